@@ -1,0 +1,32 @@
+# game_add_layer(NAME DIR DEPS...) makes the static library game_NAME from every .cpp below
+# DIR. New files join their layer without editing any CMake file (re-run happens through
+# CONFIGURE_DEPENDS). Headers are included from the engine folder ("core/log.h") or from the
+# project root ("game/...").
+function(game_add_layer name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")
+  set(target game_${name})
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${target} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${target} ${scope} ${PROJECT_SOURCE_DIR}/engine ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} ${scope} ${ARGN})
+endfunction()
+
+# game_add_test_suite(DIR LIB) makes tests/DIR/*.cpp into the executable test_DIR, linked
+# with LIB and tests/support, and registers each test case with CTest.
+function(game_add_test_suite layer lib)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${layer}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(test_${layer} ${sources})
+  target_link_libraries(test_${layer} PRIVATE ${lib} game_test_support GTest::gtest_main
+                                              GTest::gmock)
+  gtest_discover_tests(test_${layer}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;GAME_BUILD_DIR=${PROJECT_BINARY_DIR};GAME_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
