@@ -70,9 +70,9 @@ public:
     // Drawing.
     virtual RenderResult DrawPrimitive(PrimitiveType type, uint32_t startVertex,
                                        uint32_t primitiveCount) = 0;
-    virtual RenderResult DrawIndexedPrimitive(PrimitiveType type, int baseVertex,
-                                              uint32_t minIndex, uint32_t numVertices,
-                                              uint32_t startIndex, uint32_t primitiveCount) = 0;
+    virtual RenderResult DrawIndexedPrimitive(PrimitiveType type, int baseVertex, uint32_t minIndex,
+                                              uint32_t numVertices, uint32_t startIndex,
+                                              uint32_t primitiveCount) = 0;
 
     virtual const RenderStateBlock& States() const = 0;
 };

@@ -36,6 +36,12 @@ Viewport RenderDeviceBase::FullViewport(const SurfaceDesc& desc) const {
     return viewport;
 }
 
+void RenderDeviceBase::AdoptBackBufferSize(int width, int height) {
+    m_params.width = width;
+    m_params.height = height;
+    MakeOwnSurfaces();
+}
+
 RenderResult RenderDeviceBase::Reset(const PresentParams& params) {
     if (params.width <= 0 || params.height <= 0) return RenderResult::InvalidCall;
     const int live = LiveDefaultPoolResources();
@@ -85,8 +91,8 @@ std::shared_ptr<DeviceBuffer> RenderDeviceBase::CreateIndexBuffer(uint32_t bytes
 }
 
 std::shared_ptr<DeviceTexture> RenderDeviceBase::CreateTexture(int width, int height,
-                                                               uint32_t usage,
-                                                               SurfaceFormat format, Pool pool) {
+                                                               uint32_t usage, SurfaceFormat format,
+                                                               Pool pool) {
     const int limit = Caps().maxTextureWidth;
     if (width <= 0 || height <= 0 || width > limit || height > limit) return nullptr;
     if ((usage & kUsageRenderTarget) && pool != Pool::Default) return nullptr;
@@ -129,7 +135,9 @@ RenderResult RenderDeviceBase::SetDepthStencilSurface(
     return RenderResult::Ok;
 }
 
-void RenderDeviceBase::SetViewport(const Viewport& viewport) { m_viewport = viewport; }
+void RenderDeviceBase::SetViewport(const Viewport& viewport) {
+    m_viewport = viewport;
+}
 
 void RenderDeviceBase::SetRenderState(RenderState state, uint32_t value) {
     m_states.SetRenderState(state, value);
@@ -159,8 +167,8 @@ void RenderDeviceBase::SetTexture(int stage, const std::shared_ptr<DeviceTexture
     m_textures[stage] = texture;
 }
 
-void RenderDeviceBase::SetStreamSource(const std::shared_ptr<DeviceBuffer>& buffer,
-                                       uint32_t offset, uint32_t stride) {
+void RenderDeviceBase::SetStreamSource(const std::shared_ptr<DeviceBuffer>& buffer, uint32_t offset,
+                                       uint32_t stride) {
     if (buffer && buffer->Kind() != BufferKind::Vertex) {
         Log(LogLevel::Warning, "stream source ignored: not a vertex buffer");
         return;
@@ -192,8 +200,7 @@ RenderResult RenderDeviceBase::ValidateDraw(uint32_t startVertex, uint32_t verte
 }
 
 RenderResult RenderDeviceBase::ValidateIndexedDraw(int baseVertex, uint32_t numVertices,
-                                                   uint32_t startIndex,
-                                                   uint32_t indexCount) const {
+                                                   uint32_t startIndex, uint32_t indexCount) const {
     if (!m_indices) {
         Log(LogLevel::Warning, "indexed draw without indices");
         return RenderResult::InvalidCall;

@@ -21,15 +21,14 @@ public:
     DeviceCaps Caps() const override { return DeviceCaps{8192, 8192}; }
     const PresentParams& Params() const override { return m_params; }
 
-    std::shared_ptr<DeviceBuffer> CreateVertexBuffer(uint32_t bytes, uint32_t usage,
-                                                     uint32_t fvf, Pool pool) override;
+    std::shared_ptr<DeviceBuffer> CreateVertexBuffer(uint32_t bytes, uint32_t usage, uint32_t fvf,
+                                                     Pool pool) override;
     std::shared_ptr<DeviceBuffer> CreateIndexBuffer(uint32_t bytes, uint32_t usage,
                                                     Pool pool) override;
     std::shared_ptr<DeviceTexture> CreateTexture(int width, int height, uint32_t usage,
                                                  SurfaceFormat format, Pool pool) override;
     std::shared_ptr<DeviceSurface> CreateDepthStencilSurface(int width, int height,
-                                                             SurfaceFormat format,
-                                                             int multiSample,
+                                                             SurfaceFormat format, int multiSample,
                                                              int quality) override;
 
     std::shared_ptr<DeviceSurface> GetRenderTarget() override { return m_renderTarget; }
@@ -67,6 +66,8 @@ protected:
     bool IsLost() const { return m_status != RenderResult::Ok; }
     void SetStatus(RenderResult status) { m_status = status; }
     Viewport FullViewport(const SurfaceDesc& desc) const;
+    // The back buffer turned out to have another size: the own surfaces and the viewport follow.
+    void AdoptBackBufferSize(int width, int height);
 
     PresentParams m_params;
     RenderStateBlock m_states;

@@ -58,8 +58,10 @@ SurfaceFormat StoredFormat(SurfaceFormat format) {
     switch (format) {
         case SurfaceFormat::A8R8G8B8:
         case SurfaceFormat::A1R5G5B5:
-        case SurfaceFormat::A4R4G4B4: return SurfaceFormat::A8R8G8B8;
-        default: return SurfaceFormat::X8R8G8B8;
+        case SurfaceFormat::A4R4G4B4:
+            return SurfaceFormat::A8R8G8B8;
+        default:
+            return SurfaceFormat::X8R8G8B8;
     }
 }
 
@@ -69,8 +71,7 @@ size_t PixelBytes(int width, int height) {
 
 }  // namespace
 
-DeviceTexture::DeviceTexture(int width, int height, SurfaceFormat format, uint32_t usage,
-                             Pool pool)
+DeviceTexture::DeviceTexture(int width, int height, SurfaceFormat format, uint32_t usage, Pool pool)
     : m_shadow((usage & kUsageRenderTarget) ? 0 : PixelBytes(width, height)) {
     m_desc.format = StoredFormat(format);
     m_desc.usage = usage;
@@ -85,7 +86,9 @@ LockedRect DeviceTexture::LockRect() {
     return LockedRect{m_desc.width * 4, bits};
 }
 
-bool DeviceTexture::UnlockRect() { return m_shadow.Unlock(); }
+bool DeviceTexture::UnlockRect() {
+    return m_shadow.Unlock();
+}
 
 std::shared_ptr<DeviceSurface> DeviceTexture::Level0() {
     SurfaceDesc desc = m_desc;

@@ -17,22 +17,31 @@ bool ValidOp(uint32_t op) {
 bool ValidStageValue(StageState state, uint32_t value) {
     switch (state) {
         case StageState::ColorOp:
-        case StageState::AlphaOp: return ValidOp(value);
-        case StageState::TexCoordIndex: return value < kMaxStages;
-        case StageState::TextureTransformFlags: return value <= kTtffCount4;
-        default: return value <= kTaTFactor;
+        case StageState::AlphaOp:
+            return ValidOp(value);
+        case StageState::TexCoordIndex:
+            return value < kMaxStages;
+        case StageState::TextureTransformFlags:
+            return value <= kTtffCount4;
+        default:
+            return value <= kTaTFactor;
     }
 }
 
 bool ValidRenderValue(RenderState state, uint32_t value) {
     switch (state) {
         case RenderState::ZFunc:
-        case RenderState::AlphaFunc: return value >= kCmpNever && value <= kCmpAlways;
+        case RenderState::AlphaFunc:
+            return value >= kCmpNever && value <= kCmpAlways;
         case RenderState::SrcBlend:
-        case RenderState::DestBlend: return value >= kBlendZero && value <= kBlendInvDestColor;
-        case RenderState::CullMode: return value >= kCullNone && value <= kCullCcw;
-        case RenderState::ClipPlaneEnable: return value < (1u << kMaxClipPlanes);
-        default: return true;
+        case RenderState::DestBlend:
+            return value >= kBlendZero && value <= kBlendInvDestColor;
+        case RenderState::CullMode:
+            return value >= kCullNone && value <= kCullCcw;
+        case RenderState::ClipPlaneEnable:
+            return value < (1u << kMaxClipPlanes);
+        default:
+            return true;
     }
 }
 
@@ -45,15 +54,19 @@ void Identity(std::array<float, 16>& m) {
 
 int FormatBits(SurfaceFormat format) {
     switch (format) {
-        case SurfaceFormat::R8G8B8: return 24;
+        case SurfaceFormat::R8G8B8:
+            return 24;
         case SurfaceFormat::A8R8G8B8:
-        case SurfaceFormat::X8R8G8B8: return 32;
+        case SurfaceFormat::X8R8G8B8:
+            return 32;
         case SurfaceFormat::R5G6B5:
         case SurfaceFormat::X1R5G5B5:
         case SurfaceFormat::A1R5G5B5:
         case SurfaceFormat::A4R4G4B4:
-        case SurfaceFormat::X4R4G4B4: return 16;
-        default: return 0;
+        case SurfaceFormat::X4R4G4B4:
+            return 16;
+        default:
+            return 0;
     }
 }
 
@@ -75,7 +88,9 @@ size_t PipelineKeyHash::operator()(const PipelineKey& key) const {
     return hash;
 }
 
-RenderStateBlock::RenderStateBlock() { ResetToDefaults(); }
+RenderStateBlock::RenderStateBlock() {
+    ResetToDefaults();
+}
 
 void RenderStateBlock::ResetToDefaults() {
     m_render.fill(0);
@@ -119,14 +134,20 @@ bool RenderStateBlock::SetRenderState(RenderState state, uint32_t value) {
     }
     m_render[static_cast<int>(state)] = value;
     switch (state) {
-        case RenderState::TextureFactor: m_dirty |= kDirtyTextureFactor; break;
-        case RenderState::ClipPlaneEnable: m_dirty |= kDirtyClipPlanes; break;
+        case RenderState::TextureFactor:
+            m_dirty |= kDirtyTextureFactor;
+            break;
+        case RenderState::ClipPlaneEnable:
+            m_dirty |= kDirtyClipPlanes;
+            break;
         case RenderState::AlphaTestEnable:
         case RenderState::AlphaFunc:
             m_keyStale = true;
             m_dirty |= kDirtyKey;
             break;
-        default: m_dirty |= kDirtyFixedStates; break;
+        default:
+            m_dirty |= kDirtyFixedStates;
+            break;
     }
     return true;
 }
@@ -146,8 +167,8 @@ bool RenderStateBlock::SetStageState(int stage, StageState state, uint32_t value
 
 bool RenderStateBlock::SetSamplerState(int sampler, SamplerState state, uint32_t value) {
     const bool filter = state <= SamplerState::MipFilter;
-    const bool valid = filter ? value <= kFilterLinear
-                              : value >= kAddressWrap && value <= kAddressClamp;
+    const bool valid =
+        filter ? value <= kFilterLinear : value >= kAddressWrap && value <= kAddressClamp;
     if (sampler < 0 || sampler >= kMaxStages || state >= SamplerState::Count || !valid) {
         Log(LogLevel::Warning, "sampler %d state %d: value %u ignored", sampler,
             static_cast<int>(state), value);

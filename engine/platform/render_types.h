@@ -75,21 +75,44 @@ enum class TransformType : uint8_t { World, View, Projection, Texture0 };  // Te
 
 // State values.
 enum : uint32_t {
-    kCmpNever = 1, kCmpLess = 2, kCmpEqual = 3, kCmpLessEqual = 4,
-    kCmpGreater = 5, kCmpNotEqual = 6, kCmpGreaterEqual = 7, kCmpAlways = 8,
+    kCmpNever = 1,
+    kCmpLess = 2,
+    kCmpEqual = 3,
+    kCmpLessEqual = 4,
+    kCmpGreater = 5,
+    kCmpNotEqual = 6,
+    kCmpGreaterEqual = 7,
+    kCmpAlways = 8,
 };
 enum : uint32_t {
-    kBlendZero = 1, kBlendOne = 2, kBlendSrcColor = 3, kBlendInvSrcColor = 4,
-    kBlendSrcAlpha = 5, kBlendInvSrcAlpha = 6, kBlendDestAlpha = 7, kBlendInvDestAlpha = 8,
-    kBlendDestColor = 9, kBlendInvDestColor = 10,
+    kBlendZero = 1,
+    kBlendOne = 2,
+    kBlendSrcColor = 3,
+    kBlendInvSrcColor = 4,
+    kBlendSrcAlpha = 5,
+    kBlendInvSrcAlpha = 6,
+    kBlendDestAlpha = 7,
+    kBlendInvDestAlpha = 8,
+    kBlendDestColor = 9,
+    kBlendInvDestColor = 10,
 };
 enum : uint32_t { kCullNone = 1, kCullCw = 2, kCullCcw = 3 };
 enum : uint32_t {
-    kTopDisable = 1, kTopSelectArg1 = 2, kTopSelectArg2 = 3, kTopModulate = 4,
-    kTopModulate2x = 5, kTopAdd = 7,
+    kTopDisable = 1,
+    kTopSelectArg1 = 2,
+    kTopSelectArg2 = 3,
+    kTopModulate = 4,
+    kTopModulate2x = 5,
+    kTopAdd = 7,
 };
 enum : uint32_t { kTaDiffuse = 0, kTaCurrent = 1, kTaTexture = 2, kTaTFactor = 3 };
-enum : uint32_t { kTtffDisable = 0, kTtffCount1 = 1, kTtffCount2 = 2, kTtffCount3 = 3, kTtffCount4 = 4 };
+enum : uint32_t {
+    kTtffDisable = 0,
+    kTtffCount1 = 1,
+    kTtffCount2 = 2,
+    kTtffCount3 = 3,
+    kTtffCount4 = 4
+};
 enum : uint32_t { kFilterNone = 0, kFilterPoint = 1, kFilterLinear = 2 };
 enum : uint32_t { kAddressWrap = 1, kAddressMirror = 2, kAddressClamp = 3 };
 

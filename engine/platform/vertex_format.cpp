@@ -6,14 +6,22 @@ namespace {
 // Floats of the position element for each value of the position bits (XYZ, XYZRHW, XYZB1..5).
 int PositionFloats(uint32_t fvf) {
     switch (fvf & kFvfPositionMask) {
-        case 0x002: return 3;
-        case 0x004: return 4;
-        case 0x006: return 4;
-        case 0x008: return 5;
-        case 0x00a: return 6;
-        case 0x00c: return 7;
-        case 0x00e: return 8;
-        default: return 0;
+        case 0x002:
+            return 3;
+        case 0x004:
+            return 4;
+        case 0x006:
+            return 4;
+        case 0x008:
+            return 5;
+        case 0x00a:
+            return 6;
+        case 0x00c:
+            return 7;
+        case 0x00e:
+            return 8;
+        default:
+            return 0;
     }
 }
 

@@ -22,9 +22,15 @@ enum : uint32_t {
 constexpr int kMaxTexCoordSets = 8;
 
 // Size code of texture set `set` (bits 16 + 2 * set): 0 = 2 floats, 1 = 3, 2 = 4, 3 = 1.
-constexpr uint32_t FvfTexCoordSize3(int set) { return 1u << (16 + 2 * set); }
-constexpr uint32_t FvfTexCoordSize4(int set) { return 2u << (16 + 2 * set); }
-constexpr uint32_t FvfTexCoordSize1(int set) { return 3u << (16 + 2 * set); }
+constexpr uint32_t FvfTexCoordSize3(int set) {
+    return 1u << (16 + 2 * set);
+}
+constexpr uint32_t FvfTexCoordSize4(int set) {
+    return 2u << (16 + 2 * set);
+}
+constexpr uint32_t FvfTexCoordSize1(int set) {
+    return 3u << (16 + 2 * set);
+}
 
 // Where each element of a vertex lies; -1 for an element the format lacks.
 struct VertexLayout {
@@ -43,6 +49,8 @@ struct VertexLayout {
 VertexLayout MakeVertexLayout(uint32_t fvf);
 
 // Bytes per vertex of a format, every flag counted.
-inline uint32_t VertexSize(uint32_t fvf) { return static_cast<uint32_t>(MakeVertexLayout(fvf).stride); }
+inline uint32_t VertexSize(uint32_t fvf) {
+    return static_cast<uint32_t>(MakeVertexLayout(fvf).stride);
+}
 
 }  // namespace platform

@@ -35,8 +35,8 @@ TEST(RecordingDevice, ResetNeedsEveryDefaultPoolResourceReleased) {
 TEST(RecordingDevice, ResetReturnsStatesToDefaultsAndRenderTargetToBackBuffer) {
     RecordingDevice device(Params(800, 600));
     auto backBuffer = device.GetRenderTarget();
-    auto target = device.CreateTexture(128, 64, kUsageRenderTarget, SurfaceFormat::X8R8G8B8,
-                                       Pool::Default);
+    auto target =
+        device.CreateTexture(128, 64, kUsageRenderTarget, SurfaceFormat::X8R8G8B8, Pool::Default);
     ASSERT_TRUE(target);
     device.SetRenderTarget(target->Level0());
     EXPECT_EQ(device.GetViewport().width, 128u);  // a new target resets the viewport
@@ -87,11 +87,11 @@ TEST(RecordingDevice, DrawsCarryTheKeyAndAreCheckedAgainstTheirBuffers) {
 
 TEST(CpuShadow, LockRangesAndDirtyTracking) {
     CpuShadow shadow(100);
-    EXPECT_EQ(shadow.Lock(100, 0, 0), nullptr);   // starts at the end
-    EXPECT_EQ(shadow.Lock(90, 20, 0), nullptr);   // runs past the end
+    EXPECT_EQ(shadow.Lock(100, 0, 0), nullptr);  // starts at the end
+    EXPECT_EQ(shadow.Lock(90, 20, 0), nullptr);  // runs past the end
     uint8_t* bytes = shadow.Lock(10, 0, kLockDiscard);
     ASSERT_NE(bytes, nullptr);
-    EXPECT_EQ(shadow.Lock(0, 1, 0), nullptr);     // a second lock by the same thread
+    EXPECT_EQ(shadow.Lock(0, 1, 0), nullptr);  // a second lock by the same thread
     std::memset(bytes, 7, 90);
     EXPECT_TRUE(shadow.Unlock());
     EXPECT_FALSE(shadow.Unlock());

@@ -13,18 +13,18 @@ struct SizeCase {
 
 TEST(VertexFormat, SizesFollowEveryFlag) {
     const SizeCase cases[] = {
-        {0x142, 24},                                      // position, colour, one set
-        {0x102, 20},                                      // position, one set
-        {0x112, 32},                                      // position, normal, one set
-        {0x152, 36},                                      // position, normal, colour, one set
-        {0x002, 12},                                      // position only
-        {0x004, 16},                                      // transformed position
-        {0x0c2, 20},                                      // colour and specular
-        {0x022, 16},                                      // point size
-        {0x212, 40},                                      // two sets
-        {0x112 | platform::FvfTexCoordSize3(0), 36},     // a 3-float set
-        {0x112 | platform::FvfTexCoordSize1(0), 28},     // a 1-float set
-        {0x812, 24 + 8 * 8},                              // eight sets
+        {0x142, 24},                                  // position, colour, one set
+        {0x102, 20},                                  // position, one set
+        {0x112, 32},                                  // position, normal, one set
+        {0x152, 36},                                  // position, normal, colour, one set
+        {0x002, 12},                                  // position only
+        {0x004, 16},                                  // transformed position
+        {0x0c2, 20},                                  // colour and specular
+        {0x022, 16},                                  // point size
+        {0x212, 40},                                  // two sets
+        {0x112 | platform::FvfTexCoordSize3(0), 36},  // a 3-float set
+        {0x112 | platform::FvfTexCoordSize1(0), 28},  // a 1-float set
+        {0x812, 24 + 8 * 8},                          // eight sets
     };
     for (const SizeCase& c : cases) {
         EXPECT_EQ(platform::VertexSize(c.fvf), c.size) << std::hex << c.fvf;

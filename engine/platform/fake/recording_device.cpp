@@ -20,9 +20,12 @@ std::string Format(const char* format, ...) {
 const char* SurfaceName(const std::shared_ptr<DeviceSurface>& surface) {
     if (!surface) return "null";
     switch (surface->Kind()) {
-        case SurfaceKind::BackBuffer: return "backbuffer";
-        case SurfaceKind::DepthStencil: return "depthstencil";
-        default: return "texture";
+        case SurfaceKind::BackBuffer:
+            return "backbuffer";
+        case SurfaceKind::DepthStencil:
+            return "depthstencil";
+        default:
+            return "texture";
     }
 }
 
@@ -30,17 +33,17 @@ const char* SurfaceName(const std::shared_ptr<DeviceSurface>& surface) {
 
 const char* RenderStateName(RenderState state) {
     static const char* const kNames[] = {
-        "ZEnable",     "ZWriteEnable",  "ZFunc",           "AlphaBlendEnable", "SrcBlend",
-        "DestBlend",   "CullMode",      "Lighting",        "Ambient",          "TextureFactor",
-        "ClipPlaneEnable", "AlphaTestEnable", "AlphaRef",  "AlphaFunc"};
+        "ZEnable",         "ZWriteEnable",    "ZFunc",    "AlphaBlendEnable", "SrcBlend",
+        "DestBlend",       "CullMode",        "Lighting", "Ambient",          "TextureFactor",
+        "ClipPlaneEnable", "AlphaTestEnable", "AlphaRef", "AlphaFunc"};
     const int index = static_cast<int>(state);
     return index < static_cast<int>(RenderState::Count) ? kNames[index] : "?";
 }
 
 const char* StageStateName(StageState state) {
-    static const char* const kNames[] = {"ColorOp",   "ColorArg1",     "ColorArg2",
-                                         "AlphaOp",   "AlphaArg1",     "AlphaArg2",
-                                         "TexCoordIndex", "TextureTransformFlags"};
+    static const char* const kNames[] = {
+        "ColorOp",   "ColorArg1", "ColorArg2",     "AlphaOp",
+        "AlphaArg1", "AlphaArg2", "TexCoordIndex", "TextureTransformFlags"};
     const int index = static_cast<int>(state);
     return index < static_cast<int>(StageState::Count) ? kNames[index] : "?";
 }
@@ -78,8 +81,8 @@ std::string RecordingDevice::Dump() const {
 
 RenderResult RecordingDevice::Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil) {
     const Viewport& v = m_viewport;
-    Record(Format("Clear(%u, %08x, %g, %u) viewport %u %u %u %u", flags, argb, z, stencil, v.x,
-                  v.y, v.width, v.height));
+    Record(Format("Clear(%u, %08x, %g, %u) viewport %u %u %u %u", flags, argb, z, stencil, v.x, v.y,
+                  v.width, v.height));
     return RenderResult::Ok;
 }
 
@@ -100,8 +103,8 @@ RenderResult RecordingDevice::Present() {
 }
 
 void RecordingDevice::SetViewport(const Viewport& v) {
-    Record(Format("SetViewport(%u, %u, %u, %u, %g, %g)", v.x, v.y, v.width, v.height, v.minZ,
-                  v.maxZ));
+    Record(
+        Format("SetViewport(%u, %u, %u, %u, %g, %g)", v.x, v.y, v.width, v.height, v.minZ, v.maxZ));
     RenderDeviceBase::SetViewport(v);
 }
 
@@ -149,8 +152,8 @@ void RecordingDevice::SetTexture(int stage, const std::shared_ptr<DeviceTexture>
     RenderDeviceBase::SetTexture(stage, texture);
 }
 
-void RecordingDevice::SetStreamSource(const std::shared_ptr<DeviceBuffer>& buffer,
-                                      uint32_t offset, uint32_t stride) {
+void RecordingDevice::SetStreamSource(const std::shared_ptr<DeviceBuffer>& buffer, uint32_t offset,
+                                      uint32_t stride) {
     Record(Format("SetStreamSource(%s, %u, %u)", buffer ? "buffer" : "null", offset, stride));
     RenderDeviceBase::SetStreamSource(buffer, offset, stride);
 }
@@ -175,9 +178,8 @@ RenderResult RecordingDevice::DrawPrimitive(PrimitiveType, uint32_t startVertex,
     return result;
 }
 
-RenderResult RecordingDevice::DrawIndexedPrimitive(PrimitiveType, int baseVertex,
-                                                   uint32_t minIndex, uint32_t numVertices,
-                                                   uint32_t startIndex,
+RenderResult RecordingDevice::DrawIndexedPrimitive(PrimitiveType, int baseVertex, uint32_t minIndex,
+                                                   uint32_t numVertices, uint32_t startIndex,
                                                    uint32_t primitiveCount) {
     if (IsLost()) return RenderResult::Ok;
     const RenderResult result =
