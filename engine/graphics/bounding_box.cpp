@@ -30,7 +30,9 @@ Slab SlabOf(float origin, float direction, float low, float high) {
 
 }  // namespace
 
-void BoundingBox::Reset() { *this = BoundingBox(); }
+void BoundingBox::Reset() {
+    *this = BoundingBox();
+}
 
 void BoundingBox::FromPoints(const Vec3& a, const Vec3& b) {
     min = Minimum(a, b);

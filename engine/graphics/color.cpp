@@ -4,7 +4,9 @@
 
 namespace {
 
-uint32_t ChannelFromBits(uint32_t argb, int shift) { return (argb >> shift) & 0xFFu; }
+uint32_t ChannelFromBits(uint32_t argb, int shift) {
+    return (argb >> shift) & 0xFFu;
+}
 
 uint32_t ChannelToByte(float value) {
     if (std::isnan(value) || value <= 0.0f) {

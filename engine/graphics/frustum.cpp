@@ -6,7 +6,9 @@ Plane Column(const Matrix& m, int column) {
     return {m.m[0][column], m.m[1][column], m.m[2][column], m.m[3][column]};
 }
 
-Plane Sum(const Plane& p, const Plane& q) { return {p.a + q.a, p.b + q.b, p.c + q.c, p.d + q.d}; }
+Plane Sum(const Plane& p, const Plane& q) {
+    return {p.a + q.a, p.b + q.b, p.c + q.c, p.d + q.d};
+}
 
 Plane Difference(const Plane& p, const Plane& q) {
     return {p.a - q.a, p.b - q.b, p.c - q.c, p.d - q.d};

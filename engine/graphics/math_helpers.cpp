@@ -187,12 +187,12 @@ bool Vec3Unproject(Vec3& out, const Vec3& screen, const Viewport& viewport,
     if (!MatrixInverse(inverse, world * view * projection)) {
         return false;
     }
-    const Vec3 clip((screen.x - static_cast<float>(viewport.x)) * 2.0f /
-                            static_cast<float>(viewport.width) -
-                        1.0f,
-                    1.0f - (screen.y - static_cast<float>(viewport.y)) * 2.0f /
-                               static_cast<float>(viewport.height),
-                    (screen.z - viewport.minZ) / depthRange);
+    const Vec3 clip(
+        (screen.x - static_cast<float>(viewport.x)) * 2.0f / static_cast<float>(viewport.width) -
+            1.0f,
+        1.0f - (screen.y - static_cast<float>(viewport.y)) * 2.0f /
+                   static_cast<float>(viewport.height),
+        (screen.z - viewport.minZ) / depthRange);
     return Vec3TransformCoord(out, clip, inverse);
 }
 
@@ -206,13 +206,21 @@ Plane PlaneFromPoints(const Vec3& p1, const Vec3& p2, const Vec3& p3) {
     return {normal.x, normal.y, normal.z, -Dot(normal, p1)};
 }
 
-void SeedRandom() { SeedRandom(static_cast<uint32_t>(std::time(nullptr))); }
+void SeedRandom() {
+    SeedRandom(static_cast<uint32_t>(std::time(nullptr)));
+}
 
-int Random() { return Rand(); }
+int Random() {
+    return Rand();
+}
 
-float Random01() { return static_cast<float>(Random()) / static_cast<float>(kRandMax); }
+float Random01() {
+    return static_cast<float>(Random()) / static_cast<float>(kRandMax);
+}
 
-float RandomFloat(float a, float b) { return a + Random01() * (b - a); }
+float RandomFloat(float a, float b) {
+    return a + Random01() * (b - a);
+}
 
 bool InRange(const float& x, const float& lo, const float& hi) {
     return lo <= hi && lo <= x && x <= hi;

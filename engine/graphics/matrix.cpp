@@ -10,11 +10,17 @@ void Matrix::SetRow(int row, const Vec3& v) {
     m[row][2] = v.z;
 }
 
-void Matrix::GetRotation(Quaternion& q) const { q = QuaternionRotationMatrix(*this); }
+void Matrix::GetRotation(Quaternion& q) const {
+    q = QuaternionRotationMatrix(*this);
+}
 
-void Matrix::SetRotation(const Quaternion& q) { *this = MatrixRotationQuaternion(q); }
+void Matrix::SetRotation(const Quaternion& q) {
+    *this = MatrixRotationQuaternion(q);
+}
 
-Matrix operator*(const Matrix& a, const Matrix& b) { return MatrixMultiply(a, b); }
+Matrix operator*(const Matrix& a, const Matrix& b) {
+    return MatrixMultiply(a, b);
+}
 
 bool operator==(const Matrix& a, const Matrix& b) {
     for (int row = 0; row < 4; ++row) {
@@ -68,16 +74,22 @@ void MultiplyRotationAboutAxis(Matrix& m, const Vec3& axis, float angle) {
     m = m * MatrixRotationAxis(axis, angle);
 }
 
-void MultiplyMatrix(Matrix& m, const Matrix& b) { m = m * b; }
+void MultiplyMatrix(Matrix& m, const Matrix& b) {
+    m = m * b;
+}
 
 Matrix& MultiplyMatrices(const Matrix& a, Matrix& out, const Matrix& b) {
     out = a * b;
     return out;
 }
 
-bool InvertMatrix(Matrix& m) { return MatrixInverse(m, m); }
+bool InvertMatrix(Matrix& m) {
+    return MatrixInverse(m, m);
+}
 
-void TransposeMatrix(Matrix& m) { m = MatrixTranspose(m); }
+void TransposeMatrix(Matrix& m) {
+    m = MatrixTranspose(m);
+}
 
 void TransformPoint(Vec3& out, const Vec3& p, const Matrix& m) {
     const Vec4 result = Vec3Transform(p, m);

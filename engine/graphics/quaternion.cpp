@@ -4,7 +4,9 @@
 
 #include "graphics/math_helpers.h"
 
-float Quaternion::Length() const { return std::sqrt(Dot(*this, *this)); }
+float Quaternion::Length() const {
+    return std::sqrt(Dot(*this, *this));
+}
 
 void Quaternion::Normalize() {
     const float length = Length();

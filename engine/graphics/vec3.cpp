@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-float Vec3::Length() const { return std::sqrt(x * x + y * y + z * z); }
+float Vec3::Length() const {
+    return std::sqrt(x * x + y * y + z * z);
+}
 
 void Vec3::Normalize() {
     const float length = Length();

@@ -60,8 +60,8 @@ TEST(MathHelpers, UnprojectHonoursTheViewportAndTheWorld) {
     ExpectVecNear(out, {412, 384, -1799}, 1e-3f);
     // A viewport whose depth range is 0.5..1 maps screen z 0.5 to the near plane.
     const Viewport halfDepth{0, 0, 1024, 768, 0.5f, 1};
-    ASSERT_TRUE(Vec3Unproject(out, {512, 384, 0.5f}, halfDepth, kStartUpProjection,
-                              kStartUpView, kIdentityMatrix));
+    ASSERT_TRUE(Vec3Unproject(out, {512, 384, 0.5f}, halfDepth, kStartUpProjection, kStartUpView,
+                              kIdentityMatrix));
     ExpectVecNear(out, {512, 384, -1799}, 1e-3f);
 }
 
@@ -70,8 +70,8 @@ TEST(MathHelpers, UnprojectRefusesWhatCannotBeInverted) {
     Vec3 out(7, 7, 7);
     EXPECT_FALSE(Vec3Unproject(out, {1, 2, 0}, {0, 0, 1024, 768, 0, 1}, kStartUpProjection,
                                kStartUpView, singular));
-    EXPECT_FALSE(Vec3Unproject(out, {1, 2, 0}, {0, 0, 0, 0, 0, 1}, kStartUpProjection,
-                               kStartUpView, kIdentityMatrix));
+    EXPECT_FALSE(Vec3Unproject(out, {1, 2, 0}, {0, 0, 0, 0, 0, 1}, kStartUpProjection, kStartUpView,
+                               kIdentityMatrix));
     EXPECT_FALSE(Vec3Unproject(out, {1, 2, 0}, {0, 0, 1024, 768, 1, 1}, kStartUpProjection,
                                kStartUpView, kIdentityMatrix));
     EXPECT_EQ(out, Vec3(7, 7, 7));

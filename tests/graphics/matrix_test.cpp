@@ -40,10 +40,8 @@ TEST(Matrix, BuildersWriteTheKnownRows) {
 TEST(Matrix, ProductAppliesTheLeftMatrixFirst) {
     const Matrix shearXByY = MatrixOf({1, 2, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
     const Matrix shearYByX = MatrixOf({1, 0, 0, 0, 3, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
-    EXPECT_EQ(shearXByY * shearYByX,
-              MatrixOf({7, 2, 0, 0, 3, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}));
-    EXPECT_EQ(shearYByX * shearXByY,
-              MatrixOf({1, 2, 0, 0, 3, 7, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(shearXByY * shearYByX, MatrixOf({7, 2, 0, 0, 3, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(shearYByX * shearXByY, MatrixOf({1, 2, 0, 0, 3, 7, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}));
 
     // Translate then scale moves the translation; scale then translate does not.
     Matrix translate;
