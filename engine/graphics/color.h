@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 struct Color {
     float a = 0.0f;
@@ -10,6 +11,8 @@ struct Color {
     float g = 0.0f;
     float b = 0.0f;
 };
+
+static_assert(sizeof(Color) == 16 && std::is_trivially_copyable_v<Color>);
 
 constexpr bool operator==(const Color& p, const Color& q) {
     return p.a == q.a && p.r == q.r && p.g == q.g && p.b == q.b;

@@ -3,6 +3,8 @@
 // row-major layout is what the device's transform calls and the model files expect.
 #pragma once
 
+#include <type_traits>
+
 #include "graphics/vec3.h"
 
 struct Quaternion;
@@ -28,6 +30,8 @@ struct Matrix {
     // The whole matrix becomes the rotation of q (no translation).
     void SetRotation(const Quaternion& q);
 };
+
+static_assert(sizeof(Matrix) == 64 && std::is_trivially_copyable_v<Matrix>);
 
 inline constexpr Matrix kIdentityMatrix = {{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}}};
 

@@ -2,6 +2,8 @@
 // The layout of four packed floats is the one the device's clip planes take.
 #pragma once
 
+#include <type_traits>
+
 #include "graphics/vec3.h"
 
 struct Plane {
@@ -20,6 +22,8 @@ struct Plane {
     // a p.x + b p.y + c p.z + d: positive on the normal's side, the distance for a unit normal.
     float Evaluate(const Vec3& p) const { return a * p.x + b * p.y + c * p.z + d; }
 };
+
+static_assert(sizeof(Plane) == 16 && std::is_trivially_copyable_v<Plane>);
 
 constexpr bool operator==(const Plane& p, const Plane& q) {
     return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d;

@@ -2,6 +2,8 @@
 // rotation keys of model and motion files.
 #pragma once
 
+#include <type_traits>
+
 struct Quaternion {
     float x = 0.0f;
     float y = 0.0f;
@@ -18,6 +20,8 @@ struct Quaternion {
     // Spherical interpolation from this (t = 0) to `to` (t = 1) along the shorter arc.
     void Slerp(Quaternion& out, const Quaternion& to, float t) const;
 };
+
+static_assert(sizeof(Quaternion) == 16 && std::is_trivially_copyable_v<Quaternion>);
 
 constexpr float Dot(const Quaternion& a, const Quaternion& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;

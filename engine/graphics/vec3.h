@@ -2,6 +2,8 @@
 // A plain value with the layout of three packed floats, so arrays of it can feed vertex data.
 #pragma once
 
+#include <type_traits>
+
 struct Vec3 {
     float x = 0.0f;
     float y = 0.0f;
@@ -22,6 +24,8 @@ struct Vec3 {
     Vec3& operator-=(const Vec3& v);
     Vec3& operator*=(float s);
 };
+
+static_assert(sizeof(Vec3) == 12 && std::is_trivially_copyable_v<Vec3>);
 
 constexpr float kNormalizeEpsilon = 0.00001f;
 
