@@ -88,7 +88,7 @@ bool Accepts(const pugi::xml_parse_result& result, const char* text, size_t size
         case pugi::status_end_element_mismatch: {
             const bool strayClosingTag = offset >= 2 && offset <= ptrdiff_t(size) &&
                                          text[offset - 2] == '<' && text[offset - 1] == '/';
-            if (strayClosingTag) error = "closing tag of an element that is not open";
+            if (strayClosingTag) error = "closing tag does not match the open element";
             return !strayClosingTag;
         }
         default: return offset + 1 >= ptrdiff_t(size);
