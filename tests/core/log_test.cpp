@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/config.h"
+#include "core/file_system.h"
 #include "platform/platform_log.h"
 #include "platform/posix/native_path.h"
 #include "support/temp_dir.h"
@@ -147,6 +149,22 @@ TEST_F(LogTest, PlatformMessagesReachTheLog) {
     platform::Log(platform::LogLevel::Warning, "no audio device (%d)", 3);
     EXPECT_EQ(WithoutDates(m_dir.Read("lk4.txt")),
               "======== lk4 Log: DATE ========\n\n\nWarning: no audio device (3)!\n\n");
+}
+
+TEST_F(LogTest, InitTakesItsSettingsFromTheConfiguration) {
+    cConfig* config = cConfig::Instance();
+    config->SetValue("short_name", "lk4");
+    config->SetValue("log_directory", Folder() + "\\logs");
+    for (const char* enabled : {"TRUE", "1"}) {
+        config->SetValue("log", enabled);
+        cLog log;
+        log.Init();
+        log.Printf(kLogInfo, "a.cpp", 1, "%s", enabled);
+    }
+    EXPECT_EQ(GetLogDirectory(), Folder() + "\\logs");
+    // "TRUE" is not a true value: only the second start wrote its file.
+    EXPECT_EQ(WithoutDates(m_dir.Read("logs/lk4.txt")),
+              "======== lk4 Log: DATE ========\n\n1\n\n======== lk4 Log end: DATE ========\n");
 }
 
 TEST_F(LogTest, MessagesFromSeveralThreadsStayWhole) {
