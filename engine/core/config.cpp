@@ -40,15 +40,17 @@ void cConfig::AddSavedKey(const std::string& key) {
     }
 }
 
-std::string cConfig::GetValue(const std::string& key) { return m_properties[key].GetValue(); }
+std::string cConfig::GetValue(const std::string& key) {
+    return m_properties[key].GetValue();
+}
 
 std::string cConfig::GetFilePath() {
     return GetValue("engine_directory") + "\\" + GetValue("short_name") + ".xml";
 }
 
 void cConfig::Load() {
-    const std::string folder = GetValue("user_directory") + "\\" + GetValue("company name") +
-                               "\\" + GetValue("short_name");
+    const std::string folder = GetValue("user_directory") + "\\" + GetValue("company name") + "\\" +
+                               GetValue("short_name");
     CreateDirectoryTree(folder);
     SetValue("engine_directory", folder);
     SetValue("log_directory", folder);

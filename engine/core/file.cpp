@@ -10,14 +10,20 @@ namespace {
 
 platform::FileDisposition ToDisposition(int disposition) {
     switch (disposition) {
-        case kCreateAlways: return platform::FileDisposition::CreateAlways;
-        case kCreateNew: return platform::FileDisposition::CreateNew;
-        case kOpenAlways: return platform::FileDisposition::OpenAlways;
-        default: return platform::FileDisposition::OpenExisting;
+        case kCreateAlways:
+            return platform::FileDisposition::CreateAlways;
+        case kCreateNew:
+            return platform::FileDisposition::CreateNew;
+        case kOpenAlways:
+            return platform::FileDisposition::OpenAlways;
+        default:
+            return platform::FileDisposition::OpenExisting;
     }
 }
 
-int ToInt(int64_t value) { return int(std::clamp<int64_t>(value, 0, INT_MAX)); }
+int ToInt(int64_t value) {
+    return int(std::clamp<int64_t>(value, 0, INT_MAX));
+}
 
 }  // namespace
 
@@ -34,13 +40,17 @@ cFile::cFile(const std::string& path, int disposition, int access, int share) : 
     }
 }
 
-int cFile::GetSize() const { return m_file ? ToInt(m_file->GetSize()) : 0; }
+int cFile::GetSize() const {
+    return m_file ? ToInt(m_file->GetSize()) : 0;
+}
 
 int cFile::Seek(int distance, int origin) {
     return m_file ? ToInt(m_file->Seek(distance, origin)) : 0;
 }
 
-bool cFile::SetSize(int size) { return m_file && m_file->SetSize(size); }
+bool cFile::SetSize(int size) {
+    return m_file && m_file->SetSize(size);
+}
 
 bool cFile::Write(const void* buffer, int count, int* written) {
     const int64_t done = m_file && count > 0 ? m_file->Write(buffer, count) : 0;
@@ -58,4 +68,6 @@ int cFile::ReadAt(int offset, void* buffer, int count) const {
     return m_file && count > 0 ? ToInt(m_file->ReadAt(offset, buffer, count)) : 0;
 }
 
-bool cFile::Sync() { return m_file && m_file->Sync(); }
+bool cFile::Sync() {
+    return m_file && m_file->Sync();
+}

@@ -14,17 +14,27 @@ namespace {
 std::mutex g_stackMutex;
 std::vector<std::string> g_directoryStack;
 
-bool IsFolder(const std::string& path) { return !FolderListing(path).folders.empty(); }
+bool IsFolder(const std::string& path) {
+    return !FolderListing(path).folders.empty();
+}
 
 }  // namespace
 
-std::string GetAppDataFolder() { return platform::GetAppDataFolder(); }
+std::string GetAppDataFolder() {
+    return platform::GetAppDataFolder();
+}
 
-std::string GetExeFolder() { return platform::GetExeFolder(); }
+std::string GetExeFolder() {
+    return platform::GetExeFolder();
+}
 
-std::string GetCurrentFolder() { return platform::GetCurrentFolder(); }
+std::string GetCurrentFolder() {
+    return platform::GetCurrentFolder();
+}
 
-std::string GetLogDirectory() { return cConfig::Instance()->GetValue("log_directory"); }
+std::string GetLogDirectory() {
+    return cConfig::Instance()->GetValue("log_directory");
+}
 
 void PushDirectory(const std::string& path) {
     std::lock_guard lock(g_stackMutex);
@@ -46,7 +56,9 @@ void CreateDirectoryTree(const std::string& path) {
     platform::MakeFolder(path);
 }
 
-void RemoveFile(const std::string& path) { platform::RemoveFile(path); }
+void RemoveFile(const std::string& path) {
+    platform::RemoveFile(path);
+}
 
 int RenameFile(const std::string& from, const std::string& to) {
     return platform::RenameFileNoReplace(from, to);

@@ -51,25 +51,36 @@ std::string Place(const char* file, int line) {
 // The one-line form of a message (standard error); the file entry adds blank lines and "!".
 std::string Line(int level, const char* file, int line, const std::string& text) {
     switch (level) {
-        case kLogInfo: return text;
-        case kLogWarning: return "Warning: " + text;
-        case kLogError: return Place(file, line) + "Error: " + text;
-        default: return Place(file, line) + "PROGRAM ABORTING! " + text;
+        case kLogInfo:
+            return text;
+        case kLogWarning:
+            return "Warning: " + text;
+        case kLogError:
+            return Place(file, line) + "Error: " + text;
+        default:
+            return Place(file, line) + "PROGRAM ABORTING! " + text;
     }
 }
 
 std::string Entry(int level, const char* file, int line, const std::string& text) {
     switch (level) {
-        case kLogInfo: return text + "\n";
+        case kLogInfo:
+            return text + "\n";
         case kLogWarning:
-        case kLogError: return "\n" + Line(level, file, line, text) + "!\n\n";
-        default: return Line(level, file, line, text) + "\n";
+        case kLogError: {
+            std::string entry(1, '\n');
+            return entry.append(Line(level, file, line, text)).append("!\n\n");
+        }
+        default:
+            return Line(level, file, line, text) + "\n";
     }
 }
 
 }  // namespace
 
-cLog::cLog() { platform::SetLogSink(FromPlatform); }
+cLog::cLog() {
+    platform::SetLogSink(FromPlatform);
+}
 
 cLog::~cLog() {
     // Logs made for tests beside the shared one leave the platform's messages to it.
@@ -80,7 +91,9 @@ cLog::~cLog() {
     m_file.reset();
 }
 
-void cLog::SetDebugOutput(DebugOutput output) { g_debugOutput = output ? output : StandardError; }
+void cLog::SetDebugOutput(DebugOutput output) {
+    g_debugOutput = output ? output : StandardError;
+}
 
 void cLog::Init() {
     cConfig* config = cConfig::Instance();
@@ -107,8 +120,8 @@ void cLog::Init(const std::string& shortName, bool enabled, bool hardLog,
 
 std::unique_ptr<cFileStream> cLog::OpenForAppend() {
     m_openingFile = true;
-    auto file = std::make_unique<cFileStream>(m_path, kOpenAlways, kAccessRead | kAccessWrite,
-                                              kShareRead);
+    auto file =
+        std::make_unique<cFileStream>(m_path, kOpenAlways, kAccessRead | kAccessWrite, kShareRead);
     m_openingFile = false;
     if (!file->IsOpen()) return nullptr;
     file->Seek(0, kSeekEnd);

@@ -3,20 +3,29 @@
 #include <algorithm>
 #include <cstring>
 
-cMemoryStream::cMemoryStream(cStream& source) { ReadFrom(source); }
+cMemoryStream::cMemoryStream(cStream& source) {
+    ReadFrom(source);
+}
 
-cMemoryStream::cMemoryStream(const cMemoryStream& other) { *this = other; }
+cMemoryStream::cMemoryStream(const cMemoryStream& other) {
+    *this = other;
+}
 
 cMemoryStream& cMemoryStream::operator=(const cMemoryStream& other) {
     if (this == &other) return *this;
-    SetSize(0);
-    Write(other.m_buffer, other.m_size);
+    char* copy = other.m_size > 0 ? new char[size_t(other.m_size)] : nullptr;
+    if (copy) std::memcpy(copy, other.m_buffer, size_t(other.m_size));
+    delete[] m_buffer;
+    m_buffer = copy;
+    m_size = m_capacity = other.m_size;
     m_position = other.m_position;
     m_name = other.m_name;
     return *this;
 }
 
-cMemoryStream::~cMemoryStream() { delete[] m_buffer; }
+cMemoryStream::~cMemoryStream() {
+    delete[] m_buffer;
+}
 
 void cMemoryStream::ReadFrom(cStream& source) {
     m_name = source.GetName();

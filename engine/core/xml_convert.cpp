@@ -1,13 +1,16 @@
 #include "core/xml_convert.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/strings.h"
 
 namespace xml_convert {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\0'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\0';
+}
 
 // True when nothing but blanks (after a byte-order mark) or markup is in the text; a file of
 // only a declaration or comments then loads as an empty document.
@@ -17,6 +20,28 @@ bool OnlyMarkup(const char* text, size_t size) {
     return at == size || text[at] == '<';
 }
 
+// Appends one piece of text; `decode` applies the text entities (CDATA keeps its bytes).
+void AppendText(const char* text, bool decode, std::string& out) {
+    if (decode && std::strchr(text, '&')) {
+        std::string piece(text);
+        DecodeText(piece);
+        out += piece;
+    } else {
+        out.append(text);
+    }
+}
+
+// Removes bytes 0 to 32 from both ends without a new allocation.
+void TrimInPlace(std::string& text) {
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    size_t end = text.size();
+    while (end > 0 && blank(text[end - 1])) --end;
+    size_t begin = 0;
+    while (begin < end && blank(text[begin])) ++begin;
+    text.erase(end);
+    text.erase(0, begin);
+}
+
 bool Convert(const pugi::xml_node& source, cXmlNode& target, int depth, std::string& error,
              ptrdiff_t& errorOffset) {
     if (depth > kMaxDepth) {
@@ -24,30 +49,23 @@ bool Convert(const pugi::xml_node& source, cXmlNode& target, int depth, std::str
         errorOffset = source.offset_debug();
         return false;
     }
-    for (const pugi::xml_attribute& attribute : source.attributes()) {
+    for (pugi::xml_attribute attribute = source.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
         cXmlNode* node = target.AddAttribute(attribute.name());
         node->value = attribute.value();
         DecodeAttribute(node->value);
     }
-    for (const pugi::xml_node& child : source.children()) {
-        switch (child.type()) {
-            case pugi::node_element: {
-                cXmlNode* node = new cXmlNode(child.name());
-                target.AddChildNode(node);
-                if (!Convert(child, *node, depth + 1, error, errorOffset)) return false;
-                break;
-            }
-            case pugi::node_pcdata: {
-                std::string piece = child.value();
-                DecodeText(piece);
-                target.value += piece;
-                break;
-            }
-            case pugi::node_cdata: target.value += child.value(); break;
-            default: break;
+    for (pugi::xml_node child = source.first_child(); child; child = child.next_sibling()) {
+        const pugi::xml_node_type type = child.type();
+        if (type == pugi::node_element) {
+            cXmlNode* node = new cXmlNode(child.name());
+            target.AddChildNode(node);
+            if (!Convert(child, *node, depth + 1, error, errorOffset)) return false;
+        } else if (type == pugi::node_pcdata || type == pugi::node_cdata) {
+            AppendText(child.value(), type == pugi::node_pcdata, target.value);
         }
     }
-    if (!target.value.empty()) TrimString(target.value);
+    if (!target.value.empty()) TrimInPlace(target.value);
     return true;
 }
 
@@ -69,11 +87,19 @@ void DecodeAttribute(std::string& text) {
 void AppendEscaped(const std::string& text, std::string& out) {
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '\n': out += "&#xD;&#xA;"; break;
-            case '\r': break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '\n':
+                out += "&#xD;&#xA;";
+                break;
+            case '\r':
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
 }
@@ -83,15 +109,18 @@ bool Accepts(const pugi::xml_parse_result& result, const char* text, size_t size
     error = result.description();
     const ptrdiff_t offset = result.offset;
     switch (result.status) {
-        case pugi::status_ok: return true;
-        case pugi::status_no_document_element: return OnlyMarkup(text, size);
+        case pugi::status_ok:
+            return true;
+        case pugi::status_no_document_element:
+            return OnlyMarkup(text, size);
         case pugi::status_end_element_mismatch: {
             const bool strayClosingTag = offset >= 2 && offset <= ptrdiff_t(size) &&
                                          text[offset - 2] == '<' && text[offset - 1] == '/';
             if (strayClosingTag) error = "closing tag does not match the open element";
             return !strayClosingTag;
         }
-        default: return offset + 1 >= ptrdiff_t(size);
+        default:
+            return offset + 1 >= ptrdiff_t(size);
     }
 }
 

@@ -1,9 +1,8 @@
 #include "core/xml_document.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <memory>
+#include <pugixml.hpp>
 
 #include "core/log.h"
 #include "core/strings.h"
@@ -11,7 +10,9 @@
 
 cXmlDocument::cXmlDocument(const std::string& rootName) : m_root(rootName) {}
 
-cXmlDocument::cXmlDocument(cStream& input) { LoadFile(input); }
+cXmlDocument::cXmlDocument(cStream& input) {
+    LoadFile(input);
+}
 
 bool cXmlDocument::Load(cStream& input) {
     m_root.DeleteChildren();
@@ -22,9 +23,8 @@ bool cXmlDocument::Load(cStream& input) {
     const size_t got = size_t(std::max(input.Read(text.get(), size), 0));
     text[got] = '\0';
     pugi::xml_document parsed;
-    const pugi::xml_parse_result result =
-        parsed.load_buffer_inplace(text.get(), got + 1, xml_convert::kParseFlags,
-                                   pugi::encoding_utf8);
+    const pugi::xml_parse_result result = parsed.load_buffer_inplace(
+        text.get(), got + 1, xml_convert::kParseFlags, pugi::encoding_utf8);
     std::string pristine;
     if (result.status != pugi::status_ok) {
         // Parsing in place cut the text into names; judge the error on the bytes as they were.

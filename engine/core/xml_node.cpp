@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/xml_node_pool.h"
+
 namespace {
 
 // Splits at the first backslash: the head, and in `rest` what follows it.
@@ -24,9 +26,34 @@ cXmlNode* FindNamed(cXmlNode* first, const std::string& wanted) {
 
 }  // namespace
 
-cXmlNode::cXmlNode(const std::string& nodeName) : name(nodeName) {}
+// Under AddressSanitizer nodes come from the general heap, so that it sees every use of a
+// freed node.
+#if defined(__SANITIZE_ADDRESS__)
+void* cXmlNode::operator new(size_t size) {
+    return ::operator new(size);
+}
+void cXmlNode::operator delete(void* block, size_t) {
+    ::operator delete(block);
+}
+#else
+void* cXmlNode::operator new(size_t size) {
+    return size <= xml_node_pool::kMaxBlock ? xml_node_pool::Allocate(size) : ::operator new(size);
+}
 
-cXmlNode::~cXmlNode() { DeleteChildren(); }
+void cXmlNode::operator delete(void* block, size_t size) {
+    if (size <= xml_node_pool::kMaxBlock) {
+        xml_node_pool::Release(block);
+    } else {
+        ::operator delete(block);
+    }
+}
+#endif
+
+cXmlNode::cXmlNode(std::string nodeName) : name(std::move(nodeName)) {}
+
+cXmlNode::~cXmlNode() {
+    DeleteChildren();
+}
 
 void cXmlNode::DeleteList(cXmlNode* first) {
     while (first) {
@@ -63,8 +90,8 @@ void cXmlNode::AddChildNode(cXmlNode* node) {
     if (node && !node->m_parent) AppendChild(node);
 }
 
-cXmlNode* cXmlNode::AddAttribute(const std::string& attributeName) {
-    cXmlNode* attribute = new cXmlNode(attributeName);
+cXmlNode* cXmlNode::AddAttribute(std::string attributeName) {
+    cXmlNode* attribute = new cXmlNode(std::move(attributeName));
     AppendAttribute(attribute);
     return attribute;
 }
@@ -100,7 +127,8 @@ void cXmlNode::Swap(cXmlNode& other) {
     std::swap(m_firstAttribute, other.m_firstAttribute);
     std::swap(m_lastAttribute, other.m_lastAttribute);
     for (cXmlNode* owner : {this, &other}) {
-        for (cXmlNode* node = owner->m_firstChild; node; node = node->m_next) node->m_parent = owner;
+        for (cXmlNode* node = owner->m_firstChild; node; node = node->m_next)
+            node->m_parent = owner;
         for (cXmlNode* node = owner->m_firstAttribute; node; node = node->m_next) {
             node->m_parent = owner;
         }

@@ -7,11 +7,15 @@
 
 class cXmlNode {
 public:
-    explicit cXmlNode(const std::string& nodeName = "");
+    explicit cXmlNode(std::string nodeName = "");
     // Destroys the children and attributes it owns.
     virtual ~cXmlNode();
     cXmlNode(const cXmlNode&) = delete;
     cXmlNode& operator=(const cXmlNode&) = delete;
+
+    // Nodes come from a pool of recycled blocks (see xml_node_pool.h).
+    static void* operator new(size_t size);
+    static void operator delete(void* block, size_t size);
 
     std::string name;
     std::string value;
@@ -25,7 +29,7 @@ public:
     // Takes a node without a parent as the last child.
     void AddChildNode(cXmlNode* node);
     // A new attribute with an empty value as the last one; the caller sets its value.
-    cXmlNode* AddAttribute(const std::string& attributeName);
+    cXmlNode* AddAttribute(std::string attributeName);
     // The first attribute of exactly that name, or null.
     cXmlNode* FindAttribute(const std::string& attributeName) const;
     // Follows the path through the first child of each name; an empty path gives the first

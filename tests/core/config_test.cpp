@@ -14,7 +14,8 @@ namespace {
 using testing_support::TempDir;
 
 std::string Fixture(const std::string& name) {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "data/core" / name;
+    const auto path =
+        std::filesystem::path(__FILE__).parent_path().parent_path() / "data/core" / name;
     std::ifstream in(path, std::ios::binary);
     std::ostringstream content;
     content << in.rdbuf();
@@ -80,11 +81,16 @@ TEST_F(ConfigTest, DefaultsAndFolders) {
     cConfig config;
     const std::string data = platform::ToProgramPath(m_dir.path().string());
     const std::pair<const char*, std::string> defaults[] = {
-        {"music_volume", "1.0"},         {"sound_volume", "1.0"},
-        {"application_name", ""},        {"application_version", ""},
-        {"company name", "Quenby's games"}, {"user_directory", data},
-        {"pack_files_directory", "Data"}, {"log_directory", data},
-        {"log", "true"},                 {"hard_log", "true"},
+        {"music_volume", "1.0"},
+        {"sound_volume", "1.0"},
+        {"application_name", ""},
+        {"application_version", ""},
+        {"company name", "Quenby's games"},
+        {"user_directory", data},
+        {"pack_files_directory", "Data"},
+        {"log_directory", data},
+        {"log", "true"},
+        {"hard_log", "true"},
     };
     for (const auto& [key, value] : defaults) EXPECT_EQ(config.GetValue(key), value) << key;
     EXPECT_EQ(config.GetValue("exe_directory"), config.GetValue("resource_directory"));

@@ -19,7 +19,9 @@ using testing_support::TempDir;
 
 std::vector<std::string> g_debugLines;
 
-void Capture(const std::string& line) { g_debugLines.push_back(line); }
+void Capture(const std::string& line) {
+    g_debugLines.push_back(line);
+}
 
 class LogTest : public testing::Test {
 protected:
@@ -47,7 +49,8 @@ protected:
 
 // The dates of the header and trailer vary; everything else is fixed.
 std::string WithoutDates(const std::string& text) {
-    static const std::regex date("[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\\d \\d\\d:\\d\\d:\\d\\d \\d{4}");
+    static const std::regex date(
+        "[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\\d \\d\\d:\\d\\d:\\d\\d \\d{4}");
     return std::regex_replace(text, date, "DATE");
 }
 

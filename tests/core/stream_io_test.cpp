@@ -26,9 +26,13 @@ TEST(StreamLayoutTest, WritesTheSharedLayouts) {
     EXPECT_EQ(BytesOf([](cStream& s) { WriteString(s, "abc"); }), "\x03\0\0\0abc"s);
     EXPECT_EQ(BytesOf([](cStream& s) { WriteWString(s, u"ab"); }), "\x02\0\0\0a\0b\0"s);
     EXPECT_EQ(BytesOf([](cStream& s) { WriteWString(s, u"\u20AC"); }), "\x01\0\0\0\xAC\x20"s);
-    EXPECT_EQ(BytesOf([](cStream& s) { WriteStringVector(s, {"a", ""}); }),
+    EXPECT_EQ(BytesOf([](cStream& s) {
+                  WriteStringVector(s, {"a", ""});
+              }),
               "\x02\0\0\0\x01\0\0\0a\0\0\0\0"s);
-    EXPECT_EQ(BytesOf([](cStream& s) { WriteStringWStringMap(s, {{"b", u"y"}, {"a", u"x"}}); }),
+    EXPECT_EQ(BytesOf([](cStream& s) {
+                  WriteStringWStringMap(s, {{"b", u"y"}, {"a", u"x"}});
+              }),
               "\x02\0\0\0\x01\0\0\0a\x01\0\0\0x\0\x01\0\0\0b\x01\0\0\0y\0"s);
     EXPECT_EQ(BytesOf([](cStream& s) { WriteUint32(s, 0x12345678); }), "\x78\x56\x34\x12"s);
 }

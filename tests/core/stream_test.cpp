@@ -132,8 +132,9 @@ TEST_F(FileStreamTest, AMissingFileBehavesAsEmpty) {
     cFileStream file(PathOf("missing.bin"), kOpenExisting, kAccessRead, kShareRead);
     cLog::SetDebugOutput(nullptr);
     ASSERT_EQ(g_logLines.size(), 1u);
-    EXPECT_NE(g_logLines[0].find("Error: Could not open file: " + PathOf("missing.bin") + " error: 2"),
-              std::string::npos);
+    EXPECT_NE(
+        g_logLines[0].find("Error: Could not open file: " + PathOf("missing.bin") + " error: 2"),
+        std::string::npos);
     EXPECT_FALSE(file.IsOpen());
     EXPECT_EQ(file.GetSize(), 0);
     char buffer[4];

@@ -49,7 +49,8 @@ TEST_F(XmlDocumentTest, WritersLayoutRoundTrips) {
 
 TEST_F(XmlDocumentTest, TheTopElementBecomesTheRoot) {
     cXmlDocument document;
-    ASSERT_TRUE(Load(document, "<scene version=\"2\"><node name=\"a\"/><node name=\"b\"/></scene>"));
+    ASSERT_TRUE(
+        Load(document, "<scene version=\"2\"><node name=\"a\"/><node name=\"b\"/></scene>"));
     const cXmlNode& root = document.GetRoot();
     EXPECT_EQ(root.name, "scene");
     EXPECT_EQ(GetAttribute(root, "version", ""), "2");
@@ -95,8 +96,9 @@ TEST_F(XmlDocumentTest, WriterEscapesAmpersandsQuotesAndLineEnds) {
     cXmlDocument document("a");
     document.GetRoot().AddAttribute("v")->value = "x&y\"z\r\n<>";
     document.GetRoot().AddChild("b")->value = "t&\"";
-    EXPECT_EQ(document.ToText(), std::string(kDeclaration) +
-                                     "<a v=\"x&amp;y&quot;z&#xD;&#xA;<>\">\n\t<b>t&amp;&quot;</b>\n</a>");
+    EXPECT_EQ(document.ToText(),
+              std::string(kDeclaration) +
+                  "<a v=\"x&amp;y&quot;z&#xD;&#xA;<>\">\n\t<b>t&amp;&quot;</b>\n</a>");
     cXmlDocument back;
     ASSERT_TRUE(Load(back, document.ToText()));
     EXPECT_EQ(GetAttribute(back.GetRoot(), "v", ""), "x&y\"z\n<>");
@@ -217,8 +219,12 @@ TEST_F(XmlDocumentTest, SaveCutsTheOutputFirst) {
 
 std::vector<std::string> g_handled;
 
-void RememberItem(cXmlNode* node) { g_handled.push_back("item:" + GetAttribute(*node, "id", "")); }
-void RememberFont(cXmlNode* node) { g_handled.push_back("font"); }
+void RememberItem(cXmlNode* node) {
+    g_handled.push_back("item:" + GetAttribute(*node, "id", ""));
+}
+void RememberFont(cXmlNode* node) {
+    g_handled.push_back("font");
+}
 
 TEST_F(XmlDocumentTest, HandlersByElementName) {
     cXmlDocument document;

@@ -51,13 +51,13 @@ TEST(MatchesPatternTest, WildcardsIgnoreCase) {
         bool matches;
     };
     const Case cases[] = {
-        {"Wall.PNG", "*.*", true},      {"README", "*.*", true},
-        {"Wall.PNG", "*.png", true},    {"Wall.PNG", "wall.png", true},
-        {"Wall.PNG", "*.jpg", false},   {"Wall.PNG", "w?ll.*", true},
-        {"Wall.PNG", "w?l.*", false},   {"a.b.c", "*.c", true},
-        {"abc", "*", true},             {"", "*", true},
-        {"abc", "a*b*c*", true},        {"abc", "a*d", false},
-        {"[x].txt", "[x].txt", true},   {"x.txt", "[x].txt", false},
+        {"Wall.PNG", "*.*", true},    {"README", "*.*", true},
+        {"Wall.PNG", "*.png", true},  {"Wall.PNG", "wall.png", true},
+        {"Wall.PNG", "*.jpg", false}, {"Wall.PNG", "w?ll.*", true},
+        {"Wall.PNG", "w?l.*", false}, {"a.b.c", "*.c", true},
+        {"abc", "*", true},           {"", "*", true},
+        {"abc", "a*b*c*", true},      {"abc", "a*d", false},
+        {"[x].txt", "[x].txt", true}, {"x.txt", "[x].txt", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(platform::MatchesPattern(c.name, c.pattern), c.matches)

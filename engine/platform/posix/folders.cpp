@@ -16,7 +16,9 @@
 namespace platform {
 namespace {
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
 
 bool MatchFrom(const char* name, const char* pattern) {
     // Iterative '*' matching with one back-track point keeps this linear in practice.
@@ -64,9 +66,11 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
 std::vector<FolderEntry> ListFolder(const std::string& pattern) {
     const size_t cut = pattern.find_last_of("\\/");
     const std::string mask = cut == std::string::npos ? pattern : pattern.substr(cut + 1);
-    std::string folder = cut == std::string::npos ? "." : ResolvePath(pattern.substr(0, cut + 1));
-    if (folder.empty()) folder = ".";
-    if (folder.back() != '/') folder += '/';
+    std::string folder = "./";
+    if (cut != std::string::npos) {
+        folder = ResolvePath(pattern.substr(0, cut + 1));
+        if (folder.empty() || folder.back() != '/') folder.push_back('/');
+    }
 
     std::vector<FolderEntry> entries;
     DIR* dir = opendir(folder.c_str());
@@ -82,9 +86,13 @@ std::vector<FolderEntry> ListFolder(const std::string& pattern) {
     return entries;
 }
 
-bool MakeFolder(const std::string& path) { return mkdir(ResolvePath(path).c_str(), 0755) == 0; }
+bool MakeFolder(const std::string& path) {
+    return mkdir(ResolvePath(path).c_str(), 0755) == 0;
+}
 
-bool RemoveFile(const std::string& path) { return unlink(ResolvePath(path).c_str()) == 0; }
+bool RemoveFile(const std::string& path) {
+    return unlink(ResolvePath(path).c_str()) == 0;
+}
 
 int RenameFileNoReplace(const std::string& from, const std::string& to) {
     const std::string source = ResolvePath(from);
@@ -113,7 +121,9 @@ std::string GetCurrentFolder() {
     return ToProgramPath(buffer);
 }
 
-bool SetCurrentFolder(const std::string& path) { return chdir(ResolvePath(path).c_str()) == 0; }
+bool SetCurrentFolder(const std::string& path) {
+    return chdir(ResolvePath(path).c_str()) == 0;
+}
 
 std::string GetExeFolder() {
     std::string buffer(256, '\0');

@@ -17,10 +17,14 @@ int OpenFlags(FileDisposition disposition, int access) {
     const bool write = access & kFileAccessWrite;
     flags |= read && write ? O_RDWR : write ? O_WRONLY : O_RDONLY;
     switch (disposition) {
-        case FileDisposition::CreateAlways: return flags | O_CREAT | O_TRUNC;
-        case FileDisposition::CreateNew: return flags | O_CREAT | O_EXCL;
-        case FileDisposition::OpenAlways: return flags | O_CREAT;
-        case FileDisposition::OpenExisting: return flags;
+        case FileDisposition::CreateAlways:
+            return flags | O_CREAT | O_TRUNC;
+        case FileDisposition::CreateNew:
+            return flags | O_CREAT | O_EXCL;
+        case FileDisposition::OpenAlways:
+            return flags | O_CREAT;
+        case FileDisposition::OpenExisting:
+            return flags;
     }
     return flags;
 }
@@ -85,17 +89,15 @@ bool cPosixFile::SetSize(int64_t size) {
 int64_t cPosixFile::Read(void* buffer, int64_t count) {
     if (m_fd < 0) return 0;
     char* bytes = static_cast<char*>(buffer);
-    return TransferAll(count, [&](int64_t done, size_t left) {
-        return read(m_fd, bytes + done, left);
-    });
+    return TransferAll(count,
+                       [&](int64_t done, size_t left) { return read(m_fd, bytes + done, left); });
 }
 
 int64_t cPosixFile::Write(const void* buffer, int64_t count) {
     if (m_fd < 0) return 0;
     const char* bytes = static_cast<const char*>(buffer);
-    return TransferAll(count, [&](int64_t done, size_t left) {
-        return write(m_fd, bytes + done, left);
-    });
+    return TransferAll(count,
+                       [&](int64_t done, size_t left) { return write(m_fd, bytes + done, left); });
 }
 
 int64_t cPosixFile::ReadAt(int64_t offset, void* buffer, int64_t count) const {
@@ -106,6 +108,8 @@ int64_t cPosixFile::ReadAt(int64_t offset, void* buffer, int64_t count) const {
     });
 }
 
-bool cPosixFile::Sync() { return m_fd >= 0 && fsync(m_fd) == 0; }
+bool cPosixFile::Sync() {
+    return m_fd >= 0 && fsync(m_fd) == 0;
+}
 
 }  // namespace platform
