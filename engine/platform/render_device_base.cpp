@@ -44,15 +44,18 @@ void RenderDeviceBase::AdoptBackBufferSize(int width, int height) {
 
 RenderResult RenderDeviceBase::Reset(const PresentParams& params) {
     if (params.width <= 0 || params.height <= 0) return RenderResult::InvalidCall;
+    // The device's own bindings do not keep a resource from being released.
+    for (auto& texture : m_textures) texture.reset();
+    m_stream.reset();
+    m_indices.reset();
+    m_renderTarget = m_backBuffer;
+    m_depthStencil = m_ownDepth;
     const int live = LiveDefaultPoolResources();
     if (live > 0) {
         Log(LogLevel::Error, "device reset with %d default-pool resources alive", live);
         return RenderResult::InvalidCall;
     }
     m_states.ResetToDefaults();
-    for (auto& texture : m_textures) texture.reset();
-    m_stream.reset();
-    m_indices.reset();
     m_fvf = 0;
     m_params = params;
     MakeOwnSurfaces();

@@ -17,8 +17,11 @@ uint8_t* CpuShadow::Lock(size_t offset, size_t size, uint32_t flags) {
     if (size > m_data.size() - offset) return nullptr;
     m_mutex.lock();
     m_owner.store(self);
-    m_last = LockRecord{offset, size, flags};
-    ++m_lockCount;
+    {
+        std::lock_guard<std::mutex> guard(m_recordMutex);
+        m_last = LockRecord{offset, size, flags};
+        ++m_lockCount;
+    }
     // A lock may write anywhere in its range, so the whole range goes up again.
     if (m_dirtyEnd <= m_dirtyBegin) {
         m_dirtyBegin = offset;
@@ -27,6 +30,7 @@ uint8_t* CpuShadow::Lock(size_t offset, size_t size, uint32_t flags) {
         m_dirtyBegin = std::min(m_dirtyBegin, offset);
         m_dirtyEnd = std::max(m_dirtyEnd, offset + size);
     }
+    m_changed.store(true);
     return m_data.data() + offset;
 }
 
@@ -37,18 +41,13 @@ bool CpuShadow::Unlock() {
     return true;
 }
 
-bool CpuShadow::HasChanges() const {
-    std::lock_guard<std::mutex> guard(m_mutex);
-    return m_dirtyEnd > m_dirtyBegin;
-}
-
 CpuShadow::LockRecord CpuShadow::LastLock() const {
-    std::lock_guard<std::mutex> guard(m_mutex);
+    std::lock_guard<std::mutex> guard(m_recordMutex);
     return m_last;
 }
 
 int CpuShadow::LockCount() const {
-    std::lock_guard<std::mutex> guard(m_mutex);
+    std::lock_guard<std::mutex> guard(m_recordMutex);
     return m_lockCount;
 }
 

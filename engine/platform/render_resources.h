@@ -46,8 +46,9 @@ public:
         }
         if (m_dirtyEnd > m_dirtyBegin) upload(m_data.data(), m_dirtyBegin, m_dirtyEnd);
         m_dirtyBegin = m_dirtyEnd = 0;
+        m_changed.store(false);
     }
-    bool HasChanges() const;
+    bool HasChanges() const { return m_changed.load(); }
 
     // What the last successful lock asked for, and how many locks were granted (tests).
     struct LockRecord {
@@ -62,9 +63,11 @@ public:
     const uint8_t* Data() const { return m_data.data(); }
 
 private:
-    mutable std::mutex m_mutex;
+    std::mutex m_mutex;  // held from Lock to Unlock
     std::vector<uint8_t> m_data;
     size_t m_dirtyBegin = 0, m_dirtyEnd = 0;
+    std::atomic<bool> m_changed{false};
+    mutable std::mutex m_recordMutex;  // the lock records, readable while a lock is open
     std::atomic<std::thread::id> m_owner{};
     LockRecord m_last;
     int m_lockCount = 0;

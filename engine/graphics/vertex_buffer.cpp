@@ -1,0 +1,159 @@
+#include "graphics/vertex_buffer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "graphics/graphics.h"
+#include "platform/render_device.h"
+#include "platform/vertex_format.h"
+
+namespace {
+
+unsigned Grown(unsigned n) {
+    return n + n / 10 + 2;
+}
+
+}  // namespace
+
+cVertexBuffer::~cVertexBuffer() {
+    if (m_dynamic) GraphicsObjectList::Leave(this);
+}
+
+void cVertexBuffer::SetFormat(uint32_t fvf) {
+    if (fvf == m_fvf) return;
+    m_stride = platform::VertexSize(fvf);
+    m_fvf = fvf;
+    SetCapacity(0);
+}
+
+void cVertexBuffer::SetDynamic(bool dynamic) {
+    if (dynamic == m_dynamic) return;
+    m_dynamic = dynamic;
+    if (dynamic) {
+        GraphicsObjectList::Join(this);
+    } else {
+        GraphicsObjectList::Leave(this);
+    }
+    SetCapacity(0);
+}
+
+void cVertexBuffer::SetCapacity(unsigned n) {
+    if (n == m_capacity) return;
+    Reallocate(n, true);
+}
+
+void cVertexBuffer::Reallocate(unsigned n, bool keep) {
+    std::shared_ptr<platform::DeviceBuffer> old = std::move(m_buffer);
+    m_capacity = n;
+    m_used = std::min(m_used, n);
+    platform::RenderDevice* device = GraphicsDevice();
+    if (n == 0 || m_stride == 0 || device == nullptr) return;
+    m_buffer = m_dynamic ? device->CreateVertexBuffer(n * m_stride, platform::kUsageDynamic, m_fvf,
+                                                      platform::Pool::Default)
+                         : device->CreateVertexBuffer(n * m_stride, platform::kUsageWriteOnly,
+                                                      m_fvf, platform::Pool::Managed);
+    if (!keep || !old || !m_buffer || m_used == 0) return;
+    // Growing keeps the vertices already there: appends build on them.
+    const uint32_t bytes = m_used * m_stride;
+    const uint8_t* from = old->Lock(0, bytes, platform::kLockNone);
+    uint8_t* to = m_buffer->Lock(0, bytes, platform::kLockNone);
+    if (from && to) std::memcpy(to, from, bytes);
+    if (to) m_buffer->Unlock();
+    if (from) old->Unlock();
+}
+
+void cVertexBuffer::Resize(unsigned n) {
+    if (n == m_used) return;
+    if (m_capacity < n) SetCapacity(Grown(n));
+    m_used = n;
+}
+
+void* cVertexBuffer::Lock(unsigned first, unsigned count, bool keep) {
+    if (first >= m_used || !m_buffer || m_locked) return nullptr;
+    if (count == 0) count = m_used;
+    count = std::min(count, m_used - first);
+    if (count == 0) return nullptr;
+    const uint32_t flags = m_dynamic && !keep ? platform::kLockDiscard : platform::kLockNone;
+    void* data = m_buffer->Lock(first * m_stride, count * m_stride, flags);
+    m_locked = data != nullptr;
+    return data;
+}
+
+void cVertexBuffer::Unlock() {
+    // A lock that failed has nothing to unlock.
+    if (!m_locked) return;
+    m_buffer->Unlock();
+    m_locked = false;
+}
+
+void cVertexBuffer::Append(const void* data, unsigned n) {
+    if (n == 0) return;
+    const unsigned first = m_used;
+    Resize(m_used + n);
+    void* target = Lock(first, n, true);
+    if (target == nullptr) return;
+    std::memcpy(target, data, static_cast<size_t>(n) * m_stride);
+    Unlock();
+}
+
+void cVertexBuffer::SetVertices(const void* data, unsigned n) {
+    m_used = 0;
+    Append(data, n);
+}
+
+void cVertexBuffer::Overwrite(const void* data, unsigned n) {
+    const unsigned count = std::min(n, m_used);
+    if (count == 0) return;
+    void* target = Lock(0, count, true);
+    if (target == nullptr) return;
+    std::memcpy(target, data, static_cast<size_t>(count) * m_stride);
+    Unlock();
+}
+
+void cVertexBuffer::Select() const {
+    platform::RenderDevice* device = GraphicsDevice();
+    if (device == nullptr) return;
+    device->SetStreamSource(m_buffer, 0, m_stride);
+    device->SetFVF(m_fvf);
+}
+
+unsigned cVertexBuffer::GetElementOffset(uint32_t element) const {
+    // Every flag of the format counts, not only position, normal, colour and 2-D sets.
+    const platform::VertexLayout layout = platform::MakeVertexLayout(m_fvf);
+    const unsigned position = 4u * static_cast<unsigned>(layout.positionFloats);
+    const unsigned normal = position + ((m_fvf & platform::kFvfNormal) ? 12u : 0u);
+    const unsigned pointSize = normal + ((m_fvf & platform::kFvfPSize) ? 4u : 0u);
+    const unsigned diffuse = pointSize + ((m_fvf & platform::kFvfDiffuse) ? 4u : 0u);
+    const unsigned specular = diffuse + ((m_fvf & platform::kFvfSpecular) ? 4u : 0u);
+    switch (element) {
+        case platform::kFvfXyz:
+            return 0;
+        case platform::kFvfNormal:
+            return position;
+        case platform::kFvfDiffuse:
+            return pointSize;
+        default:
+            break;
+    }
+    const int set =
+        static_cast<int>((element & platform::kFvfTexCountMask) >> platform::kFvfTexCountShift) - 1;
+    unsigned offset = specular;
+    for (int i = 0; i < set && i < platform::kMaxTexCoordSets; ++i) {
+        offset +=
+            4u * static_cast<unsigned>(layout.texCoordFloats[i] ? layout.texCoordFloats[i] : 2);
+    }
+    return offset;
+}
+
+void cVertexBuffer::OnLostDevice() {
+    Unlock();
+    m_buffer.reset();
+}
+
+void cVertexBuffer::OnResetDevice() {
+    const unsigned capacity = m_capacity;
+    m_capacity = 0;
+    const unsigned used = m_used;
+    Reallocate(capacity, false);
+    m_used = used;
+}
