@@ -172,7 +172,7 @@ void AddSegmentRegisters(ucontext_t& context) {
 [[noreturn]] void OnTerminate() {
     cCrashText description;
     DescribeCurrentException(description);
-    ucontext_t context;
+    ucontext_t context{};  // getcontext leaves some registers (flags, rax) unwritten
     getcontext(&context);
     AddSegmentRegisters(context);
     if (ClaimCrash(SIGABRT)) {

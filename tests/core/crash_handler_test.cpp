@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "core/log.h"
 #include "support/temp_dir.h"
 
 // The functions a crash report must name; kept out of line and unchecked by the sanitizers so
@@ -25,7 +26,7 @@ namespace crash_probe {
 #define PROBE_FUNCTION __attribute__((noinline, no_sanitize("address", "undefined")))
 
 PROBE_FUNCTION void WriteThroughNull() {
-    int* volatile target = nullptr;
+    volatile int* volatile target = nullptr;
     *target = 1;
 }
 
@@ -64,6 +65,10 @@ PROBE_FUNCTION void CallAbort() {
 
 PROBE_FUNCTION void ThrowString() {
     throw std::string("probe message");
+}
+
+PROBE_FUNCTION void FailFatally() {
+    LOG_FATAL("probe failure %d", 3);
 }
 
 PROBE_FUNCTION void WriteThroughNullOnThread() {
@@ -108,6 +113,7 @@ TEST(CrashProbe, DISABLED_Run) {
     if (mode == "divide_by_zero") crash_probe::DivideByZero();
     if (mode == "abort") crash_probe::CallAbort();
     if (mode == "uncaught_string") crash_probe::ThrowString();
+    if (mode == "fatal_log") crash_probe::FailFatally();
     if (mode == "thread_null_write") crash_probe::WriteThroughNullOnThread();
     if (mode == "many_threads") crash_probe::CrashOnManyThreads();
     FAIL() << "no crash for mode " << mode;
@@ -200,9 +206,11 @@ TEST_P(CrashReportTest, LeavesDumpReportAndStartsReportProgram) {
     EXPECT_TRUE(std::regex_search(run.log, std::regex(R"(\nRAX=[0-9A-F]{16}  RBX=)")));
     const size_t stack = run.log.find("Stack trace (DBGHELP.dll):\n");
     ASSERT_NE(stack, std::string::npos);
-    const std::regex crashingLine(
-        std::string(R"(\n[0-9A-F]{4}:[0-9A-F]{16} \(0x[0-9A-F]{16}.*)") + c.function +
-        R"(\(\)\+\d{4} byte\(s\), .*crash_handler_test\.cpp, line \d{4})");
+    // Source lines come with debug information; a build without it names functions only.
+    const bool hasLines = run.log.find(".cpp, line ") != std::string::npos;
+    const std::regex crashingLine(std::string(R"(\n[0-9A-F]{4}:[0-9A-F]{16} \(0x[0-9A-F]{16}.*)") +
+                                  c.function + R"((\(\)\+\d{4} byte\(s\))?)" +
+                                  (hasLines ? R"(, .*crash_handler_test\.cpp, line \d{4})" : ""));
     EXPECT_TRUE(std::regex_search(run.log.substr(stack), crashingLine)) << run.log.substr(stack);
     // The same report reached standard error.
     EXPECT_NE(run.output.find("==========CRASH=========="), std::string::npos);
@@ -224,6 +232,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CrashCase{"uncaught_string", SIGABRT,
                                 "C++ exception (std::string): probe message",
                                 "crash_probe::ThrowString"},
+                      CrashCase{"fatal_log", SIGABRT,
+                                "C++ exception (std::string): probe failure 3",
+                                "crash_probe::FailFatally"},
                       CrashCase{"thread_null_write", SIGSEGV, "EXCEPTION_ACCESS_VIOLATION",
                                 "crash_probe::WriteThroughNull"},
                       CrashCase{"many_threads", SIGSEGV, "EXCEPTION_ACCESS_VIOLATION",
