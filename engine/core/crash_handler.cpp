@@ -17,10 +17,13 @@
 #include <string>
 #include <typeinfo>
 
+#include "core/config.h"
 #include "core/crash_report.h"
 #include "core/crash_symbols.h"
 #include "core/crash_text.h"
 #include "core/crash_writer.h"
+#include "core/log.h"
+#include "core/property_value.h"
 
 namespace {
 
@@ -279,6 +282,14 @@ void SetCrashHandlerPaths(const CrashHandlerPaths& paths) {
              slot.reportProgram);
     slot.utcOffset = LocalUtcOffset();
     g_currentPaths.store(next);
+}
+
+void UseConfiguredCrashFolders() {
+    cConfig* config = cConfig::Instance();
+    CrashHandlerPaths paths;
+    paths.dumpFolder = config->GetValue("log_directory");
+    if (StringToBool(config->GetValue("log"))) paths.logFile = cLog::Instance()->GetPath();
+    SetCrashHandlerPaths(paths);
 }
 
 int SetCrashCallback(CrashCallback callback) {

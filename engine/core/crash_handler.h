@@ -40,6 +40,11 @@ bool InstallCrashHandler(const CrashHandlerPaths& paths = {});
 // Replaces the folders and programs a crash uses. Backslashes become slashes. Any thread.
 void SetCrashHandlerPaths(const CrashHandlerPaths& paths);
 
+// Points crash reports at the configured log once the log has started: the dump into
+// "log_directory", the report appended to the log file when "log" is on (standard error
+// only when it is off), and the crash-report program beside the running program.
+void UseConfiguredCrashFolders();
+
 // Refuses (0) a callback that lies in no loaded module. A callback installs the signal and
 // terminate handlers the first time; null restores what was there before. Returns 1.
 int SetCrashCallback(CrashCallback callback);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "core/config.h"
 #include "core/log.h"
 #include "support/temp_dir.h"
 
@@ -106,6 +107,15 @@ TEST(CrashProbe, DISABLED_Run) {
     std::string dumpFolder = folder;
     for (char& c : dumpFolder) c = c == '/' ? '\\' : c;
     ASSERT_TRUE(InstallCrashHandler({dumpFolder, folder + "/game.txt", folder + "/report.sh"}));
+    const std::string logSetting = Env("GAME_CRASH_PROBE_LOG");
+    if (!logSetting.empty()) {
+        // As the game starts: the handler first, then the configuration and the log.
+        ASSERT_TRUE(InstallCrashHandler());
+        cConfig::Instance()->SetValue("log_directory", dumpFolder);
+        cConfig::Instance()->SetValue("log", logSetting);
+        cLog::Instance()->Init("game", logSetting == "true", true, dumpFolder);
+        UseConfiguredCrashFolders();
+    }
     if (mode == "null_write") crash_probe::WriteThroughNull();
     if (mode == "stack_overflow") crash_probe::RecurseForever(0);
     if (mode == "bus_error") crash_probe::ReadPastMappedFile(folder);
@@ -240,6 +250,32 @@ INSTANTIATE_TEST_SUITE_P(
                       CrashCase{"many_threads", SIGSEGV, "EXCEPTION_ACCESS_VIOLATION",
                                 "crash_probe::WriteThroughNull"}),
     [](const ::testing::TestParamInfo<CrashCase>& info) { return std::string(info.param.mode); });
+
+TEST(CrashReport, GoesIntoTheConfiguredLogWhenLoggingIsOn) {
+    for (const bool logging : {true, false}) {
+        TempDir dir;
+        testing_support::ChildResult result =
+            testing_support::RunTestInChild("CrashProbe.DISABLED_Run",
+                                            {{"GAME_CRASH_PROBE_DIR", dir.path().string()},
+                                             {"GAME_CRASH_PROBE_MODE", "null_write"},
+                                             {"GAME_CRASH_PROBE_LOG", logging ? "true" : "false"}},
+                                            dir.path() / "output.txt");
+        EXPECT_TRUE(result.signaled);
+        size_t dumps = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            dumps += entry.path().extension() == ".dmp";
+        }
+        EXPECT_EQ(dumps, 1u);
+        const std::string log = dir.Read("game.txt");
+        if (logging) {
+            EXPECT_EQ(log.rfind("======== game Log: ", 0), 0u) << log;
+            EXPECT_NE(log.find("\n==========CRASH==========\nDate: "), std::string::npos) << log;
+        } else {
+            EXPECT_TRUE(log.empty());
+        }
+        EXPECT_NE(dir.Read("output.txt").find("==========CRASH=========="), std::string::npos);
+    }
+}
 
 TEST(CrashReport, StackOverflowWarnsOnStandardError) {
     TempDir dir;
