@@ -98,6 +98,21 @@ std::string Env(const char* name) {
     return value ? value : "";
 }
 
+// The game installs the handler from a static initialiser; a fault in a later one, before main,
+// is reported like any other. Both run only in a child started for the "static_init" mode.
+bool InstallBeforeMain() {
+    if (Env("GAME_CRASH_PROBE_MODE") != "static_init") return false;
+    const std::string folder = Env("GAME_CRASH_PROBE_DIR");
+    return InstallCrashHandler({folder, folder + "/game.txt", folder + "/report.sh"});
+}
+const bool g_installedBeforeMain = InstallBeforeMain();
+
+bool CrashBeforeMain() {
+    if (g_installedBeforeMain) crash_probe::WriteThroughNull();
+    return false;
+}
+const bool g_crashedBeforeMain = CrashBeforeMain();
+
 // Runs only inside the child started by the tests below.
 TEST(CrashProbe, DISABLED_Run) {
     const std::string folder = Env("GAME_CRASH_PROBE_DIR");
@@ -245,6 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CrashCase{"fatal_log", SIGABRT,
                                 "C++ exception (std::string): probe failure 3",
                                 "crash_probe::FailFatally"},
+                      CrashCase{"static_init", SIGSEGV, "EXCEPTION_ACCESS_VIOLATION",
+                                "crash_probe::WriteThroughNull"},
                       CrashCase{"thread_null_write", SIGSEGV, "EXCEPTION_ACCESS_VIOLATION",
                                 "crash_probe::WriteThroughNull"},
                       CrashCase{"many_threads", SIGSEGV, "EXCEPTION_ACCESS_VIOLATION",
