@@ -24,6 +24,7 @@
 #include "core/crash_writer.h"
 #include "core/log.h"
 #include "core/property_value.h"
+#include "platform/posix/native_path.h"
 
 namespace {
 
@@ -214,11 +215,13 @@ void RestoreHandlers() {
     g_installed = false;
 }
 
-// Copies `path` with slashes for the system; false when it does not fit.
+// Copies `path` as the system spells it (slashes, letter case as on disk, as the file layer
+// opens it); false when it does not fit.
 bool CopyPath(const std::string& path, char (&out)[kCrashPathCapacity]) {
-    if (path.size() >= kCrashPathCapacity) return false;
-    for (size_t i = 0; i < path.size(); ++i) out[i] = path[i] == '\\' ? '/' : path[i];
-    out[path.size()] = '\0';
+    const std::string native = platform::ResolvePath(path);
+    if (native.size() >= kCrashPathCapacity) return false;
+    native.copy(out, native.size());
+    out[native.size()] = '\0';
     return true;
 }
 

@@ -37,7 +37,8 @@ using CrashCallback = int (*)(const CrashInfo& info);
 // SetCrashHandlerPaths again once the log folder is known. Returns false if installing failed.
 bool InstallCrashHandler(const CrashHandlerPaths& paths = {});
 
-// Replaces the folders and programs a crash uses. Backslashes become slashes. Any thread.
+// Replaces the folders and programs a crash uses. Paths are in the program's form (backslashes,
+// any letter case) or the system's. Any thread.
 void SetCrashHandlerPaths(const CrashHandlerPaths& paths);
 
 // Points crash reports at the configured log once the log has started: the dump into

@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -118,9 +119,12 @@ TEST(CrashProbe, DISABLED_Run) {
     const std::string folder = Env("GAME_CRASH_PROBE_DIR");
     const std::string mode = Env("GAME_CRASH_PROBE_MODE");
     ASSERT_FALSE(folder.empty());
-    // The program's own paths use backslashes; the handler must turn them into slashes.
+    // The program's own paths use backslashes and may differ in letter case from the disk.
     std::string dumpFolder = folder;
     for (char& c : dumpFolder) c = c == '/' ? '\\' : c;
+    const size_t lastFolder = dumpFolder.rfind('\\') + 1;
+    for (size_t i = lastFolder; i < dumpFolder.size(); ++i)
+        dumpFolder[i] = char(std::toupper(dumpFolder[i]));
     ASSERT_TRUE(InstallCrashHandler({dumpFolder, folder + "/game.txt", folder + "/report.sh"}));
     const std::string logSetting = Env("GAME_CRASH_PROBE_LOG");
     if (!logSetting.empty()) {
