@@ -224,6 +224,19 @@ TEST_F(ProfileManagerTest, DamagedListIsKeptAsideAndDeletesNothing) {
     }
 }
 
+TEST_F(ProfileManagerTest, EveryCutOfAGoodListIsDamageNotAVersionChange) {
+    for (size_t length = 0; length < kListAB.size(); ++length) {
+        SCOPED_TRACE(length);
+        std::filesystem::remove(m_dir.path() / "profiles.data.corrupt");
+        m_dir.Write("profiles.data", kListAB.substr(0, length));
+        m_dir.Write("66.profile", Bytes({7, 0, 0, 0}));
+        cProfileManager& manager = Start();
+        EXPECT_TRUE(Names(manager).empty());
+        EXPECT_TRUE(Exists("66.profile"));
+        EXPECT_TRUE(Exists("profiles.data.corrupt"));
+    }
+}
+
 TEST_F(ProfileManagerTest, ListQuirksLoadWithoutHarm) {
     const std::string header = Bytes({'P', 'R', 'F', 'L', 17, 0, 0, 0});
     // A repeated name keeps one profile; a current name that is not listed selects nobody.
