@@ -19,7 +19,9 @@ uint32_t GetU32(const unsigned char* in) {
 
 }  // namespace
 
-size_t PackBound(size_t rawSize) { return kHeaderSize + compressBound(uLong(rawSize)); }
+size_t PackBound(size_t rawSize) {
+    return kHeaderSize + compressBound(uLong(rawSize));
+}
 
 size_t Pack(const void* data, size_t size, void* out, size_t outCapacity) {
     if (size > kMaxRawSize || outCapacity < kHeaderSize) return 0;
@@ -74,8 +76,8 @@ bool Unpack(const void* blob, size_t size, void* out, uint32_t rawSize, std::str
         return false;
     }
     if (streamSize != size - kHeaderSize) {
-        error = std::to_string(size - kHeaderSize - streamSize) +
-                " bytes follow the end of the stream";
+        error =
+            std::to_string(size - kHeaderSize - streamSize) + " bytes follow the end of the stream";
         return false;
     }
     return true;
