@@ -46,7 +46,8 @@ struct Fixture {
             while (blob.size() < kBlobSize)
                 blob += kWords[((x = x * 1103515245u + 12345u) >> 16) % 12];
             blob.resize(kBlobSize);
-            FILE* file = std::fopen((groupFolder / ("r" + std::to_string(i))).c_str(), "wb");
+            const fs::path path = groupFolder / fs::path("r").concat(std::to_string(i));
+            FILE* file = std::fopen(path.c_str(), "wb");
             std::fwrite(blob.data(), 1, blob.size(), file);
             std::fclose(file);
             std::string out(compressBound(kBlobSize), '\0');
