@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <thread>
+
 #include "core/archiver.h"
 #include "core/data_resource.h"
 #include "core/file_stream.h"
@@ -121,6 +123,27 @@ TEST_F(PackFileTest, WrittenPackReadsBackWithNamesTypesBytesAndMethods) {
         EXPECT_EQ(after->GetSource().method, before->IsCompressible() ? "Zlib" : "")
             << before->GetName();
     }
+}
+
+TEST_F(PackFileTest, TwoThreadsReadOnePackAtOnce) {
+    for (int i = 0; i < 8; ++i) {
+        m_dir.Write("g/r" + std::to_string(i) + ".txt", std::string(20000, char('a' + i)));
+    }
+    cResourceGroup group((m_dir.path() / "g").string());
+    auto back = RoundTrip(group, cArchiver::kStored);
+    const auto& resources = back->GetResources();
+    ASSERT_EQ(resources.size(), 8u);
+    // Reads outside the manager's lock, as streamed sounds do: each must see its own window.
+    auto readAll = [&](size_t first) {
+        for (int round = 0; round < 50; ++round) {
+            for (size_t i = first; i < resources.size(); i += 2) {
+                EXPECT_EQ(LoadedBytes(resources[i]), std::string(20000, char('a' + i)));
+            }
+        }
+    };
+    std::thread other(readAll, 1);
+    readAll(0);
+    other.join();
 }
 
 TEST_F(PackFileTest, SmallestModeStoresWhatDoesNotShrink) {
