@@ -7,6 +7,8 @@ bool cDataResource::Load() {
 }
 
 bool cDataResource::Unload() {
-    m_data.SetSize(0);
+    // Emptying alone would keep the stream's buffer; an unloaded resource holds no memory.
+    delete[] m_data.TakeData();
+    m_data.Seek(0, kSeekBegin);
     return true;
 }
