@@ -10,6 +10,7 @@
 cResourceManager::cResourceManager() {
     RegisterType("xml", CreateResourceOf<cXmlResource>);
     RegisterExtension("xml", "xml");
+    m_handlers.SetHandler("resource", MakeDelegate(this, &cResourceManager::OnResourceElement));
 }
 
 cResourceManager::~cResourceManager() {
@@ -55,10 +56,7 @@ void cResourceManager::LoadResourceFile(const std::string& path, std::vector<cRe
     document.LoadFile(file);
     m_listOutput = &out;
     m_listPath = path;
-    // Only "resource" elements declare anything; other elements are ignored.
-    for (cXmlNode* child = document.GetRoot().GetFirstChild(); child; child = child->GetNext()) {
-        if (child->name == "resource") OnResourceElement(child);
-    }
+    m_handlers.DispatchChildren(document);
     m_listOutput = nullptr;
     m_listPath.clear();
 }

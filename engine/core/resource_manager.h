@@ -13,9 +13,9 @@
 #include "core/resource.h"
 #include "core/resource_registry.h"
 #include "core/singleton.h"
+#include "core/xml_handler_map.h"
 
 class cResourceGroup;
-class cXmlNode;
 class cXmlResource;
 class cSoundResource;
 class cSceneResource;
@@ -94,6 +94,8 @@ private:
     std::map<std::string, cResourceGroup*> m_groups;
     std::map<std::string, ResourceFactory> m_factories;
     std::map<std::string, std::string> m_extensions;
+    // One handler, for "resource" elements; other elements of a resource list are ignored.
+    XmlHandlerMap m_handlers;
     // The list being read by LoadResourceFile; the element handler does nothing without one.
     std::vector<cResource*>* m_listOutput = nullptr;
     std::string m_listPath;
