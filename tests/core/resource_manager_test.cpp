@@ -5,6 +5,7 @@
 #include <memory>
 #include <thread>
 
+#include "core/archiver.h"
 #include "core/data_resource.h"
 #include "core/resource_group.h"
 #include "core/resource_handle.h"
@@ -174,6 +175,38 @@ TEST_F(ResourceManagerTest, XmlAndDataResourcesReadTheirFiles) {
     xml.Unregister();
     cDataResource empty("none", {});
     EXPECT_FALSE(empty.Load());
+}
+
+TEST_F(ResourceManagerTest, GroupsLoadOnceAndSaveByName) {
+    cResourceManager* manager = cResourceManager::Instance();
+    const std::string group = (m_dir.path() / "grp").string();
+    m_dir.Write("grp/one.cnt", "1");
+    manager->LoadGroup(group);
+    m_dir.Write("grp/two.cnt", "2");
+    manager->LoadGroup(group);
+    ASSERT_NE(manager->FindGroup(group), nullptr);
+    EXPECT_EQ(manager->FindGroup(group)->GetResources().size(), 1u);
+    cMemoryStream pack, untouched;
+    manager->SavePack(group, pack, cArchiver::kDefaultMethod);
+    EXPECT_EQ(std::string(pack.GetData(), 4), "RDFZ");
+    manager->SavePack("no_such_group", untouched, cArchiver::kDefaultMethod);
+    EXPECT_EQ(untouched.GetSize(), 0);
+}
+
+TEST_F(ResourceManagerTest, DestroyedManagerLeavesNothingRegistered) {
+    // In a child process: the manager goes for good there, with every type registered in it.
+    EXPECT_EXIT(
+        {
+            m_dir.Write("gone/doc.xml", "<top/>");
+            cResourceManager::Instance()->LoadGroup((m_dir.path() / "gone").string());
+            ResourceHandle<cXmlResource> held("doc");
+            held = ResourceHandle<cXmlResource>();
+            delete cResourceManager::Instance();
+            LogCatcher log;
+            const bool empty = !cResourceManager::Instance()->GetXml("doc");
+            std::exit(empty && log.Contains("xml[doc] not found") ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
