@@ -10,12 +10,8 @@
 namespace {
 
 TEST(CrashReportProgram, NamesTheDumpAndTheLogItIsGiven) {
-    // The build folder, or the one above this test program's folder when it is not given.
-    const char* buildDir = std::getenv("GAME_BUILD_DIR");
-    const std::filesystem::path build =
-        buildDir ? std::filesystem::path(buildDir)
-                 : std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    const std::filesystem::path program = build / "app" / "crash_report";
+    const std::filesystem::path program =
+        std::filesystem::path(GAME_BUILD_DIR) / "app" / "crash_report";
     ASSERT_TRUE(std::filesystem::exists(program));
     testing_support::TempDir dir;
     const std::string command =
