@@ -1,0 +1,125 @@
+#include "scene/scene_object.h"
+
+#include "core/strings.h"
+#include "scene/animation_controller.h"
+#include "scene/motion_controller.h"
+#include "scene/object_visual.h"
+#include "scene/scene_manager.h"
+
+cSceneObject::cSceneObject(const std::string& name, cSceneObject* parent)
+    : m_children(std::make_unique<cObjectChildren>(this)),
+      m_name(name),
+      m_properties(this),
+      m_onDelete(&m_events["on_delete"]),
+      m_animationController(std::make_unique<cAnimationController>(this)),
+      m_motionController(std::make_unique<cMotionController>(this)) {
+    SetParent(parent, false);
+}
+
+cSceneObject::~cSceneObject() {
+    // A copy keeps the delegate alive when its handler replaces the event.
+    if (EventDelegate onDelete = *m_onDelete) onDelete->Invoke(this);
+    if (cSceneManager* manager = cSceneManager::InstancePointer()) manager->ForgetObject(this);
+    SetParent(nullptr, false);
+    // Children go before the visual: a child's visual may use its parent's model.
+    m_children->DeleteChildren();
+    m_motionController.reset();
+    m_animationController.reset();
+    m_visual.reset();
+}
+
+void cSceneObject::SetModel(const std::string& name) {
+    if (m_visual) m_visual->SetModel(name);
+}
+
+void cSceneObject::Draw() {
+    if (m_visual) m_visual->Draw();
+}
+
+void cSceneObject::Update(float dt) {
+    SetSkipDrawOnce(false);
+    if (m_visual) m_visual->Update(dt);
+    if (cMotionPlayer* player = m_motionController->GetPlayer()) player->Update(dt);
+    m_children->ForEachWhileUnchanged([dt](cSceneObject* child) {
+        if (child->IsVisible()) child->Update(dt);
+    });
+}
+
+void cSceneObject::DrawImmediate() {
+    if (m_visual) m_visual->Draw();
+    for (cSceneObject* child : m_children->GetList()) {
+        if (child->IsVisible() && !child->IsSkipDrawOnce()) child->DrawImmediate();
+    }
+}
+
+void cSceneObject::ReorderInParent(bool toFront) {
+    if (cSceneObject* parent = GetParent()) parent->GetChildren().MoveChild(this, toFront);
+}
+
+bool cSceneObject::IsBelow(const cSceneObject* ancestor) const {
+    for (const cSceneObject* node = this; node; node = node->GetParent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
+const std::string& cSceneObject::GetProperty(const std::string& name) {
+    return m_properties.GetMap()[name].GetValue();
+}
+
+void cSceneObject::SetProperty(const std::string& name, const std::string& text) {
+    m_properties.GetMap()[name].SetValue(text);
+}
+
+void cSceneObject::SetPropertyW(const std::string& name, const WString& text) {
+    SetProperty(name, WideToUtf8(text));
+}
+
+void cSceneObject::SetEnabled(bool enabled) {
+    m_properties.StoreEnabled(enabled);
+    OnEnabledChanged();
+}
+
+void cSceneObject::SetEvent(const std::string& name, EventDelegate delegate) {
+    m_events[name] = delegate;
+}
+
+void cSceneObject::RaiseEvent(const std::string& name) {
+    const auto found = m_events.find(name);
+    if (found == m_events.end() || !found->second) return;
+    // A copy keeps the delegate alive when its handler replaces the event.
+    EventDelegate delegate = found->second;
+    delegate->Invoke(this);
+}
+
+void cSceneObject::SetVisual(std::unique_ptr<cObjectVisual> visual) {
+    m_visual = std::move(visual);
+}
+
+bool cSceneObject::IsAnimating() {
+    return m_animationController->IsAnyAnimationPlaying() ||
+           m_motionController->IsAnyMotionPlaying();
+}
+
+void cSceneObject::SetLayer(int layer) {
+    m_layer = layer;
+    for (cSceneObject* child : m_children->GetList()) child->SetLayer(layer);
+}
+
+void cSceneObject::DispatchInput(bool blocked) {
+    PreInput();
+    bool consumed = true;
+    if (!blocked) {
+        consumed = ProcessInput();
+    } else if (const cSceneManager* manager = cSceneManager::InstancePointer();
+               manager && manager->GetModalObject() == this) {
+        consumed = ProcessInput();
+    }
+    m_children->ForEachWhileUnchanged([consumed](cSceneObject* child) {
+        if (child->IsVisible() && child->IsEnabled()) child->DispatchInput(consumed);
+    });
+}
+
+void cSceneObject::SetModal(bool on) {
+    cSceneManager::Instance()->SetModal(this, on);
+}
