@@ -12,10 +12,13 @@ cObjectChildren::~cObjectChildren() {
 bool cObjectChildren::SetParent(cSceneObject* newParent, bool keepWorld) {
     if (newParent == m_parent) return true;
     if (newParent && newParent->IsBelow(m_owner)) return false;
-    (void)keepWorld;
+    const Matrix world = m_owner->GetTransform().GetWorld();
     if (m_parent) m_parent->GetChildren().RemoveChild(m_owner);
+    // Also when the old parent did not list the owner.
+    m_owner->GetTransform().SetParent(nullptr);
     m_parent = newParent;
     if (m_parent) m_parent->GetChildren().AddChild(m_owner);
+    if (keepWorld) m_owner->GetTransform().SetWorldMatrix(world);
     return true;
 }
 
@@ -24,12 +27,14 @@ void cObjectChildren::AddChild(cSceneObject* child) {
     if (std::find(m_children.begin(), m_children.end(), child) == m_children.end()) {
         m_children.push_back(child);
     }
+    child->GetTransform().SetParent(&m_owner->GetTransform());
 }
 
 bool cObjectChildren::RemoveChild(cSceneObject* child) {
     const auto found = std::find(m_children.begin(), m_children.end(), child);
     if (found == m_children.end()) return false;
     m_children.erase(found);
+    child->GetTransform().SetParent(nullptr);
     Changed();
     return true;
 }

@@ -30,8 +30,6 @@ public:
     void AddChild(cSceneObject* child);
     // Moves a child to the front or the back; nothing when it is not a child.
     void MoveChild(cSceneObject* child, bool toFront);
-    // Takes a child out of the list and clears its transform link; false when it is not there.
-    bool RemoveChild(cSceneObject* child);
     // Deletes the children from the last to the first; each leaves the list as it goes.
     void DeleteChildren();
 
@@ -62,6 +60,8 @@ public:
 
 private:
     void Changed() { ++m_version; }
+    // Takes a child out of the list and clears its transform link; false when it is not there.
+    bool RemoveChild(cSceneObject* child);
 
     cSceneObject* m_parent = nullptr;
     cSceneObject* m_owner;

@@ -5,7 +5,9 @@
 
 #include <string>
 
-struct Ray;
+#include "graphics/bounding_box.h"
+#include "graphics/ray.h"
+
 class cSceneObject;
 
 class cObjectVisual {
@@ -28,13 +30,20 @@ public:
     virtual bool IsCurrent(const std::string& name) const = 0;
     virtual bool IsLooping() const = 0;
 
-    // The ray is in the owner's local space.
-    virtual bool HitTest(const Ray& localRay) const = 0;
+    // The ray is in the owner's local space and stands for the segment it spans; by default
+    // it is tested against the local box.
+    virtual bool HitTest(const Ray& localRay) const { return m_localBox.IntersectsRay(localRay); }
     // Draws with the owner's world matrix and world colour.
     virtual void Draw() = 0;
     virtual void Update(float dt) = 0;
     virtual void SetModel(const std::string& name) = 0;
     virtual void SetAnimSpeed(const std::string& name, float speed) = 0;
+
+    // In the owner's local space; empty until the visual has something to show.
+    const BoundingBox& GetLocalBox() const { return m_localBox; }
+
+protected:
+    BoundingBox m_localBox;
 
 private:
     cSceneObject* m_owner;

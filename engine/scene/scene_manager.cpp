@@ -2,8 +2,14 @@
 
 #include "scene/scene_types.h"
 
+namespace {
+// Enough for every normal scene, so collecting never allocates.
+constexpr size_t kReservedDrawEntries = 50000;
+}  // namespace
+
 cSceneManager::cSceneManager() : m_root("root", nullptr) {
     RegisterEngineSceneTypes(m_typeTable);
+    m_drawList.Reserve(kReservedDrawEntries);
 }
 
 cSceneManager::~cSceneManager() {
@@ -55,6 +61,16 @@ void cSceneManager::Update(float dt) {
     PerformDeletions();
     PerformAttachments();
     m_root.Update(dt);
+    m_root.UpdateWorldTree();
+}
+
+void cSceneManager::Draw() {
+    CriticalSectionLock lock(&m_lock);
+    m_drawList.Clear();
+    const cCamera* camera = nullptr;
+    m_root.CollectDrawables(m_drawList, camera);
+    m_drawList.Sort();
+    m_drawList.Draw(m_cameraTarget);
 }
 
 void cSceneManager::PerformDeletions() {

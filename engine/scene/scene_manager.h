@@ -13,7 +13,11 @@
 #include "core/critical_section.h"
 #include "core/factory.h"
 #include "core/singleton.h"
+#include "graphics/ray.h"
+#include "scene/draw_list.h"
 #include "scene/scene_object.h"
+
+class cCameraTarget;
 
 struct AttachRequest {
     cSceneObject* object = nullptr;  // null once the request has been dropped
@@ -44,9 +48,20 @@ public:
     // The newest modal object, the only one that receives input; null without one.
     cSceneObject* GetModalObject() const;
 
+    // The mouse position's ray in world space, written by camera objects during input.
+    const Ray& GetPickRay() const { return m_pickRay; }
+    void SetPickRay(const Ray& ray) { m_pickRay = ray; }
+
     // The frame's walks, in this order.
     void ProcessInput();
+    // Deletions, then attachments, then the update of the visible tree, then the world
+    // transforms of the whole tree.
     void Update(float dt);
+    // Collects, sorts and draws the tree.
+    void Draw();
+    // Where cameras are applied; the graphics device sets itself. Without one, objects are
+    // drawn and cameras are not applied.
+    void SetCameraTarget(cCameraTarget* target) { m_cameraTarget = target; }
 
     // Scene types by registration order; compiled scene files store the index.
     cFactory& GetTypeTable() { return m_typeTable; }
@@ -68,6 +83,9 @@ private:
     std::vector<AttachRequest> m_attachQueue;
     std::list<cSceneObject*> m_modalList;
     std::list<cSceneObject*> m_deleteList;
+    Ray m_pickRay;
+    cDrawList m_drawList;
+    cCameraTarget* m_cameraTarget = nullptr;
     // Last, so it is destroyed first, while the lists its objects leave still exist.
     cSceneObject m_root;
 };

@@ -1,10 +1,13 @@
 #include "scene/scene_object.h"
 
+#include <cfloat>
+
 #include "core/strings.h"
 #include "scene/animation_controller.h"
 #include "scene/motion_controller.h"
 #include "scene/object_visual.h"
 #include "scene/scene_manager.h"
+#include "scene/scene_node_desc.h"
 
 cSceneObject::cSceneObject(const std::string& name, cSceneObject* parent)
     : m_children(std::make_unique<cObjectChildren>(this)),
@@ -14,6 +17,7 @@ cSceneObject::cSceneObject(const std::string& name, cSceneObject* parent)
       m_animationController(std::make_unique<cAnimationController>(this)),
       m_motionController(std::make_unique<cMotionController>(this)) {
     SetParent(parent, false);
+    UpdateWorldTree();
 }
 
 cSceneObject::~cSceneObject() {
@@ -34,6 +38,14 @@ void cSceneObject::SetModel(const std::string& name) {
 
 void cSceneObject::Draw() {
     if (m_visual) m_visual->Draw();
+}
+
+void cSceneObject::CollectDrawables(cDrawList& list, const cCamera*& camera) {
+    if (!(m_transform.GetWorldColor().a > 0.0001f)) return;
+    if (m_visual || m_drawWithoutVisual) list.Add(this, camera);
+    for (cSceneObject* child : m_children->GetList()) {
+        if (child->IsVisible() && !child->IsSkipDrawOnce()) child->CollectDrawables(list, camera);
+    }
 }
 
 void cSceneObject::Update(float dt) {
@@ -61,6 +73,72 @@ bool cSceneObject::IsBelow(const cSceneObject* ancestor) const {
         if (node == ancestor) return true;
     }
     return false;
+}
+
+void cSceneObject::UpdateWorldTree() {
+    m_transform.UpdateWorld();
+    for (cSceneObject* child : m_children->GetList()) child->UpdateWorldTree();
+}
+
+bool cSceneObject::GetLocalPickRay(Ray& out) {
+    if (!m_transform.IsWorldInvertible()) {
+        out = {{FLT_MAX, FLT_MAX, FLT_MAX}, {0.0f, 0.0f, 0.0f}};
+        return false;
+    }
+    const cSceneManager* manager = cSceneManager::InstancePointer();
+    const Ray ray = manager ? manager->GetPickRay() : Ray{};
+    const Matrix& inverse = m_transform.GetInverseWorld();
+    Vec3 origin;
+    Vec3 end;
+    TransformPoint(origin, ray.origin, inverse);
+    TransformPoint(end, ray.origin + ray.direction, inverse);
+    out = {origin, end - origin};
+    return true;
+}
+
+bool cSceneObject::HitTestVisual(const Ray& localRay) const {
+    return m_visual && m_visual->HitTest(localRay);
+}
+
+bool cSceneObject::HitTest() {
+    Ray ray;
+    if (m_visual && GetLocalPickRay(ray) && m_visual->HitTest(ray)) return true;
+    for (cSceneObject* child : m_children->GetList()) {
+        if (child->IsVisible() && child->IsEnabled() && child->HitTest()) return true;
+    }
+    return false;
+}
+
+const BoundingBox& cSceneObject::GetLocalBounds() const {
+    static const BoundingBox kEmpty;
+    return m_visual ? m_visual->GetLocalBox() : kEmpty;
+}
+
+void cSceneObject::ApplyDescription(const SceneNodeDesc& node) {
+    if (!node.model.empty()) SetModel(node.model);
+    if (m_visual) {
+        for (const AnimationDesc& animation : node.animations) {
+            m_visual->SetAnimSpeed(animation.name, animation.speed);
+        }
+    }
+    m_transform.SetLocal(node.local);
+    m_transform.UpdateWorld();
+    if (!node.motion.empty()) {
+        m_motionController->SetMotion(node.motion);
+        if (m_motionController->GetPlayer()) m_motionController->AddClips(node.clips);
+    }
+    for (const PropertyDesc& property : node.properties) {
+        SetProperty(property.name, property.value);
+    }
+    cSceneManager* manager = cSceneManager::Instance();
+    for (const SceneNodeDesc& childNode : node.children) {
+        cSceneObject* child = manager->CreateObject(childNode.type, childNode.name, this);
+        child->SetEnabled(childNode.enabled);
+        child->SetSkipDrawOnce(!child->IsVisible() && childNode.visible);
+        child->SetVisible(childNode.visible);
+        child->ApplyDescription(childNode);
+    }
+    OnBuilt();
 }
 
 const std::string& cSceneObject::GetProperty(const std::string& name) {

@@ -13,12 +13,18 @@
 
 #include "core/delegate.h"
 #include "core/types.h"
+#include "graphics/bounding_box.h"
+#include "graphics/ray.h"
+#include "scene/draw_list.h"
 #include "scene/object_children.h"
 #include "scene/object_properties.h"
+#include "scene/object_transform.h"
 
 class cAnimationController;
+class cCamera;
 class cMotionController;
 class cObjectVisual;
+struct SceneNodeDesc;
 
 class cSceneObject {
 public:
@@ -44,6 +50,10 @@ public:
     virtual void SetModel(const std::string& name);
     virtual const char* GetTypeName() const { return "object"; }
     virtual void Draw();
+    // Adds the object (when it has a visual or draws without one) and its drawable children
+    // with the walk's current camera; a world alpha at or below 0.0001 skips the subtree.
+    // Camera objects replace the current camera for everything collected after them.
+    virtual void CollectDrawables(cDrawList& list, const cCamera*& camera);
     // Clears skip-draw-once, advances the visual and the motion, then the visible children.
     virtual void Update(float dt);
     // Draws the visual and then the drawable children, outside the sorted draw list.
@@ -78,6 +88,27 @@ public:
                                 const std::string& value) const {
         m_children->FindChildrenByProperty(out, property, value);
     }
+
+    // Placement and colour.
+    cObjectTransform& GetTransform() { return m_transform; }
+    const cObjectTransform& GetTransform() const { return m_transform; }
+    void SetColor(const Color& color) { m_transform.SetColor(color); }
+    // Recomputes the world values of this object and of every descendant, visible or not.
+    void UpdateWorldTree();
+
+    // Picking against the scene manager's pick ray.
+    // The pick ray in this object's local space. False (and a ray that meets nothing) when
+    // the world matrix cannot be inverted, as with a scale of 0.
+    bool GetLocalPickRay(Ray& out);
+    bool HitTestVisual(const Ray& localRay) const;
+    // The visual, or else a visible and enabled descendant, meets the pick ray.
+    bool HitTest();
+    // The visual's local box, or the empty box without a visual.
+    const BoundingBox& GetLocalBounds() const;
+
+    // Builds the object and its subtree from a description node: model, animation speeds,
+    // local matrix, motion and clips, properties, children, then OnBuilt.
+    void ApplyDescription(const SceneNodeDesc& node);
 
     // Properties and flags.
     cObjectProperties& GetProperties() { return m_properties; }
@@ -124,6 +155,7 @@ private:
     std::string m_name;
     EventMap m_events;
     cObjectProperties m_properties;
+    cObjectTransform m_transform;
     EventDelegate* m_onDelete;
     int m_layer = 0;
     bool m_drawWithoutVisual = false;

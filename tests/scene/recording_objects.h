@@ -10,6 +10,7 @@
 #include "core/singleton.h"
 #include "scene/motion_player.h"
 #include "scene/object_visual.h"
+#include "scene/scene_node_desc.h"
 #include "scene/scene_object.h"
 
 using EventLog = std::vector<std::string>;
@@ -30,6 +31,10 @@ public:
         Record("update");
         if (onUpdate) onUpdate();
         cSceneObject::Update(dt);
+    }
+    void Draw() override {
+        Record("draw");
+        cSceneObject::Draw();
     }
     void OnEnabledChanged() override { Record("enabled"); }
     void OnBuilt() override { Record("built"); }
@@ -73,8 +78,8 @@ public:
     bool IsPlaying(const std::string& name) const override { return playing && name == current; }
     bool IsCurrent(const std::string& name) const override { return name == current; }
     bool IsLooping() const override { return looping; }
-    bool HitTest(const Ray&) const override { return hits; }
     void Draw() override { Record("draw"); }
+    void SetBox(const BoundingBox& box) { m_localBox = box; }
     void Update(float) override { Record("visual update"); }
     void SetModel(const std::string& name) override { Record("model " + name); }
     void SetAnimSpeed(const std::string& name, float speed) override {
@@ -84,7 +89,6 @@ public:
     std::string current;
     bool playing = false;
     bool looping = false;
-    bool hits = false;
     float length = 0.0f;
     float time = 0.0f;
 
@@ -110,8 +114,7 @@ public:
 
     void Update(float) override { m_log->push_back(m_owner + ".motion update"); }
     void AddClips(const std::vector<MotionClipDesc>& clips) override {
-        m_log->push_back(m_owner + ".clips");
-        (void)clips;
+        m_log->push_back(m_owner + ".clips " + std::to_string(clips.size()));
     }
     bool IsPlaying() const override { return playing; }
     const std::string& GetCurrentName() const override { return current; }

@@ -1,0 +1,45 @@
+// The list of objects to draw in one frame, each with the camera that was current when the
+// collection walk reached it. Sorted by layer (smaller first), then by world depth (farther
+// first); objects equal in both keep the order of the walk. Storage is reserved once and
+// reused every frame. Main thread.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class cCamera;
+class cCameraTarget;
+class cSceneObject;
+
+struct DrawEntry {
+    cSceneObject* object = nullptr;
+    // Null when no camera object came before the object in the walk.
+    const cCamera* camera = nullptr;
+};
+
+class cDrawList {
+public:
+    void Reserve(size_t count);
+    // Keeps the storage.
+    void Clear() { m_entries.clear(); }
+    void Add(cSceneObject* object, const cCamera* camera) { m_entries.push_back({object, camera}); }
+    const std::vector<DrawEntry>& GetEntries() const { return m_entries; }
+
+    // A depth that is not a number sorts as the farthest, so the order stays total.
+    void Sort();
+    // Draws in order; a camera is applied (when there is a target) only where it differs from
+    // the previous entry's, and an entry without camera keeps the one in force.
+    void Draw(cCameraTarget* target) const;
+
+private:
+    struct SortKey {
+        int layer;
+        float depth;
+        uint32_t index;
+    };
+
+    std::vector<DrawEntry> m_entries;
+    std::vector<DrawEntry> m_sorted;
+    std::vector<SortKey> m_keys;
+};
