@@ -24,12 +24,13 @@ public:
     void PreInput() override { Record("pre"); }
     bool ProcessInput() override {
         Record("input");
-        if (onInput) onInput();
+        // A copy, so a handler may clear or replace itself.
+        if (auto handler = onInput) handler();
         return consumes;
     }
     void Update(float dt) override {
         Record("update");
-        if (onUpdate) onUpdate();
+        if (auto handler = onUpdate) handler();
         cSceneObject::Update(dt);
     }
     void Draw() override {
