@@ -1,3 +1,5 @@
+#include "scene/scene_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "recording_objects.h"
-#include "scene/scene_manager.h"
 #include "scene/scene_types.h"
 
 namespace {
@@ -49,9 +50,9 @@ protected:
 
 TEST_F(SceneManagerQueues, TypeIndicesArePinned) {
     cFactory& table = manager->GetTypeTable();
-    const char* const names[] = {"object",   "geometry", "button",        "text",
-                                 "flash",    "slider",   "checkbox",      "render_target",
-                                 "psystem",  "editbox",  "button_text",   "menu_item"};
+    const char* const names[] = {"object",  "geometry", "button",      "text",
+                                 "flash",   "slider",   "checkbox",    "render_target",
+                                 "psystem", "editbox",  "button_text", "menu_item"};
     ASSERT_EQ(table.Count(), 12);
     for (int index = 0; index < 12; ++index) EXPECT_EQ(table.IndexOf(names[index]), index);
     // The game's own types follow; a name registered again keeps its index.
