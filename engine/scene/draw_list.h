@@ -22,8 +22,12 @@ class cDrawList {
 public:
     void Reserve(size_t count);
     // Keeps the storage.
-    void Clear() { m_entries.clear(); }
-    void Add(cSceneObject* object, const cCamera* camera) { m_entries.push_back({object, camera}); }
+    void Clear() {
+        m_entries.clear();
+        m_keys.clear();
+    }
+    // The object's layer and world depth are read now, while the walk has the object at hand.
+    void Add(cSceneObject* object, const cCamera* camera);
     const std::vector<DrawEntry>& GetEntries() const { return m_entries; }
 
     // A depth that is not a number sorts as the farthest, so the order stays total.
@@ -33,13 +37,18 @@ public:
     void Draw(cCameraTarget* target) const;
 
 private:
+    // Layer and depth folded into one unsigned number that orders as the draw order does.
     struct SortKey {
-        int layer;
-        float depth;
+        uint64_t order;
         uint32_t index;
     };
+
+    static uint64_t OrderOf(const cSceneObject& object);
+    // Stable, so entries of equal order keep the order of the walk.
+    void RadixSortKeys();
 
     std::vector<DrawEntry> m_entries;
     std::vector<DrawEntry> m_sorted;
     std::vector<SortKey> m_keys;
+    std::vector<SortKey> m_keysScratch;
 };

@@ -26,9 +26,10 @@ public:
     void SetSkipDrawOnce(bool skip) { m_skipDrawOnce = skip; }
 
 private:
-    cSceneObject* m_owner;
-    PropertyMap m_map;
+    // The flags first: the frame's walks read them, the map is read far less often.
     bool m_enabled = true;
     bool m_visible = true;
     bool m_skipDrawOnce = false;
+    cSceneObject* m_owner;
+    PropertyMap m_map;
 };

@@ -37,12 +37,13 @@ public:
 private:
     void EnsureInverse();
 
-    cObjectTransform* m_parent = nullptr;
+    // The per-frame values first; the inverse is needed only for picking.
     Matrix m_world = kIdentityMatrix;
     Matrix m_local = kIdentityMatrix;
-    Matrix m_inverseWorld = kIdentityMatrix;
-    bool m_inverseValid = false;
-    bool m_invertible = true;
     Color m_localColor{1.0f, 1.0f, 1.0f, 1.0f};
     Color m_worldColor{1.0f, 1.0f, 1.0f, 1.0f};
+    cObjectTransform* m_parent = nullptr;
+    bool m_inverseValid = false;
+    bool m_invertible = true;
+    Matrix m_inverseWorld = kIdentityMatrix;
 };

@@ -10,12 +10,12 @@
 #include "scene/scene_node_desc.h"
 
 cSceneObject::cSceneObject(const std::string& name, cSceneObject* parent)
-    : m_children(std::make_unique<cObjectChildren>(this)),
-      m_name(name),
+    : m_children(this),
       m_properties(this),
-      m_onDelete(&m_events["on_delete"]),
-      m_animationController(std::make_unique<cAnimationController>(this)),
-      m_motionController(std::make_unique<cMotionController>(this)) {
+      m_motionController(this),
+      m_animationController(this),
+      m_name(name),
+      m_onDelete(&m_events["on_delete"]) {
     SetParent(parent, false);
     UpdateWorldTree();
 }
@@ -26,9 +26,7 @@ cSceneObject::~cSceneObject() {
     if (cSceneManager* manager = cSceneManager::InstancePointer()) manager->ForgetObject(this);
     SetParent(nullptr, false);
     // Children go before the visual: a child's visual may use its parent's model.
-    m_children->DeleteChildren();
-    m_motionController.reset();
-    m_animationController.reset();
+    m_children.DeleteChildren();
     m_visual.reset();
 }
 
@@ -43,7 +41,7 @@ void cSceneObject::Draw() {
 void cSceneObject::CollectDrawables(cDrawList& list, const cCamera*& camera) {
     if (!(m_transform.GetWorldColor().a > 0.0001f)) return;
     if (m_visual || m_drawWithoutVisual) list.Add(this, camera);
-    for (cSceneObject* child : m_children->GetList()) {
+    for (cSceneObject* child : m_children.GetList()) {
         if (child->IsVisible() && !child->IsSkipDrawOnce()) child->CollectDrawables(list, camera);
     }
 }
@@ -51,15 +49,15 @@ void cSceneObject::CollectDrawables(cDrawList& list, const cCamera*& camera) {
 void cSceneObject::Update(float dt) {
     SetSkipDrawOnce(false);
     if (m_visual) m_visual->Update(dt);
-    if (cMotionPlayer* player = m_motionController->GetPlayer()) player->Update(dt);
-    m_children->ForEachWhileUnchanged([dt](cSceneObject* child) {
+    if (cMotionPlayer* player = m_motionController.GetPlayer()) player->Update(dt);
+    m_children.ForEachWhileUnchanged([dt](cSceneObject* child) {
         if (child->IsVisible()) child->Update(dt);
     });
 }
 
 void cSceneObject::DrawImmediate() {
     if (m_visual) m_visual->Draw();
-    for (cSceneObject* child : m_children->GetList()) {
+    for (cSceneObject* child : m_children.GetList()) {
         if (child->IsVisible() && !child->IsSkipDrawOnce()) child->DrawImmediate();
     }
 }
@@ -77,7 +75,7 @@ bool cSceneObject::IsBelow(const cSceneObject* ancestor) const {
 
 void cSceneObject::UpdateWorldTree() {
     m_transform.UpdateWorld();
-    for (cSceneObject* child : m_children->GetList()) child->UpdateWorldTree();
+    for (cSceneObject* child : m_children.GetList()) child->UpdateWorldTree();
 }
 
 bool cSceneObject::GetLocalPickRay(Ray& out) {
@@ -103,7 +101,7 @@ bool cSceneObject::HitTestVisual(const Ray& localRay) const {
 bool cSceneObject::HitTest() {
     Ray ray;
     if (m_visual && GetLocalPickRay(ray) && m_visual->HitTest(ray)) return true;
-    for (cSceneObject* child : m_children->GetList()) {
+    for (cSceneObject* child : m_children.GetList()) {
         if (child->IsVisible() && child->IsEnabled() && child->HitTest()) return true;
     }
     return false;
@@ -124,8 +122,8 @@ void cSceneObject::ApplyDescription(const SceneNodeDesc& node) {
     m_transform.SetLocal(node.local);
     m_transform.UpdateWorld();
     if (!node.motion.empty()) {
-        m_motionController->SetMotion(node.motion);
-        if (m_motionController->GetPlayer()) m_motionController->AddClips(node.clips);
+        m_motionController.SetMotion(node.motion);
+        if (m_motionController.GetPlayer()) m_motionController.AddClips(node.clips);
     }
     for (const PropertyDesc& property : node.properties) {
         SetProperty(property.name, property.value);
@@ -175,13 +173,12 @@ void cSceneObject::SetVisual(std::unique_ptr<cObjectVisual> visual) {
 }
 
 bool cSceneObject::IsAnimating() {
-    return m_animationController->IsAnyAnimationPlaying() ||
-           m_motionController->IsAnyMotionPlaying();
+    return m_animationController.IsAnyAnimationPlaying() || m_motionController.IsAnyMotionPlaying();
 }
 
 void cSceneObject::SetLayer(int layer) {
     m_layer = layer;
-    for (cSceneObject* child : m_children->GetList()) child->SetLayer(layer);
+    for (cSceneObject* child : m_children.GetList()) child->SetLayer(layer);
 }
 
 void cSceneObject::DispatchInput(bool blocked) {
@@ -193,7 +190,7 @@ void cSceneObject::DispatchInput(bool blocked) {
                manager && manager->GetModalObject() == this) {
         consumed = ProcessInput();
     }
-    m_children->ForEachWhileUnchanged([consumed](cSceneObject* child) {
+    m_children.ForEachWhileUnchanged([consumed](cSceneObject* child) {
         if (child->IsVisible() && child->IsEnabled()) child->DispatchInput(consumed);
     });
 }

@@ -15,14 +15,14 @@
 #include "core/types.h"
 #include "graphics/bounding_box.h"
 #include "graphics/ray.h"
+#include "scene/animation_controller.h"
 #include "scene/draw_list.h"
+#include "scene/motion_controller.h"
 #include "scene/object_children.h"
 #include "scene/object_properties.h"
 #include "scene/object_transform.h"
 
-class cAnimationController;
 class cCamera;
-class cMotionController;
 class cObjectVisual;
 struct SceneNodeDesc;
 
@@ -62,31 +62,31 @@ public:
     const std::string& GetName() const { return m_name; }
 
     // Tree.
-    cObjectChildren& GetChildren() { return *m_children; }
-    const cObjectChildren& GetChildren() const { return *m_children; }
-    cSceneObject* GetParent() const { return m_children->GetParent(); }
+    cObjectChildren& GetChildren() { return m_children; }
+    const cObjectChildren& GetChildren() const { return m_children; }
+    cSceneObject* GetParent() const { return m_children.GetParent(); }
     bool SetParent(cSceneObject* newParent, bool keepWorld) {
-        return m_children->SetParent(newParent, keepWorld);
+        return m_children.SetParent(newParent, keepWorld);
     }
     // Moving to the back makes the object receive input and updates after its siblings.
     void ReorderInParent(bool toFront);
     // True when ancestor is this object or lies above it.
     bool IsBelow(const cSceneObject* ancestor) const;
 
-    cSceneObject* FindChild(const std::string& name) const { return m_children->FindChild(name); }
+    cSceneObject* FindChild(const std::string& name) const { return m_children.FindChild(name); }
     cSceneObject* FindChildByPath(const std::string& path) const {
-        return m_children->FindChildByPath(path);
+        return m_children.FindChildByPath(path);
     }
     cSceneObject* FindChildByProperty(const std::string& property, const std::string& value) const {
-        return m_children->FindChildByProperty(property, value);
+        return m_children.FindChildByProperty(property, value);
     }
     void FindNumberedChildren(std::vector<cSceneObject*>& out, const std::string& prefix,
                               int first) const {
-        m_children->FindNumberedChildren(out, prefix, first);
+        m_children.FindNumberedChildren(out, prefix, first);
     }
     void FindChildrenByProperty(std::vector<cSceneObject*>& out, const std::string& property,
                                 const std::string& value) const {
-        m_children->FindChildrenByProperty(out, property, value);
+        m_children.FindChildrenByProperty(out, property, value);
     }
 
     // Placement and colour.
@@ -134,8 +134,8 @@ public:
     cObjectVisual* GetVisual() const { return m_visual.get(); }
     // Takes ownership; replaces (and deletes) the previous visual.
     void SetVisual(std::unique_ptr<cObjectVisual> visual);
-    cAnimationController& GetAnimationController() { return *m_animationController; }
-    cMotionController& GetMotionController() { return *m_motionController; }
+    cAnimationController& GetAnimationController() { return m_animationController; }
+    cMotionController& GetMotionController() { return m_motionController; }
     // Any model animation or motion playing in the visible part of the subtree.
     bool IsAnimating();
 
@@ -151,15 +151,16 @@ public:
     void SetModal(bool on);
 
 private:
-    std::unique_ptr<cObjectChildren> m_children;
-    std::string m_name;
-    EventMap m_events;
+    // What every frame's walks read comes first, so a walk touches few cache lines per object.
+    cObjectChildren m_children;
     cObjectProperties m_properties;
-    cObjectTransform m_transform;
-    EventDelegate* m_onDelete;
     int m_layer = 0;
     bool m_drawWithoutVisual = false;
     std::unique_ptr<cObjectVisual> m_visual;
-    std::unique_ptr<cAnimationController> m_animationController;
-    std::unique_ptr<cMotionController> m_motionController;
+    cMotionController m_motionController;
+    cObjectTransform m_transform;
+    cAnimationController m_animationController;
+    std::string m_name;
+    EventMap m_events;
+    EventDelegate* m_onDelete;
 };
