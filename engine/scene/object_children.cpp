@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/log.h"
 #include "scene/scene_object.h"
 
 cObjectChildren::~cObjectChildren() {
@@ -11,7 +12,11 @@ cObjectChildren::~cObjectChildren() {
 
 bool cObjectChildren::SetParent(cSceneObject* newParent, bool keepWorld) {
     if (newParent == m_parent) return true;
-    if (newParent && newParent->IsBelow(m_owner)) return false;
+    if (newParent && newParent->IsBelow(m_owner)) {
+        LOG_ERROR("Scene object \"%s\" cannot go below \"%s\", which is itself or inside it",
+                  m_owner->GetName().c_str(), newParent->GetName().c_str());
+        return false;
+    }
     const Matrix world = m_owner->GetTransform().GetWorld();
     if (m_parent) m_parent->GetChildren().RemoveChild(m_owner);
     // Also when the old parent did not list the owner.

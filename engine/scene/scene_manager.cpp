@@ -1,5 +1,6 @@
 #include "scene/scene_manager.h"
 
+#include "core/log.h"
 #include "scene/scene_types.h"
 
 namespace {
@@ -35,7 +36,11 @@ void cSceneManager::QueueAttach(cSceneObject* object, cSceneObject* newParent,
 }
 
 void cSceneManager::DeleteLater(cSceneObject* object) {
-    if (!object || object == &m_root) return;
+    if (!object) return;
+    if (object == &m_root) {
+        LOG_ERROR("The scene root cannot be deleted");
+        return;
+    }
     CriticalSectionLock lock(&m_lock);
     m_deleteList.push_back(object);
 }
@@ -104,6 +109,8 @@ cSceneObject* cSceneManager::CreateObject(int typeIndex, const std::string& name
     if (void* made = m_typeTable.CreateAt(typeIndex, &key, parent)) {
         return static_cast<cSceneObject*>(made);
     }
+    LOG_ERROR("Scene type %d does not exist; \"%s\" is built as a plain object", typeIndex,
+              name.c_str());
     return new cSceneObject(name, parent);
 }
 
@@ -122,7 +129,13 @@ void cSceneManager::ForgetObject(cSceneObject* object) {
             if (!request.object || request.newParent != object) continue;
             cSceneObject* orphan = request.object;
             request.object = nullptr;
-            if (!orphan->GetParent()) delete orphan;
+            if (!orphan->GetParent()) {
+                LOG_WARNING(
+                    "Scene object \"%s\" was waiting to go below \"%s\", which is being "
+                    "deleted; it is deleted too",
+                    orphan->GetName().c_str(), object->GetName().c_str());
+                delete orphan;
+            }
             found = true;
             break;
         }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/log.h"
 #include "core/singleton.h"
 #include "scene/motion_player.h"
 #include "scene/object_visual.h"
@@ -126,6 +127,27 @@ public:
 private:
     std::string m_owner;
     EventLog* m_log;
+};
+
+// Collects the log's one-line messages while it lives.
+class LogCapture {
+public:
+    LogCapture() {
+        Lines().clear();
+        cLog::SetDebugOutput([](const std::string& line) { Lines().push_back(line); });
+    }
+    ~LogCapture() { cLog::SetDebugOutput(nullptr); }
+
+    static std::vector<std::string>& Lines() {
+        static std::vector<std::string> lines;
+        return lines;
+    }
+    // How many lines hold the text.
+    static size_t Count(const std::string& text) {
+        size_t count = 0;
+        for (const std::string& line : Lines()) count += line.find(text) != std::string::npos;
+        return count;
+    }
 };
 
 // Deletes every singleton after each test, so each test starts with a fresh scene manager.

@@ -68,6 +68,7 @@ TEST_F(SceneManagerQueues, TypeIndicesArePinned) {
 }
 
 TEST_F(SceneManagerQueues, CreateObjectBuildsAPlainObjectForAnUnknownIndex) {
+    LogCapture capture;
     for (const int index : {0, 11, 12, -1, 1000}) {
         const std::string name = "made_" + std::to_string(index);
         cSceneObject* made = manager->CreateObject(index, name, manager->GetRoot());
@@ -76,6 +77,7 @@ TEST_F(SceneManagerQueues, CreateObjectBuildsAPlainObjectForAnUnknownIndex) {
         EXPECT_EQ(made->GetParent(), manager->GetRoot());
         EXPECT_STREQ(made->GetTypeName(), "object");
     }
+    EXPECT_EQ(LogCapture::Count("does not exist"), 3u);
 }
 
 TEST_F(SceneManagerQueues, DeletionsComeFirstThenAttachmentsThenTheUpdate) {
@@ -171,6 +173,7 @@ TEST_F(SceneManagerQueues, AttachingToNothingDetachesAndEmptyDelegatesAreSkipped
 }
 
 TEST_F(SceneManagerQueues, RequestsOfDeletedObjectsOrParentsAreDropped) {
+    LogCapture capture;
     RecordingObject* gone = Make("gone", nullptr);
     RecordingObject* target = Make("target", manager->GetRoot());
     RecordingObject* orphan = Make("orphan", nullptr);
@@ -187,6 +190,7 @@ TEST_F(SceneManagerQueues, RequestsOfDeletedObjectsOrParentsAreDropped) {
     EXPECT_EQ(log, (EventLog{"gone deleted", "target deleted", "orphan deleted",
                              "orphan_child deleted"}));
     EXPECT_EQ(moving->GetParent(), manager->GetRoot());
+    EXPECT_EQ(LogCapture::Count("\"orphan\" was waiting to go below \"target\""), 1u);
 }
 
 TEST_F(SceneManagerQueues, QueuedTreesAreFreedAtExit) {

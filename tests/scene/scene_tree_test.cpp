@@ -52,6 +52,7 @@ TEST(SceneTree, SetParentMovesBetweenListsAndDetaches) {
 }
 
 TEST(SceneTree, RefusesParentsThatWouldMakeACycle) {
+    LogCapture capture;
     cSceneObject top("top", nullptr);
     cSceneObject* middle = new cSceneObject("middle", &top);
     cSceneObject* bottom = new cSceneObject("bottom", middle);
@@ -68,6 +69,7 @@ TEST(SceneTree, RefusesParentsThatWouldMakeACycle) {
     }
     EXPECT_EQ(ChildNames(top), (std::vector<std::string>{"middle"}));
     EXPECT_EQ(ChildNames(*middle), (std::vector<std::string>{"bottom"}));
+    EXPECT_EQ(LogCapture::Count("cannot go below"), 4u);
     EXPECT_TRUE(bottom->SetParent(&top, false));  // moving up is fine
 }
 
