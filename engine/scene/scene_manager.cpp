@@ -16,7 +16,8 @@ cSceneManager::cSceneManager() : m_root("root", nullptr) {
 cSceneManager::~cSceneManager() {
     CriticalSectionLock lock(&m_lock);
     m_modalList.clear();
-    m_deleteList.clear();
+    // Objects waiting for deletion may be detached ones that nothing else would free.
+    PerformDeletions();
     // Queued trees that are still detached belong to nobody else; one that has a parent goes
     // with that parent's tree.
     for (size_t i = 0; i < m_attachQueue.size(); ++i) {

@@ -198,7 +198,9 @@ TEST_F(SceneManagerQueues, QueuedTreesAreFreedAtExit) {
     Make("waiting_child", waiting);
     manager->QueueAttach(waiting, manager->GetRoot(), MakeDelegate(&NoteAttached));
     Make("in_tree", manager->GetRoot());
+    manager->DeleteLater(Make("detached_doomed", nullptr));
     SingletoneBase::DestroyAll();
+    EXPECT_EQ(Count("detached_doomed deleted"), 1u);
     EXPECT_EQ(Count("waiting deleted"), 1u);
     EXPECT_EQ(Count("waiting_child deleted"), 1u);
     EXPECT_EQ(Count("in_tree deleted"), 1u);
