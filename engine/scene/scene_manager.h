@@ -3,7 +3,8 @@
 // queue through which builder threads hand over finished trees, and the deferred deletions.
 // Threads: the walks run on the main thread and hold the recursive lock for their whole
 // length; builder threads take it around QueueAttach and DeleteLater, so the tree only
-// changes inside Update.
+// changes inside Update. Lock order: this lock may be held while the resource manager's is
+// taken, never the other way round.
 #pragma once
 
 #include <list>

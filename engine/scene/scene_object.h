@@ -31,7 +31,8 @@ public:
     using EventDelegate = SharedPtr<cDelegate<cSceneObject*>>;
     using EventMap = std::map<std::string, EventDelegate>;
 
-    // Attaches itself below parent (which may be null) keeping its identity local matrix.
+    // Attaches itself below parent (which may be null) with an identity local matrix and white
+    // colour, and computes its world values.
     cSceneObject(const std::string& name, cSceneObject* parent);
     // Raises "on_delete" first, while the object is still whole; then leaves the scene
     // manager's lists, its parent, and deletes its children before its visual.
