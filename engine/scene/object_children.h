@@ -40,9 +40,17 @@ public:
     void ForEachWhileUnchanged(Visit&& visit) {
         const uint64_t version = m_version;
         for (size_t i = 0; i < m_children.size(); ++i) {
+            if (i + 1 < m_children.size()) Prefetch(m_children[i + 1]);
             visit(m_children[i]);
             if (m_version != version) return;
         }
+    }
+
+    // Asks the processor to start loading the parts of an object the frame's walks read, so a
+    // walk over a large tree waits less on memory.
+    static void Prefetch(const cSceneObject* object) {
+        const char* bytes = reinterpret_cast<const char*>(object);
+        for (int line = 0; line < 6; ++line) __builtin_prefetch(bytes + 64 * line);
     }
 
     // Lookups over the direct children; names and values are exact, case-sensitive byte

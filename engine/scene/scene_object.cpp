@@ -41,7 +41,10 @@ void cSceneObject::Draw() {
 void cSceneObject::CollectDrawables(cDrawList& list, const cCamera*& camera) {
     if (!(m_transform.GetWorldColor().a > 0.0001f)) return;
     if (m_visual || m_drawWithoutVisual) list.Add(this, camera);
-    for (cSceneObject* child : m_children.GetList()) {
+    const std::vector<cSceneObject*>& children = m_children.GetList();
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (i + 1 < children.size()) cObjectChildren::Prefetch(children[i + 1]);
+        cSceneObject* child = children[i];
         if (child->IsVisible() && !child->IsSkipDrawOnce()) child->CollectDrawables(list, camera);
     }
 }
@@ -75,7 +78,11 @@ bool cSceneObject::IsBelow(const cSceneObject* ancestor) const {
 
 void cSceneObject::UpdateWorldTree() {
     m_transform.UpdateWorld();
-    for (cSceneObject* child : m_children.GetList()) child->UpdateWorldTree();
+    const std::vector<cSceneObject*>& children = m_children.GetList();
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (i + 1 < children.size()) cObjectChildren::Prefetch(children[i + 1]);
+        children[i]->UpdateWorldTree();
+    }
 }
 
 bool cSceneObject::GetLocalPickRay(Ray& out) {
