@@ -1,34 +1,20 @@
-// The engine's lock: recursive, because a thread that holds a manager's section calls into
-// code that takes the same section again (the scene manager's attach queue, the resource
-// manager's lookups). Usable with std::lock_guard as well as with CriticalSectionLock.
+// Critical sections are recursive: the owning thread may enter again (the scene manager's walks
+// call code that locks it once more). CriticalSectionLock holds one for the life of a scope.
 #pragma once
 
 #include <mutex>
 
-class cCriticalSection {
+#include "core/no_copy.h"
+
+using CriticalSection = std::recursive_mutex;
+
+class CriticalSectionLock : NoCopy {
 public:
-    void Enter() { m_mutex.lock(); }
-    void Leave() { m_mutex.unlock(); }
-    bool TryEnter() { return m_mutex.try_lock(); }
-
-    void lock() { Enter(); }
-    void unlock() { Leave(); }
-    bool try_lock() { return TryEnter(); }
-
-private:
-    std::recursive_mutex m_mutex;
-};
-
-// Holds a section for the life of a scope, also when an exception unwinds through it.
-class CriticalSectionLock {
-public:
-    explicit CriticalSectionLock(cCriticalSection* section) : m_section(section) {
-        m_section->Enter();
+    explicit CriticalSectionLock(CriticalSection* section) : m_section(section) {
+        m_section->lock();
     }
-    ~CriticalSectionLock() { m_section->Leave(); }
-    CriticalSectionLock(const CriticalSectionLock&) = delete;
-    CriticalSectionLock& operator=(const CriticalSectionLock&) = delete;
+    ~CriticalSectionLock() { m_section->unlock(); }
 
 private:
-    cCriticalSection* m_section;
+    CriticalSection* m_section;
 };
