@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/delegate.h"
 #include "core/strings.h"
+#include "core/win32_application.h"
 #include "platform/sdl/event_source.h"
 
 namespace {
@@ -21,7 +23,22 @@ bool DiffersFromPrevious(const ButtonState& state) {
 
 cInputManager::cInputManager() = default;
 
-cInputManager::~cInputManager() = default;
+cInputManager::~cInputManager() {
+    if (!m_connected) return;
+    // The application outlives the input manager (it is created first), but look, not build.
+    if (cWin32Application* app = cWin32Application::InstancePointer()) {
+        app->SetInputHandler(nullptr);
+        app->RemoveActivationListener(MakeDelegate(this, &cInputManager::OnActivate));
+    }
+}
+
+bool cInputManager::Init(bool) {
+    cWin32Application* app = cWin32Application::Instance();
+    app->SetInputHandler([this](const platform::Event& event) { HandleEvent(event); });
+    app->AddActivationListener(MakeDelegate(this, &cInputManager::OnActivate));
+    m_connected = true;
+    return true;
+}
 
 bool cInputManager::Update(float) {
     UpdateKeyboard();
@@ -90,8 +107,12 @@ void cInputManager::SetCursorMapping(int viewX, int viewY, int viewWidth, int vi
 void cInputManager::HandleEvent(const platform::Event& event) {
     using platform::EventType;
     switch (event.type) {
-        case EventType::KeyDown: HandleKey(event.key, true); return;
-        case EventType::KeyUp: HandleKey(event.key, false); return;
+        case EventType::KeyDown:
+            HandleKey(event.key, true);
+            return;
+        case EventType::KeyUp:
+            HandleKey(event.key, false);
+            return;
         case EventType::TextInput:
             // The text belongs to the key pressed just before it; text without a key (an
             // input method's composition) is not typed text here.
@@ -99,9 +120,14 @@ void cInputManager::HandleEvent(const platform::Event& event) {
                 m_keyText[static_cast<size_t>(m_lastKeyDown)] = Utf8ToWide(event.text);
             }
             return;
-        case EventType::MouseEnter: m_latch.SetInside(true); return;
-        case EventType::MouseLeave: m_latch.SetInside(false); return;
-        default: break;
+        case EventType::MouseEnter:
+            m_latch.SetInside(true);
+            return;
+        case EventType::MouseLeave:
+            m_latch.SetInside(false);
+            return;
+        default:
+            break;
     }
     if (!m_active) return;
     switch (event.type) {
@@ -117,8 +143,11 @@ void cInputManager::HandleEvent(const platform::Event& event) {
             m_latch.ButtonUp(event.button);
             SetCursor(event.x, event.y);
             break;
-        case EventType::MouseWheel: m_latch.Wheel(event.wheel); break;
-        default: return;
+        case EventType::MouseWheel:
+            m_latch.Wheel(event.wheel);
+            break;
+        default:
+            return;
     }
     m_mouseEvent = true;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/mouse_latch.h"
+#include "core/singleton.h"
 #include "core/types.h"
 
 namespace platform {
@@ -37,7 +38,7 @@ struct InputVector {
     float z = 0.0f;
 };
 
-class cInputManager {
+class cInputManager : public Singletone<cInputManager> {
 public:
     // The records by index.
     enum Record { kKeyboard = 0, kCombined = 1, kMouse = 2, kRecordCount = 3 };
@@ -48,9 +49,10 @@ public:
     static constexpr int kKeyBackspace = 0x0E;
 
     cInputManager();
-    ~cInputManager();
+    ~cInputManager() override;
 
-    // Connects to the application's events and activation; joysticks are not supported.
+    // Connects to the application's window events and activation changes. Joysticks are not
+    // supported (the game never asks for them).
     bool Init(bool joysticks);
     // Takes this frame's snapshot; always true.
     bool Update(float dt);
@@ -94,6 +96,7 @@ private:
     InputVector m_mousePosition;
     InputVector m_cursorPixels;
     bool m_anyChange = false;
+    bool m_connected = false;
     int m_view[4] = {0, 0, 0, 0};
     int m_logical[2] = {0, 0};
 };

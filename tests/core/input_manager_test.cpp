@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/win32_application.h"
 #include "platform/sdl/event_source.h"
+#include "support/fake_loop.h"
 
 namespace {
 
@@ -161,9 +163,9 @@ TEST_F(InputManager, CombinedKeysTakeEitherSideAndAnyKeyFollowsTheKeyboard) {
     const struct {
         int key;
         int combined;
-    } cases[] = {{28, cInputManager::kEnter}, {156, cInputManager::kEnter},
-                 {56, cInputManager::kAlt},   {184, cInputManager::kAlt},
-                 {29, cInputManager::kCtrl},  {157, cInputManager::kCtrl},
+    } cases[] = {{28, cInputManager::kEnter},         {156, cInputManager::kEnter},
+                 {56, cInputManager::kAlt},           {184, cInputManager::kAlt},
+                 {29, cInputManager::kCtrl},          {157, cInputManager::kCtrl},
                  {kLeftShift, cInputManager::kShift}, {kRightShift, cInputManager::kShift}};
     const ButtonState& combined = m_input.GetState(cInputManager::kCombined);
     for (const auto& c : cases) {
@@ -222,6 +224,39 @@ TEST_F(InputManager, LosingActivationReleasesEverythingAndIgnoresTheMouse) {
     Send(EventType::MouseButtonDown, kRight);
     Frame();
     EXPECT_TRUE(m_input.IsMousePressed(kRight));
+}
+
+TEST(InputManagerWiring, TheWindowsEventsAndActivationReachTheManagerUntilItGoes) {
+    cWin32Application* app = cWin32Application::Instance();
+    testing_support::FakeEventSource events;
+    testing_support::FakeClock clock({0.0});
+    testing_support::RecordingGame game;
+    app->SetEventSource(&events);
+    app->SetClock(&clock);
+    auto input = std::make_unique<cInputManager>();
+    ASSERT_TRUE(input->Init(false));
+
+    Event key;
+    key.type = EventType::KeyDown;
+    key.key = kKeyA;
+    events.Add(key);
+    events.PushQuit(0);
+    app->Run(game);
+    input->Update(0.0f);
+    EXPECT_TRUE(input->IsKeyDown(kKeyA));
+    Event focusLost;
+    focusLost.type = EventType::FocusLost;
+    app->HandleMessage(focusLost);
+    input->Update(0.0f);
+    EXPECT_FALSE(input->IsKeyDown(kKeyA));
+
+    input.reset();
+    Event focusGained;
+    focusGained.type = EventType::FocusGained;
+    app->HandleMessage(focusGained);
+    app->HandleMessage(key);
+    app->SetEventSource(nullptr);
+    app->SetClock(nullptr);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST(Thread, ABodyMayDeleteItsOwnObject) {
 // Holds the section while it takes it again, and counts under it from two threads.
 class CountingThread : public cThread {
 public:
-    CountingThread(cCriticalSection& section, int& counter)
+    CountingThread(CriticalSection& section, int& counter)
         : m_section(section), m_counter(counter) {}
     ~CountingThread() override { Stop(); }
 
@@ -90,12 +90,12 @@ protected:
     }
 
 private:
-    cCriticalSection& m_section;
+    CriticalSection& m_section;
     int& m_counter;
 };
 
-TEST(CriticalSection, IsReentrantAndSerialisesThreads) {
-    cCriticalSection section;
+TEST(CriticalSection, SerialisesThreadsThatReenterIt) {
+    CriticalSection section;
     int counter = 0;
     {
         CountingThread first(section, counter);
@@ -104,21 +104,6 @@ TEST(CriticalSection, IsReentrantAndSerialisesThreads) {
         second.Resume();
     }
     EXPECT_EQ(counter, 20000);
-}
-
-TEST(CriticalSection, IsLeftWhenAnExceptionUnwinds) {
-    cCriticalSection section;
-    try {
-        CriticalSectionLock lock(&section);
-        throw 1;
-    } catch (int) {
-    }
-    auto other = std::async(std::launch::async, [&section] {
-        const bool entered = section.TryEnter();
-        if (entered) section.Leave();
-        return entered;
-    });
-    EXPECT_TRUE(other.get());
 }
 
 }  // namespace

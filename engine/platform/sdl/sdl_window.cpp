@@ -36,6 +36,9 @@ bool SdlWindow::InitVideo() {
     if (m_videoStarted) return true;
     // Closing the window is a request the application answers; it must not quit by itself.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // Without capture, mouse events arrive only while the cursor is over the window, which is
+    // what tells the input layer that a click happened inside.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         m_error = SDL_GetError();
         return false;
@@ -64,6 +67,10 @@ bool SdlWindow::Create(const char* title, const WindowOptions& options) {
 
 void SdlWindow::SetTitle(const std::string& utf8) {
     if (m_window) SDL_SetWindowTitle(m_window, utf8.c_str());
+}
+
+void SdlWindow::Hide() {
+    if (m_window) SDL_HideWindow(m_window);
 }
 
 bool SdlWindow::SetMode(int x, int y, int width, int height, bool fullScreen) {

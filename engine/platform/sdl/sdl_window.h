@@ -31,6 +31,8 @@ public:
     bool IsCreated() const { return m_window != nullptr; }
 
     void SetTitle(const std::string& utf8);
+    // Takes the window off the screen; it is destroyed with this object.
+    void Hide();
     // Full screen covers the desktop at its own resolution; windowed places the client area
     // of width x height at x, y with a caption and no resizing. Always true, as callers expect.
     bool SetMode(int x, int y, int width, int height, bool fullScreen);
