@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "support/fake_loop.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -206,6 +209,20 @@ TEST_F(MainLoop, InputEventsGoToTheInputHandler) {
     m_events.PushQuit(0);
     RunWithEvents();
     EXPECT_EQ(seen, (std::vector<EventType>{EventType::KeyDown, EventType::MouseButtonDown}));
+}
+
+TEST(Application, ASecondCopyGetsNoWindow) {
+    testing_support::TempDir runtime;
+    setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+    cWin32Application first;
+    ASSERT_TRUE(first.ClaimSingleInstance("Sample_2"));
+    cWin32Application second;
+    StartupParams params;
+    params.showState = 0;
+    EXPECT_FALSE(second.CreateAppWindow(params, "Sample_2", "Loading..."));
+    EXPECT_EQ(second.GetWindow(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(runtime.path() / "Sample_2my_project.lock"));
+    unsetenv("XDG_RUNTIME_DIR");
 }
 
 }  // namespace
