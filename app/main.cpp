@@ -5,8 +5,10 @@
 #include <string>
 #include <thread>
 
+#include "core/config.h"
 #include "core/game_base.h"
 #include "core/input_manager.h"
+#include "core/log.h"
 #include "core/random.h"
 #include "core/singleton.h"
 #include "core/win32_application.h"
@@ -14,6 +16,7 @@
 
 namespace {
 
+const char kShortName[] = "lk4";
 const char kClassName[] = "Sample_2";
 const char kStartTitle[] = "Loading...";
 
@@ -37,14 +40,22 @@ std::string JoinArguments(int argc, char** argv) {
 }
 
 int GameMain(const StartupParams& params) {
+    cConfig* config = cConfig::Instance();
+    config->SetValue("short_name", kShortName);
+    config->Load();
+    // A copy that is already running owns the log and the configuration: this one leaves
+    // before it starts the log afresh or writes anything.
     cWin32Application* app = cWin32Application::Instance();
-    SeedRandom(static_cast<unsigned>(std::time(nullptr)));
+    if (params.singleInstance && !app->ClaimSingleInstance(kClassName)) return 0;
+    cLog::Instance()->Init();
+    SeedRandom(static_cast<uint32_t>(std::time(nullptr)));
     if (app->CreateAppWindow(params, kClassName, kStartTitle)) {
         platform::ReleaseQuitSignals();
         cInputManager::Instance()->Init(false);
         cIdleGame game;
         app->Run(game);
     }
+    config->Save();
     return 0;
 }
 

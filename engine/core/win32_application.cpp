@@ -1,11 +1,10 @@
 #include "core/win32_application.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
+#include "core/log.h"
 #include "core/strings.h"
-#include "platform/platform_log.h"
 #include "platform/sdl/sdl_cursor.h"
 #include "platform/sdl/sdl_event_source.h"
 #include "platform/sdl/sdl_window.h"
@@ -42,8 +41,9 @@ bool cWin32Application::CreateAppWindow(const StartupParams& params, const char*
     options.openGl = params.openGlWindow;
     options.shown = params.showState != 0;
     if (!window->Create(title, options)) {
-        platform::Log(platform::LogLevel::Error, "Creation window failed. HR: %x", errno);
-        platform::Log(platform::LogLevel::Error, "%s", window->LastError().c_str());
+        // SDL has no error number; its reason follows on the next line.
+        LOG_ERROR("Creation window failed. HR: %x", 0u);
+        LOG_ERROR("%s", window->LastError().c_str());
         return false;
     }
     m_window = std::move(window);
