@@ -2,7 +2,6 @@
 // packs must hold the same resources, and the texts must read as the game reads them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -18,17 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The folders CTest names in the environment; otherwise the ones this test was built from
-// and into (tests/app/ below the source root, tests/ below the build folder).
-std::string BuildDir() {
-    const char* value = std::getenv("GAME_BUILD_DIR");
-    return value ? value : fs::read_symlink("/proc/self/exe").parent_path().parent_path().string();
-}
-
-std::string SourceDir() {
-    const char* value = std::getenv("GAME_SOURCE_DIR");
-    return value ? value : fs::path(__FILE__).parent_path().parent_path().parent_path().string();
-}
+std::string BuildDir() { return GAME_BUILD_DIR; }
+std::string SourceDir() { return GAME_SOURCE_DIR; }
 
 std::string BytesOf(cResource* resource) {
     cMemoryStream bytes;
