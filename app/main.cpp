@@ -12,6 +12,7 @@
 #include "core/random.h"
 #include "core/singleton.h"
 #include "core/win32_application.h"
+#include "graphics/graphics.h"
 #include "platform/posix/quit_signals.h"
 
 namespace {
@@ -20,14 +21,22 @@ const char kShortName[] = "lk4";
 const char kClassName[] = "Sample_2";
 const char kStartTitle[] = "Loading...";
 
-// Stands for the game object until the graphics device and the scene exist: it reads the
-// input every frame and draws nothing.
+// Stands for the game object until the scene exists: it reads the input every frame and
+// shows frames that hold nothing but the frame start's clear.
 class cIdleGame : public cGameBase {
 public:
-    bool IsDeviceReady() override { return true; }
+    bool IsDeviceReady() override { return cGraphics::Instance()->IsDeviceReady(); }
     bool Update(float dt) override { return cInputManager::Instance()->Update(dt); }
-    // Nothing is presented yet, so nothing paces the loop; spare the processor.
-    void Render() override { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }
+    void Render() override {
+        cGraphics* graphics = cGraphics::Instance();
+        graphics->BeginFrame();
+        if (platform::RenderDevice* device = graphics->GetDevice()) {
+            device->EndScene();
+            device->Present();
+        }
+        // Presenting does not wait for the display, so nothing else paces the loop yet.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 };
 
 std::string JoinArguments(int argc, char** argv) {
@@ -51,6 +60,9 @@ int GameMain(const StartupParams& params) {
     SeedRandom(static_cast<uint32_t>(std::time(nullptr)));
     if (app->CreateAppWindow(params, kClassName, kStartTitle)) {
         platform::ReleaseQuitSignals();
+        cGraphics* graphics = cGraphics::CreateInstance();
+        graphics->SetScreenRect(0, 0, 1024, 768);
+        graphics->Create(graphics->GetRequestedSettings());
         cInputManager::Instance()->Init(false);
         cIdleGame game;
         app->Run(game);

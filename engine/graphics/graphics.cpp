@@ -4,6 +4,8 @@
 
 #include "core/config.h"
 #include "core/log.h"
+#include "core/win32_application.h"
+#include "graphics/application_window.h"
 #include "platform/gl/gl_render_system.h"
 
 namespace {
@@ -31,6 +33,11 @@ cGraphics::cGraphics() {
     properties.BindBool("video.window", &m_requested.windowed);
     m_activation = SharedPtr<cDelegate<bool>>(
         new cMemberDelegate<cGraphics, bool>(this, &cGraphics::OnActivate));
+    // The program builds the device after the application window exists.
+    if (cWin32Application::InstancePointer()) {
+        m_ownWindow = std::make_unique<cApplicationWindow>();
+        SetWindow(m_ownWindow.get());
+    }
 }
 
 cGraphics::~cGraphics() {

@@ -31,7 +31,8 @@ public:
     cGraphics();
     ~cGraphics() override;
 
-    // Before Create: the window to draw into and where devices come from (default: OpenGL).
+    // Before Create: the window to draw into (default: the application's, when it exists at
+    // construction) and where devices come from (default: OpenGL).
     void SetWindow(cGraphicsWindow* window);
     void SetRenderSystem(std::unique_ptr<platform::RenderSystem> system);
 
@@ -100,6 +101,7 @@ private:
     std::unique_ptr<platform::RenderDevice> m_device;
     std::atomic<platform::RenderDevice*> m_devicePointer{nullptr};
     cGraphicsWindow* m_window = nullptr;
+    std::unique_ptr<cGraphicsWindow> m_ownWindow;
     SharedPtr<cDelegate<bool>> m_activation;
     platform::DeviceCaps m_caps;
     platform::PresentParams m_params;
