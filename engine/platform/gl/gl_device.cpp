@@ -295,6 +295,21 @@ RenderResult GlRenderDevice::Present() {
     return RenderResult::Ok;
 }
 
+void GlRenderDevice::ForgetGlState() {
+    CheckGlThread("ForgetGlState");
+    m_cache->Invalidate();
+    m_framebufferDirty = true;
+    m_currentProgram = 0;
+    m_boundTextures.fill(0);
+    m_activeUnit = 0;
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(m_vao);
+    for (int stage = 0; stage < kMaxStages; ++stage) glBindSampler(stage, m_samplers[stage]);
+    m_vertexBuffer = 0;
+    m_vertexFvf = 0;
+    m_states.MarkDirty(kDirtyAll);
+}
+
 size_t GlRenderDevice::ProgramCount() const {
     return m_programs->Size();
 }

@@ -42,6 +42,8 @@ public:
     // Pixels of the current render target as 0xAARRGGBB, rows from the top (tests).
     bool ReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb);
     size_t ProgramCount() const;
+    // Foreign GL code ran: apply every state, binding and upload setup again at the next use.
+    void ForgetGlState();
     void SetForceAllStates(bool force);
 
 protected:

@@ -1,0 +1,36 @@
+// A minimal hand-written OpenGL 3.3 quad renderer: one program, one buffer of position, colour
+// and texture coordinates, the shared quad indices, alpha blending. The graphics benchmark draws
+// the same quads with it and through the render device, in the same context, to price the
+// device's layers. GL thread only; the device forgets its GL state after each use (ForgetGlState).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/render_device.h"
+
+namespace platform::gl {
+
+class ReferenceQuads {
+public:
+    // Needs the device's context current. `texture` is `width` x `height` BGRA pixels.
+    ReferenceQuads(int quadCount, const uint32_t* texture, int width, int height);
+    ~ReferenceQuads();
+    ReferenceQuads(const ReferenceQuads&) = delete;
+    ReferenceQuads& operator=(const ReferenceQuads&) = delete;
+
+    bool ok() const { return m_program != 0; }
+    // Uploads `vertices` (24 bytes each: position, ARGB colour, u, v; four per quad), clears,
+    // draws them over a viewport of width x height pixels (y down) and swaps `window`.
+    void DrawFrame(const void* vertices, int width, int height, void* window);
+
+private:
+    int m_quads;
+    unsigned m_program = 0, m_vao = 0, m_vertices = 0, m_indices = 0, m_texture = 0;
+    int m_projection = -1;
+};
+
+// The device's caches no longer describe the GL state (after foreign GL code ran).
+void ForgetGlState(RenderDevice& device);
+
+}  // namespace platform::gl
