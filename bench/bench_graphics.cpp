@@ -12,6 +12,7 @@
 
 #include "core/config.h"
 #include "graphics/graphics.h"
+#include "graphics/hidden_window.h"
 #include "graphics/vertex_buffer.h"
 #include "platform/gl/gl_reference_quads.h"
 #include "platform/gl/gl_render_system.h"
@@ -28,52 +29,21 @@ struct QuadVertex {
     float u, v;
 };
 
-class FixedDesktop : public platform::RenderSystem {
-public:
-    explicit FixedDesktop(std::unique_ptr<platform::RenderSystem> inner)
-        : m_inner(std::move(inner)) {}
-    std::vector<platform::DisplayMode> ListModes(platform::SurfaceFormat format) override {
-        return m_inner->ListModes(format);
-    }
-    platform::ScreenSize DesktopSize() override { return {4096, 4096}; }
-    std::unique_ptr<platform::RenderDevice> CreateDevice(
-        const platform::PresentParams& params) override {
-        return m_inner->CreateDevice(params);
-    }
-
-private:
-    std::unique_ptr<platform::RenderSystem> m_inner;
-};
-
-class HiddenWindow : public cGraphicsWindow {
-public:
-    explicit HiddenWindow(void* window) : m_window(window) {}
-    bool SetWindowMode(int, int, int, int, bool) override { return true; }
-    void* GetNativeWindow() override { return m_window; }
-    void AddActivationListener(SharedPtr<cDelegate<bool>>) override {}
-    void RemoveActivationListener(SharedPtr<cDelegate<bool>>) override {}
-
-private:
-    void* m_window;
-};
-
 // The window, the graphics device and the quads shared by both loops.
 struct Scene {
-    void* window = nullptr;
-    std::unique_ptr<HiddenWindow> host;
+    std::unique_ptr<cHiddenWindow> host;
     cGraphics* graphics = nullptr;
     std::shared_ptr<platform::DeviceTexture> texture;
     std::vector<uint32_t> pixels;
     std::vector<QuadVertex> vertices;
 
     bool Open() {
-        window = platform::gl::OpenHiddenGlWindow(kWidth, kHeight);
-        if (!window) return false;
-        host = std::make_unique<HiddenWindow>(window);
+        host = std::make_unique<cHiddenWindow>(kWidth, kHeight);
+        if (!host->IsOpen()) return false;
         graphics = cGraphics::CreateInstance();
-        auto system = platform::gl::CreateGlRenderSystem();
+        auto system = platform::gl::CreateGlRenderSystem({4096, 4096});
         if (!system) return false;
-        graphics->SetRenderSystem(std::make_unique<FixedDesktop>(std::move(system)));
+        graphics->SetRenderSystem(std::move(system));
         graphics->SetWindow(host.get());
         DisplaySettings settings;
         settings.width = kWidth;
@@ -119,7 +89,6 @@ struct Scene {
         delete graphics;
         delete cConfig::InstancePointer();
         host.reset();
-        platform::gl::CloseHiddenGlWindow(window);
     }
 };
 
@@ -174,7 +143,7 @@ void BM_QuadFrameMinimalGl(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        reference.DrawFrame(scene.vertices.data(), kWidth, kHeight, scene.window);
+        reference.DrawFrame(scene.vertices.data(), kWidth, kHeight, scene.host->GetNativeWindow());
     }
     platform::gl::ForgetGlState(*scene.graphics->GetDevice());
     state.counters["quads"] = kQuads;

@@ -6,51 +6,20 @@
 
 #include "core/config.h"
 #include "graphics/graphics.h"
+#include "graphics/hidden_window.h"
 #include "graphics/vertex_buffer.h"
 #include "platform/gl/gl_render_system.h"
 #include "support/gl_test_window.h"
 
 namespace {
 
-// The real render system, reporting a desktop large enough for the window asked for.
-class LargeDesktop : public platform::RenderSystem {
-public:
-    explicit LargeDesktop(std::unique_ptr<platform::RenderSystem> inner)
-        : m_inner(std::move(inner)) {}
-    std::vector<platform::DisplayMode> ListModes(platform::SurfaceFormat format) override {
-        return m_inner->ListModes(format);
-    }
-    platform::ScreenSize DesktopSize() override { return {4096, 4096}; }
-    std::unique_ptr<platform::RenderDevice> CreateDevice(
-        const platform::PresentParams& params) override {
-        return m_inner->CreateDevice(params);
-    }
-
-private:
-    std::unique_ptr<platform::RenderSystem> m_inner;
-};
-
-class HiddenWindow : public cGraphicsWindow {
-public:
-    HiddenWindow(int width, int height)
-        : m_window(platform::gl::OpenHiddenGlWindow(width, height)) {}
-    ~HiddenWindow() override { platform::gl::CloseHiddenGlWindow(m_window); }
-    bool SetWindowMode(int, int, int, int, bool) override { return true; }
-    void* GetNativeWindow() override { return m_window; }
-    void AddActivationListener(SharedPtr<cDelegate<bool>>) override {}
-    void RemoveActivationListener(SharedPtr<cDelegate<bool>>) override {}
-
-private:
-    void* m_window;
-};
-
 TEST(GraphicsOnGl, PillarBarsStayBlackAndDrawsLandInTheViewport) {
-    HiddenWindow window(1280, 800);
-    if (!window.GetNativeWindow()) GTEST_SKIP() << "no OpenGL window here";
+    cHiddenWindow window(1280, 800);
+    if (!window.IsOpen()) GTEST_SKIP() << "no OpenGL window here";
     cGraphics* graphics = cGraphics::CreateInstance();
-    auto system = platform::gl::CreateGlRenderSystem();
+    auto system = platform::gl::CreateGlRenderSystem({4096, 4096});
     ASSERT_TRUE(system);
-    graphics->SetRenderSystem(std::make_unique<LargeDesktop>(std::move(system)));
+    graphics->SetRenderSystem(std::move(system));
     graphics->SetWindow(&window);
     DisplaySettings settings;
     settings.width = 1280;

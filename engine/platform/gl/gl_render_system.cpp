@@ -25,6 +25,7 @@ SurfaceFormat FormatOf(Uint32 pixelFormat) {
 
 class GlRenderSystem : public RenderSystem {
 public:
+    explicit GlRenderSystem(ScreenSize desktop = {}) : m_desktop(desktop) {}
     ~GlRenderSystem() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
     std::vector<DisplayMode> ListModes(SurfaceFormat format) override {
@@ -40,6 +41,7 @@ public:
     }
 
     ScreenSize DesktopSize() override {
+        if (m_desktop.width > 0 && m_desktop.height > 0) return m_desktop;
         SDL_DisplayMode mode;
         if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return ScreenSize{1024, 768};
         return ScreenSize{mode.w, mode.h};
@@ -48,6 +50,9 @@ public:
     std::unique_ptr<RenderDevice> CreateDevice(const PresentParams& params) override {
         return GlRenderDevice::Create(params);
     }
+
+private:
+    ScreenSize m_desktop;
 };
 
 }  // namespace
@@ -58,6 +63,14 @@ std::unique_ptr<RenderSystem> CreateGlRenderSystem() {
         return nullptr;
     }
     return std::make_unique<GlRenderSystem>();
+}
+
+std::unique_ptr<RenderSystem> CreateGlRenderSystem(ScreenSize desktop) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log(LogLevel::Error, "SDL video failed: %s", SDL_GetError());
+        return nullptr;
+    }
+    return std::make_unique<GlRenderSystem>(desktop);
 }
 
 void PrepareGlWindowAttributes() {

@@ -13,6 +13,9 @@ namespace platform::gl {
 
 // Null (logged) when SDL's video subsystem cannot start.
 std::unique_ptr<RenderSystem> CreateGlRenderSystem();
+// The same, reporting `desktop` as the screen size: for tests and benchmarks that need a
+// window larger than the offscreen driver's desktop.
+std::unique_ptr<RenderSystem> CreateGlRenderSystem(ScreenSize desktop);
 
 // Sets the SDL attributes (24-bit depth, 8-bit stencil, double buffer) that a window meant for
 // the OpenGL device needs; call before creating it with SDL_WINDOW_OPENGL.
