@@ -255,10 +255,7 @@ RenderResult GlRenderDevice::Clear(uint32_t flags, uint32_t argb, float z, uint3
     GLbitfield mask = 0;
     if (flags & kClearTarget) {
         float color[4];
-        color[0] = ((argb >> 16) & 0xff) / 255.0f;
-        color[1] = ((argb >> 8) & 0xff) / 255.0f;
-        color[2] = (argb & 0xff) / 255.0f;
-        color[3] = ((argb >> 24) & 0xff) / 255.0f;
+        ArgbToFloats(argb, color);
         glClearColor(color[0], color[1], color[2], color[3]);
         mask |= GL_COLOR_BUFFER_BIT;
     }
@@ -273,7 +270,6 @@ RenderResult GlRenderDevice::Clear(uint32_t flags, uint32_t argb, float z, uint3
     }
     if (mask) glClear(mask);
     glDisable(GL_SCISSOR_TEST);
-    m_cache->Invalidate();
     return RenderResult::Ok;
 }
 

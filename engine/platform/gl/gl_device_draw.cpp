@@ -26,13 +26,6 @@ void Multiply(const float* a, const float* b, float* out) {
     }
 }
 
-void ArgbToFloats(uint32_t argb, float out[4]) {
-    out[0] = ((argb >> 16) & 0xff) / 255.0f;
-    out[1] = ((argb >> 8) & 0xff) / 255.0f;
-    out[2] = (argb & 0xff) / 255.0f;
-    out[3] = ((argb >> 24) & 0xff) / 255.0f;
-}
-
 GLint FilterOf(uint32_t filter) {
     return filter == kFilterLinear ? GL_LINEAR : GL_NEAREST;
 }

@@ -11,6 +11,13 @@ void Toggle(GLenum cap, bool on) {
 
 }  // namespace
 
+void ArgbToFloats(unsigned argb, float out[4]) {
+    out[0] = ((argb >> 16) & 0xff) / 255.0f;
+    out[1] = ((argb >> 8) & 0xff) / 255.0f;
+    out[2] = (argb & 0xff) / 255.0f;
+    out[3] = ((argb >> 24) & 0xff) / 255.0f;
+}
+
 GLenum GlCompare(unsigned func) {
     static const GLenum kFuncs[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
                                     GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};

@@ -35,6 +35,8 @@ private:
 };
 
 GLenum GlCompare(unsigned func);
+// 0xAARRGGBB as red, green, blue, alpha in 0..1.
+void ArgbToFloats(unsigned argb, float out[4]);
 GLenum GlBlend(unsigned blend);
 
 }  // namespace platform::gl
