@@ -289,6 +289,52 @@ TEST_F(GlDeviceTest, BuilderThreadFillsWhileMainThreadDraws) {
     EXPECT_EQ(Rgb(30, 20), static_cast<uint32_t>(kFills));
 }
 
+TEST_F(GlDeviceTest, TextureChangesAfterTheFirstUploadAreSeen) {
+    auto texture = Texture(1, 1, {0xffff0000});
+    device().SetTexture(0, texture);
+    Draw(QuadVertices(0, 0, 64, 48, 0.5f, 0xffffffff));
+    ExpectRgb(32, 24, 0xff0000);
+    std::thread builder([&] {
+        LockedRect rect = texture->LockRect();
+        reinterpret_cast<uint32_t*>(rect.bits)[0] = 0xff00ff00;
+        texture->UnlockRect();
+    });
+    builder.join();
+    device().SetRenderState(RenderState::ZFunc, kCmpAlways);
+    Draw(QuadVertices(0, 0, 64, 48, 0.5f, 0xffffffff));
+    ExpectRgb(32, 24, 0x00ff00);
+}
+
+TEST_F(GlDeviceTest, RenderTargetWithItsOwnDepthSurface) {
+    auto target =
+        device().CreateTexture(32, 32, kUsageRenderTarget, SurfaceFormat::X8R8G8B8, Pool::Default);
+    auto depth = device().CreateDepthStencilSurface(32, 32, SurfaceFormat::D24S8, 0, 0);
+    ASSERT_TRUE(target && depth);
+    device().SetRenderTarget(target->Level0());
+    device().SetDepthStencilSurface(depth);
+    float projection[16];
+    testing_support::PixelProjection(32, 32, projection);
+    device().SetTransform(TransformType::Projection, projection);
+    device().Clear(kClearTarget | kClearZBuffer, 0xff000000, 1.0f, 0);
+    Draw(QuadVertices(0, 0, 32, 32, 0.2f, 0xffff0000));
+    Draw(QuadVertices(0, 0, 32, 32, 0.7f, 0xff00ff00));  // behind: hidden
+    ExpectRgb(16, 16, 0xff0000);
+}
+
+TEST_F(GlDeviceTest, ResetTakesTheNewSizeAndTheDefaults) {
+    PresentParams params = m_window.params();
+    params.width = 40;
+    params.height = 30;
+    device().SetRenderState(RenderState::CullMode, kCullNone);
+    ASSERT_EQ(device().Reset(params), RenderResult::Ok);
+    EXPECT_EQ(device().Params().width, 40);
+    EXPECT_EQ(device().GetViewport(), (Viewport{0, 0, 40, 30, 0.0f, 1.0f}));
+    EXPECT_EQ(device().States().Get(RenderState::CullMode), kCullCcw);
+    device().Clear(kClearTarget, 0xff0000ff, 1.0f, 0);
+    ExpectRgb(39, 29, 0x0000ff);
+    ExpectRgb(0, 0, 0x0000ff);
+}
+
 #ifndef NDEBUG
 TEST_F(GlDeviceTest, GlCallOffTheMainThreadStopsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "fast");
