@@ -20,6 +20,7 @@ cVertexBuffer::~cVertexBuffer() {
 }
 
 void cVertexBuffer::SetFormat(uint32_t fvf) {
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
     if (fvf == m_fvf) return;
     m_stride = platform::VertexSize(fvf);
     m_fvf = fvf;
@@ -28,16 +29,18 @@ void cVertexBuffer::SetFormat(uint32_t fvf) {
 
 void cVertexBuffer::SetDynamic(bool dynamic) {
     if (dynamic == m_dynamic) return;
-    m_dynamic = dynamic;
     if (dynamic) {
         GraphicsObjectList::Join(this);
     } else {
         GraphicsObjectList::Leave(this);
     }
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
+    m_dynamic = dynamic;
     SetCapacity(0);
 }
 
 void cVertexBuffer::SetCapacity(unsigned n) {
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
     if (n == m_capacity) return;
     Reallocate(n, true);
 }
@@ -63,12 +66,14 @@ void cVertexBuffer::Reallocate(unsigned n, bool keep) {
 }
 
 void cVertexBuffer::Resize(unsigned n) {
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
     if (n == m_used) return;
     if (m_capacity < n) SetCapacity(Grown(n));
     m_used = n;
 }
 
 void* cVertexBuffer::Lock(unsigned first, unsigned count, bool keep) {
+    std::unique_lock<std::recursive_mutex> guard(m_mutex);
     if (first >= m_used || !m_buffer || m_locked) return nullptr;
     if (count == 0) count = m_used;
     count = std::min(count, m_used - first);
@@ -76,18 +81,22 @@ void* cVertexBuffer::Lock(unsigned first, unsigned count, bool keep) {
     const uint32_t flags = m_dynamic && !keep ? platform::kLockDiscard : platform::kLockNone;
     void* data = m_buffer->Lock(first * m_stride, count * m_stride, flags);
     m_locked = data != nullptr;
+    if (m_locked) guard.release();  // held until Unlock
     return data;
 }
 
 void cVertexBuffer::Unlock() {
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
     // A lock that failed has nothing to unlock.
     if (!m_locked) return;
     m_buffer->Unlock();
     m_locked = false;
+    m_mutex.unlock();  // the hold taken by Lock
 }
 
 void cVertexBuffer::Append(const void* data, unsigned n) {
     if (n == 0) return;
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
     const unsigned first = m_used;
     Resize(m_used + n);
     void* target = Lock(first, n, true);
@@ -97,11 +106,13 @@ void cVertexBuffer::Append(const void* data, unsigned n) {
 }
 
 void cVertexBuffer::SetVertices(const void* data, unsigned n) {
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
     m_used = 0;
     Append(data, n);
 }
 
 void cVertexBuffer::Overwrite(const void* data, unsigned n) {
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
     const unsigned count = std::min(n, m_used);
     if (count == 0) return;
     void* target = Lock(0, count, true);
@@ -111,6 +122,7 @@ void cVertexBuffer::Overwrite(const void* data, unsigned n) {
 }
 
 void cVertexBuffer::Select() const {
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
     platform::RenderDevice* device = GraphicsDevice();
     if (device == nullptr) return;
     device->SetStreamSource(m_buffer, 0, m_stride);
@@ -146,11 +158,13 @@ unsigned cVertexBuffer::GetElementOffset(uint32_t element) const {
 }
 
 void cVertexBuffer::OnLostDevice() {
-    Unlock();
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
+    Unlock();  // a lock this thread left open
     m_buffer.reset();
 }
 
 void cVertexBuffer::OnResetDevice() {
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
     const unsigned capacity = m_capacity;
     m_capacity = 0;
     const unsigned used = m_used;

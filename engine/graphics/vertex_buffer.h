@@ -1,11 +1,13 @@
 // A vertex buffer with a used count kept apart from its capacity, growing with a margin so that
 // callers refilling it every frame rarely reallocate. Dynamic buffers live in the device's
 // default pool and are rebuilt (empty) after a reset. One thread at a time may use an object;
-// any thread may, since the data lives on the CPU until the main thread draws it.
+// any thread may, since the data lives on the CPU until the main thread draws it. A lock on the
+// object keeps a reset on the main thread from dropping the buffer while its user fills it.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 #include "core/no_copy.h"
 #include "graphics/graphics_object.h"
@@ -30,7 +32,8 @@ public:
     void Resize(unsigned n);
 
     // [first, first + count) of the used vertices (count 0: to the end), or null. Dynamic
-    // buffers locked with keep false are locked for discarding.
+    // buffers locked with keep false are locked for discarding. Until Unlock the object is
+    // held by the calling thread.
     void* Lock(unsigned first, unsigned count, bool keep);
     void Unlock();
 
@@ -66,4 +69,7 @@ private:
     uint32_t m_fvf = 0;
     bool m_dynamic = false;
     bool m_locked = false;
+    // Held by every call that touches the buffer, and from Lock to Unlock. Never held while
+    // joining or leaving the device-loss list (whose walk takes it the other way round).
+    mutable std::recursive_mutex m_mutex;
 };

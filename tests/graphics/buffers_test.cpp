@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <numeric>
+#include <thread>
 
 #include "graphics/index_buffer.h"
 #include "graphics/stencil_buffer.h"
@@ -181,6 +183,27 @@ TEST_F(BufferTest, SelectBindsStreamAndFormat) {
     buffer.Select();
     EXPECT_THAT(m_fixture.device().CallTexts(),
                 ::testing::ElementsAre("SetStreamSource(buffer, 0, 36)", "SetFVF(0x152)"));
+}
+
+// Builder threads join and leave the loss list while the main thread resets: the list stays
+// consistent and every object that joined has left at the end.
+TEST_F(BufferTest, LossListSurvivesBuildersDuringResets) {
+    const size_t before = GraphicsObjectList::Size();
+    std::atomic<bool> stop{false};
+    std::thread builder([&] {
+        while (!stop.load()) {
+            cVertexBuffer buffer(0x142);
+            buffer.SetDynamic(true);
+            const auto vertices = Vertices(8, 0);
+            buffer.SetVertices(vertices.data(), 8);
+        }
+    });
+    for (int i = 0; i < 50; ++i)
+        m_fixture.graphics().Reset(m_fixture.graphics().GetSettingsInUse());
+    stop = true;
+    builder.join();
+    EXPECT_EQ(GraphicsObjectList::Size(), before);
+    EXPECT_TRUE(m_fixture.graphics().Reset(m_fixture.graphics().GetSettingsInUse()));
 }
 
 struct OffsetCase {
