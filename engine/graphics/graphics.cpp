@@ -43,8 +43,7 @@ cGraphics::cGraphics() {
 cGraphics::~cGraphics() {
     if (m_window) m_window->RemoveActivationListener(m_activation);
     m_quadIndices.SetCapacity(0);
-    m_backBuffer.reset();
-    m_depthSurface.reset();
+    KeepSurfaces(nullptr, nullptr);
     m_devicePointer.store(nullptr);
     m_device.reset();
     m_system.reset();
@@ -78,8 +77,7 @@ bool cGraphics::Create(const DisplaySettings& settings) {
     }
     m_devicePointer.store(m_device.get());
     m_params = m_device->Params();
-    m_depthSurface = m_device->GetDepthStencilSurface();
-    m_backBuffer = m_device->GetRenderTarget();
+    KeepSurfaces(m_device->GetRenderTarget(), m_device->GetDepthStencilSurface());
     m_caps = m_device->Caps();
     if (m_screenRect.x == 0 && m_screenRect.y == 0 && m_screenRect.width == 0 &&
         m_screenRect.height == 0) {
@@ -120,8 +118,7 @@ bool cGraphics::Reset(const DisplaySettings& settings) {
     m_inUse = settings;
     GraphicsObjectList::NotifyLost();
     // Released, and forgotten: a failed reset must not leave them to be used.
-    m_depthSurface.reset();
-    m_backBuffer.reset();
+    KeepSurfaces(nullptr, nullptr);
     m_params = FillPresentParameters(settings);
     const platform::RenderResult result = m_device->Reset(m_params);
     if (result != platform::RenderResult::Ok) {
@@ -133,10 +130,26 @@ bool cGraphics::Reset(const DisplaySettings& settings) {
     m_device->SetRenderState(platform::RenderState::ZEnable, 1);
     m_device->SetRenderState(platform::RenderState::ZWriteEnable, 1);
     UpdateViewport();
-    m_depthSurface = m_device->GetDepthStencilSurface();
-    m_backBuffer = m_device->GetRenderTarget();
+    KeepSurfaces(m_device->GetRenderTarget(), m_device->GetDepthStencilSurface());
     GraphicsObjectList::NotifyReset();
     return true;
+}
+
+void cGraphics::KeepSurfaces(std::shared_ptr<platform::DeviceSurface> backBuffer,
+                             std::shared_ptr<platform::DeviceSurface> depth) {
+    std::lock_guard<std::mutex> guard(m_surfaceMutex);
+    m_backBuffer = std::move(backBuffer);
+    m_depthSurface = std::move(depth);
+}
+
+std::shared_ptr<platform::DeviceSurface> cGraphics::GetDepthStencilSurface() const {
+    std::lock_guard<std::mutex> guard(m_surfaceMutex);
+    return m_depthSurface;
+}
+
+std::shared_ptr<platform::DeviceSurface> cGraphics::GetBackBuffer() const {
+    std::lock_guard<std::mutex> guard(m_surfaceMutex);
+    return m_backBuffer;
 }
 
 void cGraphics::OnActivate(bool active) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "core/singleton.h"
 #include "graphics/bounding_box.h"
@@ -68,10 +69,10 @@ public:
 
     platform::RenderDevice* GetDevice() const { return m_devicePointer.load(); }
     const platform::DeviceCaps& GetCaps() const { return m_caps; }
-    const std::shared_ptr<platform::DeviceSurface>& GetDepthStencilSurface() const {
-        return m_depthSurface;
-    }
-    const std::shared_ptr<platform::DeviceSurface>& GetBackBuffer() const { return m_backBuffer; }
+    // The device's own surfaces as last fetched; null after a failed reset. Any thread (stencil
+    // buffers are made on builder threads).
+    std::shared_ptr<platform::DeviceSurface> GetDepthStencilSurface() const;
+    std::shared_ptr<platform::DeviceSurface> GetBackBuffer() const;
     const Matrix& GetWorldMatrix() const { return m_world; }
     const Matrix& GetViewProjectionMatrix() const { return m_viewProjection; }
     const Matrix& GetWorldViewProjectionMatrix() const { return m_worldViewProjection; }
@@ -95,7 +96,8 @@ private:
     platform::PresentParams FillPresentParameters(const DisplaySettings& settings);
     void FillQuadIndices();
     void SetStageZeroTextureTimesDiffuse();
-    void ListenForActivation();
+    void KeepSurfaces(std::shared_ptr<platform::DeviceSurface> backBuffer,
+                      std::shared_ptr<platform::DeviceSurface> depth);
 
     std::unique_ptr<platform::RenderSystem> m_system;
     std::unique_ptr<platform::RenderDevice> m_device;
@@ -105,6 +107,7 @@ private:
     SharedPtr<cDelegate<bool>> m_activation;
     platform::DeviceCaps m_caps;
     platform::PresentParams m_params;
+    mutable std::mutex m_surfaceMutex;
     std::shared_ptr<platform::DeviceSurface> m_backBuffer;
     std::shared_ptr<platform::DeviceSurface> m_depthSurface;
     bool m_depthOn = true;

@@ -94,8 +94,9 @@ void cGraphics::SetRenderTarget(const std::shared_ptr<platform::DeviceSurface>& 
         m_device->SetRenderTarget(target);
         return;
     }
-    if (!m_backBuffer) return;
-    m_device->SetRenderTarget(m_backBuffer);
+    const auto backBuffer = GetBackBuffer();
+    if (!backBuffer) return;
+    m_device->SetRenderTarget(backBuffer);
     // Setting a target resets the viewport to the whole of it; the back buffer keeps its
     // pillarbox viewport.
     m_device->SetViewport(m_viewport);

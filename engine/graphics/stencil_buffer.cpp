@@ -16,7 +16,7 @@ void cStencilBuffer::CreateLikeDeviceSurface() {
     cGraphics* graphics = cGraphics::InstancePointer();
     platform::RenderDevice* device = GraphicsDevice();
     if (graphics == nullptr || device == nullptr) return;
-    const auto& own = graphics->GetDepthStencilSurface();
+    const auto own = graphics->GetDepthStencilSurface();
     if (!own) return;
     m_desc = own->Desc();
     m_surface =
