@@ -31,6 +31,7 @@ public:
     bool IsCreated() const { return m_window != nullptr; }
 
     void SetTitle(const std::string& utf8);
+    std::string GetTitle() const;
     // Takes the window off the screen; it is destroyed with this object.
     void Hide();
     // Full screen covers the desktop at its own resolution; windowed places the client area
