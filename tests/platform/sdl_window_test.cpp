@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -24,9 +24,7 @@ TEST(SdlWindow, IsCreatedForOpenGlRetitledAndSwitchedBetweenModes) {
     EXPECT_EQ(SDL_GetWindowFlags(window.NativeHandle()) & SDL_WINDOW_OPENGL,
               Uint32{SDL_WINDOW_OPENGL});
     EXPECT_FALSE(window.SetIconFromFile("/nonexistent/icon.bmp"));
-    // The icon the build puts beside the game.
-    const std::filesystem::path tests = std::filesystem::read_symlink("/proc/self/exe");
-    EXPECT_TRUE(window.SetIconFromFile((tests.parent_path().parent_path() / "app/icon.bmp")));
+    EXPECT_TRUE(window.SetIconFromFile(std::string(GAME_SOURCE_DIR) + "/app/icon.bmp"));
 
     EXPECT_TRUE(window.SetMode(0, 0, 1024, 768, true));
     EXPECT_NE(SDL_GetWindowFlags(window.NativeHandle()) & SDL_WINDOW_FULLSCREEN, 0u);
