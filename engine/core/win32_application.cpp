@@ -26,7 +26,6 @@ bool cWin32Application::ClaimSingleInstance(const char* className) {
 
 bool cWin32Application::CreateAppWindow(const StartupParams& params, const char* className,
                                         const char* title) {
-    m_params = params;
     if (params.singleInstance && !ClaimSingleInstance(className)) return false;
 
     auto window = std::make_unique<platform::SdlWindow>();

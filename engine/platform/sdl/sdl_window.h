@@ -28,7 +28,6 @@ public:
     bool InitVideo();
     // Creates the window at a default size; the graphics device sizes it through SetMode.
     bool Create(const char* title, const WindowOptions& options);
-    bool IsCreated() const { return m_window != nullptr; }
 
     void SetTitle(const std::string& utf8);
     std::string GetTitle() const;
