@@ -1,0 +1,69 @@
+// The sound device: the mixer and its output, a pool of 40 ready-made stereo ring buffers lent
+// to channels, and the streaming thread that calls the tick every 200 ms under the device lock.
+// Thread rules: the pool and the extra buffers change only under the device lock; the tick
+// runs on the streaming thread with the lock held.
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/audio_system.h"
+
+class cSoundDevice {
+public:
+    static constexpr int kPoolSize = 40;
+    static constexpr unsigned kRingSeconds = 3;
+    static constexpr int kTickMilliseconds = 200;
+
+    // `backend` as platform::AudioSystem takes it; empty for the normal choice. The thread is
+    // not started: the owner sets the tick and calls Resume.
+    explicit cSoundDevice(const std::string& backend = "");
+    ~cSoundDevice();
+    cSoundDevice(const cSoundDevice&) = delete;
+    cSoundDevice& operator=(const cSoundDevice&) = delete;
+
+    // The stereo 44100 Hz 16-bit format of the pool's buffers.
+    static platform::PcmFormat PoolFormat();
+
+    void CreateBufferPool(int count);
+    // A pool buffer for data in the pool's format, round-robin; a buffer of its own for any
+    // other playable format; null when the pool is used up or the format cannot be played.
+    platform::AudioBuffer* GetBuffer(const platform::PcmFormat& format);
+    // Stops the buffer and takes it back (an extra buffer is destroyed).
+    void ReleaseBuffer(platform::AudioBuffer* buffer);
+
+    void Lock() { m_lock.lock(); }
+    void Unlock() { m_lock.unlock(); }
+    std::recursive_mutex& GetLock() { return m_lock; }
+
+    // Called with true by the streaming thread every 200 ms, under the device lock.
+    void SetTick(std::function<void(bool)> tick);
+    // Starts the streaming thread (once).
+    void Resume();
+    // Stops the streaming thread and waits for it; the device then only mixes.
+    void StopThread();
+
+    platform::AudioSystem& GetAudio() { return m_audio; }
+    int FreePoolBuffers();
+
+private:
+    void Run();
+
+    platform::AudioSystem m_audio;
+    std::vector<std::unique_ptr<platform::AudioBuffer>> m_pool;
+    int m_index = 0;
+    std::vector<platform::AudioBuffer*> m_slots;
+    std::vector<std::unique_ptr<platform::AudioBuffer>> m_extra;
+    std::function<void(bool)> m_tick;
+    std::recursive_mutex m_lock;
+
+    std::thread m_thread;
+    std::mutex m_wakeMutex;
+    std::condition_variable m_wake;
+    bool m_stop = false;
+};
