@@ -9,7 +9,7 @@
 
 namespace {
 
-using Guard = std::lock_guard<std::recursive_mutex>;
+using Guard = std::lock_guard<CriticalSection>;
 
 }  // namespace
 

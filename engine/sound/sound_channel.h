@@ -41,6 +41,7 @@ public:
     void Resume();
 
     bool HasBuffer() const { return m_buffer != nullptr; }
+    bool IsHalted() const { return m_halted; }
     platform::AudioBuffer* GetBuffer() const { return m_buffer; }
     const void* GetKey() const { return m_key; }
     int GetState() const { return m_state; }

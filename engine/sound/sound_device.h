@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/critical_section.h"
 #include "platform/audio/audio_system.h"
 
 class cSoundDevice {
@@ -39,7 +40,7 @@ public:
 
     void Lock() { m_lock.lock(); }
     void Unlock() { m_lock.unlock(); }
-    std::recursive_mutex& GetLock() { return m_lock; }
+    CriticalSection& GetLock() { return m_lock; }
 
     // Called with true by the streaming thread every 200 ms, under the device lock.
     void SetTick(std::function<void(bool)> tick);
@@ -60,7 +61,7 @@ private:
     std::vector<platform::AudioBuffer*> m_slots;
     std::vector<std::unique_ptr<platform::AudioBuffer>> m_extra;
     std::function<void(bool)> m_tick;
-    std::recursive_mutex m_lock;
+    CriticalSection m_lock;
 
     std::thread m_thread;
     std::mutex m_wakeMutex;
