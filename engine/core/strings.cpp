@@ -66,10 +66,17 @@ void Utf8ToWide(const std::string& text, WString& out) {
     out.clear();
     out.reserve(text.size());
     size_t pos = 0;
-    while (pos < text.size() && text[pos] != '\0') {
+    while (pos < text.size()) {
+        const unsigned char byte = static_cast<unsigned char>(text[pos]);
+        if (byte == 0) break;
+        if (byte < 0x80) {
+            out.push_back(byte);
+            ++pos;
+            continue;
+        }
         char16_t unit;
         pos += DecodeOne(text, pos, unit);
-        out += unit;
+        out.push_back(unit);
     }
 }
 
