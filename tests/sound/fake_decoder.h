@@ -1,4 +1,4 @@
-// A decoder over PCM bytes held in memory, for channel, manager and player tests: known
+// A decoder over PCM bytes held in memory, for the sound tests and benchmark: known
 // samples, an announced size that may lie, and reads that follow the cursor rules.
 #pragma once
 
