@@ -7,10 +7,18 @@ namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-bool IsSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
-bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+bool IsSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDFFF;
+}
+bool IsHighSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool IsLowSurrogate(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 
 // Decodes one sequence starting at text[pos] (not a zero byte); returns the bytes consumed.
 size_t DecodeOne(const std::string& text, size_t pos, char16_t& unit) {
@@ -32,9 +40,8 @@ size_t DecodeOne(const std::string& text, size_t pos, char16_t& unit) {
     if ((lead & 0xF0) == 0xE0) {
         if (!IsContinuation(at(pos + 1))) return 1;
         if (!IsContinuation(at(pos + 2))) return 2;
-        const char16_t value = static_cast<char16_t>(((lead & 0x0F) << 12) |
-                                                     ((at(pos + 1) << 6) & 0xFFF) |
-                                                     (at(pos + 2) & 0x3F));
+        const char16_t value = static_cast<char16_t>(
+            ((lead & 0x0F) << 12) | ((at(pos + 1) << 6) & 0xFFF) | (at(pos + 2) & 0x3F));
         if (value >= 0x800) unit = value;
         return 3;
     }

@@ -1,0 +1,40 @@
+// The program's settings: named text values with defaults, the user's configuration file read
+// at start-up, and the keys that services register as saved written back at exit. Services
+// bind their variables to keys through the property map. Main thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/property_map.h"
+#include "core/singleton.h"
+
+class cConfig : public Singletone<cConfig> {
+public:
+    // Sets the defaults; none of them is a saved key.
+    cConfig();
+
+    // The key's text; the key does not become a saved key.
+    void SetValue(const std::string& key, const std::string& value);
+    // With `persist` the key first becomes a saved key.
+    void SetValueAndSave(const std::string& key, bool persist, const std::string& value);
+    // Once per key, in the order of the first calls.
+    void AddSavedKey(const std::string& key);
+    // The key's current text (a bound variable's value); "" for a key never set.
+    std::string GetValue(const std::string& key);
+
+    PropertyMap& GetProperties() { return m_properties; }
+    const std::vector<std::string>& GetSavedKeys() const { return m_savedKeys; }
+
+    // Makes <user_directory>\<company name>\<short_name> the engine and log folder and reads
+    // <short_name>.xml from it when it is there.
+    void Load();
+    // Writes the saved keys to <engine_directory>\<short_name>.xml. With no saved key (start-up
+    // stopped before any service registered one) the file is left alone.
+    void Save();
+    std::string GetFilePath();
+
+private:
+    PropertyMap m_properties;
+    std::vector<std::string> m_savedKeys;
+};

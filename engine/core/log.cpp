@@ -1,0 +1,161 @@
+#include "core/log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <ctime>
+
+#include "core/config.h"
+#include "core/file_stream.h"
+#include "core/file_system.h"
+#include "core/property_value.h"
+#include "platform/platform_log.h"
+
+namespace {
+
+void StandardError(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+}
+
+cLog::DebugOutput g_debugOutput = StandardError;
+
+void FromPlatform(platform::LogLevel level, const char* message) {
+    cLog::Instance()->Write(static_cast<int>(level), "platform", 0, message);
+}
+
+std::string FormatArguments(const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (length <= 0) return {};
+    std::string text(size_t(length), '\0');
+    std::vsnprintf(text.data(), text.size() + 1, format, args);
+    return text;
+}
+
+std::string Now() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buffer[64];
+    std::strftime(buffer, sizeof buffer, "%a %b %e %H:%M:%S %Y", &local);
+    return buffer;
+}
+
+// "file(line): " for errors and fatal messages.
+std::string Place(const char* file, int line) {
+    return std::string(file ? file : "") + "(" + std::to_string(line) + "): ";
+}
+
+// The one-line form of a message (standard error); the file entry adds blank lines and "!".
+std::string Line(int level, const char* file, int line, const std::string& text) {
+    switch (level) {
+        case kLogInfo:
+            return text;
+        case kLogWarning:
+            return "Warning: " + text;
+        case kLogError:
+            return Place(file, line) + "Error: " + text;
+        default:
+            return Place(file, line) + "PROGRAM ABORTING! " + text;
+    }
+}
+
+std::string Entry(int level, const char* file, int line, const std::string& text) {
+    switch (level) {
+        case kLogInfo:
+            return text + "\n";
+        case kLogWarning:
+        case kLogError: {
+            std::string entry(1, '\n');
+            return entry.append(Line(level, file, line, text)).append("!\n\n");
+        }
+        default:
+            return Line(level, file, line, text) + "\n";
+    }
+}
+
+}  // namespace
+
+cLog::cLog() {
+    platform::SetLogSink(FromPlatform);
+}
+
+cLog::~cLog() {
+    // Logs made for tests beside the shared one leave the platform's messages to it.
+    if (InstancePointer() == this) platform::SetLogSink(nullptr);
+    std::lock_guard lock(m_mutex);
+    if (!m_enabled) return;
+    WriteToFile("\n======== " + m_shortName + " Log end: " + Now() + " ========\n");
+    m_file.reset();
+}
+
+void cLog::SetDebugOutput(DebugOutput output) {
+    g_debugOutput = output ? output : StandardError;
+}
+
+void cLog::Init() {
+    cConfig* config = cConfig::Instance();
+    Init(config->GetValue("short_name"), StringToBool(config->GetValue("log")),
+         StringToBool(config->GetValue("hard_log")), config->GetValue("log_directory"));
+}
+
+void cLog::Init(const std::string& shortName, bool enabled, bool hardLog,
+                const std::string& logDirectory) {
+    std::lock_guard lock(m_mutex);
+    m_file.reset();
+    m_shortName = shortName;
+    m_enabled = enabled;
+    m_hardLog = hardLog;
+    CreateDirectoryTree(logDirectory);
+    m_path = logDirectory + "\\" + shortName + ".txt";
+    if (!m_enabled) return;
+    m_file = OpenForAppend();
+    if (m_file) m_file->SetSize(0);
+    const std::string header = "======== " + m_shortName + " Log: " + Now() + " ========\n\n";
+    if (m_file) m_file->Write(header.data(), int(header.size()));
+    if (m_hardLog) m_file.reset();
+}
+
+std::unique_ptr<cFileStream> cLog::OpenForAppend() {
+    m_openingFile = true;
+    auto file =
+        std::make_unique<cFileStream>(m_path, kOpenAlways, kAccessRead | kAccessWrite, kShareRead);
+    m_openingFile = false;
+    if (!file->IsOpen()) return nullptr;
+    file->Seek(0, kSeekEnd);
+    return file;
+}
+
+void cLog::WriteToFile(const std::string& entry) {
+    if (m_hardLog) m_file = OpenForAppend();
+    if (m_file) m_file->Write(entry.data(), int(entry.size()));
+    if (m_hardLog) m_file.reset();
+}
+
+void cLog::Write(int level, const char* file, int line, const std::string& text) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_enabled && !m_openingFile) WriteToFile(Entry(level, file, line, text));
+        g_debugOutput(Line(level, file, line, text) + "\n");
+    }
+    if (level >= kLogFatal) throw text;
+}
+
+void cLog::Printf(int level, const char* file, int line, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string text = FormatArguments(format, args);
+    va_end(args);
+    Write(level, file, line, text);
+}
+
+void cLog::Fatal(const char* file, int line, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string text = FormatArguments(format, args);
+    va_end(args);
+    Write(kLogFatal, file, line, text);
+    throw text;  // Write has thrown already; this tells the compiler so.
+}

@@ -1,0 +1,184 @@
+#include "core/xml_convert.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/strings.h"
+
+namespace xml_convert {
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\0';
+}
+
+// True when nothing but blanks (after a byte-order mark) or markup is in the text; a file of
+// only a declaration or comments then loads as an empty document.
+bool OnlyMarkup(const char* text, size_t size) {
+    size_t at = size >= 3 && text[0] == '\xEF' && text[1] == '\xBB' && text[2] == '\xBF' ? 3 : 0;
+    while (at < size && IsBlank(text[at])) ++at;
+    return at == size || text[at] == '<';
+}
+
+// Appends one piece of text; `decode` applies the text entities (CDATA keeps its bytes).
+void AppendText(const char* text, bool decode, std::string& out) {
+    if (decode && std::strchr(text, '&')) {
+        std::string piece(text);
+        DecodeText(piece);
+        out += piece;
+    } else {
+        out.append(text);
+    }
+}
+
+// Removes bytes 0 to 32 from both ends without a new allocation.
+void TrimInPlace(std::string& text) {
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    size_t end = text.size();
+    while (end > 0 && blank(text[end - 1])) --end;
+    size_t begin = 0;
+    while (begin < end && blank(text[begin])) ++begin;
+    text.erase(end);
+    text.erase(0, begin);
+}
+
+bool Convert(const pugi::xml_node& source, cXmlNode& target, int depth, std::string& error,
+             ptrdiff_t& errorOffset) {
+    if (depth > kMaxDepth) {
+        error = "elements nested too deeply";
+        errorOffset = source.offset_debug();
+        return false;
+    }
+    for (pugi::xml_attribute attribute = source.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
+        cXmlNode* node = target.AddAttribute(attribute.name());
+        node->value = attribute.value();
+        DecodeAttribute(node->value);
+    }
+    for (pugi::xml_node child = source.first_child(); child; child = child.next_sibling()) {
+        const pugi::xml_node_type type = child.type();
+        if (type == pugi::node_element) {
+            cXmlNode* node = new cXmlNode(child.name());
+            target.AddChildNode(node);
+            if (!Convert(child, *node, depth + 1, error, errorOffset)) return false;
+        } else if (type == pugi::node_pcdata || type == pugi::node_cdata) {
+            AppendText(child.value(), type == pugi::node_pcdata, target.value);
+        }
+    }
+    if (!target.value.empty()) TrimInPlace(target.value);
+    return true;
+}
+
+}  // namespace
+
+void DecodeText(std::string& text) {
+    if (text.find('&') == std::string::npos) return;
+    ReplaceAll(text, "&amp;", "&");
+    ReplaceAll(text, "&quot;", "\"");
+}
+
+void DecodeAttribute(std::string& text) {
+    if (text.find('&') == std::string::npos) return;
+    DecodeText(text);
+    ReplaceAll(text, "&#xA;", "");
+    ReplaceAll(text, "&#xD;", "\n");
+}
+
+void AppendEscaped(const std::string& text, std::string& out) {
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '\n':
+                out += "&#xD;&#xA;";
+                break;
+            case '\r':
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+}
+
+bool Accepts(const pugi::xml_parse_result& result, const char* text, size_t size,
+             std::string& error) {
+    error = result.description();
+    const ptrdiff_t offset = result.offset;
+    switch (result.status) {
+        case pugi::status_ok:
+            return true;
+        case pugi::status_no_document_element:
+            return OnlyMarkup(text, size);
+        case pugi::status_end_element_mismatch: {
+            const bool strayClosingTag = offset >= 2 && offset <= ptrdiff_t(size) &&
+                                         text[offset - 2] == '<' && text[offset - 1] == '/';
+            if (strayClosingTag) error = "closing tag does not match the open element";
+            return !strayClosingTag;
+        }
+        default:
+            return offset + 1 >= ptrdiff_t(size);
+    }
+}
+
+bool ToTree(const pugi::xml_document& parsed, cXmlNode& top, std::string& error,
+            ptrdiff_t& errorOffset) {
+    for (const pugi::xml_node& element : parsed.children()) {
+        if (element.type() != pugi::node_element) continue;
+        top.name = element.name();
+        if (!Convert(element, top, 1, error, errorOffset)) return false;
+    }
+    return true;
+}
+
+Place PlaceOf(const char* text, size_t size, ptrdiff_t offset) {
+    const size_t end = std::min(size, size_t(std::max<ptrdiff_t>(offset, 0)));
+    Place place{1, 1};
+    for (size_t i = 0; i < end; ++i) {
+        if (text[i] == '\n') {
+            ++place.line;
+            place.column = 1;
+        } else {
+            ++place.column;
+        }
+    }
+    return place;
+}
+
+void WriteElement(const cXmlNode& element, const std::string& indent, std::string& out) {
+    out += indent;
+    out += '<';
+    out += element.name;
+    for (const cXmlNode* attribute = element.GetFirstAttribute(); attribute;
+         attribute = attribute->GetNext()) {
+        out += ' ';
+        out += attribute->name;
+        out += "=\"";
+        AppendEscaped(attribute->value, out);
+        out += '"';
+    }
+    const cXmlNode* child = element.GetFirstChild();
+    if (!child && element.value.empty()) {
+        out += "/>";
+        return;
+    }
+    out += '>';
+    AppendEscaped(element.value, out);
+    if (child) {
+        const std::string childIndent = indent + '\t';
+        for (; child; child = child->GetNext()) {
+            out += '\n';
+            WriteElement(*child, childIndent, out);
+        }
+        out += '\n';
+        out += indent;
+    }
+    out += "</";
+    out += element.name;
+    out += '>';
+}
+
+}  // namespace xml_convert

@@ -1,0 +1,63 @@
+// One element or attribute of an XML tree. Elements hold their text in `value`, their
+// attributes (nodes whose `value` is the attribute's text) and their child elements, both in
+// document order. Paths inside a tree use backslashes: "config\item".
+#pragma once
+
+#include <string>
+
+class cXmlNode {
+public:
+    explicit cXmlNode(std::string nodeName = "");
+    // Destroys the children and attributes it owns.
+    virtual ~cXmlNode();
+    cXmlNode(const cXmlNode&) = delete;
+    cXmlNode& operator=(const cXmlNode&) = delete;
+
+    // Nodes come from a pool of recycled blocks (see xml_node_pool.h).
+    static void* operator new(size_t size);
+    static void operator delete(void* block, size_t size);
+
+    std::string name;
+    std::string value;
+
+    cXmlNode* GetParent() const { return m_parent; }
+    cXmlNode* GetNext() const { return m_next; }
+    cXmlNode* GetPrevious() const { return m_previous; }
+    cXmlNode* GetFirstChild() const { return m_firstChild; }
+    cXmlNode* GetFirstAttribute() const { return m_firstAttribute; }
+
+    // Takes a node without a parent as the last child.
+    void AddChildNode(cXmlNode* node);
+    // A new attribute with an empty value as the last one; the caller sets its value.
+    cXmlNode* AddAttribute(std::string attributeName);
+    // The first attribute of exactly that name, or null.
+    cXmlNode* FindAttribute(const std::string& attributeName) const;
+    // Follows the path through the first child of each name; an empty path gives the first
+    // child of any name. Null when a component is missing.
+    cXmlNode* FindChild(const std::string& path) const;
+    // Reuses the first child of each name on the way and always creates the last component:
+    // AddChild("config\item") three times gives one "config" with three "item" children.
+    cXmlNode* AddChild(const std::string& path);
+    // Destroys all children and all attributes.
+    void DeleteChildren();
+    // Exchanges names, values, children and attributes (each re-parented to its new owner).
+    void Swap(cXmlNode& other);
+
+private:
+    void AppendChild(cXmlNode* node);
+    void AppendAttribute(cXmlNode* node);
+    static void DeleteList(cXmlNode* first);
+
+    cXmlNode* m_parent = nullptr;
+    cXmlNode* m_next = nullptr;
+    cXmlNode* m_previous = nullptr;
+    cXmlNode* m_firstChild = nullptr;
+    cXmlNode* m_firstAttribute = nullptr;
+    // Ends of the two lists, so building a large document appends in constant time.
+    cXmlNode* m_lastChild = nullptr;
+    cXmlNode* m_lastAttribute = nullptr;
+};
+
+// The value of the attribute `attributeName`, else `defaultValue`.
+std::string GetAttribute(const cXmlNode& element, const std::string& attributeName,
+                         const std::string& defaultValue);

@@ -1,0 +1,19 @@
+// Storage for cXmlNode objects. Loading a document creates one object per element and
+// attribute and usually frees them all together; handing them out one after another from
+// large chunks keeps a document's nodes side by side in memory, which makes building, walking
+// and freeing large documents (scene descriptions of several MiB) quick.
+// Any thread may allocate and free. A chunk goes back to the heap once every node in it has
+// been freed and no thread is still filling it.
+#pragma once
+
+#include <cstddef>
+
+namespace xml_node_pool {
+
+// A block of `size` bytes (at most kMaxBlock).
+void* Allocate(size_t size);
+void Release(void* block);
+
+constexpr size_t kMaxBlock = 256;
+
+}  // namespace xml_node_pool

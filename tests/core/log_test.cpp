@@ -1,0 +1,195 @@
+#include "core/log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <thread>
+#include <vector>
+
+#include "core/config.h"
+#include "core/file_system.h"
+#include "platform/platform_log.h"
+#include "platform/posix/native_path.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::TempDir;
+
+std::vector<std::string> g_debugLines;
+
+void Capture(const std::string& line) {
+    g_debugLines.push_back(line);
+}
+
+class LogTest : public testing::Test {
+protected:
+    void SetUp() override {
+        g_debugLines.clear();
+        cLog::SetDebugOutput(Capture);
+    }
+    void TearDown() override {
+        // The shared instance goes back to writing nowhere but the debug output.
+        cLog::Instance()->Init("test", false, false, Folder());
+        cLog::SetDebugOutput(nullptr);
+    }
+    std::string Folder() const { return platform::ToProgramPath(m_dir.path().string()); }
+
+    // One message of each level from the fixed place "game.cpp", line 211.
+    static void WriteEachLevel(cLog& log) {
+        log.Printf(kLogInfo, "game.cpp", 211, "started %d", 1);
+        log.Printf(kLogWarning, "game.cpp", 211, "abc");
+        log.Printf(kLogError, "game.cpp", 211, "missing %s", "wall.png");
+        EXPECT_THROW(log.Fatal("game.cpp", 211, "no device"), std::string);
+    }
+
+    TempDir m_dir;
+};
+
+// The dates of the header and trailer vary; everything else is fixed.
+std::string WithoutDates(const std::string& text) {
+    static const std::regex date(
+        "[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\\d \\d\\d:\\d\\d:\\d\\d \\d{4}");
+    return std::regex_replace(text, date, "DATE");
+}
+
+const char kExpectedFile[] =
+    "======== lk4 Log: DATE ========\n"
+    "\n"
+    "started 1\n"
+    "\n"
+    "Warning: abc!\n"
+    "\n"
+    "\n"
+    "game.cpp(211): Error: missing wall.png!\n"
+    "\n"
+    "game.cpp(211): PROGRAM ABORTING! no device\n"
+    "\n"
+    "======== lk4 Log end: DATE ========\n";
+
+TEST_F(LogTest, FileEntriesInBothModes) {
+    for (const bool hardLog : {true, false}) {
+        {
+            cLog log;
+            log.Init("lk4", true, hardLog, Folder());
+            WriteEachLevel(log);
+        }
+        EXPECT_EQ(WithoutDates(m_dir.Read("lk4.txt")), kExpectedFile) << "hard log " << hardLog;
+    }
+}
+
+TEST_F(LogTest, DebugOutputHasOneLinePerMessage) {
+    cLog log;
+    WriteEachLevel(log);  // before Init: the debug output only
+    const std::vector<std::string> expected = {
+        "started 1\n",
+        "Warning: abc\n",
+        "game.cpp(211): Error: missing wall.png\n",
+        "game.cpp(211): PROGRAM ABORTING! no device\n",
+    };
+    EXPECT_EQ(g_debugLines, expected);
+    EXPECT_TRUE(std::filesystem::is_empty(m_dir.path()));
+}
+
+TEST_F(LogTest, SwitchedOffWritesNoFileButStillReportsAndThrows) {
+    m_dir.Write("lk4.txt", "earlier run");
+    {
+        cLog log;
+        log.Init("lk4", false, true, Folder());
+        WriteEachLevel(log);
+    }
+    EXPECT_EQ(m_dir.Read("lk4.txt"), "earlier run");
+    EXPECT_EQ(g_debugLines.size(), 4u);
+}
+
+TEST_F(LogTest, InitStartsTheFileAfreshAndCreatesTheFolder) {
+    m_dir.Write("logs/deep/lk4.txt", "earlier run\n");
+    const std::string folder = Folder() + "\\logs\\deep";
+    cLog log;
+    log.Init("lk4", true, true, folder);
+    EXPECT_EQ(WithoutDates(m_dir.Read("logs/deep/lk4.txt")), "======== lk4 Log: DATE ========\n\n");
+
+    cLog fresh;
+    fresh.Init("lk4", true, true, Folder() + "\\new\\folder");
+    EXPECT_FALSE(m_dir.Read("new/folder/lk4.txt").empty());
+}
+
+TEST_F(LogTest, HardLogReopensAFileDeletedBetweenMessages) {
+    cLog log;
+    log.Init("lk4", true, true, Folder());
+    std::filesystem::remove(m_dir.path() / "lk4.txt");
+    log.Printf(kLogInfo, "a.cpp", 1, "after delete");
+    EXPECT_EQ(m_dir.Read("lk4.txt"), "after delete\n");
+}
+
+TEST_F(LogTest, LongMessagesAreWrittenWhole) {
+    const std::string path(5000, 'p');
+    cLog log;
+    log.Init("lk4", true, false, Folder());
+    log.Printf(kLogInfo, "a.cpp", 1, "Could not open file: %s", path.c_str());
+    ASSERT_EQ(g_debugLines.size(), 1u);
+    EXPECT_EQ(g_debugLines[0], "Could not open file: " + path + "\n");
+}
+
+TEST_F(LogTest, AnUnopenableFileNeverComesBackIntoTheLog) {
+    // A file where the log folder should be: every open of the log file fails.
+    m_dir.Write("blocked", "not a folder");
+    cLog* log = cLog::Instance();
+    log->Init("lk4", true, true, Folder() + "\\blocked");
+    LOG_INFO("first");
+    LOG_INFO("second");
+    // Each open failure is reported once, to the debug output, and the messages follow it.
+    ASSERT_EQ(g_debugLines.size(), 5u);
+    EXPECT_NE(g_debugLines[0].find("Could not open file"), std::string::npos);
+    EXPECT_EQ(g_debugLines[2], "first\n");
+    EXPECT_EQ(g_debugLines[4], "second\n");
+}
+
+TEST_F(LogTest, PlatformMessagesReachTheLog) {
+    cLog* log = cLog::Instance();
+    log->Init("lk4", true, true, Folder());
+    platform::Log(platform::LogLevel::Warning, "no audio device (%d)", 3);
+    EXPECT_EQ(WithoutDates(m_dir.Read("lk4.txt")),
+              "======== lk4 Log: DATE ========\n\n\nWarning: no audio device (3)!\n\n");
+}
+
+TEST_F(LogTest, InitTakesItsSettingsFromTheConfiguration) {
+    cConfig* config = cConfig::Instance();
+    config->SetValue("short_name", "lk4");
+    config->SetValue("log_directory", Folder() + "\\logs");
+    for (const char* enabled : {"TRUE", "1"}) {
+        config->SetValue("log", enabled);
+        cLog log;
+        log.Init();
+        log.Printf(kLogInfo, "a.cpp", 1, "%s", enabled);
+    }
+    EXPECT_EQ(GetLogDirectory(), Folder() + "\\logs");
+    // "TRUE" is not a true value: only the second start wrote its file.
+    EXPECT_EQ(WithoutDates(m_dir.Read("logs/lk4.txt")),
+              "======== lk4 Log: DATE ========\n\n1\n\n======== lk4 Log end: DATE ========\n");
+}
+
+TEST_F(LogTest, MessagesFromSeveralThreadsStayWhole) {
+    cLog log;
+    log.Init("lk4", true, false, Folder());
+    constexpr int kThreads = 4;
+    constexpr int kMessages = 200;
+    {
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&log, t] {
+                for (int m = 0; m < kMessages; ++m) {
+                    log.Printf(kLogError, "thread.cpp", t, "thread %d message %d", t, m);
+                }
+            });
+        }
+    }
+    const std::string text = m_dir.Read("lk4.txt");
+    const std::regex entry("\nthread\\.cpp\\((\\d)\\): Error: thread \\1 message \\d+!\n\n");
+    const auto begin = std::sregex_iterator(text.begin(), text.end(), entry);
+    EXPECT_EQ(std::distance(begin, std::sregex_iterator()), kThreads * kMessages);
+    EXPECT_EQ(g_debugLines.size(), size_t(kThreads * kMessages));
+}
+
+}  // namespace
