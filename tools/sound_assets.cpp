@@ -105,8 +105,8 @@ const std::map<std::string, Recipe>& Recipes() {
 double Envelope(const Recipe& recipe, double t) {
     if (recipe.kind == Kind::Hum) return 1.0;
     const double attack = std::min(1.0, t / 0.005);
-    const double decay = recipe.kind == Kind::Click ? std::exp(-t * 60.0)
-                                                    : std::max(0.0, 1.0 - t / recipe.seconds);
+    const double decay =
+        recipe.kind == Kind::Click ? std::exp(-t * 60.0) : std::max(0.0, 1.0 - t / recipe.seconds);
     return attack * decay;
 }
 
@@ -125,7 +125,8 @@ double EffectSample(const Recipe& recipe, double t, Noise& noise, double& lowpas
             return lowpass * 1.5;
         case Kind::Chord:
             return (std::sin(kTau * recipe.f0 * t) + std::sin(kTau * recipe.f0 * 1.25 * t) +
-                    std::sin(kTau * recipe.f0 * 1.5 * t)) / 3.0;
+                    std::sin(kTau * recipe.f0 * 1.5 * t)) /
+                   3.0;
         case Kind::Hum: {
             // Whole cycles per loop keep the wrap seamless.
             const double cycles = std::round(recipe.f0 * recipe.seconds);
@@ -246,8 +247,8 @@ const std::vector<std::string>& EffectNames() {
 }
 
 const std::vector<std::string>& MusicNames() {
-    static const std::vector<std::string> names = {"track00menu", "track01", "track02",
-                                                   "track03", "track07map"};
+    static const std::vector<std::string> names = {"track00menu", "track01", "track02", "track03",
+                                                   "track07map"};
     return names;
 }
 
@@ -261,13 +262,15 @@ std::vector<int16_t> SynthesizeEffect(const std::string& name) {
     double lowpass = 0.0;
     for (size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / kEffectRate;
-        samples.push_back(ToSample(0.8 * Envelope(recipe, t) * EffectSample(recipe, t, noise, lowpass)));
+        samples.push_back(
+            ToSample(0.8 * Envelope(recipe, t) * EffectSample(recipe, t, noise, lowpass)));
     }
     return samples;
 }
 
 std::vector<int16_t> SynthesizeMusic(const std::string& name) {
-    const auto index = std::find(MusicNames().begin(), MusicNames().end(), name) - MusicNames().begin();
+    const auto index =
+        std::find(MusicNames().begin(), MusicNames().end(), name) - MusicNames().begin();
     if (index >= static_cast<long>(MusicNames().size())) return {};
     // Each track: a pentatonic arpeggio over a held fifth, 16 beats, a different root and tempo.
     const double roots[] = {196.0, 220.0, 174.6, 246.9, 261.6};
@@ -298,7 +301,8 @@ std::vector<int16_t> SynthesizeMusic(const std::string& name) {
 bool WriteSampleSounds(const std::string& folder) {
     bool ok = true;
     for (const std::string& name : EffectNames())
-        ok &= WriteFile(folder + "/" + name + ".wav", EncodeWav(SynthesizeEffect(name), 1, kEffectRate));
+        ok &= WriteFile(folder + "/" + name + ".wav",
+                        EncodeWav(SynthesizeEffect(name), 1, kEffectRate));
     for (const std::string& name : MusicNames()) {
         const std::string ogg = EncodeOgg(SynthesizeMusic(name), 2, static_cast<int>(kMusicRate));
         if (ogg.empty()) std::fprintf(stderr, "cannot encode %s\n", name.c_str());

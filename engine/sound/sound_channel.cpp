@@ -20,7 +20,9 @@ cSoundChannel::cSoundChannel(cSoundDevice& device, const void* key, cSoundDecode
     if (m_buffer) m_bufferSize = m_buffer->GetSize();
 }
 
-cSoundChannel::~cSoundChannel() { m_device.ReleaseBuffer(m_buffer); }
+cSoundChannel::~cSoundChannel() {
+    m_device.ReleaseBuffer(m_buffer);
+}
 
 int32_t cSoundChannel::VolumeToMillibel(float v) {
     const float a = 1.0f - std::clamp(v, 0.0f, 1.0f);
@@ -110,10 +112,12 @@ void cSoundChannel::Refill() {
     m_queued = m_queued > free ? m_queued - free : 0;
     if (!m_cursor.end && free > 0) {
         platform::AudioBuffer::Regions regions = m_buffer->Lock(m_writeOffset, free);
-        const int first = m_decoder->Read(m_cursor, regions.first, static_cast<int>(regions.firstBytes));
+        const int first =
+            m_decoder->Read(m_cursor, regions.first, static_cast<int>(regions.firstBytes));
         int second = 0;
         if (!m_cursor.end && regions.second)
-            second = m_decoder->Read(m_cursor, regions.second, static_cast<int>(regions.secondBytes));
+            second =
+                m_decoder->Read(m_cursor, regions.second, static_cast<int>(regions.secondBytes));
         const uint32_t written = static_cast<uint32_t>(std::max(first, 0) + std::max(second, 0));
         m_queued += written;
         m_writeOffset = (m_writeOffset + written) % m_bufferSize;

@@ -28,13 +28,16 @@ cSoundDevice::~cSoundDevice() {
     m_pool.clear();
 }
 
-platform::PcmFormat cSoundDevice::PoolFormat() { return platform::MakePcm16Format(2, 44100); }
+platform::PcmFormat cSoundDevice::PoolFormat() {
+    return platform::MakePcm16Format(2, 44100);
+}
 
 void cSoundDevice::CreateBufferPool(int count) {
     std::lock_guard lock(m_lock);
     const platform::PcmFormat format = PoolFormat();
     for (int i = 0; i < count; ++i) {
-        m_pool.push_back(m_audio.GetMixer().CreateBuffer(format, kRingSeconds * format.avgBytesPerSec));
+        m_pool.push_back(
+            m_audio.GetMixer().CreateBuffer(format, kRingSeconds * format.avgBytesPerSec));
         m_slots.push_back(m_pool.back().get());
     }
 }
@@ -109,6 +112,7 @@ void cSoundDevice::Run() {
             if (m_tick) m_tick(true);
         }
         wake.lock();
-        m_wake.wait_for(wake, std::chrono::milliseconds(kTickMilliseconds), [this] { return m_stop; });
+        m_wake.wait_for(wake, std::chrono::milliseconds(kTickMilliseconds),
+                        [this] { return m_stop; });
     }
 }

@@ -25,7 +25,9 @@ bool Erase(std::list<cSoundChannel*>& list, cSoundChannel* channel) {
     return true;
 }
 
-int ToPercent(float volume) { return static_cast<int>(volume * 100.0f); }
+int ToPercent(float volume) {
+    return static_cast<int>(volume * 100.0f);
+}
 
 }  // namespace
 
@@ -51,7 +53,9 @@ cSoundManager::~cSoundManager() {
     g_alive = false;
 }
 
-bool cSoundManager::IsAlive() { return g_alive; }
+bool cSoundManager::IsAlive() {
+    return g_alive;
+}
 
 void cSoundManager::SetClock(std::function<double()> clock) {
     Guard lock(m_device.GetLock());

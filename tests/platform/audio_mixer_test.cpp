@@ -1,9 +1,10 @@
+#include "platform/audio/audio_mixer.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
-#include "platform/audio/audio_mixer.h"
 #include "platform/audio/pcm_format.h"
 
 namespace {
@@ -44,8 +45,8 @@ TEST(AudioMixer, GainFollowsMillibels) {
         int16_t expected;
     };
     const Case cases[] = {
-        {0, 0, 16000},         {-2000, -2000, 1600}, {-4000, -4000, 160},
-        {-10000, -10000, 0},   {-20000, -10000, 0},  {500, 0, 16000},
+        {0, 0, 16000},       {-2000, -2000, 1600}, {-4000, -4000, 160},
+        {-10000, -10000, 0}, {-20000, -10000, 0},  {500, 0, 16000},
     };
     for (const Case& c : cases) {
         AudioMixer mixer;

@@ -1,3 +1,5 @@
+#include "platform/audio/audio_system.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,7 +10,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio/audio_system.h"
 #include "platform/audio/manual_backend.h"
 #include "support/temp_dir.h"
 

@@ -11,13 +11,16 @@
 class FakeDecoder : public cSoundDecoder {
 public:
     FakeDecoder(const platform::PcmFormat& format, std::vector<uint8_t> data)
-        : m_format(format), m_data(std::move(data)), m_announced(static_cast<unsigned>(m_data.size())) {}
+        : m_format(format),
+          m_data(std::move(data)),
+          m_announced(static_cast<unsigned>(m_data.size())) {}
 
     // Stereo 16-bit 44100 Hz: frame i holds left = i % 1000 + 1, right = -(left).
     static FakeDecoder Stereo(unsigned frames) {
         std::vector<uint8_t> data(frames * 4);
         for (unsigned i = 0; i < frames; ++i) {
-            const int16_t s[2] = {static_cast<int16_t>(i % 1000 + 1), static_cast<int16_t>(-(int)(i % 1000 + 1))};
+            const int16_t s[2] = {static_cast<int16_t>(i % 1000 + 1),
+                                  static_cast<int16_t>(-(int)(i % 1000 + 1))};
             std::memcpy(&data[i * 4], s, 4);
         }
         return FakeDecoder(platform::MakePcm16Format(2, 44100), std::move(data));
@@ -25,7 +28,9 @@ public:
 
     void Announce(unsigned size) { m_announced = size; }
 
-    float GetLength() override { return static_cast<float>(m_data.size()) / m_format.avgBytesPerSec; }
+    float GetLength() override {
+        return static_cast<float>(m_data.size()) / m_format.avgBytesPerSec;
+    }
     float GetPosition() override { return 0.0f; }
     unsigned GetDataSize() override { return m_announced; }
     const platform::PcmFormat* GetFormat() override { return &m_format; }

@@ -32,8 +32,8 @@ TEST_F(SoundChannelTest, VolumeCurveInHundredthsOfADecibel) {
     const struct {
         float volume;
         int32_t millibel;
-    } cases[] = {{1.0f, 0}, {0.5f, -2500}, {0.25f, -3750}, {0.04f, -4800},
-                 {0.02f, -10000}, {0.0f, -10000}, {1.5f, 0}, {-1.0f, -10000}};
+    } cases[] = {{1.0f, 0},       {0.5f, -2500},  {0.25f, -3750}, {0.04f, -4800},
+                 {0.02f, -10000}, {0.0f, -10000}, {1.5f, 0},      {-1.0f, -10000}};
     for (const auto& c : cases)
         EXPECT_EQ(cSoundChannel::VolumeToMillibel(c.volume), c.millibel) << c.volume;
 }

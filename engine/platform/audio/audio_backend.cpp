@@ -12,9 +12,15 @@ std::unique_ptr<AudioBackend> Make() {
     return std::make_unique<T>();
 }
 
-std::unique_ptr<AudioBackend> MakeSdl() { return std::make_unique<SdlAudioOutput>(""); }
-std::unique_ptr<AudioBackend> MakeDummy() { return std::make_unique<SdlAudioOutput>("dummy"); }
-std::unique_ptr<AudioBackend> MakeDisk() { return std::make_unique<SdlAudioOutput>("disk"); }
+std::unique_ptr<AudioBackend> MakeSdl() {
+    return std::make_unique<SdlAudioOutput>("");
+}
+std::unique_ptr<AudioBackend> MakeDummy() {
+    return std::make_unique<SdlAudioOutput>("dummy");
+}
+std::unique_ptr<AudioBackend> MakeDisk() {
+    return std::make_unique<SdlAudioOutput>("disk");
+}
 
 const AudioBackendEntry kBackends[] = {
     {"sdl", MakeSdl, false},
@@ -26,7 +32,9 @@ const AudioBackendEntry kBackends[] = {
 
 }  // namespace
 
-std::span<const AudioBackendEntry> AudioBackends() { return kBackends; }
+std::span<const AudioBackendEntry> AudioBackends() {
+    return kBackends;
+}
 
 const AudioBackendEntry* FindAudioBackend(const std::string& name) {
     for (const AudioBackendEntry& entry : kBackends)

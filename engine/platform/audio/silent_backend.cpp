@@ -41,7 +41,8 @@ void SilentBackend::Run(AudioMixer* mixer) {
         const auto due = static_cast<uint64_t>(elapsed * AudioMixer::kRate);
         lock.unlock();
         while (produced < due) {
-            const auto frames = static_cast<uint32_t>(std::min<uint64_t>(due - produced, kChunkFrames));
+            const auto frames =
+                static_cast<uint32_t>(std::min<uint64_t>(due - produced, kChunkFrames));
             mixer->Mix(scratch.data(), frames);
             produced += frames;
         }

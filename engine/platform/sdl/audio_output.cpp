@@ -14,7 +14,9 @@ constexpr uint16_t kPeriodFrames = 1024;
 
 SdlAudioOutput::SdlAudioOutput(std::string driver) : m_driver(std::move(driver)) {}
 
-SdlAudioOutput::~SdlAudioOutput() { Stop(); }
+SdlAudioOutput::~SdlAudioOutput() {
+    Stop();
+}
 
 bool SdlAudioOutput::InitSubsystem() {
     // The driver of an explicit request must win over SDL_AUDIODRIVER in the environment.
@@ -81,7 +83,8 @@ void SdlAudioOutput::Callback(void* self, uint8_t* stream, int length) {
 void SdlAudioOutput::Fill(uint8_t* stream, int length) {
     constexpr int kFrameBytes = AudioMixer::kChannels * sizeof(int16_t);
     if (!m_converter) {
-        m_mixer->Mix(reinterpret_cast<int16_t*>(stream), static_cast<uint32_t>(length / kFrameBytes));
+        m_mixer->Mix(reinterpret_cast<int16_t*>(stream),
+                     static_cast<uint32_t>(length / kFrameBytes));
         return;
     }
     while (SDL_AudioStreamAvailable(m_converter) < length) {
