@@ -6,6 +6,9 @@
 #include <mutex>
 #include <vector>
 
+#include "core/config.h"
+#include "core/property_value.h"
+
 namespace {
 
 using Guard = std::lock_guard<CriticalSection>;
@@ -29,12 +32,25 @@ int ToPercent(float volume) {
     return static_cast<int>(volume * 100.0f);
 }
 
+const char* const kMusicVolumeKey = "music_volume";
+const char* const kSoundVolumeKey = "sound_volume";
+
+template <class M>
+PropertyMap::Accessor<float> Accessor(cSoundManager* manager, M method) {
+    return PropertyMap::Accessor<float>(
+        new cMemberDelegate<cSoundManager, float*>(manager, method));
+}
+
 }  // namespace
 
 cSoundManager::cSoundManager() : m_clock(SteadySeconds) {
+    cConfig* config = cConfig::Instance();
+    m_storedMusicVolume = StringToFloat(config->GetValue(kMusicVolumeKey));
+    m_storedSoundVolume = StringToFloat(config->GetValue(kSoundVolumeKey));
     g_alive = true;
     m_device.SetTick([this](bool) { Tick(); });
     m_device.Resume();
+    BindConfiguration();
     ApplySoundVolume(ToPercent(m_storedSoundVolume));
     ApplyMusicVolume(ToPercent(m_storedMusicVolume));
     m_lastTick = m_clock();
@@ -51,6 +67,31 @@ cSoundManager::~cSoundManager() {
         m_effects.clear();
     }
     g_alive = false;
+    UnbindConfiguration();
+}
+
+void cSoundManager::BindConfiguration() {
+    cConfig* config = cConfig::Instance();
+    config->AddSavedKey(kMusicVolumeKey);
+    config->AddSavedKey(kSoundVolumeKey);
+    PropertyMap& properties = config->GetProperties();
+    properties.BindFloatWithDelegates(kMusicVolumeKey,
+                                      Accessor(this, &cSoundManager::GetMusicVolumeInto),
+                                      Accessor(this, &cSoundManager::SetMusicVolumeFrom));
+    properties.BindFloatWithDelegates(kSoundVolumeKey,
+                                      Accessor(this, &cSoundManager::GetSoundVolumeInto),
+                                      Accessor(this, &cSoundManager::SetSoundVolumeFrom));
+}
+
+void cSoundManager::UnbindConfiguration() {
+    // The keys keep the last volumes as plain text, for the configuration to save at exit.
+    cConfig* config = cConfig::InstancePointer();
+    if (!config) return;
+    for (const char* key : {kMusicVolumeKey, kSoundVolumeKey}) {
+        PropertyEntry& entry = config->GetProperties()[key];
+        entry.GetValue();
+        entry.Bind(SharedPtr<PropertyValue>(new PropertyValueStore));
+    }
 }
 
 bool cSoundManager::IsAlive() {

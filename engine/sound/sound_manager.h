@@ -57,6 +57,14 @@ private:
     friend class Singletone<cSoundManager>;
     cSoundManager();
 
+    // The configuration keys "music_volume" and "sound_volume", bound to the stored volumes.
+    void BindConfiguration();
+    void UnbindConfiguration();
+    void GetMusicVolumeInto(float* out) { *out = m_storedMusicVolume; }
+    void SetMusicVolumeFrom(float* in) { SetMusicVolume(*in); }
+    void GetSoundVolumeInto(float* out) { *out = m_storedSoundVolume; }
+    void SetSoundVolumeFrom(float* in) { SetSoundVolume(*in); }
+
     double m_lastTick = 0.0;
     std::list<cSoundChannel*> m_effects;
     std::list<cSoundChannel*> m_music;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/config.h"
 #include "fake_decoder.h"
 #include "platform/audio/audio_buffer.h"
 #include "platform/audio/manual_backend.h"
@@ -14,6 +15,8 @@ namespace {
 class SoundManagerTest : public testing::Test {
 protected:
     void SetUp() override {
+        cConfig::Instance()->SetValue("music_volume", "1.0");
+        cConfig::Instance()->SetValue("sound_volume", "1.0");
         setenv("GAME_AUDIO_BACKEND", "manual", 1);
         manager = cSoundManager::CreateInstance();
         unsetenv("GAME_AUDIO_BACKEND");
@@ -116,6 +119,43 @@ TEST_F(SoundManagerTest, VolumesApplyAtOnceInWholePercent) {
     manager->SetSoundVolume(7.0f);  // out of range: clamped
     EXPECT_FLOAT_EQ(effect->GetVolume(), 1.0f);
     EXPECT_EQ(manager->CreateChannel(nullptr, &trackA, false)->GetVolume(), 1.0f);
+}
+
+TEST_F(SoundManagerTest, VolumeKeysAreSavedAndBoundLive) {
+    cConfig* config = cConfig::Instance();
+    const auto& saved = config->GetSavedKeys();
+    const auto music = std::find(saved.begin(), saved.end(), "music_volume");
+    ASSERT_NE(music, saved.end());
+    ASSERT_NE(music + 1, saved.end());
+    EXPECT_EQ(*(music + 1), "sound_volume");
+
+    manager->PlayMusicDecoder(&trackA);
+    for (int i = 0; i < 11; ++i) Tick(0.1);
+    config->SetValue("music_volume", "0.5");
+    EXPECT_EQ(Volume(Music(0)), -2500);
+    EXPECT_FLOAT_EQ(manager->GetMusicVolume(), 0.5f);
+    manager->SetSoundVolume(0.25f);
+    EXPECT_EQ(config->GetValue("sound_volume"), "0.250000");
+    config->SetValue("sound_volume", "loud");  // not a number: atof gives 0
+    EXPECT_FLOAT_EQ(manager->GetSoundVolume(), 0.0f);
+
+    delete manager;
+    manager = nullptr;
+    // The keys outlive the manager as text, ready to be saved.
+    EXPECT_EQ(config->GetValue("music_volume"), "0.500000");
+    config->SetValue("music_volume", "0.75");
+    EXPECT_EQ(config->GetValue("music_volume"), "0.75");
+}
+
+TEST_F(SoundManagerTest, StartsWithTheConfiguredVolumes) {
+    delete manager;
+    cConfig::Instance()->SetValue("music_volume", "0.567");
+    setenv("GAME_AUDIO_BACKEND", "manual", 1);
+    manager = cSoundManager::CreateInstance();
+    unsetenv("GAME_AUDIO_BACKEND");
+    manager->GetDevice().StopThread();
+    EXPECT_FLOAT_EQ(manager->GetMusicVolume(), 0.56f);
+    EXPECT_FLOAT_EQ(manager->GetSoundVolume(), 1.0f);
 }
 
 TEST_F(SoundManagerTest, InactiveWindowHaltsEveryBufferAndResumesWhereItWas) {
