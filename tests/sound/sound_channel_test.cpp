@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "fake_decoder.h"
@@ -207,6 +210,33 @@ TEST_F(SoundChannelTest, UpdateFinishesAChannelWhoseBufferStopped) {
     channel.GetBuffer()->Stop();
     channel.Update(0.016f);
     EXPECT_TRUE(channel.IsFinished());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SoundDevice, StreamingThreadTicksUnderTheLockUntilStopped) {
+    cSoundDevice device("manual");
+    std::atomic<int> ticks{0};
+    std::atomic<bool> locked{true};
+    device.SetTick([&](bool) {
+        // The tick runs with the device lock held: another thread cannot take it now.
+        std::thread probe([&] {
+            if (device.GetLock().try_lock()) {
+                locked = false;
+                device.GetLock().unlock();
+            }
+        });
+        probe.join();
+        ++ticks;
+    });
+    device.Resume();
+    for (int i = 0; i < 500 && ticks < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    device.StopThread();
+    EXPECT_GE(ticks, 2);
+    EXPECT_TRUE(locked);
 }
 
 }  // namespace
