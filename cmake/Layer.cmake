@@ -26,7 +26,12 @@ function(game_add_test_suite layer lib)
   add_executable(test_${layer} ${sources})
   target_link_libraries(test_${layer} PRIVATE ${lib} game_test_support GTest::gtest_main
                                               GTest::gmock)
-  gtest_discover_tests(test_${layer}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;GAME_BUILD_DIR=${PROJECT_BINARY_DIR};GAME_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # Fixtures are found from the source tree, built programs from the build tree.
+  target_compile_definitions(test_${layer} PRIVATE GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                                   GAME_BUILD_DIR="${PROJECT_BINARY_DIR}")
+  # Every test runs headless, through "cmake -E env" (discovered tests take one ENVIRONMENT
+  # value only).
+  set_target_properties(test_${layer} PROPERTIES CROSSCOMPILING_EMULATOR
+    "${CMAKE_COMMAND};-E;env;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  gtest_discover_tests(test_${layer} DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-
-#include "core/strings.h"
+#include <string_view>
 
 namespace xml_convert {
 namespace {
@@ -22,7 +21,10 @@ bool OnlyMarkup(const char* text, size_t size) {
 
 // Appends one piece of text; `decode` applies the text entities (CDATA keeps its bytes).
 void AppendText(const char* text, bool decode, std::string& out) {
-    if (decode && std::strchr(text, '&')) {
+    if (decode && out.empty()) {
+        out.assign(text);
+        DecodeText(out);
+    } else if (decode && std::strchr(text, '&')) {
         std::string piece(text);
         DecodeText(piece);
         out += piece;
@@ -55,6 +57,8 @@ bool Convert(const pugi::xml_node& source, cXmlNode& target, int depth, std::str
         node->value = attribute.value();
         DecodeAttribute(node->value);
     }
+    const char* leadingText = source.value();
+    if (*leadingText) AppendText(leadingText, true, target.value);
     for (pugi::xml_node child = source.first_child(); child; child = child.next_sibling()) {
         const pugi::xml_node_type type = child.type();
         if (type == pugi::node_element) {
@@ -71,17 +75,43 @@ bool Convert(const pugi::xml_node& source, cXmlNode& target, int depth, std::str
 
 }  // namespace
 
+// Replaces `entity` by `replacement` as if each first occurrence were replaced again and again
+// until none is left ("&amp;amp;" -> "&"), in one pass over the text: bytes are moved down one
+// by one, and whenever the bytes kept so far end with the entity, it is replaced there. An
+// entity cannot overlap itself, so the result is the same, and a hostile value made of
+// entities costs linear time. The replacement is never longer than the entity, so the text
+// is rewritten in place.
+void ReplaceEntity(std::string& text, std::string_view entity, std::string_view replacement) {
+    size_t read = text.find(entity);
+    if (read == std::string::npos) return;
+    char* bytes = text.data();
+    const size_t length = entity.size();
+    const char last = entity.back();
+    size_t kept = read;
+    for (; read < text.size(); ++read) {
+        const char c = bytes[read];
+        bytes[kept++] = c;
+        if (c == last && kept >= length &&
+            std::memcmp(bytes + kept - length, entity.data(), length) == 0) {
+            kept -= length;
+            std::memcpy(bytes + kept, replacement.data(), replacement.size());
+            kept += replacement.size();
+        }
+    }
+    text.resize(kept);
+}
+
 void DecodeText(std::string& text) {
     if (text.find('&') == std::string::npos) return;
-    ReplaceAll(text, "&amp;", "&");
-    ReplaceAll(text, "&quot;", "\"");
+    ReplaceEntity(text, "&amp;", "&");
+    ReplaceEntity(text, "&quot;", "\"");
 }
 
 void DecodeAttribute(std::string& text) {
     if (text.find('&') == std::string::npos) return;
     DecodeText(text);
-    ReplaceAll(text, "&#xA;", "");
-    ReplaceAll(text, "&#xD;", "\n");
+    ReplaceEntity(text, "&#xA;", "");
+    ReplaceEntity(text, "&#xD;", "\n");
 }
 
 void AppendEscaped(const std::string& text, std::string& out) {

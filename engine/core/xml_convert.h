@@ -10,8 +10,9 @@
 namespace xml_convert {
 
 // Values keep their bytes: no line-end or blank conversion, and only the entities our files
-// use are decoded, by DecodeText and DecodeAttribute.
-constexpr unsigned kParseFlags = pugi::parse_cdata;
+// use are decoded, by DecodeText and DecodeAttribute. Text that opens an element is kept in
+// the element itself, which saves the tokenizer a node per text element.
+constexpr unsigned kParseFlags = pugi::parse_cdata | pugi::parse_embed_pcdata;
 
 // Deeper documents are refused: destroying and writing trees recurses once per level.
 constexpr int kMaxDepth = 1000;

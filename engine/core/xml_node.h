@@ -5,7 +5,7 @@
 
 #include <string>
 
-class cXmlNode {
+class cXmlNode final {
 public:
     explicit cXmlNode(std::string nodeName = "");
     // Destroys the children and attributes it owns.

@@ -2,8 +2,9 @@
 // attribute and usually frees them all together; handing them out one after another from
 // large chunks keeps a document's nodes side by side in memory, which makes building, walking
 // and freeing large documents (scene descriptions of several MiB) quick.
-// Any thread may allocate and free. A chunk goes back to the heap once every node in it has
-// been freed and no thread is still filling it.
+// Any thread may allocate and free. A chunk is emptied once every node in it has been freed
+// and no thread is still filling it; up to 32 MiB of emptied chunks are kept for the next
+// document, the rest go back to the heap.
 #pragma once
 
 #include <cstddef>

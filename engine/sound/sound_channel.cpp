@@ -4,6 +4,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "core/resource.h"
 #include "platform/audio/audio_buffer.h"
 #include "sound/sound_device.h"
 
@@ -22,6 +23,13 @@ cSoundChannel::cSoundChannel(cSoundDevice& device, const void* key, cSoundDecode
 
 cSoundChannel::~cSoundChannel() {
     m_device.ReleaseBuffer(m_buffer);
+    if (m_track) m_track->Release();
+}
+
+void cSoundChannel::HoldTrack(cResource* track) {
+    if (track) track->AddRef();
+    if (m_track) m_track->Release();
+    m_track = track;
 }
 
 int32_t cSoundChannel::VolumeToMillibel(float v) {

@@ -8,6 +8,7 @@
 
 #include "sound/sound_decoder.h"
 
+class cResource;
 class cSoundDevice;
 namespace platform {
 class AudioBuffer;
@@ -40,6 +41,10 @@ public:
     void Halt();
     void Resume();
 
+    // Keeps a reference on the track for as long as the channel lives, so the decoder it
+    // reads is never freed under it.
+    void HoldTrack(cResource* track);
+
     bool HasBuffer() const { return m_buffer != nullptr; }
     bool IsHalted() const { return m_halted; }
     platform::AudioBuffer* GetBuffer() const { return m_buffer; }
@@ -56,6 +61,7 @@ private:
 
     cSoundDevice& m_device;
     cSoundDecoder* m_decoder;
+    cResource* m_track = nullptr;
     SoundCursor m_cursor;
     int m_state = kNew;
     platform::AudioBuffer* m_buffer = nullptr;

@@ -48,6 +48,7 @@ cSoundManager::cSoundManager() : m_clock(SteadySeconds) {
     m_storedMusicVolume = StringToFloat(config->GetValue(kMusicVolumeKey));
     m_storedSoundVolume = StringToFloat(config->GetValue(kSoundVolumeKey));
     g_alive = true;
+    RegisterSoundResourceType();
     m_device.SetTick([this](bool) { Tick(); });
     m_device.Resume();
     BindConfiguration();
@@ -139,7 +140,11 @@ bool cSoundManager::RemoveChannel(cSoundChannel* channel) {
     return Erase(m_music, channel) || Erase(m_effects, channel);
 }
 
-void cSoundManager::PlayMusicDecoder(cSoundDecoder* decoder) {
+void cSoundManager::PlayMusic(const ResourceHandle<cSoundResource>& track) {
+    if (track) PlayMusicDecoder(track->decoder, track.get());
+}
+
+void cSoundManager::PlayMusicDecoder(cSoundDecoder* decoder, cResource* track) {
     if (!decoder) return;
     Guard lock(m_device.GetLock());
     for (cSoundChannel* channel : m_music) {
@@ -153,7 +158,9 @@ void cSoundManager::PlayMusicDecoder(cSoundDecoder* decoder) {
         }
     }
     cSoundChannel* channel = CreateChannel(decoder, decoder, true);
-    if (channel) channel->Start(true);
+    if (!channel) return;
+    channel->HoldTrack(track);
+    channel->Start(true);
 }
 
 void cSoundManager::FadeOutMusic() {

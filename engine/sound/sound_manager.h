@@ -9,9 +9,11 @@
 #include <list>
 #include <string>
 
+#include "core/resource_handle.h"
 #include "core/singleton.h"
 #include "sound/sound_channel.h"
 #include "sound/sound_device.h"
+#include "sound/sound_resource.h"
 
 class cSoundManager : public Singletone<cSoundManager> {
 public:
@@ -30,8 +32,11 @@ public:
     void DeleteChannel(cSoundChannel* channel);
     bool RemoveChannel(cSoundChannel* channel);
 
-    // Starts `decoder` as the music unless it already plays; fades the previous music out.
-    void PlayMusicDecoder(cSoundDecoder* decoder);
+    // Starts the track as the music unless it already plays; the previous music fades out.
+    // The music channel holds its own reference on the track.
+    void PlayMusic(const ResourceHandle<cSoundResource>& track);
+    // The same for a bare decoder; `track`, when given, is held by the new channel.
+    void PlayMusicDecoder(cSoundDecoder* decoder, cResource* track = nullptr);
     // The newest music fades out.
     void FadeOutMusic();
 

@@ -15,7 +15,7 @@ using testing_support::TempDir;
 
 std::string Fixture(const std::string& name) {
     const auto path =
-        std::filesystem::path(__FILE__).parent_path().parent_path() / "data/core" / name;
+        std::filesystem::path(GAME_SOURCE_DIR) / "tests/data/core" / name;
     std::ifstream in(path, std::ios::binary);
     std::ostringstream content;
     content << in.rdbuf();

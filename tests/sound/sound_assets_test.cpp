@@ -3,7 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "core/file_stream.h"
+#include "sound/ogg_decoder.h"
+#include "sound/sound_decoder_factory.h"
+#include "sound/wav_decoder.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -31,6 +39,29 @@ TEST(SoundAssets, EveryNamedSoundIsSynthesised) {
         const double seconds = sound_assets::SynthesizeMusic(name).size() / 2.0 / 44100.0;
         EXPECT_GE(seconds, 8.0) << name;
         EXPECT_LE(seconds, 20.0) << name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SoundAssets, WrittenSoundsLoadThroughTheDecoders) {
+    testing_support::TempDir dir;
+    ASSERT_TRUE(sound_assets::WriteSampleSounds(dir.path().string()));
+    AddSoundDecoderFactory(cOggDecoder::Create);
+    AddSoundDecoderFactory(cWavDecoder::Create);
+    std::vector<std::string> files;
+    for (const std::string& name : sound_assets::EffectNames()) files.push_back(name + ".wav");
+    for (const std::string& name : sound_assets::MusicNames()) files.push_back(name + ".ogg");
+    for (const std::string& file : files) {
+        const std::string path = (dir.path() / file).string();
+        std::unique_ptr<cStream> stream(
+            new cFileStream(path, kOpenExisting, kAccessRead, kShareRead));
+        std::unique_ptr<cSoundDecoder> decoder = CreateSoundDecoder(std::move(stream));
+        ASSERT_NE(decoder, nullptr) << file;
+        EXPECT_GT(decoder->GetLength(), 0.02f) << file;
+        EXPECT_LT(decoder->GetLength(), 20.5f) << file;
     }
 }
 

@@ -1,0 +1,104 @@
+// Speed of one scene frame (update pass, world recompute, draw collection and sort) over
+// trees of 1,000, 10,000 and 100,000 objects. The counter ns_per_object should stay nearly
+// flat across the sizes: no step may grow faster than n log n.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "core/random.h"
+#include "core/singleton.h"
+#include "graphics/matrix.h"
+#include "scene/object_visual.h"
+#include "scene/scene_manager.h"
+
+namespace {
+
+// Draws nothing: the frame's own cost is what is measured.
+class SilentVisual : public cObjectVisual {
+public:
+    using cObjectVisual::cObjectVisual;
+    float AnimLength() const override { return 0.0f; }
+    float AnimTime() const override { return 0.0f; }
+    void Play(const std::string&) override {}
+    void SetLoop(const std::string&, bool) override {}
+    void Seek(float) override {}
+    void Stop() override {}
+    bool IsPlaying() const override { return false; }
+    bool IsPlaying(const std::string&) const override { return false; }
+    bool IsCurrent(const std::string&) const override { return false; }
+    bool IsLooping() const override { return false; }
+    void Draw() override {}
+    void Update(float) override {}
+    void SetModel(const std::string&) override {}
+    void SetAnimSpeed(const std::string&, float) override {}
+};
+
+Matrix At(float x, float y, float z) {
+    Matrix m;
+    MakeTranslationMatrix(m, {x, y, z});
+    return m;
+}
+
+float Random(int range) {
+    return static_cast<float>(Rand() % range);
+}
+
+// Windows of eight panels of up to sixteen items, as the game's scenes nest them; every object
+// has a visual. Grouped, as in the game: each window has its own layer (one of four) and depth,
+// and its items vary a little in depth around it. Scattered: every object has a random layer
+// and depth, so the draw order visits the objects in no relation to the tree.
+void BuildTree(cSceneObject* root, int count, bool scattered) {
+    SeedRandom(7);
+    int made = 0;
+    auto make = [&](cSceneObject* parent, float z) {
+        std::string name = "o";
+        name += std::to_string(made++);
+        cSceneObject* object = new cSceneObject(name, parent);
+        object->SetVisual(std::make_unique<SilentVisual>(object));
+        object->GetTransform().SetLocal(At(Random(1024), Random(768), z));
+        if (scattered) object->SetLayer(Rand() % 4);
+        return object;
+    };
+    while (made < count) {
+        cSceneObject* window = make(root, scattered ? Random(200) - 100 : Random(20000) - 10000);
+        if (!scattered) window->SetLayer(Rand() % 4);
+        for (int p = 0; p < 8 && made < count; ++p) {
+            cSceneObject* panel = make(window, Random(200) - 100);
+            for (int i = 0; i < 16 && made < count; ++i) make(panel, Random(200) - 100);
+        }
+    }
+}
+
+void SceneFrame(benchmark::State& state, bool scattered) {
+    const int count = static_cast<int>(state.range(0));
+    cSceneManager* manager = cSceneManager::Instance();
+    BuildTree(manager->GetRoot(), count, scattered);
+    manager->Update(0.0f);
+    double nanoseconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        manager->Update(0.016f);
+        manager->Draw();
+        const auto end = std::chrono::steady_clock::now();
+        nanoseconds += std::chrono::duration<double, std::nano>(end - start).count();
+    }
+    state.counters["ns_per_object"] =
+        nanoseconds / (static_cast<double>(state.iterations()) * count);
+    SingletoneBase::DestroyAll();
+}
+void BM_SceneFrame(benchmark::State& state) {
+    SceneFrame(state, false);
+}
+void BM_SceneFrameScattered(benchmark::State& state) {
+    SceneFrame(state, true);
+}
+BENCHMARK(BM_SceneFrame)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SceneFrameScattered)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+BENCHMARK_MAIN();

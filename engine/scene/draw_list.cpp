@@ -1,0 +1,85 @@
+#include "scene/draw_list.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "graphics/camera.h"
+#include "scene/scene_object.h"
+
+void cDrawList::Reserve(size_t count) {
+    m_entries.reserve(count);
+    m_sorted.reserve(count);
+    m_keys.reserve(count);
+    m_keysScratch.reserve(count);
+}
+
+uint64_t cDrawList::OrderOf(const cSceneObject& object) {
+    // Layer ascending: flipping the sign bit orders signed values as unsigned ones.
+    const uint64_t layer = static_cast<uint32_t>(object.GetLayer()) ^ 0x80000000u;
+    float depth = object.GetTransform().GetWorld()._43;
+    if (std::isnan(depth)) depth = std::numeric_limits<float>::infinity();
+    if (depth == 0.0f) depth = 0.0f;  // -0 and +0 are the same depth
+    uint32_t bits;
+    std::memcpy(&bits, &depth, sizeof(bits));
+    // Ascending unsigned order of the float, then reversed: farther first.
+    bits = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+    return (layer << 32) | static_cast<uint32_t>(~bits);
+}
+
+void cDrawList::Add(cSceneObject* object, const cCamera* camera) {
+    m_keys.push_back({OrderOf(*object), static_cast<uint32_t>(m_entries.size())});
+    m_entries.push_back({object, camera});
+}
+
+void cDrawList::Sort() {
+    // The keys sit in a compact array, so sorting never touches the objects, and a radix sort
+    // keeps the cost linear in the number of entries.
+    RadixSortKeys();
+    m_sorted.clear();
+    for (SortKey& key : m_keys) {
+        m_sorted.push_back(m_entries[key.index]);
+        key.index = static_cast<uint32_t>(m_sorted.size() - 1);
+    }
+    m_entries.swap(m_sorted);
+}
+
+void cDrawList::RadixSortKeys() {
+    constexpr int kDigits = 8;
+    const size_t count = m_keys.size();
+    size_t histogram[kDigits][256] = {};
+    for (const SortKey& key : m_keys) {
+        for (int digit = 0; digit < kDigits; ++digit) {
+            ++histogram[digit][(key.order >> (8 * digit)) & 0xff];
+        }
+    }
+    m_keysScratch.resize(count);
+    for (int digit = 0; digit < kDigits; ++digit) {
+        size_t* buckets = histogram[digit];
+        // A digit that every key shares (most of the layer's) changes nothing.
+        if (buckets[(m_keys.empty() ? 0 : m_keys[0].order >> (8 * digit)) & 0xff] == count) {
+            continue;
+        }
+        size_t offset = 0;
+        for (int bucket = 0; bucket < 256; ++bucket) {
+            const size_t size = buckets[bucket];
+            buckets[bucket] = offset;
+            offset += size;
+        }
+        for (const SortKey& key : m_keys) {
+            m_keysScratch[buckets[(key.order >> (8 * digit)) & 0xff]++] = key;
+        }
+        m_keys.swap(m_keysScratch);
+    }
+}
+
+void cDrawList::Draw(cCameraTarget* target) const {
+    const cCamera* previous = nullptr;
+    for (const DrawEntry& entry : m_entries) {
+        if (entry.camera && entry.camera != previous) {
+            if (target) entry.camera->Apply(*target);
+            previous = entry.camera;
+        }
+        entry.object->Draw();
+    }
+}

@@ -1,0 +1,78 @@
+// The parent link and the ordered child list of one scene object. The list order is the order
+// of input dispatch, update, draw collection and lookups. Every change bumps a version, so a
+// walk over the list can tell when a handler it called has added, removed or moved children.
+// Main thread only once the owner is attached to the scene tree.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class cSceneObject;
+
+class cObjectChildren {
+public:
+    explicit cObjectChildren(cSceneObject* owner) : m_owner(owner) {}
+    // Deletes the children that are still in the list.
+    virtual ~cObjectChildren();
+
+    cSceneObject* GetOwner() const { return m_owner; }
+    cSceneObject* GetParent() const { return m_parent; }
+    const std::vector<cSceneObject*>& GetList() const { return m_children; }
+    uint64_t GetVersion() const { return m_version; }
+
+    // Moves the owner below newParent (null detaches it). With keepWorld the owner keeps its
+    // world placement and its local matrix changes; without it the local matrix stays. Refuses
+    // (false, logged) a new parent that is the owner itself or lies below it, as that would make
+    // the tree a cycle.
+    bool SetParent(cSceneObject* newParent, bool keepWorld);
+    // Appends a child; a child already in the list keeps its place.
+    void AddChild(cSceneObject* child);
+    // Moves a child to the front or the back; nothing when it is not a child.
+    void MoveChild(cSceneObject* child, bool toFront);
+    // Deletes the children from the last to the first; each leaves the list as it goes.
+    void DeleteChildren();
+
+    // Visits the children in list order and stops after the visit during which the list
+    // changed, so a handler that adds, removes or reorders siblings never leaves the walk on a
+    // stale or freed entry. The siblings after such a change wait until the next walk.
+    template <class Visit>
+    void ForEachWhileUnchanged(Visit&& visit) {
+        const uint64_t version = m_version;
+        for (size_t i = 0; i < m_children.size(); ++i) {
+            if (i + 1 < m_children.size()) Prefetch(m_children[i + 1]);
+            visit(m_children[i]);
+            if (m_version != version) return;
+        }
+    }
+
+    // Asks the processor to start loading the parts of an object the frame's walks read, so a
+    // walk over a large tree waits less on memory.
+    static void Prefetch(const cSceneObject* object) {
+        const char* bytes = reinterpret_cast<const char*>(object);
+        for (int line = 0; line < 6; ++line) __builtin_prefetch(bytes + 64 * line);
+    }
+
+    // Lookups over the direct children; names and values are exact, case-sensitive byte
+    // strings and the first match in list order wins.
+    cSceneObject* FindChild(const std::string& name) const;
+    // "a/b/c": "a" among the children, then "b/c" below it; "a/" is "a" itself.
+    cSceneObject* FindChildByPath(const std::string& path) const;
+    cSceneObject* FindChildByProperty(const std::string& property, const std::string& value) const;
+    // Appends prefix + N for N = first, first + 1, ... up to the first missing number; out is
+    // not cleared.
+    void FindNumberedChildren(std::vector<cSceneObject*>& out, const std::string& prefix,
+                              int first) const;
+    void FindChildrenByProperty(std::vector<cSceneObject*>& out, const std::string& property,
+                                const std::string& value) const;
+
+private:
+    void Changed() { ++m_version; }
+    // Takes a child out of the list and clears its transform link; false when it is not there.
+    bool RemoveChild(cSceneObject* child);
+
+    cSceneObject* m_parent = nullptr;
+    cSceneObject* m_owner;
+    std::vector<cSceneObject*> m_children;
+    uint64_t m_version = 0;
+};

@@ -1,0 +1,50 @@
+// What draws, animates and hit-tests a scene object. The object and its animation controller
+// treat every kind of visual alike through this interface; the kinds (model, text, vertex
+// buffer, render target, particles) derive from it. Owned by its object; main thread.
+#pragma once
+
+#include <string>
+
+#include "graphics/bounding_box.h"
+#include "graphics/ray.h"
+
+class cSceneObject;
+
+class cObjectVisual {
+public:
+    explicit cObjectVisual(cSceneObject* owner) : m_owner(owner) {}
+    virtual ~cObjectVisual() = default;
+
+    cSceneObject* GetOwner() const { return m_owner; }
+
+    // Current animation.
+    virtual float AnimLength() const = 0;
+    virtual float AnimTime() const = 0;
+    virtual void Play(const std::string& name) = 0;
+    virtual void SetLoop(const std::string& name, bool loop) = 0;
+    virtual void Seek(float fraction) = 0;
+    virtual void Stop() = 0;
+    virtual bool IsPlaying() const = 0;
+    virtual bool IsPlaying(const std::string& name) const = 0;
+    // Whether name is the current animation, playing or not.
+    virtual bool IsCurrent(const std::string& name) const = 0;
+    virtual bool IsLooping() const = 0;
+
+    // The ray is in the owner's local space and stands for the segment it spans; by default
+    // it is tested against the local box.
+    virtual bool HitTest(const Ray& localRay) const { return m_localBox.IntersectsRay(localRay); }
+    // Draws with the owner's world matrix and world colour.
+    virtual void Draw() = 0;
+    virtual void Update(float dt) = 0;
+    virtual void SetModel(const std::string& name) = 0;
+    virtual void SetAnimSpeed(const std::string& name, float speed) = 0;
+
+    // In the owner's local space; empty until the visual has something to show.
+    const BoundingBox& GetLocalBox() const { return m_localBox; }
+
+protected:
+    BoundingBox m_localBox;
+
+private:
+    cSceneObject* m_owner;
+};

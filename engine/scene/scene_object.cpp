@@ -1,0 +1,207 @@
+#include "scene/scene_object.h"
+
+#include <cfloat>
+
+#include "core/strings.h"
+#include "scene/animation_controller.h"
+#include "scene/motion_controller.h"
+#include "scene/object_visual.h"
+#include "scene/scene_manager.h"
+#include "scene/scene_node_desc.h"
+
+cSceneObject::cSceneObject(const std::string& name, cSceneObject* parent)
+    : m_children(this),
+      m_properties(this),
+      m_motionController(this),
+      m_animationController(this),
+      m_name(name),
+      m_onDelete(&m_events["on_delete"]) {
+    SetParent(parent, false);
+    UpdateWorldTree();
+}
+
+cSceneObject::~cSceneObject() {
+    // A copy keeps the delegate alive when its handler replaces the event.
+    if (EventDelegate onDelete = *m_onDelete) onDelete->Invoke(this);
+    if (cSceneManager* manager = cSceneManager::InstancePointer()) manager->ForgetObject(this);
+    SetParent(nullptr, false);
+    // Children go before the visual: a child's visual may use its parent's model.
+    m_children.DeleteChildren();
+    m_visual.reset();
+}
+
+void cSceneObject::SetModel(const std::string& name) {
+    if (m_visual) m_visual->SetModel(name);
+}
+
+void cSceneObject::Draw() {
+    if (m_visual) m_visual->Draw();
+}
+
+void cSceneObject::CollectDrawables(cDrawList& list, const cCamera*& camera) {
+    if (!(m_transform.GetWorldColor().a > 0.0001f)) return;
+    if (m_visual || m_drawWithoutVisual) list.Add(this, camera);
+    const std::vector<cSceneObject*>& children = m_children.GetList();
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (i + 1 < children.size()) cObjectChildren::Prefetch(children[i + 1]);
+        cSceneObject* child = children[i];
+        if (child->IsVisible() && !child->IsSkipDrawOnce()) child->CollectDrawables(list, camera);
+    }
+}
+
+void cSceneObject::Update(float dt) {
+    SetSkipDrawOnce(false);
+    if (m_visual) m_visual->Update(dt);
+    if (cMotionPlayer* player = m_motionController.GetPlayer()) player->Update(dt);
+    m_children.ForEachWhileUnchanged([dt](cSceneObject* child) {
+        if (child->IsVisible()) child->Update(dt);
+    });
+}
+
+void cSceneObject::DrawImmediate() {
+    if (m_visual) m_visual->Draw();
+    for (cSceneObject* child : m_children.GetList()) {
+        if (child->IsVisible() && !child->IsSkipDrawOnce()) child->DrawImmediate();
+    }
+}
+
+void cSceneObject::ReorderInParent(bool toFront) {
+    if (cSceneObject* parent = GetParent()) parent->GetChildren().MoveChild(this, toFront);
+}
+
+bool cSceneObject::IsBelow(const cSceneObject* ancestor) const {
+    for (const cSceneObject* node = this; node; node = node->GetParent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
+void cSceneObject::UpdateWorldTree() {
+    m_transform.UpdateWorld();
+    const std::vector<cSceneObject*>& children = m_children.GetList();
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (i + 1 < children.size()) cObjectChildren::Prefetch(children[i + 1]);
+        children[i]->UpdateWorldTree();
+    }
+}
+
+bool cSceneObject::GetLocalPickRay(Ray& out) {
+    if (!m_transform.IsWorldInvertible()) {
+        out = {{FLT_MAX, FLT_MAX, FLT_MAX}, {0.0f, 0.0f, 0.0f}};
+        return false;
+    }
+    const cSceneManager* manager = cSceneManager::InstancePointer();
+    const Ray ray = manager ? manager->GetPickRay() : Ray{};
+    const Matrix& inverse = m_transform.GetInverseWorld();
+    Vec3 origin;
+    Vec3 end;
+    TransformPoint(origin, ray.origin, inverse);
+    TransformPoint(end, ray.origin + ray.direction, inverse);
+    out = {origin, end - origin};
+    return true;
+}
+
+bool cSceneObject::HitTestVisual(const Ray& localRay) const {
+    return m_visual && m_visual->HitTest(localRay);
+}
+
+bool cSceneObject::HitTest() {
+    Ray ray;
+    if (m_visual && GetLocalPickRay(ray) && m_visual->HitTest(ray)) return true;
+    for (cSceneObject* child : m_children.GetList()) {
+        if (child->IsVisible() && child->IsEnabled() && child->HitTest()) return true;
+    }
+    return false;
+}
+
+const BoundingBox& cSceneObject::GetLocalBounds() const {
+    static const BoundingBox kEmpty;
+    return m_visual ? m_visual->GetLocalBox() : kEmpty;
+}
+
+void cSceneObject::ApplyDescription(const SceneNodeDesc& node) {
+    if (!node.model.empty()) SetModel(node.model);
+    if (m_visual) {
+        for (const AnimationDesc& animation : node.animations) {
+            m_visual->SetAnimSpeed(animation.name, animation.speed);
+        }
+    }
+    m_transform.SetLocal(node.local);
+    m_transform.UpdateWorld();
+    if (!node.motion.empty()) {
+        m_motionController.SetMotion(node.motion);
+        if (m_motionController.GetPlayer()) m_motionController.AddClips(node.clips);
+    }
+    for (const PropertyDesc& property : node.properties) {
+        SetProperty(property.name, property.value);
+    }
+    cSceneManager* manager = cSceneManager::Instance();
+    for (const SceneNodeDesc& childNode : node.children) {
+        cSceneObject* child = manager->CreateObject(childNode.type, childNode.name, this);
+        child->SetEnabled(childNode.enabled);
+        child->SetSkipDrawOnce(!child->IsVisible() && childNode.visible);
+        child->SetVisible(childNode.visible);
+        child->ApplyDescription(childNode);
+    }
+    OnBuilt();
+}
+
+const std::string& cSceneObject::GetProperty(const std::string& name) {
+    return m_properties.GetMap()[name].GetValue();
+}
+
+void cSceneObject::SetProperty(const std::string& name, const std::string& text) {
+    m_properties.GetMap()[name].SetValue(text);
+}
+
+void cSceneObject::SetPropertyW(const std::string& name, const WString& text) {
+    SetProperty(name, WideToUtf8(text));
+}
+
+void cSceneObject::SetEnabled(bool enabled) {
+    m_properties.StoreEnabled(enabled);
+    OnEnabledChanged();
+}
+
+void cSceneObject::SetEvent(const std::string& name, EventDelegate delegate) {
+    m_events[name] = delegate;
+}
+
+void cSceneObject::RaiseEvent(const std::string& name) {
+    const auto found = m_events.find(name);
+    if (found == m_events.end() || !found->second) return;
+    // A copy keeps the delegate alive when its handler replaces the event.
+    EventDelegate delegate = found->second;
+    delegate->Invoke(this);
+}
+
+void cSceneObject::SetVisual(std::unique_ptr<cObjectVisual> visual) {
+    m_visual = std::move(visual);
+}
+
+bool cSceneObject::IsAnimating() {
+    return m_animationController.IsAnyAnimationPlaying() || m_motionController.IsAnyMotionPlaying();
+}
+
+void cSceneObject::SetLayer(int layer) {
+    m_layer = layer;
+    for (cSceneObject* child : m_children.GetList()) child->SetLayer(layer);
+}
+
+void cSceneObject::DispatchInput(bool blocked) {
+    PreInput();
+    bool consumed = true;
+    if (!blocked) {
+        consumed = ProcessInput();
+    } else if (const cSceneManager* manager = cSceneManager::InstancePointer();
+               manager && manager->GetModalObject() == this) {
+        consumed = ProcessInput();
+    }
+    m_children.ForEachWhileUnchanged([consumed](cSceneObject* child) {
+        if (child->IsVisible() && child->IsEnabled()) child->DispatchInput(consumed);
+    });
+}
+
+void cSceneObject::SetModal(bool on) {
+    cSceneManager::Instance()->SetModal(this, on);
+}

@@ -1,0 +1,38 @@
+#include "scene/scene_types.h"
+
+#include "scene/scene_object.h"
+
+namespace {
+
+struct SceneType {
+    const char* name;
+    cFactory::Creator creator;
+};
+
+// Types whose classes the widget code has not brought in yet are built as plain objects, so
+// every index already has its place.
+constexpr cFactory::Creator kPlain = &SceneTypeCreator<cSceneObject>;
+
+// Compiled scene files store these indices, so this order is part of their format: new types
+// go after the last one, never between. Camera and vertex-buffer objects are made by code
+// only and have no entry.
+const SceneType kEngineTypes[] = {
+    {"object", &SceneTypeCreator<cSceneObject>},
+    {"geometry", kPlain},
+    {"button", kPlain},
+    {"text", kPlain},
+    {"flash", kPlain},
+    {"slider", kPlain},
+    {"checkbox", kPlain},
+    {"render_target", kPlain},
+    {"psystem", kPlain},
+    {"editbox", kPlain},
+    {"button_text", kPlain},
+    {"menu_item", kPlain},
+};
+
+}  // namespace
+
+void RegisterEngineSceneTypes(cFactory& table) {
+    for (const SceneType& type : kEngineTypes) table.Register(type.name, type.creator);
+}
