@@ -1,11 +1,71 @@
-// The game executable. Start-up grows here as the engine's services land.
-#include <cstdio>
+// The game executable: builds the engine's services in their start-up order, runs the main
+// loop until the player quits, and saves the configuration at exit.
+#include <chrono>
+#include <ctime>
+#include <string>
+#include <thread>
 
+#include "core/config.h"
+#include "core/game_base.h"
+#include "core/input_manager.h"
+#include "core/log.h"
+#include "core/random.h"
 #include "core/singleton.h"
+#include "core/win32_application.h"
+#include "platform/posix/quit_signals.h"
 
-int main() {
-    std::printf("Sample adventure: the engine core is built; nothing to show yet.\n");
-    // The services are deleted here, newest first, while the rest of the program still exists.
-    SingletoneBase::DestroyAll();
+namespace {
+
+const char kShortName[] = "lk4";
+const char kClassName[] = "Sample_2";
+const char kStartTitle[] = "Loading...";
+
+// Stands for the game object until the graphics device and the scene exist: it reads the
+// input every frame and draws nothing.
+class cIdleGame : public cGameBase {
+public:
+    bool IsDeviceReady() override { return true; }
+    bool Update(float dt) override { return cInputManager::Instance()->Update(dt); }
+    // Nothing is presented yet, so nothing paces the loop; spare the processor.
+    void Render() override { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }
+};
+
+std::string JoinArguments(int argc, char** argv) {
+    std::string line;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) line += ' ';
+        line += argv[i];
+    }
+    return line;
+}
+
+int GameMain(const StartupParams& params) {
+    cConfig* config = cConfig::Instance();
+    config->SetValue("short_name", kShortName);
+    config->Load();
+    // A copy that is already running owns the log and the configuration: this one leaves
+    // before it starts the log afresh or writes anything.
+    cWin32Application* app = cWin32Application::Instance();
+    if (params.singleInstance && !app->ClaimSingleInstance(kClassName)) return 0;
+    cLog::Instance()->Init();
+    SeedRandom(static_cast<uint32_t>(std::time(nullptr)));
+    if (app->CreateAppWindow(params, kClassName, kStartTitle)) {
+        platform::ReleaseQuitSignals();
+        cInputManager::Instance()->Init(false);
+        cIdleGame game;
+        app->Run(game);
+    }
+    config->Save();
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::HoldQuitSignals();
+    StartupParams params;
+    params.commandLine = JoinArguments(argc, argv);
+    const int result = GameMain(params);
+    SingletoneBase::DestroyAll();
+    return result;
 }

@@ -16,7 +16,9 @@ LogSink g_sink = StderrSink;
 
 }  // namespace
 
-void SetLogSink(LogSink sink) { g_sink = sink ? sink : StderrSink; }
+void SetLogSink(LogSink sink) {
+    g_sink = sink ? sink : StderrSink;
+}
 
 void Log(LogLevel level, const char* format, ...) {
     va_list args;

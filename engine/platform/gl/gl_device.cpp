@@ -1,0 +1,306 @@
+#include "platform/gl/gl_device.h"
+
+#include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <epoxy/gl.h>
+#include <link.h>
+
+#include <algorithm>
+#include <atomic>
+#include <string_view>
+
+#include "platform/gl/gl_objects.h"
+#include "platform/gl/gl_programs.h"
+#include "platform/gl/gl_shader_gen.h"
+#include "platform/gl/gl_state_cache.h"
+#include "platform/gl/gl_thread.h"
+#include "platform/platform_log.h"
+#include "platform/vertex_format.h"
+
+namespace platform::gl {
+namespace {
+
+std::atomic<uint64_t> g_nextDeviceId{1};
+
+// Keeps the loaded GL driver modules in memory until exit. Unloading them when the last context
+// goes makes the leak checker's reports about their own allocations nameless, and so impossible
+// to tell apart from ours.
+void PinGlDrivers() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.find("_dri.so") != std::string_view::npos) {
+                void* handle = dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+                if (handle) dlclose(handle);
+            }
+            return 0;
+        },
+        nullptr);
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderDevice> GlRenderDevice::Create(const PresentParams& params) {
+    auto* window = static_cast<SDL_Window*>(params.window);
+    if (window == nullptr) {
+        Log(LogLevel::Error, "OpenGL device needs a window");
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (context == nullptr) {
+        Log(LogLevel::Error, "OpenGL 3.3 core context failed: %s", SDL_GetError());
+        return nullptr;
+    }
+    if (SDL_GL_MakeCurrent(window, context) != 0 || epoxy_gl_version() < 33) {
+        Log(LogLevel::Error, "OpenGL 3.3 core is not available: %s", SDL_GetError());
+        SDL_GL_DeleteContext(context);
+        return nullptr;
+    }
+    SetGlThread();
+    PinGlDrivers();
+    SDL_GL_SetSwapInterval(params.vsync ? 1 : 0);
+    return std::unique_ptr<GlRenderDevice>(new GlRenderDevice(params, window, context));
+}
+
+GlRenderDevice::GlRenderDevice(const PresentParams& params, SDL_Window* window, void* context)
+    : RenderDeviceBase(params),
+      m_window(window),
+      m_context(context),
+      m_id(g_nextDeviceId++),
+      m_queue(std::make_shared<DeleteQueue>()),
+      m_programs(std::make_unique<ProgramCache>()),
+      m_cache(std::make_unique<GlStateCache>()) {
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    m_caps = DeviceCaps{maxSize, maxSize};
+    InitObjects();
+    AdoptDrawableSize();
+}
+
+GlRenderDevice::~GlRenderDevice() {
+    CheckGlThread("~GlRenderDevice");
+    m_targetDepth.reset();
+    m_programs.reset();
+    m_queue->Drain();
+    glDeleteVertexArrays(1, &m_vao);
+    glDeleteTextures(1, &m_white);
+    glDeleteSamplers(kMaxStages, m_samplers.data());
+    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));
+}
+
+void GlRenderDevice::InitObjects() {
+    glGenVertexArrays(1, &m_vao);
+    glBindVertexArray(m_vao);
+    // Elements a format lacks read these constants: opaque white and (0, 0).
+    glVertexAttrib4f(kAttribDiffuse, 1.0f, 1.0f, 1.0f, 1.0f);
+    for (int set = 0; set < kMaxTexCoordSets; ++set) {
+        glVertexAttrib4f(kAttribTexCoord0 + set, 0.0f, 0.0f, 0.0f, 1.0f);
+    }
+    const uint32_t white = 0xffffffffu;
+    glGenTextures(1, &m_white);
+    glBindTexture(GL_TEXTURE_2D, m_white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &white);
+    glGenSamplers(kMaxStages, m_samplers.data());
+    for (int stage = 0; stage < kMaxStages; ++stage) glBindSampler(stage, m_samplers[stage]);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    m_boundTextures.fill(0);
+    m_activeUnit = 0;
+    glActiveTexture(GL_TEXTURE0);
+}
+
+// The back buffer is what the window shows; a size the window could not take is replaced by
+// the size it has.
+void GlRenderDevice::AdoptDrawableSize() {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(m_window, &width, &height);
+    if (width > 0 && height > 0 && (width != m_params.width || height != m_params.height)) {
+        Log(LogLevel::Info, "back buffer %dx%d takes the window's size %dx%d", m_params.width,
+            m_params.height, width, height);
+        AdoptBackBufferSize(width, height);
+    }
+    m_framebufferDirty = true;
+    m_cache->Invalidate();
+}
+
+RenderResult GlRenderDevice::ResetBackend(const PresentParams& params) {
+    CheckGlThread("Reset");
+    if (params.window != nullptr && params.window != m_window) {
+        Log(LogLevel::Warning, "reset keeps the device's window");
+    }
+    m_params.window = m_window;
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(m_window, &width, &height);
+    if (params.windowed && (width != params.width || height != params.height)) {
+        SDL_SetWindowSize(m_window, params.width, params.height);
+    }
+    SDL_GL_SetSwapInterval(params.vsync ? 1 : 0);
+    m_targetDepth.reset();
+    m_queue->Drain();
+    m_vertexBuffer = 0;
+    m_vertexFvf = 0;
+    ++m_transformVersion;
+    ++m_tfactorVersion;
+    ++m_clipVersion;
+    AdoptDrawableSize();
+    return RenderResult::Ok;
+}
+
+RenderResult GlRenderDevice::SetRenderTarget(const std::shared_ptr<DeviceSurface>& surface) {
+    m_framebufferDirty = true;
+    return RenderDeviceBase::SetRenderTarget(surface);
+}
+
+RenderResult GlRenderDevice::SetDepthStencilSurface(const std::shared_ptr<DeviceSurface>& surface) {
+    m_framebufferDirty = true;
+    return RenderDeviceBase::SetDepthStencilSurface(surface);
+}
+
+bool GlRenderDevice::BindFramebuffer() {
+    if (!m_framebufferDirty) return true;
+    if (m_renderTarget->Kind() == SurfaceKind::BackBuffer) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        m_flipped = false;
+        m_targetHeight = m_params.height;
+        if (m_depthStencil && m_depthStencil != m_ownDepth) {
+            Log(LogLevel::Warning, "the back buffer draws with its own depth surface");
+        }
+        m_framebufferDirty = false;
+        return true;
+    }
+    DeviceTexture& texture = *m_renderTarget->Texture();
+    const SurfaceDesc& desc = texture.Desc();
+    glActiveTexture(GL_TEXTURE0 + m_activeUnit);
+    const GLuint color = EnsureTexture(texture, m_id, m_queue);
+    m_boundTextures[m_activeUnit] = color;
+    auto* object = static_cast<GlTexture*>(texture.backend.get());
+    if (object->framebuffer == 0) {
+        glGenFramebuffers(1, &object->framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, object->framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, object->framebuffer);
+    }
+    GLuint depth = 0;
+    if (m_depthStencil && m_depthStencil != m_ownDepth) {
+        depth = EnsureRenderbuffer(*m_depthStencil, m_id, m_queue);
+    } else if (m_depthStencil) {
+        const SurfaceDesc& own = m_depthStencil->Desc();
+        if (!m_targetDepth || m_targetDepth->Desc().width < desc.width ||
+            m_targetDepth->Desc().height < desc.height) {
+            SurfaceDesc size = own;
+            size.width = std::max(own.width, desc.width);
+            size.height = std::max(own.height, desc.height);
+            m_targetDepth = std::make_shared<DeviceSurface>(SurfaceKind::DepthStencil, size);
+        }
+        depth = EnsureRenderbuffer(*m_targetDepth, m_id, m_queue);
+    }
+    if (object->attachedDepth != depth) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  depth);
+        object->attachedDepth = depth;
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log(LogLevel::Error, "render target %dx%d is not complete", desc.width, desc.height);
+        return false;
+    }
+    m_flipped = true;
+    m_targetHeight = desc.height;
+    m_framebufferDirty = false;
+    return true;
+}
+
+FixedState GlRenderDevice::MakeFixedState() const {
+    const RenderStateBlock& s = m_states;
+    FixedState state;
+    const bool depth = m_depthStencil != nullptr && s.Get(RenderState::ZEnable) != 0;
+    state.depthTest = depth;
+    state.depthWrite = depth && s.Get(RenderState::ZWriteEnable) != 0;
+    state.depthFunc = GlCompare(s.Get(RenderState::ZFunc));
+    state.blend = s.Get(RenderState::AlphaBlendEnable) != 0;
+    state.srcBlend = GlBlend(s.Get(RenderState::SrcBlend));
+    state.dstBlend = GlBlend(s.Get(RenderState::DestBlend));
+    const uint32_t cull = s.Get(RenderState::CullMode);
+    state.cull = cull != kCullNone;
+    // Culling counter-clockwise triangles means clockwise ones face the viewer; drawing into a
+    // texture flips rows and with them the winding.
+    const bool clockwiseFront = (cull != kCullCw) != m_flipped;
+    state.frontFace = clockwiseFront ? GL_CW : GL_CCW;
+    state.clipMask = s.Get(RenderState::ClipPlaneEnable);
+    const Viewport& v = m_viewport;
+    const int y =
+        m_flipped ? static_cast<int>(v.y) : m_targetHeight - static_cast<int>(v.y + v.height);
+    state.viewport[0] = static_cast<GLint>(v.x);
+    state.viewport[1] = y;
+    state.viewport[2] = static_cast<GLint>(v.width);
+    state.viewport[3] = static_cast<GLint>(v.height);
+    state.depthRange[0] = v.minZ;
+    state.depthRange[1] = v.maxZ;
+    return state;
+}
+
+RenderResult GlRenderDevice::Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil) {
+    CheckGlThread("Clear");
+    if (IsLost()) return RenderResult::Ok;
+    if (!BindFramebuffer()) return RenderResult::Failed;
+    const FixedState state = MakeFixedState();
+    m_cache->Apply(state);
+    // A clear covers the viewport only.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(state.viewport[0], state.viewport[1], state.viewport[2], state.viewport[3]);
+    GLbitfield mask = 0;
+    if (flags & kClearTarget) {
+        float color[4];
+        color[0] = ((argb >> 16) & 0xff) / 255.0f;
+        color[1] = ((argb >> 8) & 0xff) / 255.0f;
+        color[2] = (argb & 0xff) / 255.0f;
+        color[3] = ((argb >> 24) & 0xff) / 255.0f;
+        glClearColor(color[0], color[1], color[2], color[3]);
+        mask |= GL_COLOR_BUFFER_BIT;
+    }
+    if ((flags & kClearZBuffer) && m_depthStencil) {
+        m_cache->ForceDepthWrite();
+        glClearDepth(z);
+        mask |= GL_DEPTH_BUFFER_BIT;
+    }
+    if ((flags & kClearStencil) && m_depthStencil) {
+        glClearStencil(static_cast<GLint>(stencil));
+        mask |= GL_STENCIL_BUFFER_BIT;
+    }
+    if (mask) glClear(mask);
+    glDisable(GL_SCISSOR_TEST);
+    m_cache->Invalidate();
+    return RenderResult::Ok;
+}
+
+RenderResult GlRenderDevice::BeginScene() {
+    CheckGlThread("BeginScene");
+    m_queue->Drain();
+    return RenderResult::Ok;
+}
+
+RenderResult GlRenderDevice::EndScene() {
+    CheckGlThread("EndScene");
+    return RenderResult::Ok;
+}
+
+RenderResult GlRenderDevice::Present() {
+    CheckGlThread("Present");
+    SDL_GL_SwapWindow(m_window);
+    m_queue->Drain();
+    return RenderResult::Ok;
+}
+
+size_t GlRenderDevice::ProgramCount() const {
+    return m_programs->Size();
+}
+
+void GlRenderDevice::SetForceAllStates(bool force) {
+    m_cache->SetForceAll(force);
+}
+
+}  // namespace platform::gl

@@ -1,0 +1,88 @@
+// The OpenGL 3.3 core backend of the render device. Fixed-function states become generated
+// programs (cached per pipeline key) and a delta-cached set of GL states; resources are made on
+// the GL thread from their CPU copies at first use. The context lives on the thread that made it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/render_device_base.h"
+
+struct SDL_Window;
+
+namespace platform::gl {
+
+class DeleteQueue;
+class ProgramCache;
+class GlStateCache;
+struct FixedState;
+struct GlProgram;
+
+class GlRenderDevice : public RenderDeviceBase {
+public:
+    // Null (logged) when no OpenGL 3.3 core context can be made on `params.window`.
+    static std::unique_ptr<GlRenderDevice> Create(const PresentParams& params);
+    ~GlRenderDevice() override;
+
+    RenderResult Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil) override;
+    RenderResult BeginScene() override;
+    RenderResult EndScene() override;
+    RenderResult Present() override;
+    RenderResult SetRenderTarget(const std::shared_ptr<DeviceSurface>& surface) override;
+    RenderResult SetDepthStencilSurface(const std::shared_ptr<DeviceSurface>& surface) override;
+    RenderResult DrawPrimitive(PrimitiveType type, uint32_t startVertex,
+                               uint32_t primitiveCount) override;
+    RenderResult DrawIndexedPrimitive(PrimitiveType type, int baseVertex, uint32_t minIndex,
+                                      uint32_t numVertices, uint32_t startIndex,
+                                      uint32_t primitiveCount) override;
+    DeviceCaps Caps() const override { return m_caps; }
+
+    // Pixels of the current render target as 0xAARRGGBB, rows from the top (tests).
+    bool ReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb);
+    size_t ProgramCount() const;
+    void SetForceAllStates(bool force);
+
+protected:
+    RenderResult ResetBackend(const PresentParams& params) override;
+
+private:
+    GlRenderDevice(const PresentParams& params, SDL_Window* window, void* context);
+    void InitObjects();
+    void AdoptDrawableSize();
+    bool BindFramebuffer();
+    FixedState MakeFixedState() const;
+    GlProgram* PrepareProgram();
+    void UploadUniforms(GlProgram& program);
+    void BindTextures(int stages, const GlProgram& program);
+    void ApplySamplers();
+    bool BindVertices();
+    bool PrepareDraw();
+
+    SDL_Window* m_window;
+    void* m_context;
+    uint64_t m_id;
+    DeviceCaps m_caps;
+    std::shared_ptr<DeleteQueue> m_queue;
+    std::unique_ptr<ProgramCache> m_programs;
+    std::unique_ptr<GlStateCache> m_cache;
+    unsigned m_vao = 0, m_white = 0;
+    std::array<unsigned, kMaxStages> m_samplers{};
+    std::array<unsigned, kMaxStages> m_boundTextures{};
+    unsigned m_activeUnit = 0;
+    unsigned m_currentProgram = 0;
+    // Depth for texture targets paired with the device's own depth surface (which belongs to
+    // the window and cannot be attached to a framebuffer object).
+    std::shared_ptr<DeviceSurface> m_targetDepth;
+    bool m_framebufferDirty = true;
+    bool m_flipped = false;  // drawing into a texture: rows stored top first
+    int m_targetHeight = 0;
+    // Vertex setup last made, so unchanged streams are not specified again.
+    unsigned m_vertexBuffer = 0;
+    uint32_t m_vertexOffset = 0, m_vertexStride = 0, m_vertexFvf = 0;
+    uint64_t m_transformVersion = 1, m_tfactorVersion = 1, m_clipVersion = 1;
+    std::array<float, 16> m_wvp{};
+};
+
+}  // namespace platform::gl

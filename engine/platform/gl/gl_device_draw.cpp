@@ -1,0 +1,249 @@
+// Drawing with the OpenGL device: the program of the current stage states, its uniforms, the
+// stage textures and samplers, the vertex stream and the draw call.
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "platform/gl/gl_device.h"
+#include "platform/gl/gl_objects.h"
+#include "platform/gl/gl_programs.h"
+#include "platform/gl/gl_shader_gen.h"
+#include "platform/gl/gl_state_cache.h"
+#include "platform/gl/gl_thread.h"
+#include "platform/platform_log.h"
+#include "platform/vertex_format.h"
+
+namespace platform::gl {
+namespace {
+
+void Multiply(const float* a, const float* b, float* out) {
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            float sum = 0.0f;
+            for (int k = 0; k < 4; ++k) sum += a[row * 4 + k] * b[k * 4 + col];
+            out[row * 4 + col] = sum;
+        }
+    }
+}
+
+void ArgbToFloats(uint32_t argb, float out[4]) {
+    out[0] = ((argb >> 16) & 0xff) / 255.0f;
+    out[1] = ((argb >> 8) & 0xff) / 255.0f;
+    out[2] = (argb & 0xff) / 255.0f;
+    out[3] = ((argb >> 24) & 0xff) / 255.0f;
+}
+
+GLint FilterOf(uint32_t filter) {
+    return filter == kFilterLinear ? GL_LINEAR : GL_NEAREST;
+}
+
+GLint AddressOf(uint32_t address) {
+    switch (address) {
+        case kAddressMirror:
+            return GL_MIRRORED_REPEAT;
+        case kAddressClamp:
+            return GL_CLAMP_TO_EDGE;
+        default:
+            return GL_REPEAT;
+    }
+}
+
+}  // namespace
+
+GlProgram* GlRenderDevice::PrepareProgram() {
+    const uint32_t dirty = m_states.Dirty();
+    if (dirty & kDirtyTransforms) {
+        float viewProjection[16];
+        Multiply(m_states.Transform(TransformType::View),
+                 m_states.Transform(TransformType::Projection), viewProjection);
+        Multiply(m_states.Transform(TransformType::World), viewProjection, m_wvp.data());
+        ++m_transformVersion;
+    }
+    if (dirty & (kDirtyTextureFactor | kDirtyFixedStates)) ++m_tfactorVersion;
+    if (dirty & kDirtyClipPlanes) ++m_clipVersion;
+    if (dirty & kDirtySamplers) ApplySamplers();
+    m_states.ClearDirty(kDirtyTransforms | kDirtyTextureFactor | kDirtyClipPlanes | kDirtySamplers |
+                        kDirtyFixedStates | kDirtyKey);
+    GlProgram& program = m_programs->Get(m_states.Key());
+    if (program.name == 0) return nullptr;
+    if (program.name != m_currentProgram) {
+        glUseProgram(program.name);
+        m_currentProgram = program.name;
+    }
+    UploadUniforms(program);
+    return &program;
+}
+
+void GlRenderDevice::UploadUniforms(GlProgram& program) {
+    if (program.transforms != m_transformVersion) {
+        glUniformMatrix4fv(program.wvp, 1, GL_FALSE, m_wvp.data());
+        glUniformMatrix4fv(program.world, 1, GL_FALSE, m_states.Transform(TransformType::World));
+        for (int stage = 0; stage < kMaxStages; ++stage) {
+            if (program.textureMatrix[stage] < 0) continue;
+            glUniformMatrix4fv(program.textureMatrix[stage], 1, GL_FALSE,
+                               m_states.Transform(TextureTransform(stage)));
+        }
+        program.transforms = m_transformVersion;
+    }
+    if (program.tfactorVersion != m_tfactorVersion) {
+        float factor[4];
+        ArgbToFloats(m_states.Get(RenderState::TextureFactor), factor);
+        glUniform4fv(program.tfactor, 1, factor);
+        glUniform1f(program.alphaRef,
+                    static_cast<float>(m_states.Get(RenderState::AlphaRef) & 0xff));
+        program.tfactorVersion = m_tfactorVersion;
+    }
+    if (program.clipVersion != m_clipVersion) {
+        // A disabled plane keeps everything (distance 1), whatever the clip enables say.
+        const uint32_t mask = m_states.Get(RenderState::ClipPlaneEnable);
+        float planes[kMaxClipPlanes * 4];
+        for (int i = 0; i < kMaxClipPlanes; ++i) {
+            const bool on = (mask >> i) & 1;
+            for (int k = 0; k < 4; ++k) {
+                planes[i * 4 + k] = on ? m_states.ClipPlane(i)[k] : (k == 3 ? 1.0f : 0.0f);
+            }
+        }
+        glUniform4fv(program.clip, kMaxClipPlanes, planes);
+        program.clipVersion = m_clipVersion;
+    }
+    const float flip = m_flipped ? -1.0f : 1.0f;
+    if (program.flipValue != flip) {
+        glUniform1f(program.flip, flip);
+        program.flipValue = flip;
+    }
+}
+
+void GlRenderDevice::ApplySamplers() {
+    for (int stage = 0; stage < kMaxStages; ++stage) {
+        const GLuint sampler = m_samplers[stage];
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER,
+                            FilterOf(m_states.Get(stage, SamplerState::MinFilter)));
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER,
+                            FilterOf(m_states.Get(stage, SamplerState::MagFilter)));
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S,
+                            AddressOf(m_states.Get(stage, SamplerState::AddressU)));
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T,
+                            AddressOf(m_states.Get(stage, SamplerState::AddressV)));
+    }
+}
+
+void GlRenderDevice::BindTextures(int stages, const GlProgram&) {
+    const PipelineKey& key = m_states.Key();
+    for (int stage = 0; stage < stages; ++stage) {
+        if (!StageSamples(key, stage)) continue;
+        if (m_activeUnit != static_cast<unsigned>(stage)) {
+            glActiveTexture(GL_TEXTURE0 + stage);
+            m_activeUnit = static_cast<unsigned>(stage);
+        }
+        DeviceTexture* texture = m_textures[stage].get();
+        const bool drawnInto = texture && m_renderTarget->Texture().get() == texture;
+        if (texture == nullptr || drawnInto) {
+            if (m_boundTextures[stage] != m_white) glBindTexture(GL_TEXTURE_2D, m_white);
+            m_boundTextures[stage] = m_white;
+            continue;
+        }
+        const bool stale = !texture->backend || texture->Shadow().HasChanges();
+        if (stale || m_boundTextures[stage] == 0) {
+            m_boundTextures[stage] = EnsureTexture(*texture, m_id, m_queue);
+            continue;
+        }
+        const GLuint name = static_cast<GlTexture*>(texture->backend.get())->name;
+        if (m_boundTextures[stage] != name) glBindTexture(GL_TEXTURE_2D, name);
+        m_boundTextures[stage] = name;
+    }
+}
+
+bool GlRenderDevice::BindVertices() {
+    const GLuint name = EnsureBuffer(*m_stream, GL_ARRAY_BUFFER, m_id, m_queue);
+    if (name == m_vertexBuffer && m_streamOffset == m_vertexOffset &&
+        m_streamStride == m_vertexStride && m_fvf == m_vertexFvf) {
+        return true;
+    }
+    const VertexLayout layout = MakeVertexLayout(m_fvf);
+    if (layout.positionFloats != 3) {
+        Log(LogLevel::Warning, "vertex format %#x: only untransformed positions are drawn", m_fvf);
+        return false;
+    }
+    const GLsizei stride = static_cast<GLsizei>(m_streamStride);
+    auto at = [this](int offset) {
+        return reinterpret_cast<const void*>(static_cast<uintptr_t>(m_streamOffset + offset));
+    };
+    glEnableVertexAttribArray(kAttribPosition);
+    glVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, stride, at(layout.position));
+    if (layout.diffuse >= 0) {
+        glEnableVertexAttribArray(kAttribDiffuse);
+        glVertexAttribPointer(kAttribDiffuse, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              at(layout.diffuse));
+    } else {
+        glDisableVertexAttribArray(kAttribDiffuse);
+    }
+    for (int set = 0; set < kMaxTexCoordSets; ++set) {
+        const GLuint location = kAttribTexCoord0 + set;
+        if (set < layout.texCount) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, layout.texCoordFloats[set], GL_FLOAT, GL_FALSE, stride,
+                                  at(layout.texCoord[set]));
+        } else {
+            glDisableVertexAttribArray(location);
+        }
+    }
+    m_vertexBuffer = name;
+    m_vertexOffset = m_streamOffset;
+    m_vertexStride = m_streamStride;
+    m_vertexFvf = m_fvf;
+    return true;
+}
+
+bool GlRenderDevice::PrepareDraw() {
+    if (!BindFramebuffer()) return false;
+    m_cache->Apply(MakeFixedState());
+    GlProgram* program = PrepareProgram();
+    if (program == nullptr) return false;
+    BindTextures(m_states.Key().ActiveStages(), *program);
+    return BindVertices();
+}
+
+RenderResult GlRenderDevice::DrawPrimitive(PrimitiveType, uint32_t startVertex,
+                                           uint32_t primitiveCount) {
+    CheckGlThread("DrawPrimitive");
+    if (IsLost() || primitiveCount == 0) return RenderResult::Ok;
+    const RenderResult valid = ValidateDraw(startVertex, primitiveCount * 3);
+    if (valid != RenderResult::Ok) return valid;
+    if (!PrepareDraw()) return RenderResult::Failed;
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(startVertex),
+                 static_cast<GLsizei>(primitiveCount * 3));
+    return RenderResult::Ok;
+}
+
+RenderResult GlRenderDevice::DrawIndexedPrimitive(PrimitiveType, int baseVertex, uint32_t,
+                                                  uint32_t numVertices, uint32_t startIndex,
+                                                  uint32_t primitiveCount) {
+    CheckGlThread("DrawIndexedPrimitive");
+    if (IsLost() || primitiveCount == 0) return RenderResult::Ok;
+    const RenderResult valid =
+        ValidateIndexedDraw(baseVertex, numVertices, startIndex, primitiveCount * 3);
+    if (valid != RenderResult::Ok) return valid;
+    if (!PrepareDraw()) return RenderResult::Failed;
+    EnsureBuffer(*m_indices, GL_ELEMENT_ARRAY_BUFFER, m_id, m_queue);
+    glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(primitiveCount * 3),
+                             GL_UNSIGNED_SHORT,
+                             reinterpret_cast<const void*>(uintptr_t{startIndex} * 2), baseVertex);
+    return RenderResult::Ok;
+}
+
+bool GlRenderDevice::ReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb) {
+    CheckGlThread("ReadPixels");
+    if (!BindFramebuffer() || width <= 0 || height <= 0) return false;
+    std::vector<uint32_t> rows(static_cast<size_t>(width) * height);
+    const int glY = m_flipped ? y : m_targetHeight - y - height;
+    glReadPixels(x, glY, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
+    argb.resize(rows.size());
+    for (int row = 0; row < height; ++row) {
+        const int source = m_flipped ? row : height - 1 - row;
+        std::copy_n(rows.begin() + static_cast<ptrdiff_t>(source) * width, width,
+                    argb.begin() + static_cast<ptrdiff_t>(row) * width);
+    }
+    return glGetError() == GL_NO_ERROR;
+}
+
+}  // namespace platform::gl

@@ -1,0 +1,71 @@
+// The GL side of device resources: buffer objects, textures (with a framebuffer for render
+// targets) and depth-stencil renderbuffers. They are made and refreshed from the CPU copy at
+// first use on the GL thread; when one dies (on any thread) its names go to a queue that the
+// device empties on the GL thread.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/render_resources.h"
+
+namespace platform::gl {
+
+class DeleteQueue {
+public:
+    enum class Kind { Buffer, Texture, Renderbuffer, Framebuffer };
+    void Push(Kind kind, GLuint name);
+    // GL thread only.
+    void Drain();
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::pair<Kind, GLuint>> m_names;
+};
+
+// Common part: which device made the object, so objects of an older context are rebuilt.
+class GlObject : public BackendObject {
+public:
+    GlObject(uint64_t device, std::shared_ptr<DeleteQueue> queue)
+        : device(device), queue(std::move(queue)) {}
+    uint64_t device;
+    std::shared_ptr<DeleteQueue> queue;
+};
+
+class GlBuffer : public GlObject {
+public:
+    using GlObject::GlObject;
+    ~GlBuffer() override;
+    GLuint name = 0;
+};
+
+class GlTexture : public GlObject {
+public:
+    using GlObject::GlObject;
+    ~GlTexture() override;
+    GLuint name = 0;
+    GLuint framebuffer = 0;    // render targets: made at first use as a target
+    GLuint attachedDepth = 0;  // the renderbuffer attached to the framebuffer now
+};
+
+class GlRenderbuffer : public GlObject {
+public:
+    using GlObject::GlObject;
+    ~GlRenderbuffer() override;
+    GLuint name = 0;
+};
+
+// Each returns the GL name, up to date with the CPU copy (0 on failure). GL thread only.
+// Buffers are bound to `target` on return.
+GLuint EnsureBuffer(DeviceBuffer& buffer, GLenum target, uint64_t device,
+                    const std::shared_ptr<DeleteQueue>& queue);
+GLuint EnsureTexture(DeviceTexture& texture, uint64_t device,
+                     const std::shared_ptr<DeleteQueue>& queue);
+GLuint EnsureRenderbuffer(DeviceSurface& surface, uint64_t device,
+                          const std::shared_ptr<DeleteQueue>& queue);
+
+}  // namespace platform::gl

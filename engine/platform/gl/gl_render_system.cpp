@@ -1,0 +1,104 @@
+#include "platform/gl/gl_render_system.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/gl/gl_device.h"
+#include "platform/platform_log.h"
+
+namespace platform::gl {
+namespace {
+
+SurfaceFormat FormatOf(Uint32 pixelFormat) {
+    switch (pixelFormat) {
+        case SDL_PIXELFORMAT_RGB555:
+            return SurfaceFormat::X1R5G5B5;
+        case SDL_PIXELFORMAT_RGB565:
+            return SurfaceFormat::R5G6B5;
+        case SDL_PIXELFORMAT_RGB24:
+        case SDL_PIXELFORMAT_BGR24:
+            return SurfaceFormat::R8G8B8;
+        default:
+            return SDL_BITSPERPIXEL(pixelFormat) >= 24 ? SurfaceFormat::X8R8G8B8
+                                                       : SurfaceFormat::Unknown;
+    }
+}
+
+class GlRenderSystem : public RenderSystem {
+public:
+    ~GlRenderSystem() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+    std::vector<DisplayMode> ListModes(SurfaceFormat format) override {
+        std::vector<DisplayMode> modes;
+        const int count = SDL_GetNumDisplayModes(0);
+        for (int i = 0; i < count; ++i) {
+            SDL_DisplayMode mode;
+            if (SDL_GetDisplayMode(0, i, &mode) != 0) continue;
+            if (FormatOf(mode.format) != format) continue;
+            modes.push_back(DisplayMode{mode.w, mode.h, mode.refresh_rate, format});
+        }
+        return modes;
+    }
+
+    ScreenSize DesktopSize() override {
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return ScreenSize{1024, 768};
+        return ScreenSize{mode.w, mode.h};
+    }
+
+    std::unique_ptr<RenderDevice> CreateDevice(const PresentParams& params) override {
+        return GlRenderDevice::Create(params);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<RenderSystem> CreateGlRenderSystem() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log(LogLevel::Error, "SDL video failed: %s", SDL_GetError());
+        return nullptr;
+    }
+    return std::make_unique<GlRenderSystem>();
+}
+
+void PrepareGlWindowAttributes() {
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+}
+
+void* OpenHiddenGlWindow(int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log(LogLevel::Error, "SDL video failed: %s", SDL_GetError());
+        return nullptr;
+    }
+    PrepareGlWindowAttributes();
+    SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                          width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (window == nullptr) {
+        Log(LogLevel::Error, "hidden OpenGL window failed: %s", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    return window;
+}
+
+void CloseHiddenGlWindow(void* window) {
+    if (window == nullptr) return;
+    SDL_DestroyWindow(static_cast<SDL_Window*>(window));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool ReadRenderTargetPixels(RenderDevice& device, int x, int y, int width, int height,
+                            std::vector<uint32_t>& argb) {
+    auto* gl = dynamic_cast<GlRenderDevice*>(&device);
+    return gl != nullptr && gl->ReadPixels(x, y, width, height, argb);
+}
+
+size_t GlProgramCount(RenderDevice& device) {
+    auto* gl = dynamic_cast<GlRenderDevice*>(&device);
+    return gl ? gl->ProgramCount() : 0;
+}
+
+}  // namespace platform::gl

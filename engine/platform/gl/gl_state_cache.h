@@ -1,0 +1,40 @@
+// The GL states outside the generated programs (depth, blending, culling, clip distances,
+// viewport, scissor), applied as a delta against what was last set. `SetForceAll` applies every
+// state on every call, to rule the cache out when hunting a rendering fault. GL thread only.
+#pragma once
+
+#include <epoxy/gl.h>
+
+namespace platform::gl {
+
+struct FixedState {
+    bool depthTest = true, depthWrite = true;
+    GLenum depthFunc = GL_LEQUAL;
+    bool blend = false;
+    GLenum srcBlend = GL_ONE, dstBlend = GL_ZERO;
+    bool cull = true;
+    GLenum frontFace = GL_CW;
+    unsigned clipMask = 0;
+    GLint viewport[4] = {0, 0, 0, 0};
+    float depthRange[2] = {0.0f, 1.0f};
+};
+
+class GlStateCache {
+public:
+    void Apply(const FixedState& state);
+    // Forget what GL holds (after a reset or foreign GL calls).
+    void Invalidate() { m_valid = false; }
+    void SetForceAll(bool force) { m_forceAll = force; }
+    // Clears ignore the depth mask of draws; the next Apply restores it.
+    void ForceDepthWrite();
+
+private:
+    FixedState m_current;
+    bool m_valid = false;
+    bool m_forceAll = false;
+};
+
+GLenum GlCompare(unsigned func);
+GLenum GlBlend(unsigned blend);
+
+}  // namespace platform::gl

@@ -1,0 +1,98 @@
+#include "platform/render_resources.h"
+
+#include <algorithm>
+
+#include "platform/platform_log.h"
+
+namespace platform {
+
+uint8_t* CpuShadow::Lock(size_t offset, size_t size, uint32_t flags) {
+    const std::thread::id self = std::this_thread::get_id();
+    if (m_owner.load() == self) {
+        Log(LogLevel::Error, "resource locked twice by one thread");
+        return nullptr;
+    }
+    if (m_failLocks || offset >= m_data.size()) return nullptr;
+    if (size == 0) size = m_data.size() - offset;
+    if (size > m_data.size() - offset) return nullptr;
+    m_mutex.lock();
+    m_owner.store(self);
+    m_last = LockRecord{offset, size, flags};
+    ++m_lockCount;
+    // A lock may write anywhere in its range, so the whole range goes up again.
+    if (m_dirtyEnd <= m_dirtyBegin) {
+        m_dirtyBegin = offset;
+        m_dirtyEnd = offset + size;
+    } else {
+        m_dirtyBegin = std::min(m_dirtyBegin, offset);
+        m_dirtyEnd = std::max(m_dirtyEnd, offset + size);
+    }
+    return m_data.data() + offset;
+}
+
+bool CpuShadow::Unlock() {
+    if (m_owner.load() != std::this_thread::get_id()) return false;
+    m_owner.store(std::thread::id{});
+    m_mutex.unlock();
+    return true;
+}
+
+bool CpuShadow::HasChanges() const {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_dirtyEnd > m_dirtyBegin;
+}
+
+CpuShadow::LockRecord CpuShadow::LastLock() const {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_last;
+}
+
+int CpuShadow::LockCount() const {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_lockCount;
+}
+
+namespace {
+
+SurfaceFormat StoredFormat(SurfaceFormat format) {
+    switch (format) {
+        case SurfaceFormat::A8R8G8B8:
+        case SurfaceFormat::A1R5G5B5:
+        case SurfaceFormat::A4R4G4B4:
+            return SurfaceFormat::A8R8G8B8;
+        default:
+            return SurfaceFormat::X8R8G8B8;
+    }
+}
+
+size_t PixelBytes(int width, int height) {
+    return width > 0 && height > 0 ? static_cast<size_t>(width) * height * 4 : 0;
+}
+
+}  // namespace
+
+DeviceTexture::DeviceTexture(int width, int height, SurfaceFormat format, uint32_t usage, Pool pool)
+    : m_shadow((usage & kUsageRenderTarget) ? 0 : PixelBytes(width, height)) {
+    m_desc.format = StoredFormat(format);
+    m_desc.usage = usage;
+    m_desc.pool = pool;
+    m_desc.width = width;
+    m_desc.height = height;
+}
+
+LockedRect DeviceTexture::LockRect() {
+    uint8_t* bits = m_shadow.Lock(0, 0, kLockNone);
+    if (bits == nullptr) return {};
+    return LockedRect{m_desc.width * 4, bits};
+}
+
+bool DeviceTexture::UnlockRect() {
+    return m_shadow.Unlock();
+}
+
+std::shared_ptr<DeviceSurface> DeviceTexture::Level0() {
+    SurfaceDesc desc = m_desc;
+    return std::make_shared<DeviceSurface>(SurfaceKind::TextureLevel, desc, shared_from_this());
+}
+
+}  // namespace platform

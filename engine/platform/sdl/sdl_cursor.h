@@ -1,0 +1,30 @@
+// A colour mouse cursor made from pixels, shown over the application's window. Made and shown
+// on the main thread.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+struct SDL_Cursor;
+
+namespace platform {
+
+class SdlCursor {
+public:
+    ~SdlCursor();
+    SdlCursor(const SdlCursor&) = delete;
+    SdlCursor& operator=(const SdlCursor&) = delete;
+
+    // `bgra` holds width x height pixels, rows from the top; null when SDL refuses them.
+    static std::unique_ptr<SdlCursor> FromPixels(const uint8_t* bgra, int width, int height,
+                                                 int hotX, int hotY);
+    // Shows `cursor`, or the system's arrow for null.
+    static void Show(const SdlCursor* cursor);
+
+private:
+    explicit SdlCursor(SDL_Cursor* cursor) : m_cursor(cursor) {}
+
+    SDL_Cursor* m_cursor;
+};
+
+}  // namespace platform

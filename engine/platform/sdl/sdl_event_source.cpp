@@ -1,0 +1,147 @@
+#include "platform/sdl/sdl_event_source.h"
+
+#include <SDL.h>
+
+#include "platform/sdl/key_codes.h"
+
+namespace platform {
+namespace {
+
+// SDL numbers the buttons left, middle, right, X1; the engine's order is left, right, middle, X1.
+int ButtonIndex(uint8_t sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        case SDL_BUTTON_X1:
+            return 3;
+        default:
+            return -1;
+    }
+}
+
+void TranslateWindowEvent(const SDL_WindowEvent& window, Event& out) {
+    switch (window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            out.type = EventType::CloseRequest;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            out.type = EventType::FocusGained;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            out.type = EventType::FocusLost;
+            break;
+        case SDL_WINDOWEVENT_ENTER:
+            out.type = EventType::MouseEnter;
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            out.type = EventType::MouseLeave;
+            break;
+        default:
+            break;
+    }
+}
+
+void TranslateButton(const SDL_MouseButtonEvent& button, bool down, Event& out) {
+    const int index = ButtonIndex(button.button);
+    if (index < 0) return;
+    out.type = down ? EventType::MouseButtonDown : EventType::MouseButtonUp;
+    out.button = index;
+    out.x = button.x;
+    out.y = button.y;
+}
+
+void TranslateKey(const SDL_KeyboardEvent& key, bool down, Event& out) {
+    const int code = KeyCodeFromScancode(key.keysym.scancode);
+    if (code == 0) return;
+    out.type = down ? EventType::KeyDown : EventType::KeyUp;
+    out.key = code;
+}
+
+void Translate(const SDL_Event& event, uint32_t quitType, Event& out) {
+    out = Event{};
+    if (event.type == quitType) {
+        out.type = EventType::Quit;
+        out.code = event.user.code;
+        return;
+    }
+    switch (event.type) {
+        // SIGINT and SIGTERM arrive as SDL_QUIT; they end the program like a posted quit.
+        case SDL_QUIT:
+            out.type = EventType::Quit;
+            break;
+        case SDL_WINDOWEVENT:
+            TranslateWindowEvent(event.window, out);
+            break;
+        case SDL_KEYDOWN:
+            TranslateKey(event.key, true, out);
+            break;
+        case SDL_KEYUP:
+            TranslateKey(event.key, false, out);
+            break;
+        case SDL_TEXTINPUT:
+            out.type = EventType::TextInput;
+            out.text = event.text.text;
+            break;
+        case SDL_MOUSEMOTION:
+            out.type = EventType::MouseMotion;
+            out.x = event.motion.x;
+            out.y = event.motion.y;
+            out.dx = event.motion.xrel;
+            out.dy = event.motion.yrel;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            TranslateButton(event.button, true, out);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            TranslateButton(event.button, false, out);
+            break;
+        case SDL_MOUSEWHEEL:
+            out.type = EventType::MouseWheel;
+            out.wheel =
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+SdlEventSource::SdlEventSource() : m_quitType(SDL_RegisterEvents(1)) {}
+
+bool SdlEventSource::Poll(Event& out) {
+    SDL_Event event;
+    if (SDL_PollEvent(&event) == 0) return false;
+    Translate(event, m_quitType, out);
+    return true;
+}
+
+void SdlEventSource::Wait() {
+    SDL_WaitEvent(nullptr);
+}
+
+void SdlEventSource::PushQuit(int code) {
+    if (m_quitType == static_cast<uint32_t>(-1)) {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        return;
+    }
+    SDL_Event event{};
+    event.type = m_quitType;
+    event.user.code = code;
+    SDL_PushEvent(&event);
+}
+
+SdlClock::SdlClock() : m_frequency(static_cast<double>(SDL_GetPerformanceFrequency())) {}
+
+double SdlClock::Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / m_frequency;
+}
+
+}  // namespace platform

@@ -1,0 +1,185 @@
+// Starts the built game the way a player does, under SDL's offscreen driver, with its data
+// and lock folders in a temporary folder, and checks what it leaves behind.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kLogName[] = "lk4.txt";
+const char kConfigName[] = "lk4.xml";
+const char kGameFolder[] = "data/Quenby's games/lk4";
+
+// A configuration as the game writes it after a first start.
+const char kSavedConfig[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>\n\t<config>\n"
+    "\t\t<item id=\"video.x\" value=\"0\"/>\n\t\t<item id=\"video.y\" value=\"0\"/>\n"
+    "\t\t<item id=\"video.width\" value=\"1024\"/>\n"
+    "\t\t<item id=\"video.height\" value=\"768\"/>\n"
+    "\t\t<item id=\"video.bpp\" value=\"32\"/>\n"
+    "\t\t<item id=\"video.window\" value=\"true\"/>\n"
+    "\t\t<item id=\"music_volume\" value=\"1.000000\"/>\n"
+    "\t\t<item id=\"sound_volume\" value=\"1.000000\"/>\n\t</config>\n</config>";
+
+class GameProcess {
+public:
+    // Starts the game with the test's environment plus `overrides`.
+    GameProcess(const std::map<std::string, std::string>& overrides) {
+        std::map<std::string, std::string> variables;
+        for (char** entry = environ; *entry; ++entry) {
+            const std::string text = *entry;
+            const size_t equals = text.find('=');
+            if (equals != std::string::npos)
+                variables[text.substr(0, equals)] = text.substr(equals + 1);
+        }
+        for (const auto& [name, value] : overrides) variables[name] = value;
+        std::vector<std::string> texts;
+        for (const auto& [name, value] : variables) texts.push_back(name + "=" + value);
+        std::vector<char*> envp;
+        for (std::string& text : texts) envp.push_back(text.data());
+        envp.push_back(nullptr);
+
+        const std::string program = GamePath();
+        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+        if (posix_spawn(&m_pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) {
+            m_pid = -1;
+        }
+    }
+    ~GameProcess() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+
+    bool Started() const { return m_pid > 0; }
+    void Signal(int signal) { kill(m_pid, signal); }
+    // The exit code, or -1 when it ended by a signal. Waits as long as it takes.
+    int Wait() {
+        int status = 0;
+        const pid_t pid = m_pid;
+        m_pid = -1;
+        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+        return WEXITSTATUS(status);
+    }
+
+    // Below GAME_BUILD_DIR, else beside this test's own folder in the build tree.
+    static std::string GamePath() {
+        const char* build = std::getenv("GAME_BUILD_DIR");
+        if (build && *build) return std::string(build) + "/app/game";
+        std::error_code error;
+        const fs::path self = fs::read_symlink("/proc/self/exe", error);
+        return (self.parent_path().parent_path() / "app" / "game").string();
+    }
+
+private:
+    pid_t m_pid = -1;
+};
+
+class GameSmoke : public testing::Test {
+protected:
+    std::map<std::string, std::string> Environment() const {
+        return {{"XDG_DATA_HOME", (m_home.path() / "data").string()},
+                {"XDG_RUNTIME_DIR", m_home.path().string()},
+                {"HOME", m_home.path().string()},
+                {"SDL_VIDEODRIVER", "offscreen"},
+                {"SDL_AUDIODRIVER", "dummy"}};
+    }
+
+    // The game's folder below the data home, found by the file it writes there.
+    fs::path FindFile(const std::string& name) const {
+        const fs::path data = m_home.path() / "data";
+        if (!fs::exists(data)) return {};
+        for (const auto& entry : fs::recursive_directory_iterator(data)) {
+            if (entry.path().filename() == name) return entry.path();
+        }
+        return {};
+    }
+
+    std::string ReadFile(const fs::path& path) const {
+        if (path.empty()) return {};
+        return m_home.Read(fs::relative(path, m_home.path()).string());
+    }
+
+    // Waits until the running game has written its log header (start-up reached the log).
+    bool WaitForLogHeader() const {
+        for (int attempt = 0; attempt < 600; ++attempt) {
+            if (ReadFile(FindFile(kLogName)).find(" ========\n") != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    testing_support::TempDir m_home;
+};
+
+TEST_F(GameSmoke, RunsUntilTerminatedAndLeavesItsLogAndConfiguration) {
+    m_home.Write(std::string(kGameFolder) + "/" + kConfigName, kSavedConfig);
+    GameProcess game(Environment());
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(WaitForLogHeader());
+    // Let the main loop run for a while before asking it to end.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+
+    const std::string log = ReadFile(FindFile(kLogName));
+    EXPECT_EQ(log.rfind("======== lk4 Log: ", 0), 0u) << log;
+    EXPECT_NE(log.find("\n======== lk4 Log end: "), std::string::npos) << log;
+    EXPECT_EQ(log.find("Creation window failed"), std::string::npos) << log;
+    // The settings survive the run: written back as the services saved them, or left alone
+    // where no service registered a key to save.
+    const std::string config = ReadFile(FindFile(kConfigName));
+    EXPECT_EQ(config.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>", 0), 0u)
+        << config;
+    EXPECT_NE(config.find("<item id=\"video.width\" value=\"1024\"/>"), std::string::npos)
+        << config;
+}
+
+TEST_F(GameSmoke, ASecondCopyExitsAtOnceAndLeavesTheFirstOnesFilesAlone) {
+    m_home.Write(std::string(kGameFolder) + "/" + kConfigName, kSavedConfig);
+    GameProcess first(Environment());
+    ASSERT_TRUE(first.Started());
+    ASSERT_TRUE(WaitForLogHeader());
+    const std::string logBefore = ReadFile(FindFile(kLogName));
+
+    GameProcess second(Environment());
+    ASSERT_TRUE(second.Started());
+    EXPECT_EQ(second.Wait(), 0);
+    const std::string logAfter = ReadFile(FindFile(kLogName));
+    EXPECT_EQ(logAfter.substr(0, logBefore.size()), logBefore);
+    EXPECT_EQ(ReadFile(FindFile(kConfigName)), kSavedConfig);
+
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait(), 0);
+    EXPECT_NE(ReadFile(FindFile(kLogName)).find(" Log end: "), std::string::npos);
+}
+
+TEST_F(GameSmoke, WithoutADisplayTheFailureIsLoggedAndTheProgramEndsNormally) {
+    auto environment = Environment();
+    environment["SDL_VIDEODRIVER"] = "no_such_driver";
+    GameProcess game(environment);
+    ASSERT_TRUE(game.Started());
+    EXPECT_EQ(game.Wait(), 0);
+    const std::string log = ReadFile(FindFile(kLogName));
+    EXPECT_NE(log.find("Creation window failed"), std::string::npos) << log;
+    EXPECT_NE(log.find(" Log end: "), std::string::npos) << log;
+}
+
+}  // namespace

@@ -1,0 +1,262 @@
+#include "core/input_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "core/win32_application.h"
+#include "platform/sdl/event_source.h"
+#include "support/fake_loop.h"
+
+namespace {
+
+using platform::Event;
+using platform::EventType;
+
+constexpr int kLeft = 0;
+constexpr int kRight = 1;
+constexpr int kKeyA = 0x1E;
+constexpr int kKeyB = 0x30;
+constexpr int kLeftShift = 42;
+constexpr int kRightShift = 54;
+
+class InputManager : public testing::Test {
+protected:
+    void Send(EventType type, int value = 0) {
+        Event event;
+        event.type = type;
+        event.key = value;
+        event.button = value;
+        event.wheel = value;
+        m_input.HandleEvent(event);
+    }
+    void Move(int x, int y, int dx, int dy) {
+        Event event;
+        event.type = EventType::MouseMotion;
+        event.x = x;
+        event.y = y;
+        event.dx = dx;
+        event.dy = dy;
+        m_input.HandleEvent(event);
+    }
+    void Type(int key, const char* text) {
+        Send(EventType::KeyDown, key);
+        Event event;
+        event.type = EventType::TextInput;
+        event.text = text;
+        m_input.HandleEvent(event);
+    }
+    WString Typed() {
+        WString text;
+        m_input.GetTypedText(text);
+        return text;
+    }
+    void Frame() { m_input.Update(0.016f); }
+
+    cInputManager m_input;
+};
+
+TEST_F(InputManager, AClickBetweenTwoFramesIsSeenForExactlyOneFrame) {
+    Send(EventType::MouseButtonDown, kLeft);
+    Send(EventType::MouseButtonUp, kLeft);
+    Frame();
+    EXPECT_TRUE(m_input.IsMouseDown(kLeft));
+    EXPECT_TRUE(m_input.IsMousePressed(kLeft));
+    EXPECT_TRUE(m_input.GetState(cInputManager::kMouse).changed);
+    EXPECT_TRUE(m_input.AnyChange());
+    Frame();
+    EXPECT_FALSE(m_input.IsMouseDown(kLeft));
+    EXPECT_FALSE(m_input.GetState(cInputManager::kMouse).changed);
+}
+
+TEST_F(InputManager, AHeldButtonStaysDownButIsFreshOnlyInItsFirstFrame) {
+    Send(EventType::MouseButtonDown, kRight);
+    const bool expectedPressed[] = {true, false, false};
+    for (bool pressed : expectedPressed) {
+        Frame();
+        EXPECT_TRUE(m_input.IsMouseDown(kRight));
+        EXPECT_EQ(m_input.IsMousePressed(kRight), pressed);
+        EXPECT_FALSE(m_input.IsMouseDown(kLeft));
+    }
+    Send(EventType::MouseButtonUp, kRight);
+    Frame();
+    EXPECT_FALSE(m_input.IsMouseDown(kRight));
+}
+
+TEST_F(InputManager, ClicksAndMotionOutsideTheWindowAreIgnored) {
+    Send(EventType::MouseLeave);
+    Send(EventType::MouseButtonDown, kLeft);
+    Move(5, 5, 30, 40);
+    Send(EventType::MouseWheel, 2);
+    Frame();
+    EXPECT_FALSE(m_input.IsMouseDown(kLeft));
+    EXPECT_EQ(m_input.GetMouseMovement().x, 0.0f);
+    EXPECT_EQ(m_input.GetMouseMovement().z, 0.0f);
+}
+
+TEST_F(InputManager, LeavingTheWindowLeavesNoButtonDownAndNoMotionBehind) {
+    Send(EventType::MouseButtonDown, kLeft);
+    Move(100, 100, 7, -3);
+    Send(EventType::MouseLeave);
+    Frame();
+    EXPECT_TRUE(m_input.IsMouseDown(kLeft));
+    EXPECT_EQ(m_input.GetMouseMovement().x, 7.0f);
+    EXPECT_EQ(m_input.GetMouseMovement().y, -3.0f);
+    // The release happened outside and was never reported.
+    Frame();
+    EXPECT_FALSE(m_input.IsMouseDown(kLeft));
+    EXPECT_EQ(m_input.GetMouseMovement().x, 0.0f);
+    Send(EventType::MouseEnter);
+    Frame();
+    EXPECT_FALSE(m_input.IsMouseDown(kLeft));
+}
+
+TEST_F(InputManager, MotionAddsUpBetweenFramesAndTheWheelCountsInNotchUnits) {
+    Move(10, 10, 3, 4);
+    Move(12, 15, 2, 5);
+    Send(EventType::MouseWheel, -1);
+    Frame();
+    EXPECT_EQ(m_input.GetMouseMovement().x, 5.0f);
+    EXPECT_EQ(m_input.GetMouseMovement().y, 9.0f);
+    EXPECT_EQ(m_input.GetMouseMovement().z, -120.0f);
+    EXPECT_EQ(m_input.GetMousePosition().x, 12.0f);
+    EXPECT_EQ(m_input.GetMousePosition().y, 15.0f);
+    Frame();
+    EXPECT_EQ(m_input.GetMouseMovement().x, 0.0f);
+    EXPECT_EQ(m_input.GetMouseMovement().z, 0.0f);
+    EXPECT_EQ(m_input.GetMousePosition().x, 12.0f);
+}
+
+TEST_F(InputManager, TheCursorIsReportedInTheLogicalScreen) {
+    // A 1920 x 1080 window showing the 1024 x 768 screen pillarboxed in its middle.
+    m_input.SetCursorMapping(240, 0, 1440, 1080, 1024, 768);
+    const struct {
+        int x, y;
+        float logicalX, logicalY;
+    } cases[] = {{240, 0, 0.0f, 0.0f}, {960, 540, 512.0f, 384.0f}, {1680, 1080, 1024.0f, 768.0f}};
+    for (const auto& c : cases) {
+        Move(c.x, c.y, 0, 0);
+        Frame();
+        EXPECT_FLOAT_EQ(m_input.GetMousePosition().x, c.logicalX) << c.x;
+        EXPECT_FLOAT_EQ(m_input.GetMousePosition().y, c.logicalY) << c.y;
+    }
+}
+
+TEST_F(InputManager, AKeyIsFreshOnlyInTheFrameItWentDown) {
+    Send(EventType::KeyDown, cInputManager::kKeyF1);
+    Frame();
+    EXPECT_TRUE(m_input.IsKeyPressed(cInputManager::kKeyF1));
+    EXPECT_EQ(m_input.GetState(cInputManager::kKeyboard).current[0x3B], 0x80);
+    EXPECT_TRUE(m_input.GetState(cInputManager::kKeyboard).changed);
+    Frame();
+    EXPECT_TRUE(m_input.IsKeyDown(cInputManager::kKeyF1));
+    EXPECT_FALSE(m_input.IsKeyPressed(cInputManager::kKeyF1));
+    EXPECT_FALSE(m_input.GetState(cInputManager::kKeyboard).changed);
+    EXPECT_FALSE(m_input.AnyChange());
+    Send(EventType::KeyUp, cInputManager::kKeyF1);
+    Frame();
+    EXPECT_FALSE(m_input.IsKeyDown(cInputManager::kKeyF1));
+    Send(EventType::KeyDown, cInputManager::kKeyF1);
+    Frame();
+    EXPECT_TRUE(m_input.IsKeyPressed(cInputManager::kKeyF1));
+}
+
+TEST_F(InputManager, CombinedKeysTakeEitherSideAndAnyKeyFollowsTheKeyboard) {
+    const struct {
+        int key;
+        int combined;
+    } cases[] = {{28, cInputManager::kEnter},         {156, cInputManager::kEnter},
+                 {56, cInputManager::kAlt},           {184, cInputManager::kAlt},
+                 {29, cInputManager::kCtrl},          {157, cInputManager::kCtrl},
+                 {kLeftShift, cInputManager::kShift}, {kRightShift, cInputManager::kShift}};
+    const ButtonState& combined = m_input.GetState(cInputManager::kCombined);
+    for (const auto& c : cases) {
+        Send(EventType::KeyDown, c.key);
+        Frame();
+        EXPECT_EQ(combined.current[static_cast<size_t>(c.combined)], 1) << c.key;
+        EXPECT_EQ(combined.current[cInputManager::kAnyKey], 1) << c.key;
+        Send(EventType::KeyUp, c.key);
+        Frame();
+        EXPECT_EQ(combined.current[static_cast<size_t>(c.combined)], 0) << c.key;
+        EXPECT_EQ(combined.current[cInputManager::kAnyKey], 0) << c.key;
+    }
+}
+
+TEST_F(InputManager, AHeldKeyTypesItsTextInEveryFrame) {
+    Type(kKeyA, "a");
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame();
+        EXPECT_EQ(Typed(), u"a");
+    }
+    Send(EventType::KeyUp, kKeyA);
+    Frame();
+    WString text = u"stale";
+    EXPECT_FALSE(m_input.GetTypedText(text));
+    EXPECT_TRUE(text.empty());
+}
+
+TEST_F(InputManager, TypedTextFollowsShiftLayoutAndKeyOrder) {
+    Send(EventType::KeyDown, kLeftShift);
+    Type(kKeyB, "B");
+    Type(kKeyA, "\xD1\x84");
+    Frame();
+    EXPECT_EQ(Typed(), u"\u0444B");
+    Send(EventType::KeyUp, kKeyA);
+    Send(EventType::KeyUp, kKeyB);
+    // A press that types nothing (Ctrl held) must not bring back the earlier text.
+    Send(EventType::KeyDown, kKeyB);
+    Frame();
+    EXPECT_EQ(Typed(), u"");
+}
+
+TEST_F(InputManager, LosingActivationReleasesEverythingAndIgnoresTheMouse) {
+    Send(EventType::KeyDown, kKeyA);
+    Send(EventType::MouseButtonDown, kLeft);
+    Move(1, 1, 50, 50);
+    m_input.OnActivate(false);
+    Send(EventType::MouseButtonDown, kRight);
+    Move(2, 2, 10, 10);
+    Frame();
+    EXPECT_FALSE(m_input.IsKeyDown(kKeyA));
+    EXPECT_FALSE(m_input.IsMouseDown(kLeft));
+    EXPECT_FALSE(m_input.IsMouseDown(kRight));
+    EXPECT_EQ(m_input.GetMouseMovement().x, 0.0f);
+    EXPECT_FALSE(m_input.GetState(cInputManager::kMouse).changed);
+    m_input.OnActivate(true);
+    Send(EventType::MouseButtonDown, kRight);
+    Frame();
+    EXPECT_TRUE(m_input.IsMousePressed(kRight));
+}
+
+TEST(InputManagerWiring, TheWindowsEventsAndActivationReachTheManagerUntilItGoes) {
+    cWin32Application* app = cWin32Application::Instance();
+    testing_support::FakeEventSource events;
+    testing_support::FakeClock clock({0.0});
+    testing_support::RecordingGame game;
+    app->SetEventSource(&events);
+    app->SetClock(&clock);
+    auto input = std::make_unique<cInputManager>();
+    ASSERT_TRUE(input->Init(false));
+
+    Event key;
+    key.type = EventType::KeyDown;
+    key.key = kKeyA;
+    events.Add(key);
+    events.PushQuit(0);
+    app->Run(game);
+    input->Update(0.0f);
+    EXPECT_TRUE(input->IsKeyDown(kKeyA));
+    Event focusLost;
+    focusLost.type = EventType::FocusLost;
+    app->HandleMessage(focusLost);
+    input->Update(0.0f);
+    EXPECT_FALSE(input->IsKeyDown(kKeyA));
+
+    input.reset();
+    Event focusGained;
+    focusGained.type = EventType::FocusGained;
+    app->HandleMessage(focusGained);
+    app->HandleMessage(key);
+    app->SetEventSource(nullptr);
+    app->SetClock(nullptr);
+}
+
+}  // namespace

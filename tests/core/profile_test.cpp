@@ -1,0 +1,130 @@
+#include "core/profile.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "child_process.h"
+#include "core/config.h"
+#include "core/profile_file.h"
+#include "core/profile_manager.h"
+#include "profile_test_support.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::Bytes;
+using testing_support::RecordingProfile;
+using testing_support::TempDir;
+
+TEST(ProfileFile, NameDigitsAreSignedUtf8Bytes) {
+    struct Case {
+        WString name;
+        const char* digits;
+    };
+    const Case cases[] = {
+        {u"ab", "9798"},
+        {u"\u0410", "-48-112"},  // Cyrillic capital A, D0 90
+        {u"Ab", "6598"},
+        {u"../x", "464647120"},
+        {u"a\\b", "979298"},
+        {u"\U0001F600", "-19-96-67-19-72-128"},  // each surrogate in its three-byte form
+        {u"", ""},
+    };
+    TempDir dir;
+    cConfig::Instance()->SetValue("engine_directory", dir.path().string());
+    for (const Case& c : cases) {
+        EXPECT_EQ(ProfileDigits(c.name), c.digits);
+        RecordingProfile profile;
+        profile.SetName(c.name);
+        EXPECT_EQ(profile.GetFilePath(), dir.path().string() + "\\" + c.digits + ".profile");
+    }
+}
+
+TEST(ProfileFile, UsableNamesGiveUniqueLegalFileNames) {
+    struct Case {
+        WString name;
+        bool usable;
+    };
+    const Case cases[] = {
+        {u"Player One", true},
+        {u"\u0410\u0411", true},
+        {u"\U0001F600", true},
+        {u"\tO\b", false},  // its digits would be those of "ab"
+        {u"line\nbreak", false},
+        {WString(1, u'\0'), false},
+        {u"\xD800", false},  // a lone surrogate is written as U+FFFD
+        {u"x\xDC00", false},
+        {WString(82, u'd'), true},   // 246 digits + ".profile" = 254 bytes
+        {WString(83, u'd'), false},  // 257 bytes: more than a file name may hold
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsUsableProfileName(c.name), c.usable) << ProfileDigits(c.name);
+    }
+}
+
+TEST(Profile, MakeCurrentDeactivatesThePreviousProfile) {
+    TempDir dir;
+    cConfig::Instance()->SetValue("engine_directory", dir.path().string());
+    testing_support::ProfileEvents().clear();
+    {
+        RecordingProfile a, b;
+        a.SetName(u"a");
+        b.SetName(u"b");
+        a.MakeCurrent();
+        a.MakeCurrent();
+        b.MakeCurrent();
+        EXPECT_EQ(cProfile::GetCurrent(), &b);
+        EXPECT_EQ(
+            testing_support::ProfileEvents(),
+            (std::vector<std::string>{"activate a", "deactivate a", "write a", "activate b"}));
+    }
+    EXPECT_EQ(cProfile::GetCurrent(), nullptr);
+}
+
+[[noreturn]] void KillSelf(const std::string&) {
+    raise(SIGKILL);
+    std::abort();
+}
+
+// Runs only in the child started below: saves once, then dies between the complete temporary
+// file and its move over the profile.
+TEST(ProfileChild, DISABLED_SaveKilledBeforeReplace) {
+    const char* folder = std::getenv("GAME_PROFILE_DIR");
+    ASSERT_NE(folder, nullptr);
+    cConfig::Instance()->SetValue("engine_directory", folder);
+    cProfileManager* manager = cProfileManager::Instance();
+    manager->Init(testing_support::MakeRecordingProfile, nullptr, 17);
+    manager->CreateProfile(u"A");
+    manager->SelectProfile(u"A");
+    auto* profile = static_cast<RecordingProfile*>(cProfile::GetCurrent());
+    profile->progress = 1;
+    ASSERT_TRUE(profile->Save());
+    profile->progress = 2;
+    SetProfileSaveHook(KillSelf);
+    profile->Save();
+}
+
+TEST(Profile, SaveKilledBeforeReplaceLeavesTheOldFile) {
+    TempDir dir;
+    const auto result = testing_support::RunTestInChild(
+        "ProfileChild.DISABLED_SaveKilledBeforeReplace",
+        {{"GAME_PROFILE_DIR", dir.path().string()}}, dir.path() / "output.txt");
+    ASSERT_TRUE(result.signaled) << dir.Read("output.txt");
+    EXPECT_EQ(result.status, SIGKILL);
+    EXPECT_EQ(dir.Read("65.profile"), Bytes({1, 0, 0, 0}));
+    EXPECT_EQ(dir.Read("temp_file"), Bytes({2, 0, 0, 0}));
+
+    // The next start finds the profile with the last complete save.
+    cConfig::Instance()->SetValue("engine_directory", dir.path().string());
+    delete cProfileManager::InstancePointer();
+    cProfileManager* manager = cProfileManager::Instance();
+    manager->Init(testing_support::MakeRecordingProfile, nullptr, 17);
+    ASSERT_NE(cProfile::GetCurrent(), nullptr);
+    EXPECT_EQ(static_cast<RecordingProfile*>(cProfile::GetCurrent())->progress, 1u);
+    delete manager;
+}
+
+}  // namespace

@@ -1,0 +1,304 @@
+// Pixel tests of the OpenGL device under SDL's offscreen driver: each draws a little scene with
+// fixed-function states and reads pixels back. Colours compare within 2 steps per channel.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+#include "platform/gl/gl_render_system.h"
+#include "support/gl_test_window.h"
+
+namespace {
+
+using namespace platform;
+using testing_support::ColorVertex;
+using testing_support::QuadVertices;
+
+constexpr int kWidth = 64, kHeight = 48;
+constexpr int kTolerance = 2;
+
+class GlDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!m_window.ok()) GTEST_SKIP() << "no OpenGL 3.3 context here";
+        float projection[16];
+        testing_support::PixelProjection(kWidth, kHeight, projection);
+        device().SetTransform(TransformType::Projection, projection);
+        device().Clear(kClearTarget | kClearZBuffer, 0xff000000, 1.0f, 0);
+    }
+
+    RenderDevice& device() { return m_window.device(); }
+    uint32_t Rgb(int x, int y) { return m_window.Pixel(x, y) & 0x00ffffffu; }
+
+    void ExpectRgb(int x, int y, uint32_t expected) {
+        std::string why;
+        EXPECT_TRUE(testing_support::ColorNear(Rgb(x, y), expected, kTolerance, &why))
+            << "at " << x << "," << y << ": " << why;
+    }
+
+    // Draws the vertices as a triangle list from a fresh managed buffer.
+    void Draw(const std::vector<ColorVertex>& vertices) {
+        const uint32_t bytes = static_cast<uint32_t>(vertices.size() * sizeof(ColorVertex));
+        auto buffer = device().CreateVertexBuffer(bytes, kUsageWriteOnly, 0x142, Pool::Managed);
+        uint8_t* data = buffer->Lock(0, 0, kLockNone);
+        std::memcpy(data, vertices.data(), bytes);
+        buffer->Unlock();
+        device().SetStreamSource(buffer, 0, sizeof(ColorVertex));
+        device().SetFVF(0x142);
+        ASSERT_EQ(device().DrawPrimitive(PrimitiveType::TriangleList, 0,
+                                         static_cast<uint32_t>(vertices.size() / 3)),
+                  RenderResult::Ok);
+    }
+
+    // A texture of the given pixels (0xAARRGGBB), managed pool.
+    std::shared_ptr<DeviceTexture> Texture(int width, int height,
+                                           const std::vector<uint32_t>& pixels) {
+        auto texture = device().CreateTexture(width, height, kUsageNone, SurfaceFormat::A8R8G8B8,
+                                              Pool::Managed);
+        LockedRect rect = texture->LockRect();
+        std::memcpy(rect.bits, pixels.data(), pixels.size() * 4);
+        texture->UnlockRect();
+        return texture;
+    }
+
+    testing_support::GlTestWindow m_window{kWidth, kHeight};
+};
+
+TEST_F(GlDeviceTest, ClearCoversTheViewportOnly) {
+    ExpectRgb(10, 10, 0x000000);
+    device().SetViewport(Viewport{16, 8, 32, 16, 0.0f, 1.0f});
+    device().Clear(kClearTarget, 0xffff0000, 1.0f, 0);
+    ExpectRgb(16, 8, 0xff0000);
+    ExpectRgb(47, 23, 0xff0000);
+    ExpectRgb(15, 8, 0x000000);
+    ExpectRgb(16, 7, 0x000000);
+    ExpectRgb(48, 23, 0x000000);
+    ExpectRgb(16, 24, 0x000000);
+}
+
+TEST_F(GlDeviceTest, StageZeroCombinations) {
+    struct Case {
+        const char* name;
+        uint32_t colorArg2, alphaArg2;
+        bool textured;
+        uint32_t expected;
+    };
+    // Texture (1, 0.5, 0.25), diffuse (0.5, 1, 1), texture factor (1, 0, 1).
+    const Case cases[] = {
+        {"texture x diffuse", kTaDiffuse, kTaDiffuse, true, 0x808040},
+        {"texture x factor", kTaTFactor, kTaTFactor, true, 0xff0040},
+        {"no texture reads white", kTaDiffuse, kTaDiffuse, false, 0x80ffff},
+    };
+    auto texture = Texture(2, 2, std::vector<uint32_t>(4, 0xffff8040));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        device().Clear(kClearTarget | kClearZBuffer, 0xff000000, 1.0f, 0);
+        device().SetTexture(0, c.textured ? texture : nullptr);
+        device().SetTextureStageState(0, StageState::ColorOp, kTopModulate);
+        device().SetTextureStageState(0, StageState::ColorArg1, kTaTexture);
+        device().SetTextureStageState(0, StageState::ColorArg2, c.colorArg2);
+        device().SetTextureStageState(0, StageState::AlphaOp, kTopModulate);
+        device().SetTextureStageState(0, StageState::AlphaArg1, kTaTexture);
+        device().SetTextureStageState(0, StageState::AlphaArg2, c.alphaArg2);
+        device().SetRenderState(RenderState::TextureFactor, 0xffff00ff);
+        Draw(QuadVertices(8, 8, 56, 40, 0.5f, 0xff80ffff));
+        ExpectRgb(32, 24, c.expected);
+        ExpectRgb(4, 4, 0x000000);
+    }
+}
+
+TEST_F(GlDeviceTest, AlphaBlendingWithSourceAlpha) {
+    device().Clear(kClearTarget, 0xff0000ff, 1.0f, 0);
+    device().SetRenderState(RenderState::AlphaBlendEnable, 1);
+    device().SetRenderState(RenderState::SrcBlend, kBlendSrcAlpha);
+    device().SetRenderState(RenderState::DestBlend, kBlendInvSrcAlpha);
+    device().SetTextureStageState(0, StageState::AlphaOp, kTopModulate);
+    Draw(QuadVertices(0, 0, 32, 48, 0.5f, 0x80ff0000));
+    ExpectRgb(16, 24, 0x80007f);
+    ExpectRgb(48, 24, 0x0000ff);
+}
+
+TEST_F(GlDeviceTest, CounterClockwiseTrianglesAreCulled) {
+    // Left: clockwise on screen (kept). Right: the same triangle wound the other way.
+    const uint32_t red = 0xffff0000;
+    std::vector<ColorVertex> vertices = {{0, 0, 0.5f, red, 0, 0},   {30, 0, 0.5f, red, 0, 0},
+                                         {0, 40, 0.5f, red, 0, 0},  {34, 0, 0.5f, red, 0, 0},
+                                         {34, 40, 0.5f, red, 0, 0}, {64, 0, 0.5f, red, 0, 0}};
+    Draw(vertices);
+    ExpectRgb(5, 5, 0xff0000);
+    ExpectRgb(40, 5, 0x000000);
+    device().SetRenderState(RenderState::CullMode, kCullNone);
+    Draw(vertices);
+    ExpectRgb(40, 5, 0xff0000);
+}
+
+TEST_F(GlDeviceTest, DepthTestPassesEqualAndRejectsFarther) {
+    Draw(QuadVertices(0, 0, 64, 48, 0.5f, 0xffff0000));
+    Draw(QuadVertices(0, 0, 32, 48, 0.5f, 0xff00ff00));   // equal depth: drawn
+    Draw(QuadVertices(32, 0, 64, 48, 0.6f, 0xff0000ff));  // farther: hidden
+    ExpectRgb(16, 24, 0x00ff00);
+    ExpectRgb(48, 24, 0xff0000);
+    device().SetRenderState(RenderState::ZEnable, 0);
+    Draw(QuadVertices(32, 0, 64, 48, 0.6f, 0xff0000ff));
+    ExpectRgb(48, 24, 0x0000ff);
+}
+
+TEST_F(GlDeviceTest, ClipPlaneKeepsThePositiveSideInWorldSpace) {
+    // World moves everything 10 pixels right; the plane x >= 32 is in world space.
+    const float world[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 10, 0, 0, 1};
+    const float plane[4] = {1, 0, 0, -32};
+    device().SetTransform(TransformType::World, world);
+    device().SetClipPlane(0, plane);
+    device().SetRenderState(RenderState::ClipPlaneEnable, 1);
+    Draw(QuadVertices(0, 0, 54, 48, 0.5f, 0xffffffff));
+    ExpectRgb(30, 24, 0x000000);
+    ExpectRgb(34, 24, 0xffffff);
+    ExpectRgb(62, 24, 0xffffff);
+    device().SetRenderState(RenderState::ClipPlaneEnable, 0);
+    Draw(QuadVertices(0, 0, 54, 48, 0.5f, 0xffffffff));
+    ExpectRgb(30, 24, 0xffffff);
+    ExpectRgb(9, 24, 0x000000);
+    ExpectRgb(11, 24, 0xffffff);
+}
+
+TEST_F(GlDeviceTest, StageZeroTextureMatrixOffsetsFromTheThirdRow) {
+    auto texture = Texture(2, 1, {0xffff0000, 0xff00ff00});  // red left, green right
+    device().SetTexture(0, texture);
+    device().SetTextureStageState(0, StageState::TextureTransformFlags, kTtffCount2);
+    const float none[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    const float shifted[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0.5f, 0, 1, 0, 0, 0, 0, 1};
+    device().SetTransform(TextureTransform(0), none);
+    Draw(QuadVertices(0, 0, 32, 48, 0.5f, 0xffffffff, 0.25f, 0.5f, 0.25f, 0.5f));
+    device().SetTransform(TextureTransform(0), shifted);
+    Draw(QuadVertices(32, 0, 64, 48, 0.5f, 0xffffffff, 0.25f, 0.5f, 0.25f, 0.5f));
+    ExpectRgb(16, 24, 0xff0000);
+    ExpectRgb(48, 24, 0x00ff00);
+}
+
+TEST_F(GlDeviceTest, LaterStageMultipliesAlphaAndKeepsColour) {
+    auto colour = Texture(1, 1, {0xffff0000});
+    auto mask = Texture(1, 1, {0x4000ff00});
+    device().Clear(kClearTarget, 0xff0000ff, 1.0f, 0);
+    device().SetRenderState(RenderState::AlphaBlendEnable, 1);
+    device().SetRenderState(RenderState::SrcBlend, kBlendSrcAlpha);
+    device().SetRenderState(RenderState::DestBlend, kBlendInvSrcAlpha);
+    device().SetTexture(0, colour);
+    device().SetTextureStageState(0, StageState::AlphaOp, kTopModulate);
+    device().SetTexture(1, mask);
+    device().SetTextureStageState(1, StageState::TexCoordIndex, 0);
+    device().SetTextureStageState(1, StageState::ColorOp, kTopSelectArg1);
+    device().SetTextureStageState(1, StageState::ColorArg1, kTaCurrent);
+    device().SetTextureStageState(1, StageState::AlphaOp, kTopModulate);
+    device().SetTextureStageState(1, StageState::AlphaArg1, kTaCurrent);
+    device().SetTextureStageState(1, StageState::AlphaArg2, kTaTexture);
+    Draw(QuadVertices(0, 0, 64, 48, 0.5f, 0xffffffff));
+    ExpectRgb(32, 24, 0x4000bf);  // red at alpha 0.25 over blue
+}
+
+TEST_F(GlDeviceTest, RenderTargetsKeepTheTopRowFirst) {
+    auto target =
+        device().CreateTexture(32, 32, kUsageRenderTarget, SurfaceFormat::X8R8G8B8, Pool::Default);
+    auto backBuffer = device().GetRenderTarget();
+    ASSERT_EQ(device().SetRenderTarget(target->Level0()), RenderResult::Ok);
+    float projection[16];
+    testing_support::PixelProjection(32, 32, projection);
+    device().SetTransform(TransformType::Projection, projection);
+    device().Clear(kClearTarget | kClearZBuffer, 0xff0000ff, 1.0f, 0);
+    Draw(QuadVertices(0, 0, 32, 16, 0.5f, 0xffff0000));  // top half red, wound as on screen
+    ExpectRgb(16, 4, 0xff0000);
+    ExpectRgb(16, 28, 0x0000ff);
+
+    device().SetRenderTarget(backBuffer);
+    testing_support::PixelProjection(kWidth, kHeight, projection);
+    device().SetTransform(TransformType::Projection, projection);
+    device().SetTexture(0, target);
+    Draw(QuadVertices(0, 0, 64, 48, 0.5f, 0xffffffff));
+    ExpectRgb(32, 6, 0xff0000);
+    ExpectRgb(32, 42, 0x0000ff);
+}
+
+TEST_F(GlDeviceTest, IndexedDrawsUseTheBaseVertex) {
+    auto vertices = QuadVertices(0, 0, 32, 48, 0.5f, 0xffff0000);
+    auto right = QuadVertices(32, 0, 64, 48, 0.5f, 0xff00ff00);
+    vertices.insert(vertices.end(), right.begin(), right.end());
+    auto buffer =
+        device().CreateVertexBuffer(12 * sizeof(ColorVertex), kUsageDynamic, 0x142, Pool::Default);
+    std::memcpy(buffer->Lock(0, 0, kLockDiscard), vertices.data(), 12 * sizeof(ColorVertex));
+    buffer->Unlock();
+    auto indices = device().CreateIndexBuffer(12, kUsageWriteOnly, Pool::Managed);
+    const uint16_t list[6] = {0, 1, 2, 3, 4, 5};
+    std::memcpy(indices->Lock(0, 0, kLockNone), list, sizeof(list));
+    indices->Unlock();
+    device().SetStreamSource(buffer, 0, sizeof(ColorVertex));
+    device().SetFVF(0x142);
+    device().SetIndices(indices);
+    ASSERT_EQ(device().DrawIndexedPrimitive(PrimitiveType::TriangleList, 6, 0, 6, 0, 2),
+              RenderResult::Ok);
+    ExpectRgb(16, 24, 0x000000);
+    ExpectRgb(48, 24, 0x00ff00);
+}
+
+TEST_F(GlDeviceTest, ProgramsAreCachedPerStageCombination) {
+    auto texture = Texture(1, 1, {0xffffffff});
+    device().SetTexture(0, texture);
+    for (int round = 0; round < 3; ++round) {
+        device().SetTextureStageState(0, StageState::ColorArg2, kTaDiffuse);
+        Draw(QuadVertices(0, 0, 8, 8, 0.5f, 0xffffffff));
+        device().SetTextureStageState(0, StageState::ColorArg2, kTaTFactor);
+        Draw(QuadVertices(0, 0, 8, 8, 0.5f, 0xffffffff));
+    }
+    EXPECT_EQ(gl::GlProgramCount(device()), 2u);
+}
+
+// A builder thread refills the buffer while the main thread draws from it: every frame shows
+// one whole fill, never a mix of two.
+TEST_F(GlDeviceTest, BuilderThreadFillsWhileMainThreadDraws) {
+    constexpr int kFills = 200;
+    auto buffer =
+        device().CreateVertexBuffer(6 * sizeof(ColorVertex), kUsageDynamic, 0x142, Pool::Default);
+    std::memcpy(buffer->Lock(0, 0, kLockDiscard),
+                QuadVertices(0, 0, 64, 48, 0.5f, 0xff000001).data(), 6 * sizeof(ColorVertex));
+    buffer->Unlock();
+    std::atomic<bool> done{false};
+    std::thread builder([&] {
+        for (uint32_t fill = 1; fill <= kFills; ++fill) {
+            const auto quad = QuadVertices(0, 0, 64, 48, 0.5f, 0xff000000u | fill);
+            uint8_t* data = buffer->Lock(0, 0, kLockDiscard);
+            std::memcpy(data, quad.data(), 6 * sizeof(ColorVertex));
+            buffer->Unlock();
+        }
+        done = true;
+    });
+    device().SetStreamSource(buffer, 0, sizeof(ColorVertex));
+    device().SetFVF(0x142);
+    device().SetRenderState(RenderState::ZEnable, 0);
+    uint32_t last = 0;
+    bool ordered = true, uniform = true;
+    while (!done.load()) {
+        device().DrawPrimitive(PrimitiveType::TriangleList, 0, 2);
+        const uint32_t left = Rgb(2, 2), right = Rgb(60, 44);
+        uniform = uniform && left == right;
+        ordered = ordered && left >= last;
+        last = left;
+    }
+    builder.join();
+    device().DrawPrimitive(PrimitiveType::TriangleList, 0, 2);
+    EXPECT_TRUE(uniform);
+    EXPECT_TRUE(ordered);
+    EXPECT_EQ(Rgb(30, 20), static_cast<uint32_t>(kFills));
+}
+
+#ifndef NDEBUG
+TEST_F(GlDeviceTest, GlCallOffTheMainThreadStopsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_DEATH(
+        {
+            std::thread other([&] { device().Clear(kClearTarget, 0, 1.0f, 0); });
+            other.join();
+        },
+        "off the main thread");
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "support/gl_test_window.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/gl/gl_render_system.h"
+
+namespace testing_support {
+
+GlTestWindow::GlTestWindow(int width, int height) : m_width(width), m_height(height) {
+    m_window = platform::gl::OpenHiddenGlWindow(width, height);
+    if (m_window == nullptr) return;
+    m_system = platform::gl::CreateGlRenderSystem();
+    if (m_system) m_device = m_system->CreateDevice(params());
+}
+
+GlTestWindow::~GlTestWindow() {
+    m_device.reset();
+    m_system.reset();
+    platform::gl::CloseHiddenGlWindow(m_window);
+}
+
+platform::PresentParams GlTestWindow::params() const {
+    platform::PresentParams params;
+    params.width = m_width;
+    params.height = m_height;
+    params.window = m_window;
+    return params;
+}
+
+uint32_t GlTestWindow::Pixel(int x, int y) {
+    std::vector<uint32_t> pixels;
+    if (!platform::gl::ReadRenderTargetPixels(*m_device, x, y, 1, 1, pixels)) return 0xdeadbeef;
+    return pixels[0];
+}
+
+std::vector<ColorVertex> QuadVertices(float x0, float y0, float x1, float y1, float z,
+                                      uint32_t diffuse, float u0, float v0, float u1, float v1) {
+    const ColorVertex tl{x0, y0, z, diffuse, u0, v0}, tr{x1, y0, z, diffuse, u1, v0};
+    const ColorVertex bl{x0, y1, z, diffuse, u0, v1}, br{x1, y1, z, diffuse, u1, v1};
+    return {tl, tr, br, br, bl, tl};
+}
+
+void PixelProjection(int width, int height, float out[16]) {
+    const float m[16] = {2.0f / width, 0, 0, 0, 0, -2.0f / height, 0, 0, 0, 0, 1, 0, -1, 1, 0, 1};
+    for (int i = 0; i < 16; ++i) out[i] = m[i];
+}
+
+bool ColorNear(uint32_t actual, uint32_t expected, int tolerance, std::string* why) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int a = static_cast<int>((actual >> shift) & 0xff);
+        const int e = static_cast<int>((expected >> shift) & 0xff);
+        if (std::abs(a - e) > tolerance) {
+            if (why) {
+                char text[96];
+                std::snprintf(text, sizeof(text), "got %08x, expected %08x (+-%d)", actual,
+                              expected, tolerance);
+                *why = text;
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace testing_support
