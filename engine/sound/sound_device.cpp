@@ -1,7 +1,6 @@
 #include "sound/sound_device.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace {
 
@@ -88,31 +87,10 @@ void cSoundDevice::SetTick(std::function<void(bool)> tick) {
     m_tick = std::move(tick);
 }
 
-void cSoundDevice::Resume() {
-    if (m_thread.joinable()) return;
-    m_stop = false;
-    m_thread = std::thread(&cSoundDevice::Run, this);
-}
-
-void cSoundDevice::StopThread() {
-    {
-        std::lock_guard lock(m_wakeMutex);
-        m_stop = true;
-    }
-    m_wake.notify_all();
-    if (m_thread.joinable()) m_thread.join();
-}
-
 void cSoundDevice::Run() {
-    std::unique_lock wake(m_wakeMutex);
-    while (!m_stop) {
-        wake.unlock();
-        {
-            std::lock_guard lock(m_lock);
-            if (m_tick) m_tick(true);
-        }
-        wake.lock();
-        m_wake.wait_for(wake, std::chrono::milliseconds(kTickMilliseconds),
-                        [this] { return m_stop; });
-    }
+    const double period = kTickMilliseconds / 1000.0;
+    do {
+        std::lock_guard lock(m_lock);
+        if (m_tick) m_tick(true);
+    } while (Sleep(period));
 }

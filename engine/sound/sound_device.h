@@ -4,18 +4,16 @@
 // runs on the streaming thread with the lock held.
 #pragma once
 
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/critical_section.h"
+#include "core/thread.h"
 #include "platform/audio/audio_system.h"
 
-class cSoundDevice {
+class cSoundDevice : public cThread {
 public:
     static constexpr int kPoolSize = 40;
     static constexpr unsigned kRingSeconds = 3;
@@ -24,7 +22,7 @@ public:
     // `backend` as platform::AudioSystem takes it; empty for the normal choice. The thread is
     // not started: the owner sets the tick and calls Resume.
     explicit cSoundDevice(const std::string& backend = "");
-    ~cSoundDevice();
+    ~cSoundDevice() override;
     cSoundDevice(const cSoundDevice&) = delete;
     cSoundDevice& operator=(const cSoundDevice&) = delete;
 
@@ -44,17 +42,17 @@ public:
 
     // Called with true by the streaming thread every 200 ms, under the device lock.
     void SetTick(std::function<void(bool)> tick);
-    // Starts the streaming thread (once).
-    void Resume();
-    // Stops the streaming thread and waits for it; the device then only mixes.
-    void StopThread();
+    // Stops the streaming thread for good and waits for it; the device then only mixes. The
+    // thread starts with Resume.
+    void StopThread() { Stop(); }
 
     platform::AudioSystem& GetAudio() { return m_audio; }
     int FreePoolBuffers();
 
-private:
-    void Run();
+protected:
+    void Run() override;
 
+private:
     platform::AudioSystem m_audio;
     std::vector<std::unique_ptr<platform::AudioBuffer>> m_pool;
     int m_index = 0;
@@ -62,9 +60,4 @@ private:
     std::vector<std::unique_ptr<platform::AudioBuffer>> m_extra;
     std::function<void(bool)> m_tick;
     CriticalSection m_lock;
-
-    std::thread m_thread;
-    std::mutex m_wakeMutex;
-    std::condition_variable m_wake;
-    bool m_stop = false;
 };

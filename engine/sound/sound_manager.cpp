@@ -8,6 +8,7 @@
 
 #include "core/config.h"
 #include "core/property_value.h"
+#include "core/win32_application.h"
 
 namespace {
 
@@ -52,12 +53,20 @@ cSoundManager::cSoundManager() : m_clock(SteadySeconds) {
     m_device.SetTick([this](bool) { Tick(); });
     m_device.Resume();
     BindConfiguration();
+    if (cWin32Application* application = cWin32Application::InstancePointer()) {
+        m_clock = [application] { return application->GetTime(); };
+        m_activation.Reset(
+            new cMemberDelegate<cSoundManager, bool>(this, &cSoundManager::OnActivate));
+        application->AddActivationListener(m_activation);
+    }
     ApplySoundVolume(ToPercent(m_storedSoundVolume));
     ApplyMusicVolume(ToPercent(m_storedMusicVolume));
     m_lastTick = m_clock();
 }
 
 cSoundManager::~cSoundManager() {
+    cWin32Application* application = cWin32Application::InstancePointer();
+    if (application && m_activation) application->RemoveActivationListener(m_activation);
     // The thread is stopped first, so no tick can hold the lock or touch a channel below.
     m_device.StopThread();
     {

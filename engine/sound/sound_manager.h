@@ -9,6 +9,7 @@
 #include <list>
 #include <string>
 
+#include "core/delegate.h"
 #include "core/resource_handle.h"
 #include "core/singleton.h"
 #include "sound/sound_channel.h"
@@ -51,7 +52,8 @@ public:
     float GetSoundVolume() const { return m_storedSoundVolume; }
     float GetMusicVolume() const { return m_storedMusicVolume; }
 
-    // Application time in seconds for the streaming tick; tests inject their own clock.
+    // Time in seconds for the streaming tick: the application's clock, else a steady clock
+    // of its own; tests inject theirs.
     void SetClock(std::function<double()> clock);
 
     cSoundDevice& GetDevice() { return m_device; }
@@ -79,4 +81,6 @@ private:
     float m_storedMusicVolume = 1.0f;
     float m_storedSoundVolume = 1.0f;
     std::function<double()> m_clock;
+    // Registered with the application, when there is one, for window activation.
+    SharedPtr<cDelegate<bool>> m_activation;
 };
