@@ -65,6 +65,17 @@ TEST(AudioSystem, UnknownBackendFallsBackToAWorkingOne) {
     EXPECT_EQ(system.GetManualBackend(), nullptr);
 }
 
+TEST(AudioSystem, WithoutAnOutputDeviceSoundRunsSilentInRealTime) {
+    setenv("SDL_AUDIODRIVER", "nonesuch", 1);
+    {
+        AudioSystem system;
+        EXPECT_EQ(system.GetBackendName(), "silent");
+        auto buffer = PlayConstant(system, 100);
+        EXPECT_TRUE(WaitFor([&] { return buffer->GetCurrentPosition() > 0; }));
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
 TEST(AudioSystem, RealTimeBackendsMoveTheCursor) {
     for (const char* name : {"dummy", "silent"}) {
         AudioSystem system(name);

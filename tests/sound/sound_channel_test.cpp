@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -157,6 +159,33 @@ TEST_F(SoundChannelTest, LoopingFadeInRisesFromSilenceToTheStoredVolume) {
     EXPECT_EQ(channel.GetBuffer()->GetVolume(), cSoundChannel::VolumeToMillibel(0.8f));
     for (int i = 0; i < 20; ++i) Tick(channel);  // a loop never ends by itself
     EXPECT_TRUE(channel.IsPlaying());
+}
+
+TEST_F(SoundChannelTest, FadeCurveIsHeardInTheMixedSamples) {
+    platform::PcmFormat format = platform::MakePcm16Format(2, 44100);
+    std::vector<uint8_t> data(44100 * 4);
+    for (size_t i = 0; i < data.size(); i += 2) {
+        const int16_t sample = 10000;
+        std::memcpy(&data[i], &sample, 2);
+    }
+    FakeDecoder decoder(format, std::move(data));
+    cSoundChannel channel(device, nullptr, &decoder);
+    channel.SetLoop(true);
+    channel.Start(true);
+    auto* manual = device.GetAudio().GetManualBackend();
+    EXPECT_EQ(manual->Pull(4)[0], 0);  // a fade-in starts from silence
+    for (int tick = 1; tick <= 11; ++tick) {
+        {
+            std::lock_guard lock(device.GetLock());
+            channel.Advance(0.1f);
+        }
+        const float volume = std::min(1.0f, tick * 0.1f / 1.1f);
+        const float gain = platform::MillibelToGain(cSoundChannel::VolumeToMillibel(volume));
+        const std::vector<int16_t> out = manual->Pull(4);
+        EXPECT_NEAR(out[0], 10000 * gain, 1.0) << tick;
+        EXPECT_NEAR(out[7], 10000 * gain, 1.0) << tick;
+    }
+    EXPECT_EQ(manual->Pull(4)[0], 10000);
 }
 
 TEST_F(SoundChannelTest, FadeOutLowersTheVolumeAndFinishes) {
