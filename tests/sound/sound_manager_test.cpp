@@ -7,6 +7,7 @@
 
 #include "core/config.h"
 #include "fake_decoder.h"
+#include "manual_sound_manager.h"
 #include "platform/audio/audio_buffer.h"
 #include "platform/audio/manual_backend.h"
 
@@ -15,14 +16,7 @@ namespace {
 class SoundManagerTest : public testing::Test {
 protected:
     void SetUp() override {
-        cConfig::Instance()->SetValue("music_volume", "1.0");
-        cConfig::Instance()->SetValue("sound_volume", "1.0");
-        setenv("GAME_AUDIO_BACKEND", "manual", 1);
-        manager = cSoundManager::CreateInstance();
-        unsetenv("GAME_AUDIO_BACKEND");
-        // Ticks come from the test alone, on a clock it moves.
-        manager->GetDevice().StopThread();
-        manager->SetClock([this] { return now; });
+        manager = CreateManualSoundManager([this] { return now; });
     }
     void TearDown() override { delete manager; }
 
@@ -149,11 +143,7 @@ TEST_F(SoundManagerTest, VolumeKeysAreSavedAndBoundLive) {
 
 TEST_F(SoundManagerTest, StartsWithTheConfiguredVolumes) {
     delete manager;
-    cConfig::Instance()->SetValue("music_volume", "0.567");
-    setenv("GAME_AUDIO_BACKEND", "manual", 1);
-    manager = cSoundManager::CreateInstance();
-    unsetenv("GAME_AUDIO_BACKEND");
-    manager->GetDevice().StopThread();
+    manager = CreateManualSoundManager([this] { return now; }, "0.567");
     EXPECT_FLOAT_EQ(manager->GetMusicVolume(), 0.56f);
     EXPECT_FLOAT_EQ(manager->GetSoundVolume(), 1.0f);
 }

@@ -9,6 +9,7 @@
 
 #include "core/config.h"
 #include "core/resource_manager.h"
+#include "manual_sound_manager.h"
 #include "platform/audio/manual_backend.h"
 #include "sound/sound_manager.h"
 #include "support/temp_dir.h"
@@ -19,13 +20,7 @@ namespace {
 class SoundPlayerTest : public testing::Test {
 protected:
     void SetUp() override {
-        cConfig::Instance()->SetValue("music_volume", "1.0");
-        cConfig::Instance()->SetValue("sound_volume", "1.0");
-        setenv("GAME_AUDIO_BACKEND", "manual", 1);
-        manager = cSoundManager::CreateInstance();
-        unsetenv("GAME_AUDIO_BACKEND");
-        manager->GetDevice().StopThread();
-        manager->SetClock([this] { return now; });
+        manager = CreateManualSoundManager([this] { return now; });
         player = cSoundPlayer::CreateInstance();
         // A tenth of a second of stereo, in the pool's format.
         Add("click", sound_assets::EncodeWav(std::vector<int16_t>(8820, 3000), 2, 44100));
