@@ -4,6 +4,7 @@
 // streaming thread. Every member that changes state takes the device lock.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "sound/sound_decoder.h"
@@ -63,7 +64,7 @@ private:
     cSoundDecoder* m_decoder;
     cResource* m_track = nullptr;
     SoundCursor m_cursor;
-    int m_state = kNew;
+    std::atomic<int> m_state{kNew};  // read by the main thread while the tick moves it
     platform::AudioBuffer* m_buffer = nullptr;
     const void* m_key;
     bool m_halted = false;
