@@ -22,7 +22,7 @@ public:
 
     cXmlNode* GetParent() const { return m_parent; }
     cXmlNode* GetNext() const { return m_next; }
-    cXmlNode* GetPrevious() const { return m_previous; }
+    cXmlNode* GetPrevious() const { return IsFirst() ? nullptr : m_previous; }
     cXmlNode* GetFirstChild() const { return m_firstChild; }
     cXmlNode* GetFirstAttribute() const { return m_firstAttribute; }
 
@@ -44,18 +44,20 @@ public:
     void Swap(cXmlNode& other);
 
 private:
+    bool IsFirst() const {
+        return !m_parent || m_parent->m_firstChild == this || m_parent->m_firstAttribute == this;
+    }
+    static void Append(cXmlNode*& first, cXmlNode* node);
     void AppendChild(cXmlNode* node);
-    void AppendAttribute(cXmlNode* node);
     static void DeleteList(cXmlNode* first);
 
     cXmlNode* m_parent = nullptr;
     cXmlNode* m_next = nullptr;
+    // The first node of a list keeps the list's last node here, so that building a large
+    // document appends in constant time without a larger node.
     cXmlNode* m_previous = nullptr;
     cXmlNode* m_firstChild = nullptr;
     cXmlNode* m_firstAttribute = nullptr;
-    // Ends of the two lists, so building a large document appends in constant time.
-    cXmlNode* m_lastChild = nullptr;
-    cXmlNode* m_lastAttribute = nullptr;
 };
 
 // The value of the attribute `attributeName`, else `defaultValue`.
