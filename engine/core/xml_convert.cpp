@@ -33,6 +33,18 @@ void AppendText(const char* text, bool decode, std::string& out) {
     }
 }
 
+// Sets an attribute's value. Most values hold no '&': one scan then finds both that and the
+// end of the value.
+void AssignAttribute(const char* text, std::string& value) {
+    const size_t plain = std::strcspn(text, "&");
+    if (text[plain] == '\0') {
+        value.assign(text, plain);
+        return;
+    }
+    value.assign(text, plain + std::strlen(text + plain));
+    DecodeAttribute(value);
+}
+
 // Removes bytes 0 to 32 from both ends without a new allocation.
 void TrimInPlace(std::string& text) {
     const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
@@ -53,9 +65,7 @@ bool Convert(const pugi::xml_node& source, cXmlNode& target, int depth, std::str
     }
     for (pugi::xml_attribute attribute = source.first_attribute(); attribute;
          attribute = attribute.next_attribute()) {
-        cXmlNode* node = target.AddAttribute(attribute.name());
-        node->value = attribute.value();
-        DecodeAttribute(node->value);
+        AssignAttribute(attribute.value(), target.AddAttribute(attribute.name())->value);
     }
     const char* leadingText = source.value();
     if (*leadingText) AppendText(leadingText, true, target.value);

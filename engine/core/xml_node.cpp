@@ -51,6 +51,8 @@ void cXmlNode::operator delete(void* block, size_t size) {
 
 cXmlNode::cXmlNode(std::string nodeName) : name(std::move(nodeName)) {}
 
+cXmlNode::cXmlNode(const char* nodeName) : name(nodeName) {}
+
 cXmlNode::~cXmlNode() {
     DeleteChildren();
 }
@@ -94,10 +96,17 @@ void cXmlNode::AddChildNode(cXmlNode* node) {
 }
 
 cXmlNode* cXmlNode::AddAttribute(std::string attributeName) {
-    cXmlNode* attribute = new cXmlNode(std::move(attributeName));
-    attribute->m_parent = this;
-    Append(m_firstAttribute, attribute);
-    return attribute;
+    return AppendAttribute(new cXmlNode(std::move(attributeName)));
+}
+
+cXmlNode* cXmlNode::AddAttribute(const char* attributeName) {
+    return AppendAttribute(new cXmlNode(attributeName));
+}
+
+cXmlNode* cXmlNode::AppendAttribute(cXmlNode* node) {
+    node->m_parent = this;
+    Append(m_firstAttribute, node);
+    return node;
 }
 
 cXmlNode* cXmlNode::FindAttribute(const std::string& attributeName) const {

@@ -8,6 +8,9 @@
 class cXmlNode final {
 public:
     explicit cXmlNode(std::string nodeName = "");
+    // The same from a C string, built in place: loading makes one node per element and
+    // attribute, and a temporary name string for each is a copy too many.
+    explicit cXmlNode(const char* nodeName);
     // Destroys the children and attributes it owns.
     virtual ~cXmlNode();
     cXmlNode(const cXmlNode&) = delete;
@@ -30,6 +33,7 @@ public:
     void AddChildNode(cXmlNode* node);
     // A new attribute with an empty value as the last one; the caller sets its value.
     cXmlNode* AddAttribute(std::string attributeName);
+    cXmlNode* AddAttribute(const char* attributeName);
     // The first attribute of exactly that name, or null.
     cXmlNode* FindAttribute(const std::string& attributeName) const;
     // Follows the path through the first child of each name; an empty path gives the first
@@ -49,6 +53,7 @@ private:
     }
     static void Append(cXmlNode*& first, cXmlNode* node);
     void AppendChild(cXmlNode* node);
+    cXmlNode* AppendAttribute(cXmlNode* node);
     static void DeleteList(cXmlNode* first);
 
     cXmlNode* m_parent = nullptr;
