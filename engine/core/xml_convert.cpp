@@ -33,16 +33,10 @@ void AppendText(const char* text, bool decode, std::string& out) {
     }
 }
 
-// Sets an attribute's value. Most values hold no '&': one scan then finds both that and the
-// end of the value.
+// Sets an attribute's value; the entity passes only run on values that hold an '&'.
 void AssignAttribute(const char* text, std::string& value) {
-    const size_t plain = std::strcspn(text, "&");
-    if (text[plain] == '\0') {
-        value.assign(text, plain);
-        return;
-    }
-    value.assign(text, plain + std::strlen(text + plain));
-    DecodeAttribute(value);
+    value.assign(text);
+    if (std::memchr(value.data(), '&', value.size())) DecodeAttribute(value);
 }
 
 // Removes bytes 0 to 32 from both ends without a new allocation.
