@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/config.h"
+#include "core/crash_handler.h"
 #include "core/game_base.h"
 #include "core/input_manager.h"
 #include "core/log.h"
@@ -16,6 +17,9 @@
 #include "platform/posix/quit_signals.h"
 
 namespace {
+
+// Installed before main, so a crash anywhere in start-up is still reported.
+const bool g_crashHandlerInstalled = InstallCrashHandler();
 
 const char kShortName[] = "lk4";
 const char kClassName[] = "Sample_2";
@@ -57,6 +61,7 @@ int GameMain(const StartupParams& params) {
     cWin32Application* app = cWin32Application::Instance();
     if (params.singleInstance && !app->ClaimSingleInstance(kClassName)) return 0;
     cLog::Instance()->Init();
+    UseConfiguredCrashFolders();
     SeedRandom(static_cast<uint32_t>(std::time(nullptr)));
     if (app->CreateAppWindow(params, kClassName, kStartTitle)) {
         platform::ReleaseQuitSignals();

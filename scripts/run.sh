@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and its sample data, and plays it.
+# Installs what is missing, builds the game and the sample game's data, and plays it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$root/build/release"
-exec "$root/build/release/app/game" "$@"
+build="$root/build/release"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" --target game crash_report demo_data
+# The game reads its resource groups from the folder it is started in.
+cd "$build/game"
+exec "$build/app/game" "$@"

@@ -44,9 +44,8 @@ public:
     enum Record { kKeyboard = 0, kCombined = 1, kMouse = 2, kRecordCount = 3 };
     // Bytes of the combined record.
     enum Combined { kEnter = 0, kAlt = 1, kCtrl = 2, kShift = 3, kAnyKey = 255 };
-    // Key codes the engine itself uses.
+    // The key that shows the debug overlay in cheat mode.
     static constexpr int kKeyF1 = 0x3B;
-    static constexpr int kKeyBackspace = 0x0E;
 
     cInputManager();
     ~cInputManager() override;

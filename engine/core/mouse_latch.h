@@ -18,7 +18,6 @@ public:
     // The cursor entered or left the window. Buttons released outside send no event, so
     // leaving forgets the held buttons.
     void SetInside(bool inside);
-    bool IsInside() const { return m_inside; }
     // Forgets everything, as when the application loses activation.
     void Clear();
 

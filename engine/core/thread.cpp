@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "core/crash_handler.h"
+
 cThread::~cThread() {
     if (!m_thread.joinable()) return;
     if (m_thread.get_id() == std::this_thread::get_id()) {
@@ -14,6 +16,8 @@ cThread::~cThread() {
 }
 
 void cThread::Trampoline(cThread* self) {
+    // A stack overflow on this thread is reported only from a signal stack of its own.
+    PrepareCrashStackForThread();
     // Nothing may follow Run: the object may have deleted itself inside it.
     self->Run();
 }

@@ -1,10 +1,9 @@
 #include "core/win32_application.h"
 
-#include <filesystem>
-#include <system_error>
-
+#include "core/file_system.h"
 #include "core/log.h"
 #include "core/strings.h"
+#include "platform/posix/native_path.h"
 #include "platform/sdl/sdl_cursor.h"
 #include "platform/sdl/sdl_event_source.h"
 #include "platform/sdl/sdl_window.h"
@@ -14,12 +13,6 @@ namespace {
 constexpr float kMaxFrameTime = 0.1f;
 // Reactivation attempts while the device stays unusable before the program gives up.
 constexpr int kMaxReactivationRetries = 3;
-
-std::string ExecutableFolder() {
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : exe.parent_path().string();
-}
 
 }  // namespace
 
@@ -33,7 +26,6 @@ bool cWin32Application::ClaimSingleInstance(const char* className) {
 
 bool cWin32Application::CreateAppWindow(const StartupParams& params, const char* className,
                                         const char* title) {
-    m_params = params;
     if (params.singleInstance && !ClaimSingleInstance(className)) return false;
 
     auto window = std::make_unique<platform::SdlWindow>();
@@ -53,8 +45,7 @@ bool cWin32Application::CreateAppWindow(const StartupParams& params, const char*
 
 void cWin32Application::SetIcon() {
     // The icon ships next to the executable, where the program's own resources live.
-    const std::string folder = ExecutableFolder();
-    if (!folder.empty()) m_window->SetIconFromFile(folder + "/icon.bmp");
+    m_window->SetIconFromFile(platform::ResolvePath(GetExeFolder() + "\\icon.bmp"));
 }
 
 bool cWin32Application::RequestQuit() {

@@ -71,7 +71,6 @@ public:
     void SetClock(platform::IClock* clock);
     // The window, for the platform layer's render device; null before CreateAppWindow.
     platform::SdlWindow* GetWindow() const { return m_window.get(); }
-    const StartupParams& GetStartupParams() const { return m_params; }
 
 private:
     platform::IEventSource& Events();
@@ -85,7 +84,6 @@ private:
     std::atomic<bool> m_quitRequested{false};
     bool m_running = false;
     bool m_active = false;
-    StartupParams m_params;
     std::unique_ptr<platform::SdlWindow> m_window;
     platform::SingleInstanceLock m_instanceLock;
     const platform::SdlCursor* m_cursor = nullptr;

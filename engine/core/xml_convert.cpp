@@ -33,6 +33,12 @@ void AppendText(const char* text, bool decode, std::string& out) {
     }
 }
 
+// Sets an attribute's value; the entity passes only run on values that hold an '&'.
+void AssignAttribute(const char* text, std::string& value) {
+    value.assign(text);
+    if (std::memchr(value.data(), '&', value.size())) DecodeAttribute(value);
+}
+
 // Removes bytes 0 to 32 from both ends without a new allocation.
 void TrimInPlace(std::string& text) {
     const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
@@ -53,9 +59,7 @@ bool Convert(const pugi::xml_node& source, cXmlNode& target, int depth, std::str
     }
     for (pugi::xml_attribute attribute = source.first_attribute(); attribute;
          attribute = attribute.next_attribute()) {
-        cXmlNode* node = target.AddAttribute(attribute.name());
-        node->value = attribute.value();
-        DecodeAttribute(node->value);
+        AssignAttribute(attribute.value(), target.AddAttribute(attribute.name())->value);
     }
     const char* leadingText = source.value();
     if (*leadingText) AppendText(leadingText, true, target.value);
@@ -73,25 +77,28 @@ bool Convert(const pugi::xml_node& source, cXmlNode& target, int depth, std::str
     return true;
 }
 
-}  // namespace
-
 // Replaces `entity` by `replacement` as if each first occurrence were replaced again and again
-// until none is left ("&amp;amp;" -> "&"), in one pass over the text: bytes are moved down one
-// by one, and whenever the bytes kept so far end with the entity, it is replaced there. An
-// entity cannot overlap itself, so the result is the same, and a hostile value made of
-// entities costs linear time. The replacement is never longer than the entity, so the text
-// is rewritten in place.
+// until none is left ("&amp;amp;" -> "&"), in one pass over the text: bytes are moved down,
+// and whenever the bytes kept so far end with the entity, it is replaced there. That can only
+// happen right after the entity's last byte was kept, so the bytes move in runs up to each
+// such byte. An entity cannot overlap itself, so the result is the same, and a hostile value
+// made of entities costs linear time. The replacement is never longer than the entity, so the
+// text is rewritten in place.
 void ReplaceEntity(std::string& text, std::string_view entity, std::string_view replacement) {
-    size_t read = text.find(entity);
-    if (read == std::string::npos) return;
     char* bytes = text.data();
+    const size_t size = text.size();
+    size_t read = std::string_view(bytes, size).find(entity);
+    if (read == std::string_view::npos) return;
     const size_t length = entity.size();
     const char last = entity.back();
     size_t kept = read;
-    for (; read < text.size(); ++read) {
-        const char c = bytes[read];
-        bytes[kept++] = c;
-        if (c == last && kept >= length &&
+    while (read < size) {
+        const void* stop = std::memchr(bytes + read, last, size - read);
+        const size_t end = stop ? size_t(static_cast<const char*>(stop) - bytes) + 1 : size;
+        std::memmove(bytes + kept, bytes + read, end - read);
+        kept += end - read;
+        read = end;
+        if (stop && kept >= length &&
             std::memcmp(bytes + kept - length, entity.data(), length) == 0) {
             kept -= length;
             std::memcpy(bytes + kept, replacement.data(), replacement.size());
@@ -101,17 +108,73 @@ void ReplaceEntity(std::string& text, std::string_view entity, std::string_view 
     text.resize(kept);
 }
 
+constexpr std::string_view kAmp = "&amp;";
+constexpr std::string_view kQuot = "&quot;";
+constexpr std::string_view kLineFeed = "&#xA;";
+constexpr std::string_view kReturn = "&#xD;";
+
+// The entities found in the text, one bit each in the order above.
+unsigned EntitiesIn(const std::string& text) {
+    unsigned found = 0;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while ((at = static_cast<const char*>(std::memchr(at, '&', size_t(end - at))))) {
+        const std::string_view rest(at, size_t(end - at));
+        if (rest.starts_with(kAmp)) found |= 1;
+        if (rest.starts_with(kQuot)) found |= 2;
+        if (rest.starts_with(kLineFeed)) found |= 4;
+        if (rest.starts_with(kReturn)) found |= 8;
+        ++at;
+    }
+    return found;
+}
+
+// "&quot;" and, with `returns`, "&#xD;" replaced in one pass. Neither replacement can form or
+// cut another entity, so where the text holds no "&amp;" and no "&#xA;" (whose replacements
+// can) this is what the separate passes give.
+void ReplaceQuotesAndReturns(std::string& text, bool returns) {
+    char* bytes = text.data();
+    const size_t size = text.size();
+    size_t kept = 0;
+    for (size_t read = 0; read < size;) {
+        const std::string_view rest(bytes + read, size - read);
+        if (bytes[read] != '&') {
+            bytes[kept++] = bytes[read++];
+        } else if (rest.starts_with(kQuot)) {
+            bytes[kept++] = '"';
+            read += kQuot.size();
+        } else if (returns && rest.starts_with(kReturn)) {
+            bytes[kept++] = '\n';
+            read += kReturn.size();
+        } else {
+            bytes[kept++] = bytes[read++];
+        }
+    }
+    text.resize(kept);
+}
+
+}  // namespace
+
 void DecodeText(std::string& text) {
-    if (text.find('&') == std::string::npos) return;
-    ReplaceEntity(text, "&amp;", "&");
-    ReplaceEntity(text, "&quot;", "\"");
+    const unsigned found = EntitiesIn(text);
+    if (found & 1) {
+        ReplaceEntity(text, kAmp, "&");
+        ReplaceEntity(text, kQuot, "\"");
+    } else if (found & 2) {
+        ReplaceQuotesAndReturns(text, false);
+    }
 }
 
 void DecodeAttribute(std::string& text) {
-    if (text.find('&') == std::string::npos) return;
-    DecodeText(text);
-    ReplaceEntity(text, "&#xA;", "");
-    ReplaceEntity(text, "&#xD;", "\n");
+    const unsigned found = EntitiesIn(text);
+    if (found & (1 | 4)) {
+        ReplaceEntity(text, kAmp, "&");
+        ReplaceEntity(text, kQuot, "\"");
+        ReplaceEntity(text, kLineFeed, "");
+        ReplaceEntity(text, kReturn, "\n");
+    } else if (found) {
+        ReplaceQuotesAndReturns(text, true);
+    }
 }
 
 void AppendEscaped(const std::string& text, std::string& out) {

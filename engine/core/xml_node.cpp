@@ -51,6 +51,8 @@ void cXmlNode::operator delete(void* block, size_t size) {
 
 cXmlNode::cXmlNode(std::string nodeName) : name(std::move(nodeName)) {}
 
+cXmlNode::cXmlNode(const char* nodeName) : name(nodeName) {}
+
 cXmlNode::~cXmlNode() {
     DeleteChildren();
 }
@@ -64,26 +66,29 @@ void cXmlNode::DeleteList(cXmlNode* first) {
 }
 
 void cXmlNode::DeleteChildren() {
+    if (!m_firstChild && !m_firstAttribute) return;
+    const xml_node_pool::ReleaseBatch batch;
     DeleteList(m_firstChild);
     DeleteList(m_firstAttribute);
-    m_firstChild = m_lastChild = nullptr;
-    m_firstAttribute = m_lastAttribute = nullptr;
+    m_firstChild = nullptr;
+    m_firstAttribute = nullptr;
+}
+
+void cXmlNode::Append(cXmlNode*& first, cXmlNode* node) {
+    node->m_next = nullptr;
+    if (!first) {
+        first = node;
+    } else {
+        cXmlNode* last = first->m_previous;
+        last->m_next = node;
+        node->m_previous = last;
+    }
+    first->m_previous = node;
 }
 
 void cXmlNode::AppendChild(cXmlNode* node) {
     node->m_parent = this;
-    node->m_previous = m_lastChild;
-    node->m_next = nullptr;
-    (m_lastChild ? m_lastChild->m_next : m_firstChild) = node;
-    m_lastChild = node;
-}
-
-void cXmlNode::AppendAttribute(cXmlNode* node) {
-    node->m_parent = this;
-    node->m_previous = m_lastAttribute;
-    node->m_next = nullptr;
-    (m_lastAttribute ? m_lastAttribute->m_next : m_firstAttribute) = node;
-    m_lastAttribute = node;
+    Append(m_firstChild, node);
 }
 
 void cXmlNode::AddChildNode(cXmlNode* node) {
@@ -91,9 +96,17 @@ void cXmlNode::AddChildNode(cXmlNode* node) {
 }
 
 cXmlNode* cXmlNode::AddAttribute(std::string attributeName) {
-    cXmlNode* attribute = new cXmlNode(std::move(attributeName));
-    AppendAttribute(attribute);
-    return attribute;
+    return AppendAttribute(new cXmlNode(std::move(attributeName)));
+}
+
+cXmlNode* cXmlNode::AddAttribute(const char* attributeName) {
+    return AppendAttribute(new cXmlNode(attributeName));
+}
+
+cXmlNode* cXmlNode::AppendAttribute(cXmlNode* node) {
+    node->m_parent = this;
+    Append(m_firstAttribute, node);
+    return node;
 }
 
 cXmlNode* cXmlNode::FindAttribute(const std::string& attributeName) const {
@@ -123,9 +136,7 @@ void cXmlNode::Swap(cXmlNode& other) {
     std::swap(name, other.name);
     std::swap(value, other.value);
     std::swap(m_firstChild, other.m_firstChild);
-    std::swap(m_lastChild, other.m_lastChild);
     std::swap(m_firstAttribute, other.m_firstAttribute);
-    std::swap(m_lastAttribute, other.m_lastAttribute);
     for (cXmlNode* owner : {this, &other}) {
         for (cXmlNode* node = owner->m_firstChild; node; node = node->m_next)
             node->m_parent = owner;

@@ -8,6 +8,9 @@
 class cXmlNode final {
 public:
     explicit cXmlNode(std::string nodeName = "");
+    // The same from a C string, built in place: loading makes one node per element and
+    // attribute, and a temporary name string for each is a copy too many.
+    explicit cXmlNode(const char* nodeName);
     // Destroys the children and attributes it owns.
     virtual ~cXmlNode();
     cXmlNode(const cXmlNode&) = delete;
@@ -22,7 +25,7 @@ public:
 
     cXmlNode* GetParent() const { return m_parent; }
     cXmlNode* GetNext() const { return m_next; }
-    cXmlNode* GetPrevious() const { return m_previous; }
+    cXmlNode* GetPrevious() const { return IsFirst() ? nullptr : m_previous; }
     cXmlNode* GetFirstChild() const { return m_firstChild; }
     cXmlNode* GetFirstAttribute() const { return m_firstAttribute; }
 
@@ -30,6 +33,7 @@ public:
     void AddChildNode(cXmlNode* node);
     // A new attribute with an empty value as the last one; the caller sets its value.
     cXmlNode* AddAttribute(std::string attributeName);
+    cXmlNode* AddAttribute(const char* attributeName);
     // The first attribute of exactly that name, or null.
     cXmlNode* FindAttribute(const std::string& attributeName) const;
     // Follows the path through the first child of each name; an empty path gives the first
@@ -44,18 +48,21 @@ public:
     void Swap(cXmlNode& other);
 
 private:
+    bool IsFirst() const {
+        return !m_parent || m_parent->m_firstChild == this || m_parent->m_firstAttribute == this;
+    }
+    static void Append(cXmlNode*& first, cXmlNode* node);
     void AppendChild(cXmlNode* node);
-    void AppendAttribute(cXmlNode* node);
+    cXmlNode* AppendAttribute(cXmlNode* node);
     static void DeleteList(cXmlNode* first);
 
     cXmlNode* m_parent = nullptr;
     cXmlNode* m_next = nullptr;
+    // The first node of a list keeps the list's last node here, so that building a large
+    // document appends in constant time without a larger node.
     cXmlNode* m_previous = nullptr;
     cXmlNode* m_firstChild = nullptr;
     cXmlNode* m_firstAttribute = nullptr;
-    // Ends of the two lists, so building a large document appends in constant time.
-    cXmlNode* m_lastChild = nullptr;
-    cXmlNode* m_lastAttribute = nullptr;
 };
 
 // The value of the attribute `attributeName`, else `defaultValue`.

@@ -87,6 +87,21 @@ struct Filling {
 
 thread_local Filling t_filling;
 
+// Releases not yet handed back to their chunk, while a ReleaseBatch is alive.
+struct Pending {
+    int batches = 0;
+    Chunk* chunk = nullptr;
+    int count = 0;
+
+    void Flush() {
+        if (chunk) Drop(chunk, count);
+        chunk = nullptr;
+        count = 0;
+    }
+};
+
+thread_local Pending t_pending;
+
 }  // namespace
 
 void* Allocate(size_t size) {
@@ -106,7 +121,27 @@ void* Allocate(size_t size) {
 }
 
 void Release(void* block) {
-    if (block) Drop(ChunkOf(block), 1);
+    if (!block) return;
+    Chunk* chunk = ChunkOf(block);
+    Pending& pending = t_pending;
+    if (pending.batches == 0) {
+        Drop(chunk, 1);
+        return;
+    }
+    if (chunk != pending.chunk) {
+        pending.Flush();
+        pending.chunk = chunk;
+    }
+    ++pending.count;
+}
+
+ReleaseBatch::ReleaseBatch() {
+    ++t_pending.batches;
+}
+
+ReleaseBatch::~ReleaseBatch() {
+    Pending& pending = t_pending;
+    if (--pending.batches == 0) pending.Flush();
 }
 
 }  // namespace xml_node_pool

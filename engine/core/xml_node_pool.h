@@ -15,6 +15,17 @@ namespace xml_node_pool {
 void* Allocate(size_t size);
 void Release(void* block);
 
+// While one is alive on a thread, that thread's releases are counted per chunk and handed
+// back when the run of blocks from one chunk ends, or the last batch ends: freeing a whole
+// tree then costs one atomic operation per chunk instead of one per node. Batches nest.
+class ReleaseBatch {
+public:
+    ReleaseBatch();
+    ~ReleaseBatch();
+    ReleaseBatch(const ReleaseBatch&) = delete;
+    ReleaseBatch& operator=(const ReleaseBatch&) = delete;
+};
+
 constexpr size_t kMaxBlock = 256;
 
 }  // namespace xml_node_pool

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -79,14 +78,7 @@ public:
         return WEXITSTATUS(status);
     }
 
-    // Below GAME_BUILD_DIR, else beside this test's own folder in the build tree.
-    static std::string GamePath() {
-        const char* build = std::getenv("GAME_BUILD_DIR");
-        if (build && *build) return std::string(build) + "/app/game";
-        std::error_code error;
-        const fs::path self = fs::read_symlink("/proc/self/exe", error);
-        return (self.parent_path().parent_path() / "app" / "game").string();
-    }
+    static std::string GamePath() { return std::string(GAME_BUILD_DIR) + "/app/game"; }
 
 private:
     pid_t m_pid = -1;

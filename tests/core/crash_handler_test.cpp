@@ -200,6 +200,7 @@ struct CrashCase {
     int signal;
     const char* fault;
     const char* function;
+    friend void PrintTo(const CrashCase& c, std::ostream* os) { *os << c.mode; }
 };
 
 class CrashReportTest : public ::testing::TestWithParam<CrashCase> {};

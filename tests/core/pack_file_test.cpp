@@ -199,6 +199,7 @@ struct BadPack {
     std::string bytes;
     size_t resources;    // how many entries survive
     const char* logged;  // a text the log must show, or null for silence
+    friend void PrintTo(const BadPack& c, std::ostream* os) { *os << c.name; }
 };
 
 std::string Patched(std::string bytes, size_t at, const std::string& with) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/sdl/sdl_window.h"
 #include "support/fake_loop.h"
 #include "support/temp_dir.h"
 
@@ -223,6 +224,21 @@ TEST(Application, ASecondCopyGetsNoWindow) {
     EXPECT_EQ(second.GetWindow(), nullptr);
     EXPECT_TRUE(std::filesystem::exists(runtime.path() / "Sample_2my_project.lock"));
     unsetenv("XDG_RUNTIME_DIR");
+}
+
+TEST(Application, TheWindowOpensWithItsTitleAndTakesNarrowAndWideTitles) {
+    cWin32Application app;
+    StartupParams params;
+    params.showState = 0;
+    params.singleInstance = false;
+    ASSERT_TRUE(app.CreateAppWindow(params, "Sample_2", "Loading..."));
+    ASSERT_NE(app.GetWindow(), nullptr);
+    EXPECT_EQ(app.GetWindow()->GetTitle(), "Loading...");
+    app.SetTitle(std::string("Cheat mode"));
+    EXPECT_EQ(app.GetWindow()->GetTitle(), "Cheat mode");
+    app.SetTitle(WString(u"\u0418\u0433\u0440\u0430"));
+    EXPECT_EQ(app.GetWindow()->GetTitle(), "\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0");
+    EXPECT_TRUE(app.SetWindowMode(0, 0, 800, 600, false));
 }
 
 }  // namespace

@@ -50,4 +50,35 @@ TEST(XmlNodePoolTest, BlocksMadeOnOneThreadAreFreedOnOthers) {
     xml_node_pool::Release(again);
 }
 
+TEST(XmlNodePoolTest, ABatchHandsItsChunksBackWhenTheLastBatchEnds) {
+    std::vector<void*> blocks(3000);  // several chunks' worth
+    std::thread maker([&] {
+        for (void*& block : blocks) block = xml_node_pool::Allocate(kBlock);
+    });
+    maker.join();
+    const auto chunkOf = [](void* block) {
+        return reinterpret_cast<uintptr_t>(block) & ~uintptr_t(64 * 1024 - 1);
+    };
+    std::set<uintptr_t> chunks;
+    for (void* block : blocks) chunks.insert(chunkOf(block));
+    {
+        const xml_node_pool::ReleaseBatch outer;
+        {
+            const xml_node_pool::ReleaseBatch inner;
+            for (size_t i = 0; i < blocks.size(); i += 2) xml_node_pool::Release(blocks[i]);
+        }
+        for (size_t i = 1; i < blocks.size(); i += 2) xml_node_pool::Release(blocks[i]);
+    }
+    // Every emptied chunk is kept for reuse: as many blocks again fill the same chunks.
+    std::vector<void*> again(blocks.size());
+    std::thread user([&] {
+        for (void*& block : again) block = xml_node_pool::Allocate(kBlock);
+    });
+    user.join();
+    for (void* block : again) {
+        EXPECT_EQ(chunks.count(chunkOf(block)), 1u);
+        xml_node_pool::Release(block);
+    }
+}
+
 }  // namespace

@@ -64,6 +64,32 @@ TEST(XmlNodeTest, SwapReparentsAndDeleteChildrenEmpties) {
     EXPECT_EQ(right.FindChild("")->name, "again");
 }
 
+TEST(XmlNodeTest, PreviousLinksRunBackToTheFirstOfEachList) {
+    cXmlNode left("left");
+    cXmlNode right("right");
+    for (const char* name : {"a", "b", "c"}) {
+        left.AddChild(name);
+        left.AddAttribute(name);
+    }
+    right.AddChild("only");
+    left.Swap(right);
+    const auto backwards = [](const cXmlNode* first) {
+        const cXmlNode* last = first;
+        while (last->GetNext()) last = last->GetNext();
+        std::string names;
+        for (const cXmlNode* node = last; node; node = node->GetPrevious()) names += node->name;
+        return names;
+    };
+    EXPECT_EQ(backwards(right.GetFirstChild()), "cba");
+    EXPECT_EQ(backwards(right.GetFirstAttribute()), "cba");
+    EXPECT_EQ(backwards(left.GetFirstChild()), "only");
+    right.AddChild("d");
+    right.AddAttribute("d");
+    EXPECT_EQ(backwards(right.GetFirstChild()), "dcba");
+    EXPECT_EQ(backwards(right.GetFirstAttribute()), "dcba");
+    EXPECT_EQ(right.GetPrevious(), nullptr);
+}
+
 TEST(XmlNodeTest, AddChildNodeTakesOnlyANodeWithoutParent) {
     cXmlNode root("root");
     cXmlNode other("other");

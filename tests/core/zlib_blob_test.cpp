@@ -55,6 +55,7 @@ TEST(ZlibBlob, PacksIncompressibleDataWithinTheBound) {
 struct BadBlob {
     const char* name;
     std::string bytes;
+    friend void PrintTo(const BadBlob& c, std::ostream* os) { *os << c.name; }
 };
 
 std::string WithStatedSize(std::string blob, uint32_t size) {

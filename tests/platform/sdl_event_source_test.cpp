@@ -137,22 +137,4 @@ TEST_F(SdlEvents, TextMotionAndWheelKeepTheirValues) {
     EXPECT_EQ(Translate(wheel).wheel, -1);
 }
 
-TEST_F(SdlEvents, WindowCanBeCreatedRetitledAndResized) {
-    platform::WindowOptions options;
-    options.shown = false;
-    ASSERT_TRUE(m_window.Create("Loading...", options)) << m_window.LastError();
-    ASSERT_NE(m_window.NativeHandle(), nullptr);
-    EXPECT_STREQ(SDL_GetWindowTitle(m_window.NativeHandle()), "Loading...");
-    m_window.SetTitle("\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0");
-    EXPECT_STREQ(SDL_GetWindowTitle(m_window.NativeHandle()), "\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0");
-    EXPECT_TRUE(m_window.SetMode(0, 0, 800, 600, false));
-    int width = 0, height = 0;
-    m_window.GetClientSize(width, height);
-    EXPECT_EQ(width, 800);
-    EXPECT_EQ(height, 600);
-    EXPECT_EQ(SDL_GetWindowFlags(m_window.NativeHandle()) & SDL_WINDOW_OPENGL,
-              Uint32{SDL_WINDOW_OPENGL});
-    EXPECT_FALSE(m_window.SetIconFromFile("/nonexistent/icon.bmp"));
-}
-
 }  // namespace

@@ -69,6 +69,10 @@ void SdlWindow::SetTitle(const std::string& utf8) {
     if (m_window) SDL_SetWindowTitle(m_window, utf8.c_str());
 }
 
+std::string SdlWindow::GetTitle() const {
+    return m_window ? SDL_GetWindowTitle(m_window) : "";
+}
+
 void SdlWindow::Hide() {
     if (m_window) SDL_HideWindow(m_window);
 }

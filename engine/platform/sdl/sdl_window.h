@@ -28,9 +28,9 @@ public:
     bool InitVideo();
     // Creates the window at a default size; the graphics device sizes it through SetMode.
     bool Create(const char* title, const WindowOptions& options);
-    bool IsCreated() const { return m_window != nullptr; }
 
     void SetTitle(const std::string& utf8);
+    std::string GetTitle() const;
     // Takes the window off the screen; it is destroyed with this object.
     void Hide();
     // Full screen covers the desktop at its own resolution; windowed places the client area
