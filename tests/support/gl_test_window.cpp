@@ -64,3 +64,24 @@ bool ColorNear(uint32_t actual, uint32_t expected, int tolerance, std::string* w
 }
 
 }  // namespace testing_support
+
+// Leak checking in the programs that open GL windows. The checker's scan of thread-local
+// storage trips over the dynamic TLS that the dlopen'ed GL driver stack leaves behind (it
+// crashes at exit, depending on memory layout), so these programs do not scan TLS; what that
+// leaves unreferenced is the loader's and the drivers' own bookkeeping, suppressed by module.
+extern "C" const char* __lsan_default_options() {
+    return "use_tls=0";
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:add_to_global_resize\n"
+           "leak:_dlerror_run\n"
+           "leak:_dl_exception_create\n"
+           "leak:_dl_map_object_deps\n"
+           "leak:libSDL2\n"
+           "leak:libEGL_mesa\n"
+           "leak:libGLX_mesa\n"
+           "leak:libglapi\n"
+           "leak:_dri.so\n"
+           "leak:libLLVM\n";
+}
