@@ -15,12 +15,7 @@ void cIndexBuffer::SetCapacity(unsigned n) {
     if (n == 0 || device == nullptr) return;
     m_buffer = device->CreateIndexBuffer(n * 2, platform::kUsageWriteOnly, platform::Pool::Managed);
     if (!old || !m_buffer || m_used == 0) return;
-    const uint32_t bytes = m_used * 2;
-    const uint8_t* from = old->Lock(0, bytes, platform::kLockNone);
-    uint8_t* to = m_buffer->Lock(0, bytes, platform::kLockNone);
-    if (from && to) std::memcpy(to, from, bytes);
-    if (to) m_buffer->Unlock();
-    if (from) old->Unlock();
+    platform::CopyBufferPrefix(*old, *m_buffer, m_used * 2);
 }
 
 void cIndexBuffer::Resize(unsigned n) {

@@ -57,12 +57,7 @@ void cVertexBuffer::Reallocate(unsigned n, bool keep) {
                                                       m_fvf, platform::Pool::Managed);
     if (!keep || !old || !m_buffer || m_used == 0) return;
     // Growing keeps the vertices already there: appends build on them.
-    const uint32_t bytes = m_used * m_stride;
-    const uint8_t* from = old->Lock(0, bytes, platform::kLockNone);
-    uint8_t* to = m_buffer->Lock(0, bytes, platform::kLockNone);
-    if (from && to) std::memcpy(to, from, bytes);
-    if (to) m_buffer->Unlock();
-    if (from) old->Unlock();
+    platform::CopyBufferPrefix(*old, *m_buffer, m_used * m_stride);
 }
 
 void cVertexBuffer::Resize(unsigned n) {

@@ -1,6 +1,7 @@
 #include "platform/render_resources.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/platform_log.h"
 
@@ -49,6 +50,15 @@ CpuShadow::LockRecord CpuShadow::LastLock() const {
 int CpuShadow::LockCount() const {
     std::lock_guard<std::mutex> guard(m_recordMutex);
     return m_lockCount;
+}
+
+bool CopyBufferPrefix(DeviceBuffer& from, DeviceBuffer& to, uint32_t bytes) {
+    const uint8_t* source = from.Lock(0, bytes, kLockNone);
+    uint8_t* target = to.Lock(0, bytes, kLockNone);
+    if (source && target) std::memcpy(target, source, bytes);
+    if (target) to.Unlock();
+    if (source) from.Unlock();
+    return source && target;
 }
 
 namespace {

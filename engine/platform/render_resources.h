@@ -104,6 +104,10 @@ private:
     CpuShadow m_shadow;
 };
 
+// Copies the first `bytes` of `from` into `to` (both locked for the copy); false when either
+// lock fails. Buffers that grow keep their contents this way.
+bool CopyBufferPrefix(DeviceBuffer& from, DeviceBuffer& to, uint32_t bytes);
+
 class DeviceSurface;
 
 // Level 0 only. Pixels are four bytes each in B, G, R, A order whatever the requested format;
