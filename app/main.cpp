@@ -7,14 +7,21 @@
 
 #include "core/config.h"
 #include "core/crash_handler.h"
+#include "core/file.h"
+#include "core/file_stream.h"
 #include "core/game_base.h"
 #include "core/input_manager.h"
 #include "core/log.h"
 #include "core/random.h"
+#include "core/resource_manager.h"
 #include "core/singleton.h"
+#include "core/text_manager.h"
 #include "core/win32_application.h"
 #include "graphics/graphics.h"
 #include "platform/posix/quit_signals.h"
+#include "scene/scene_manager.h"
+#include "sound/sound_manager.h"
+#include "sound/sound_player.h"
 
 namespace {
 
@@ -30,10 +37,18 @@ const char kStartTitle[] = "Loading...";
 class cIdleGame : public cGameBase {
 public:
     bool IsDeviceReady() override { return cGraphics::Instance()->IsDeviceReady(); }
-    bool Update(float dt) override { return cInputManager::Instance()->Update(dt); }
+    bool Update(float dt) override {
+        cInputManager::Instance()->Update(dt);
+        cSceneManager::Instance()->ProcessInput();
+        cSceneManager::Instance()->Update(dt);
+        cSoundManager::Instance()->Update(dt);
+        cSoundPlayer::Instance()->DropFinished();
+        return true;
+    }
     void Render() override {
         cGraphics* graphics = cGraphics::Instance();
         graphics->BeginFrame();
+        cSceneManager::Instance()->Draw();
         if (platform::RenderDevice* device = graphics->GetDevice()) {
             device->EndScene();
             device->Present();
@@ -42,6 +57,25 @@ public:
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 };
+
+// Writes a loaded group as a pack file in the current folder (the pack writer empties it first).
+void WritePack(const std::string& group, const std::string& fileName) {
+    cFileStream file(fileName, kOpenAlways, kAccessRead | kAccessWrite, kShareRead);
+    cResourceManager::Instance()->SavePack(group, file, 0);
+}
+
+void CreateServices() {
+    cSceneManager::Instance();
+    cTextManager::Instance();
+    cSoundManager::Instance();
+}
+
+void LoadResourceGroups() {
+    cResourceManager* resources = cResourceManager::Instance();
+    resources->LoadGroup("data");
+    resources->LoadGroup("localization");
+    resources->LoadGroup("splash");
+}
 
 std::string JoinArguments(int argc, char** argv) {
     std::string line;
@@ -69,6 +103,14 @@ int GameMain(const StartupParams& params) {
         graphics->SetScreenRect(0, 0, 1024, 768);
         graphics->Create(graphics->GetRequestedSettings());
         cInputManager::Instance()->Init(false);
+        CreateServices();
+        LoadResourceGroups();
+        if (params.commandLine.find("-pack") != std::string::npos) {
+            // Writing packs is a tool run: the player's configuration stays as it was.
+            WritePack("data", "my_data");
+            WritePack("localization", "my_localization");
+            return 0;
+        }
         cIdleGame game;
         app->Run(game);
     }

@@ -38,8 +38,10 @@ const char kSavedConfig[] =
 
 class GameProcess {
 public:
-    // Starts the game with the test's environment plus `overrides`.
-    GameProcess(const std::map<std::string, std::string>& overrides) {
+    // Starts the game with the test's environment plus `overrides`, with `arguments`, in
+    // `folder` (the test's own current folder when empty).
+    GameProcess(const std::map<std::string, std::string>& overrides,
+                const std::vector<std::string>& arguments = {}, const fs::path& folder = {}) {
         std::map<std::string, std::string> variables;
         for (char** entry = environ; *entry; ++entry) {
             const std::string text = *entry;
@@ -54,11 +56,19 @@ public:
         for (std::string& text : texts) envp.push_back(text.data());
         envp.push_back(nullptr);
 
-        const std::string program = GamePath();
-        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-        if (posix_spawn(&m_pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) {
+        std::string program = GamePath();
+        std::vector<std::string> words = arguments;
+        std::vector<char*> argv{program.data()};
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+        if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) !=
+            0) {
             m_pid = -1;
         }
+        posix_spawn_file_actions_destroy(&actions);
     }
     ~GameProcess() {
         if (m_pid > 0) {
@@ -172,6 +182,26 @@ TEST_F(GameSmoke, WithoutADisplayTheFailureIsLoggedAndTheProgramEndsNormally) {
     const std::string log = ReadFile(FindFile(kLogName));
     EXPECT_NE(log.find("Creation window failed"), std::string::npos) << log;
     EXPECT_NE(log.find(" Log end: "), std::string::npos) << log;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameSmoke, PackSwitchWritesBothGroupsAsPacksAndLeavesTheConfigurationAlone) {
+    m_home.Write("game/data/config/game_config.xml", "<game_config><texts/></game_config>");
+    m_home.Write("game/localization/strings.xml", "<strings><string id=\"a\" text=\"b\"/></strings>");
+    m_home.Write("game/my_data", std::string(100000, 'x'));
+    GameProcess game(Environment(), {"-pack"}, m_home.path() / "game");
+    ASSERT_TRUE(game.Started());
+    EXPECT_EQ(game.Wait(), 0);
+    for (const char* pack : {"game/my_data", "game/my_localization"}) {
+        const std::string bytes = m_home.Read(pack);
+        EXPECT_EQ(bytes.substr(0, 4), "RDFZ") << pack;
+        // Written afresh: nothing of the older, longer file is left behind.
+        EXPECT_EQ(bytes.find("xxxx"), std::string::npos) << pack;
+    }
+    EXPECT_TRUE(FindFile(kConfigName).empty());
 }
 
 }  // namespace
