@@ -65,13 +65,18 @@ int RenameFile(const std::string& from, const std::string& to) {
 }
 
 bool SaveFileSafely(const std::string& path, const void* bytes, int count) {
-    const std::string temporary = path + ".tmp";
+    return SaveFileVia(path + ".tmp", path, bytes, count);
+}
+
+bool SaveFileVia(const std::string& temporary, const std::string& path, const void* bytes,
+                 int count, SaveHook beforeReplace) {
     bool written = false;
     {
         cFileStream file(temporary, kCreateAlways, kAccessRead | kAccessWrite, kShareRead);
-        if (!file.IsOpen()) return false;
-        written = file.Write(bytes, count) == count && file.Sync();
+        written = file.IsOpen() && (count == 0 || file.Write(bytes, count) == count) &&
+                  file.Sync();
     }
+    if (written && beforeReplace) beforeReplace(temporary);
     if (written && platform::ReplaceFile(temporary, path)) return true;
     LOG_ERROR("Could not save file: %s", path.c_str());
     platform::RemoveFile(temporary);

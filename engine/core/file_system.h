@@ -25,3 +25,9 @@ int RenameFile(const std::string& from, const std::string& to);
 // Writes `bytes` to a temporary file beside `path`, syncs it and moves it over `path`, so a
 // failed or cut write leaves the old file as it was. Logs and returns false on failure.
 bool SaveFileSafely(const std::string& path, const void* bytes, int count);
+
+// The same through the given temporary file. `beforeReplace`, when set, is called once the
+// temporary file is complete on the disk and before it replaces `path`.
+using SaveHook = void (*)(const std::string& temporaryPath);
+bool SaveFileVia(const std::string& temporary, const std::string& path, const void* bytes,
+                 int count, SaveHook beforeReplace = nullptr);

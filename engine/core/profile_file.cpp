@@ -2,11 +2,9 @@
 
 #include <cstdio>
 
-#include "core/file_stream.h"
-#include "core/log.h"
+#include "core/file_system.h"
 #include "core/memory_stream.h"
 #include "core/strings.h"
-#include "platform/posix/folders.h"
 
 namespace {
 
@@ -59,18 +57,7 @@ std::string ProfileFolderOf(const std::string& path) {
 bool SaveProfileFileSafely(const std::string& path, const cMemoryStream& content) {
     const std::string folder = ProfileFolderOf(path);
     const std::string temporary = folder.empty() ? "temp_file" : folder + "\\temp_file";
-    bool written = false;
-    {
-        cFileStream file(temporary, kCreateAlways, kAccessRead | kAccessWrite, kShareRead);
-        const int size = content.GetSize();
-        written = file.IsOpen() && (size == 0 || file.Write(content.GetData(), size) == size) &&
-                  file.Sync();
-    }
-    if (written && g_saveHook) g_saveHook(temporary);
-    if (written && platform::ReplaceFile(temporary, path)) return true;
-    LOG_WARNING("Could not save %s; the previous file is kept", path.c_str());
-    platform::RemoveFile(temporary);
-    return false;
+    return SaveFileVia(temporary, path, content.GetData(), content.GetSize(), g_saveHook);
 }
 
 void SetProfileSaveHook(ProfileSaveHook hook) {

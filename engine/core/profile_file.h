@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/file_system.h"
 #include "core/types.h"
 
 class cMemoryStream;
@@ -24,7 +25,7 @@ bool SaveProfileFileSafely(const std::string& path, const cMemoryStream& content
 
 // Called once the temporary file is complete on the disk and before it replaces the target;
 // lets a test stop a process exactly there. Null for none.
-using ProfileSaveHook = void (*)(const std::string& temporaryPath);
+using ProfileSaveHook = SaveHook;
 void SetProfileSaveHook(ProfileSaveHook hook);
 
 // The folder of a program path (backslashes), without the final separator.
