@@ -6,9 +6,9 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "core/memory_stream.h"
+#include "core/files/memory_stream.h"
 #include "core/strings.h"
-#include "core/xml_document.h"
+#include "core/xml/xml_document.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "core/data_resource.h"
-#include "core/file_stream.h"
-#include "core/pack_file.h"
-#include "core/resource_group.h"
-#include "core/resource_manager.h"
-#include "core/zlib_blob.h"
+#include "core/resources/data_resource.h"
+#include "core/files/file_stream.h"
+#include "core/resources/pack_file.h"
+#include "core/resources/resource_group.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/zlib_blob.h"
 
 namespace fs = std::filesystem;
 

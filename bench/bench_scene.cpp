@@ -8,7 +8,7 @@
 
 #include "core/random.h"
 #include "core/singleton.h"
-#include "graphics/matrix.h"
+#include "graphics/math/matrix.h"
 #include "scene/object_visual.h"
 #include "scene/scene_manager.h"
 

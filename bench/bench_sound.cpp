@@ -10,7 +10,7 @@
 #include <mutex>
 #include <vector>
 
-#include "core/memory_stream.h"
+#include "core/files/memory_stream.h"
 #include "platform/audio/manual_backend.h"
 #include "sound/ogg_decoder.h"
 #include "sound/sound_channel.h"

@@ -7,11 +7,11 @@
 #include <system_error>
 
 #include "build_step.h"
-#include "core/file_stream.h"
-#include "core/resource_group.h"
-#include "core/resource_manager.h"
+#include "core/files/file_stream.h"
+#include "core/resources/resource_group.h"
+#include "core/resources/resource_manager.h"
 #include "core/singleton.h"
-#include "core/text_manager.h"
+#include "core/text/text_manager.h"
 #include "platform/posix/native_path.h"
 
 namespace fs = std::filesystem;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/file_stream.h"
-#include "core/file_system.h"
-#include "core/folder_listing.h"
-#include "core/xml_document.h"
+#include "core/files/file_stream.h"
+#include "core/files/file_system.h"
+#include "core/files/folder_listing.h"
+#include "core/xml/xml_document.h"
 
 cConfig::cConfig() {
     const std::string exeFolder = GetExeFolder();

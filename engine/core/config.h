@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/property_map.h"
+#include "core/properties/property_map.h"
 #include "core/singleton.h"
 
 class cConfig : public Singletone<cConfig> {

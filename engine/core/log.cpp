@@ -5,9 +5,9 @@
 #include <ctime>
 
 #include "core/config.h"
-#include "core/file_stream.h"
-#include "core/file_system.h"
-#include "core/property_value.h"
+#include "core/files/file_stream.h"
+#include "core/files/file_system.h"
+#include "core/properties/property_value.h"
 #include "platform/platform_log.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "graphics/application_window.h"
 
-#include "core/win32_application.h"
+#include "core/app/win32_application.h"
 #include "platform/sdl/sdl_window.h"
 
 bool cApplicationWindow::SetWindowMode(int x, int y, int width, int height, bool fullScreen) {

@@ -1,6 +1,6 @@
 #include "graphics/camera.h"
 
-#include "graphics/math_helpers.h"
+#include "graphics/math/math_helpers.h"
 
 void cCamera::SetOrtho(float x, float y, float width, float height, float nearZ, float farZ) {
     m_projection = MatrixOrthoOffCenterLH(x, x + width, y, y + height, nearZ, farZ);

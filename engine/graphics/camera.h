@@ -6,13 +6,13 @@
 
 #include <optional>
 
-#include "graphics/bounding_box.h"
+#include "graphics/math/bounding_box.h"
 #include "graphics/camera_target.h"
-#include "graphics/frustum.h"
-#include "graphics/matrix.h"
-#include "graphics/ray.h"
-#include "graphics/vec3.h"
-#include "graphics/viewport.h"
+#include "graphics/math/frustum.h"
+#include "graphics/math/matrix.h"
+#include "graphics/math/ray.h"
+#include "graphics/math/vec3.h"
+#include "graphics/math/viewport.h"
 
 class cCamera {
 public:

@@ -2,8 +2,8 @@
 // device implements it; tests record the calls. Keeps the camera free of the device itself.
 #pragma once
 
-#include "graphics/bounding_box.h"
-#include "graphics/matrix.h"
+#include "graphics/math/bounding_box.h"
+#include "graphics/math/matrix.h"
 
 class cCamera;
 

@@ -4,7 +4,7 @@
 
 #include "core/config.h"
 #include "core/log.h"
-#include "core/win32_application.h"
+#include "core/app/win32_application.h"
 #include "graphics/application_window.h"
 #include "platform/gl/gl_render_system.h"
 

@@ -11,13 +11,13 @@
 #include <mutex>
 
 #include "core/singleton.h"
-#include "graphics/bounding_box.h"
+#include "graphics/math/bounding_box.h"
 #include "graphics/camera_target.h"
 #include "graphics/display_mode.h"
 #include "graphics/graphics_object.h"
 #include "graphics/graphics_window.h"
 #include "graphics/index_buffer.h"
-#include "graphics/matrix.h"
+#include "graphics/math/matrix.h"
 #include "platform/render_device.h"
 
 class cGraphics : public cDirectXGraphicsObject,

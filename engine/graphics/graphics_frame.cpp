@@ -2,7 +2,7 @@
 // viewport and clip rectangle, and what cameras set through it.
 #include "core/log.h"
 #include "graphics/graphics.h"
-#include "graphics/math_helpers.h"
+#include "graphics/math/math_helpers.h"
 
 using platform::RenderState;
 using platform::StageState;

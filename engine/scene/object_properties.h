@@ -3,7 +3,7 @@
 // its next update has brought its pose and animations up to date.
 #pragma once
 
-#include "core/property_map.h"
+#include "core/properties/property_map.h"
 
 class cSceneObject;
 

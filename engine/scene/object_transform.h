@@ -5,8 +5,8 @@
 // ancestor. Main thread once attached.
 #pragma once
 
-#include "graphics/color.h"
-#include "graphics/matrix.h"
+#include "graphics/math/color.h"
+#include "graphics/math/matrix.h"
 
 class cObjectTransform {
 public:

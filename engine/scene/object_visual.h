@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "graphics/bounding_box.h"
-#include "graphics/ray.h"
+#include "graphics/math/bounding_box.h"
+#include "graphics/math/ray.h"
 
 class cSceneObject;
 

@@ -14,7 +14,7 @@
 #include "core/critical_section.h"
 #include "core/factory.h"
 #include "core/singleton.h"
-#include "graphics/ray.h"
+#include "graphics/math/ray.h"
 #include "scene/draw_list.h"
 #include "scene/scene_object.h"
 

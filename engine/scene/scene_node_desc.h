@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/matrix.h"
+#include "graphics/math/matrix.h"
 
 struct AnimationDesc {
     std::string name;

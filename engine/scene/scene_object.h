@@ -13,8 +13,8 @@
 
 #include "core/delegate.h"
 #include "core/types.h"
-#include "graphics/bounding_box.h"
-#include "graphics/ray.h"
+#include "graphics/math/bounding_box.h"
+#include "graphics/math/ray.h"
 #include "scene/animation_controller.h"
 #include "scene/draw_list.h"
 #include "scene/motion_controller.h"

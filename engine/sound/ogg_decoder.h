@@ -9,7 +9,7 @@
 #include <memory>
 #include <mutex>
 
-#include "core/stream.h"
+#include "core/files/stream.h"
 #include "sound/sound_decoder.h"
 
 class cOggDecoder : public cSoundDecoder {

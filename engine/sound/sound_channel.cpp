@@ -4,7 +4,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "core/resource.h"
+#include "core/resources/resource.h"
 #include "platform/audio/audio_buffer.h"
 #include "sound/sound_device.h"
 

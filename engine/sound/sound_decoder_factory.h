@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "core/stream.h"
+#include "core/files/stream.h"
 #include "sound/sound_decoder.h"
 
 // Takes the stream and returns a decoder when it accepts the data; otherwise leaves the

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/config.h"
-#include "core/property_value.h"
-#include "core/win32_application.h"
+#include "core/properties/property_value.h"
+#include "core/app/win32_application.h"
 
 namespace {
 

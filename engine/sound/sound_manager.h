@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/delegate.h"
-#include "core/resource_handle.h"
+#include "core/resources/resource_handle.h"
 #include "core/singleton.h"
 #include "sound/sound_channel.h"
 #include "sound/sound_device.h"

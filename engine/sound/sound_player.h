@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "core/resource_handle.h"
+#include "core/resources/resource_handle.h"
 #include "core/singleton.h"
 #include "sound/sound_resource.h"
 

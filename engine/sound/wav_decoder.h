@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "core/stream.h"
-#include "core/sub_stream.h"
+#include "core/files/stream.h"
+#include "core/files/sub_stream.h"
 #include "sound/sound_decoder.h"
 
 // Where a WAV file's sound lies, read from its chunks; offsets count from the file's start.

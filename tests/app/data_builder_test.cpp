@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
-#include "core/data_resource.h"
-#include "core/resource_group.h"
-#include "core/resource_handle.h"
-#include "core/text_manager.h"
-#include "core/text_resource.h"
-#include "core/xml_resource.h"
+#include "core/resources/data_resource.h"
+#include "core/resources/resource_group.h"
+#include "core/resources/resource_handle.h"
+#include "core/text/text_manager.h"
+#include "core/text/text_resource.h"
+#include "core/resources/xml_resource.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "core/archiver.h"
+#include "core/resources/archiver.h"
 
 #include <gtest/gtest.h>
 
-#include "core/memory_stream.h"
+#include "core/files/memory_stream.h"
 #include "resource_fixtures.h"
 
 namespace {

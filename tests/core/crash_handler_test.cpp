@@ -1,4 +1,4 @@
-#include "core/crash_handler.h"
+#include "core/crash/crash_handler.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

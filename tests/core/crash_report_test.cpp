@@ -1,4 +1,4 @@
-#include "core/crash_report.h"
+#include "core/crash/crash_report.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "core/crash_demangle.h"
-#include "core/crash_handler.h"
-#include "core/crash_text.h"
+#include "core/crash/crash_demangle.h"
+#include "core/crash/crash_handler.h"
+#include "core/crash/crash_text.h"
 
 namespace {
 

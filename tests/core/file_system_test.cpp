@@ -1,8 +1,8 @@
-#include "core/file_system.h"
+#include "core/files/file_system.h"
 
 #include <gtest/gtest.h>
 
-#include "core/folder_listing.h"
+#include "core/files/folder_listing.h"
 #include "platform/posix/native_path.h"
 #include "support/temp_dir.h"
 

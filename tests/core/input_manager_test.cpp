@@ -1,8 +1,8 @@
-#include "core/input_manager.h"
+#include "core/input/input_manager.h"
 
 #include <gtest/gtest.h>
 
-#include "core/win32_application.h"
+#include "core/app/win32_application.h"
 #include "platform/sdl/event_source.h"
 #include "support/fake_loop.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/config.h"
-#include "core/file_system.h"
+#include "core/files/file_system.h"
 #include "platform/platform_log.h"
 #include "platform/posix/native_path.h"
 #include "support/temp_dir.h"

@@ -1,17 +1,17 @@
-#include "core/pack_file.h"
+#include "core/resources/pack_file.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <thread>
 
-#include "core/archiver.h"
-#include "core/data_resource.h"
-#include "core/file_stream.h"
-#include "core/memory_stream.h"
-#include "core/resource_group.h"
-#include "core/resource_handle.h"
-#include "core/stream_io.h"
+#include "core/resources/archiver.h"
+#include "core/resources/data_resource.h"
+#include "core/files/file_stream.h"
+#include "core/files/memory_stream.h"
+#include "core/resources/resource_group.h"
+#include "core/resources/resource_handle.h"
+#include "core/files/stream_io.h"
 #include "resource_fixtures.h"
 #include "support/temp_dir.h"
 

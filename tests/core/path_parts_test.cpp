@@ -1,4 +1,4 @@
-#include "core/path_parts.h"
+#include "core/files/path_parts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/profile.h"
+#include "core/profiles/profile.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -8,8 +8,8 @@
 
 #include "child_process.h"
 #include "core/config.h"
-#include "core/profile_file.h"
-#include "core/profile_manager.h"
+#include "core/profiles/profile_file.h"
+#include "core/profiles/profile_manager.h"
 #include "profile_test_support.h"
 #include "support/temp_dir.h"
 

@@ -1,6 +1,6 @@
 #include "profile_test_support.h"
 
-#include "core/stream_io.h"
+#include "core/files/stream_io.h"
 #include "core/strings.h"
 
 namespace testing_support {

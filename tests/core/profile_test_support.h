@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/profile.h"
+#include "core/profiles/profile.h"
 
 namespace testing_support {
 

@@ -1,11 +1,11 @@
-#include "core/property_map.h"
+#include "core/properties/property_map.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <vector>
 
-#include "core/property_value_modifier.h"
+#include "core/properties/property_value_modifier.h"
 
 namespace {
 

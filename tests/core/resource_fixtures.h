@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/log.h"
-#include "core/memory_stream.h"
-#include "core/resource.h"
-#include "core/resource_manager.h"
+#include "core/files/memory_stream.h"
+#include "core/resources/resource.h"
+#include "core/resources/resource_manager.h"
 
 namespace resource_test {
 

@@ -1,10 +1,10 @@
-#include "core/resource_group.h"
+#include "core/resources/resource_group.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "core/resource_handle.h"
+#include "core/resources/resource_handle.h"
 #include "resource_fixtures.h"
 #include "support/temp_dir.h"
 

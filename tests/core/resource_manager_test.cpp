@@ -1,15 +1,15 @@
-#include "core/resource_manager.h"
+#include "core/resources/resource_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <thread>
 
-#include "core/archiver.h"
-#include "core/data_resource.h"
-#include "core/resource_group.h"
-#include "core/resource_handle.h"
-#include "core/xml_resource.h"
+#include "core/resources/archiver.h"
+#include "core/resources/data_resource.h"
+#include "core/resources/resource_group.h"
+#include "core/resources/resource_handle.h"
+#include "core/resources/xml_resource.h"
 #include "resource_fixtures.h"
 #include "support/temp_dir.h"
 

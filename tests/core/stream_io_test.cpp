@@ -1,10 +1,10 @@
-#include "core/stream_io.h"
+#include "core/files/stream_io.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "core/memory_stream.h"
+#include "core/files/memory_stream.h"
 
 namespace {
 

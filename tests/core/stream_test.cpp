@@ -5,10 +5,10 @@
 #include <thread>
 #include <vector>
 
-#include "core/file_stream.h"
+#include "core/files/file_stream.h"
 #include "core/log.h"
-#include "core/memory_stream.h"
-#include "core/sub_stream.h"
+#include "core/files/memory_stream.h"
+#include "core/files/sub_stream.h"
 #include "platform/posix/native_path.h"
 #include "support/temp_dir.h"
 

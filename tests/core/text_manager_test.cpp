@@ -1,13 +1,13 @@
-#include "core/text_manager.h"
+#include "core/text/text_manager.h"
 
 #include <gtest/gtest.h>
 
-#include "core/archiver.h"
-#include "core/memory_stream.h"
-#include "core/resource_group.h"
-#include "core/stream_io.h"
-#include "core/text_resource.h"
-#include "core/xml_document.h"
+#include "core/resources/archiver.h"
+#include "core/files/memory_stream.h"
+#include "core/resources/resource_group.h"
+#include "core/files/stream_io.h"
+#include "core/text/text_resource.h"
+#include "core/xml/xml_document.h"
 #include "resource_fixtures.h"
 #include "support/temp_dir.h"
 

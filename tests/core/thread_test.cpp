@@ -1,4 +1,4 @@
-#include "core/thread.h"
+#include "core/app/thread.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/win32_application.h"
+#include "core/app/win32_application.h"
 
 #include <gtest/gtest.h>
 

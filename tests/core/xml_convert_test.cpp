@@ -1,4 +1,4 @@
-#include "core/xml_convert.h"
+#include "core/xml/xml_convert.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "core/xml_document.h"
+#include "core/xml/xml_document.h"
 
 #include <gtest/gtest.h>
 
-#include "core/file_stream.h"
+#include "core/files/file_stream.h"
 #include "core/log.h"
-#include "core/memory_stream.h"
-#include "core/xml_handler_map.h"
+#include "core/files/memory_stream.h"
+#include "core/xml/xml_handler_map.h"
 #include "platform/posix/native_path.h"
 #include "support/temp_dir.h"
 

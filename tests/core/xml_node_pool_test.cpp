@@ -1,4 +1,4 @@
-#include "core/xml_node_pool.h"
+#include "core/xml/xml_node_pool.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/xml_node.h"
+#include "core/xml/xml_node.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/zlib_blob.h"
+#include "core/resources/zlib_blob.h"
 
 #include <gtest/gtest.h>
 

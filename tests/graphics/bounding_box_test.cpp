@@ -1,4 +1,4 @@
-#include "graphics/bounding_box.h"
+#include "graphics/math/bounding_box.h"
 
 #include <gtest/gtest.h>
 

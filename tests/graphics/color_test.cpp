@@ -1,4 +1,4 @@
-#include "graphics/color.h"
+#include "graphics/math/color.h"
 
 #include <gtest/gtest.h>
 

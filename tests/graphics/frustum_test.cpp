@@ -1,4 +1,4 @@
-#include "graphics/frustum.h"
+#include "graphics/math/frustum.h"
 
 #include <gtest/gtest.h>
 

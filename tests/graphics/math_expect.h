@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/matrix.h"
-#include "graphics/plane.h"
-#include "graphics/quaternion.h"
-#include "graphics/vec3.h"
+#include "graphics/math/matrix.h"
+#include "graphics/math/plane.h"
+#include "graphics/math/quaternion.h"
+#include "graphics/math/vec3.h"
 
 constexpr float kMathTolerance = 1e-5f;
 

@@ -1,4 +1,4 @@
-#include "graphics/math_helpers.h"
+#include "graphics/math/math_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "graphics/matrix.h"
+#include "graphics/math/matrix.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <numbers>
 
-#include "graphics/math_helpers.h"
+#include "graphics/math/math_helpers.h"
 #include "math_expect.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "graphics/oriented_box.h"
+#include "graphics/math/oriented_box.h"
 
 #include <gtest/gtest.h>
 

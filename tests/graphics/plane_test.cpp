@@ -1,10 +1,10 @@
-#include "graphics/plane.h"
+#include "graphics/math/plane.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "graphics/math_helpers.h"
+#include "graphics/math/math_helpers.h"
 #include "math_expect.h"
 
 namespace {

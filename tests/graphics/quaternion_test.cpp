@@ -1,11 +1,11 @@
-#include "graphics/quaternion.h"
+#include "graphics/math/quaternion.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-#include "graphics/math_helpers.h"
+#include "graphics/math/math_helpers.h"
 #include "math_expect.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "graphics/vec3.h"
+#include "graphics/math/vec3.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/memory_stream.h"
+#include "core/files/memory_stream.h"
 #include "sound/sound_decoder_factory.h"
 #include "sound/wav_decoder.h"
 #include "tools/sound_assets.h"

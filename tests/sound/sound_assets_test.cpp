@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/file_stream.h"
+#include "core/files/file_stream.h"
 #include "sound/ogg_decoder.h"
 #include "sound/sound_decoder_factory.h"
 #include "sound/wav_decoder.h"

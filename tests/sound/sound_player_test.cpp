@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/config.h"
-#include "core/resource_manager.h"
+#include "core/resources/resource_manager.h"
 #include "manual_sound_manager.h"
 #include "platform/audio/manual_backend.h"
 #include "sound/sound_manager.h"

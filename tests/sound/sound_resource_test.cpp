@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/archiver.h"
+#include "core/resources/archiver.h"
 #include "core/log.h"
-#include "core/memory_stream.h"
-#include "core/resource_manager.h"
+#include "core/files/memory_stream.h"
+#include "core/resources/resource_manager.h"
 #include "support/temp_dir.h"
 #include "tools/sound_assets.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/memory_stream.h"
+#include "core/files/memory_stream.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_base.h"
+#include "core/app/game_base.h"
 #include "platform/sdl/event_source.h"
 
 namespace testing_support {

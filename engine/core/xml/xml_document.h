@@ -1,0 +1,36 @@
+// An XML file read into a cXmlNode tree, and the writer of such a tree. After a load the root
+// is the file's top element, so paths start below it. A file that does not parse gives an
+// empty root and one warning in the log naming the file and the place; callers go on.
+#pragma once
+
+#include <string>
+
+#include "core/files/stream.h"
+#include "core/xml/xml_node.h"
+
+class cXmlDocument {
+public:
+    explicit cXmlDocument(const std::string& rootName = "default");
+    // An unnamed root, then LoadFile.
+    explicit cXmlDocument(cStream& input);
+    virtual ~cXmlDocument() = default;
+    cXmlDocument(const cXmlDocument&) = delete;
+    cXmlDocument& operator=(const cXmlDocument&) = delete;
+
+    cXmlNode& GetRoot() { return m_root; }
+    const cXmlNode& GetRoot() const { return m_root; }
+
+    // Parses from the stream's position to its end. On failure returns false and leaves the
+    // root without children and attributes (its name kept).
+    bool Load(cStream& input);
+    // The whole stream, from its start.
+    bool LoadFile(cStream& input);
+    // Empties the output and writes the declaration and the tree; no line feed at the end.
+    bool Save(cStream& output) const;
+
+    // The bytes Save writes.
+    std::string ToText() const;
+
+private:
+    cXmlNode m_root;
+};

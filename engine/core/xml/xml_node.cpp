@@ -1,0 +1,153 @@
+#include "core/xml/xml_node.h"
+
+#include <utility>
+
+#include "core/xml/xml_node_pool.h"
+
+namespace {
+
+// Splits at the first backslash: the head, and in `rest` what follows it.
+std::string SplitHead(const std::string& path, std::string& rest) {
+    const size_t cut = path.find('\\');
+    if (cut == std::string::npos) {
+        rest.clear();
+        return path;
+    }
+    rest = path.substr(cut + 1);
+    return path.substr(0, cut);
+}
+
+cXmlNode* FindNamed(cXmlNode* first, const std::string& wanted) {
+    for (cXmlNode* node = first; node; node = node->GetNext()) {
+        if (node->name == wanted) return node;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// Under AddressSanitizer nodes come from the general heap, so that it sees every use of a
+// freed node.
+#if defined(__SANITIZE_ADDRESS__)
+void* cXmlNode::operator new(size_t size) {
+    return ::operator new(size);
+}
+void cXmlNode::operator delete(void* block, size_t) {
+    ::operator delete(block);
+}
+#else
+void* cXmlNode::operator new(size_t size) {
+    return size <= xml_node_pool::kMaxBlock ? xml_node_pool::Allocate(size) : ::operator new(size);
+}
+
+void cXmlNode::operator delete(void* block, size_t size) {
+    if (size <= xml_node_pool::kMaxBlock) {
+        xml_node_pool::Release(block);
+    } else {
+        ::operator delete(block);
+    }
+}
+#endif
+
+cXmlNode::cXmlNode(std::string nodeName) : name(std::move(nodeName)) {}
+
+cXmlNode::cXmlNode(const char* nodeName) : name(nodeName) {}
+
+cXmlNode::~cXmlNode() {
+    DeleteChildren();
+}
+
+void cXmlNode::DeleteList(cXmlNode* first) {
+    while (first) {
+        cXmlNode* next = first->m_next;
+        delete first;
+        first = next;
+    }
+}
+
+void cXmlNode::DeleteChildren() {
+    if (!m_firstChild && !m_firstAttribute) return;
+    const xml_node_pool::ReleaseBatch batch;
+    DeleteList(m_firstChild);
+    DeleteList(m_firstAttribute);
+    m_firstChild = nullptr;
+    m_firstAttribute = nullptr;
+}
+
+void cXmlNode::Append(cXmlNode*& first, cXmlNode* node) {
+    node->m_next = nullptr;
+    if (!first) {
+        first = node;
+    } else {
+        cXmlNode* last = first->m_previous;
+        last->m_next = node;
+        node->m_previous = last;
+    }
+    first->m_previous = node;
+}
+
+void cXmlNode::AppendChild(cXmlNode* node) {
+    node->m_parent = this;
+    Append(m_firstChild, node);
+}
+
+void cXmlNode::AddChildNode(cXmlNode* node) {
+    if (node && !node->m_parent) AppendChild(node);
+}
+
+cXmlNode* cXmlNode::AddAttribute(std::string attributeName) {
+    return AppendAttribute(new cXmlNode(std::move(attributeName)));
+}
+
+cXmlNode* cXmlNode::AddAttribute(const char* attributeName) {
+    return AppendAttribute(new cXmlNode(attributeName));
+}
+
+cXmlNode* cXmlNode::AppendAttribute(cXmlNode* node) {
+    node->m_parent = this;
+    Append(m_firstAttribute, node);
+    return node;
+}
+
+cXmlNode* cXmlNode::FindAttribute(const std::string& attributeName) const {
+    return FindNamed(m_firstAttribute, attributeName);
+}
+
+cXmlNode* cXmlNode::FindChild(const std::string& path) const {
+    if (path.empty()) return m_firstChild;
+    std::string rest;
+    cXmlNode* child = FindNamed(m_firstChild, SplitHead(path, rest));
+    if (!child || rest.empty()) return child;
+    return child->FindChild(rest);
+}
+
+cXmlNode* cXmlNode::AddChild(const std::string& path) {
+    std::string rest;
+    const std::string head = SplitHead(path, rest);
+    cXmlNode* child = rest.empty() ? nullptr : FindNamed(m_firstChild, head);
+    if (!child) {
+        child = new cXmlNode(head);
+        AppendChild(child);
+    }
+    return rest.empty() ? child : child->AddChild(rest);
+}
+
+void cXmlNode::Swap(cXmlNode& other) {
+    std::swap(name, other.name);
+    std::swap(value, other.value);
+    std::swap(m_firstChild, other.m_firstChild);
+    std::swap(m_firstAttribute, other.m_firstAttribute);
+    for (cXmlNode* owner : {this, &other}) {
+        for (cXmlNode* node = owner->m_firstChild; node; node = node->m_next)
+            node->m_parent = owner;
+        for (cXmlNode* node = owner->m_firstAttribute; node; node = node->m_next) {
+            node->m_parent = owner;
+        }
+    }
+}
+
+std::string GetAttribute(const cXmlNode& element, const std::string& attributeName,
+                         const std::string& defaultValue) {
+    const cXmlNode* attribute = element.FindAttribute(attributeName);
+    return attribute ? attribute->value : defaultValue;
+}
