@@ -1,6 +1,7 @@
 #include "scene/scene_manager.h"
 
 #include "core/log.h"
+#include "scene/scene_resource_types.h"
 #include "scene/scene_types.h"
 
 namespace {
@@ -10,6 +11,7 @@ constexpr size_t kReservedDrawEntries = 50000;
 
 cSceneManager::cSceneManager() : m_root("root", nullptr) {
     RegisterEngineSceneTypes(m_typeTable);
+    RegisterSceneResourceTypes();
     m_drawList.Reserve(kReservedDrawEntries);
 }
 

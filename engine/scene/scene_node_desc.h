@@ -11,11 +11,15 @@ struct AnimationDesc {
     std::string name;
     // Seconds per pass through the animation: larger plays slower.
     float speed = 1.0f;
+
+    bool operator==(const AnimationDesc&) const = default;
 };
 
 struct PropertyDesc {
     std::string name;
     std::string value;
+
+    bool operator==(const PropertyDesc&) const = default;
 };
 
 struct MotionClipDesc {
@@ -25,6 +29,8 @@ struct MotionClipDesc {
     float length = 0.0f;
     std::string target;
     bool loop = false;
+
+    bool operator==(const MotionClipDesc&) const = default;
 };
 
 struct SceneNodeDesc {
@@ -40,4 +46,7 @@ struct SceneNodeDesc {
     std::vector<AnimationDesc> animations;
     std::vector<PropertyDesc> properties;
     std::vector<MotionClipDesc> clips;
+
+    // Exact, float for float: both forms of a description must build the same tree.
+    bool operator==(const SceneNodeDesc&) const = default;
 };

@@ -112,7 +112,8 @@ inline FakeVisual* GiveVisual(cSceneObject* object, EventLog* log) {
 
 class FakeMotionPlayer : public cMotionPlayer {
 public:
-    FakeMotionPlayer(std::string owner, EventLog* log) : m_owner(std::move(owner)), m_log(log) {}
+    FakeMotionPlayer(std::string owner, EventLog* log)
+        : cMotionPlayer(nullptr, nullptr), m_owner(std::move(owner)), m_log(log) {}
 
     void Update(float) override { m_log->push_back(m_owner + ".motion update"); }
     void AddClips(const std::vector<MotionClipDesc>& clips) override {
