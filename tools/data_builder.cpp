@@ -13,6 +13,7 @@
 #include "core/singleton.h"
 #include "core/text/text_manager.h"
 #include "platform/posix/native_path.h"
+#include "scene/scene_manager.h"
 
 namespace fs = std::filesystem;
 
@@ -39,6 +40,7 @@ bool RunSteps(const BuildContext& context) {
 bool WritePacks(const fs::path& output, const fs::path& packs) {
     // Every type a group may hold must be known before it loads.
     cTextManager::Instance();
+    cSceneManager::Instance();
     cResourceManager* manager = cResourceManager::Instance();
     std::error_code error;
     fs::create_directories(packs, error);

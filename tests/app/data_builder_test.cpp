@@ -11,6 +11,8 @@
 #include "core/text/text_manager.h"
 #include "core/text/text_resource.h"
 #include "core/resources/xml_resource.h"
+#include "scene/scene_manager.h"
+#include "scene/scene_resource.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -36,6 +38,7 @@ protected:
                                     "' --pack '" + Folder("packed") + "' > /dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         cTextManager::Instance();
+        cSceneManager::Instance();
     }
 
     std::string Folder(const std::string& name) const { return (m_dir.path() / name).string(); }
@@ -62,6 +65,7 @@ TEST_F(DataBuilderTest, WritesGroupFoldersAndStartupFile) {
 }
 
 TEST_F(DataBuilderTest, PacksHoldWhatTheFoldersHold) {
+    int scenes = 0;
     for (const std::string group : {"data", "localization"}) {
         const cResourceGroup folder(Folder("game/" + group));
         const cResourceGroup pack(Folder("packed/" + group));
@@ -75,11 +79,20 @@ TEST_F(DataBuilderTest, PacksHoldWhatTheFoldersHold) {
             if (auto* texts = dynamic_cast<cTextResource*>(b)) {
                 texts->Load();
                 EXPECT_EQ(texts->GetTable(), dynamic_cast<cTextResource*>(a)->GetTable());
+            } else if (auto* scene = dynamic_cast<cSceneResource*>(b)) {
+                // The folder holds the XML form, the pack the compiled one.
+                ++scenes;
+                ASSERT_TRUE(scene->Load()) << a->GetName();
+                const SceneNodeDesc* fromXml = dynamic_cast<cSceneResource*>(a)->GetRoot();
+                ASSERT_TRUE(scene->GetRoot() && fromXml) << a->GetName();
+                EXPECT_EQ(*scene->GetRoot(), *fromXml) << a->GetName();
+                EXPECT_FALSE(fromXml->children.empty()) << a->GetName();
             } else {
                 EXPECT_EQ(BytesOf(b), BytesOf(a)) << a->GetName();
             }
         }
     }
+    EXPECT_GE(scenes, 2);
 }
 
 }  // namespace
