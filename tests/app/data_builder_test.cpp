@@ -13,6 +13,8 @@
 #include "core/resources/xml_resource.h"
 #include "scene/scene_manager.h"
 #include "scene/scene_resource.h"
+#include "scene/scene_resource_types.h"
+#include "scene/scene_types.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -37,8 +39,9 @@ protected:
         const std::string command = "'" + builder + "' '" + demo + "' '" + Folder("game") +
                                     "' --pack '" + Folder("packed") + "' > /dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        cTextManager::Instance();
-        cSceneManager::Instance();
+        RegisterTextResourceType();
+        RegisterEngineSceneTypes(cSceneManager::Instance()->GetTypeTable());
+        RegisterSceneResourceTypes();
     }
 
     std::string Folder(const std::string& name) const { return (m_dir.path() / name).string(); }

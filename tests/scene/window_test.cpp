@@ -17,6 +17,7 @@
 #include "scene/scene_manager.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_player.h"
+#include "sound/sound_resource.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ std::string Wav() {
 
 class WindowStates : public ::testing::Test {
 protected:
-    WindowStates() : manager(cSceneManager::Instance()) {
+    WindowStates() : manager(SceneManagerWithTypes()) {
         resources.Add<cMotionResource>("steps", StepsMotion());
     }
 
@@ -196,6 +197,7 @@ TEST_F(WindowStates, ShowAndHideSoundsPlayAndMissingOnesLeaveTheWindowSilent) {
     setenv("GAME_AUDIO_BACKEND", "manual", 1);
     cSoundManager::CreateInstance()->GetDevice().StopThread();
     unsetenv("GAME_AUDIO_BACKEND");
+    RegisterSoundResourceType();
     resources.Add<cSoundResource>("menu_appear", Wav());
     resources.Add<cSoundResource>("menu_close", Wav());
     CountingWindow* window = Build({});
