@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "core/app/startup.h"
 #include "core/config.h"
 #include "core/crash/crash_handler.h"
 #include "core/files/file.h"
@@ -99,9 +100,7 @@ std::string JoinArguments(int argc, char** argv) {
 }
 
 int GameMain(const StartupParams& params) {
-    cConfig* config = cConfig::Instance();
-    config->SetValue("short_name", kShortName);
-    config->Load();
+    cConfig* config = CreateConfigurationAndLog(kShortName);
     // A copy that is already running owns the log and the configuration: this one leaves
     // before it starts the log afresh or writes anything.
     cWin32Application* app = cWin32Application::Instance();

@@ -2,9 +2,6 @@
 // and lock folders in a temporary folder, and checks what it leaves behind.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -13,9 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "game_process.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace {
 
@@ -36,63 +32,7 @@ const char kSavedConfig[] =
     "\t\t<item id=\"music_volume\" value=\"1.000000\"/>\n"
     "\t\t<item id=\"sound_volume\" value=\"1.000000\"/>\n\t</config>\n</config>";
 
-class GameProcess {
-public:
-    // Starts the game with the test's environment plus `overrides`, with `arguments`, in
-    // `folder` (the test's own current folder when empty).
-    GameProcess(const std::map<std::string, std::string>& overrides,
-                const std::vector<std::string>& arguments = {}, const fs::path& folder = {}) {
-        std::map<std::string, std::string> variables;
-        for (char** entry = environ; *entry; ++entry) {
-            const std::string text = *entry;
-            const size_t equals = text.find('=');
-            if (equals != std::string::npos)
-                variables[text.substr(0, equals)] = text.substr(equals + 1);
-        }
-        for (const auto& [name, value] : overrides) variables[name] = value;
-        std::vector<std::string> texts;
-        for (const auto& [name, value] : variables) texts.push_back(name + "=" + value);
-        std::vector<char*> envp;
-        for (std::string& text : texts) envp.push_back(text.data());
-        envp.push_back(nullptr);
-
-        std::string program = GamePath();
-        std::vector<std::string> words = arguments;
-        std::vector<char*> argv{program.data()};
-        for (std::string& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-        if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) !=
-            0) {
-            m_pid = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~GameProcess() {
-        if (m_pid > 0) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-
-    bool Started() const { return m_pid > 0; }
-    void Signal(int signal) { kill(m_pid, signal); }
-    // The exit code, or -1 when it ended by a signal. Waits as long as it takes.
-    int Wait() {
-        int status = 0;
-        const pid_t pid = m_pid;
-        m_pid = -1;
-        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-        return WEXITSTATUS(status);
-    }
-
-    static std::string GamePath() { return std::string(GAME_BUILD_DIR) + "/app/game"; }
-
-private:
-    pid_t m_pid = -1;
-};
+using testing_support::GameProcess;
 
 class GameSmoke : public testing::Test {
 protected:

@@ -68,6 +68,25 @@ TEST(MemoryStreamTest, TakeDataHandsOverTheBuffer) {
     EXPECT_EQ(stream.TakeData(), nullptr);
 }
 
+TEST(MemoryStreamTest, APositionLeftPastTheEndByTakeDataReadsNothingAndKeepsItsPlace) {
+    cMemoryStream stream = StreamOf("abcdef");
+    stream.Seek(4, kSeekBegin);
+    delete[] stream.TakeData();
+    char buffer[8] = {};
+    EXPECT_EQ(stream.Read(buffer, 8), 0);
+    EXPECT_TRUE(stream.IsEof());
+    // The next write lands at the kept position, the gap zero-filled as SetSize fills it.
+    EXPECT_EQ(stream.Write("xy", 2), 2);
+    EXPECT_EQ(ContentOf(stream), std::string("\0\0\0\0xy", 6));
+
+    cMemoryStream appended = StreamOf("abc");
+    appended.Seek(3, kSeekBegin);
+    delete[] appended.TakeData();
+    cMemoryStream source = StreamOf("12");
+    EXPECT_EQ(appended.CopyFrom(&source, 2), 5);
+    EXPECT_EQ(ContentOf(appended), std::string("\0\0\0" "12", 5));
+}
+
 TEST(MemoryStreamTest, CopiesAndReadsFromOtherStreams) {
     cMemoryStream source = StreamOf("0123456789");
     source.Seek(4, kSeekBegin);
