@@ -95,6 +95,7 @@ protected:
 
 private:
     void MakeOwnSurfaces();
+    void ForgetEffect();
     void Track(std::weak_ptr<void> resource, Pool pool);
 
     RenderResult m_status = RenderResult::Ok;
