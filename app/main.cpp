@@ -78,6 +78,7 @@ void RegisterTypes() {
     RegisterEngineSceneTypes(cSceneManager::Instance()->GetTypeTable());
     RegisterTextResourceType();
     RegisterSoundResourceType();
+    RegisterGraphicsResourceTypes();
 }
 
 void LoadResourceGroups() {

@@ -12,6 +12,7 @@
 #include "core/resources/resource_manager.h"
 #include "core/singleton.h"
 #include "core/text/text_resource.h"
+#include "graphics/graphics.h"
 #include "platform/native_path.h"
 
 namespace fs = std::filesystem;
@@ -39,6 +40,7 @@ bool RunSteps(const BuildContext& context) {
 bool WritePacks(const fs::path& output, const fs::path& packs) {
     // Every type a group may hold must be known before it loads.
     RegisterTextResourceType();
+    RegisterGraphicsResourceTypes();
     cResourceManager* manager = cResourceManager::Instance();
     std::error_code error;
     fs::create_directories(packs, error);

@@ -31,7 +31,6 @@ cGraphics::cGraphics() {
     properties.BindInt("video.height", &m_requested.height);
     properties.BindInt("video.bpp", &m_requested.bpp);
     properties.BindBool("video.window", &m_requested.windowed);
-    RegisterGraphicsResourceTypes();
     m_activation = SharedPtr<cDelegate<bool>>(
         new cMemberDelegate<cGraphics, bool>(this, &cGraphics::OnActivate));
     // The program builds the device after the application window exists.

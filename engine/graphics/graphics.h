@@ -134,5 +134,5 @@ private:
 platform::RenderDevice* GraphicsDevice();
 
 // Registers the resource types of the graphics classes (textures and effects) and their file
-// extensions with the resource manager.
+// extensions with the resource manager; a start-up step, before any group is loaded.
 void RegisterGraphicsResourceTypes();

@@ -3,18 +3,21 @@
 // not compile.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/config.h"
 #include "effect_fixtures.h"
 #include "graphics/graphics.h"
-#include "graphics/hidden_window.h"
+#include "graphics/support/hidden_window.h"
 #include "graphics/shader_effect.h"
 #include "graphics/texture.h"
 #include "graphics/vertex_buffer.h"
 #include "image_fixtures.h"
-#include "platform/gl/gl_render_system.h"
+#include "platform/platform_factory.h"
+#include "platform/support/gl_support.h"
 #include "platform/platform_log.h"
 #include "support/gl_test_window.h"
 
@@ -33,7 +36,7 @@ protected:
     void SetUp() override {
         if (!window.IsOpen()) GTEST_SKIP() << "no OpenGL window here";
         graphics = cGraphics::CreateInstance();
-        graphics->SetRenderSystem(platform::gl::CreateGlRenderSystem({4096, 4096}));
+        graphics->SetRenderSystem(platform::CreateRenderSystem({4096, 4096}));
         graphics->SetWindow(&window);
         DisplaySettings settings;
         settings.width = 1024;
@@ -134,6 +137,18 @@ TEST_F(EffectOnGl, GlslThatDoesNotCompileIsLoggedOnceAndDrawsNothing) {
     Device().SetTexture(0, nullptr);
     graphics->DrawTriangles(0, 2);
     EXPECT_EQ(Pixel(512, 384) & 0xffffff, 0x00ff00u);
+}
+
+TEST_F(EffectOnGl, TheSampleGamesEffectCompilesAndDraws) {
+    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/demo/recipes/effects/paper_tint.fx");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    cShaderEffect paper(Bytes(text));
+    const cTexture white(image_fixtures::Png(image_fixtures::Solid(8, 8, ~0u)), 0, true);
+    paper.SetStageTexture(0, &white);
+    paper.SetColor(Color{1, 1, 1, 1});
+    EXPECT_EQ(DrawThrough(paper, 0, 0, 1024, 768), 1);
+    const uint32_t pixel = Pixel(512, 384);
+    EXPECT_GT((pixel >> 16) & 0xff, pixel & 0xff);  // warmer: more red than blue
 }
 
 }  // namespace

@@ -48,7 +48,10 @@ TEST(EffectFile, RefusesFilesWithoutACompletePass) {
 
 class ShaderEffectTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(fixture.Create(800, 600)); }
+    void SetUp() override {
+        RegisterGraphicsResourceTypes();
+        ASSERT_TRUE(fixture.Create(800, 600));
+    }
     testing_support::GraphicsFixture fixture;
 };
 
@@ -117,6 +120,18 @@ TEST_F(ShaderEffectTest, CopiesShareOneEffectAndItsValues) {
     cShaderEffect& self = assigned;
     assigned = self;
     EXPECT_EQ(assigned.GetDeviceEffect(), original.GetDeviceEffect());
+}
+
+TEST_F(ShaderEffectTest, ARenderTargetNamedByAnEffectDoesNotHoldUpAReset) {
+    cShaderEffect effect(Bytes(EffectFile({kTint})));
+    std::unique_ptr<cTexture> target(cTexture::CreateScreenTarget());
+    effect.SetStageTexture(0, target.get());
+    DisplaySettings settings;
+    settings.width = 1024;
+    settings.height = 768;
+    settings.windowed = true;
+    ASSERT_TRUE(fixture.graphics().Reset(settings));
+    EXPECT_EQ(target->GetDesc().width, 1024);
 }
 
 TEST_F(ShaderEffectTest, AnEffectThatDoesNotParseDrawsNothingAndFailsNothing) {

@@ -4,10 +4,11 @@
 
 #include "core/config.h"
 #include "graphics/graphics.h"
-#include "graphics/hidden_window.h"
+#include "graphics/support/hidden_window.h"
 #include "graphics/texture.h"
 #include "graphics/vertex_buffer.h"
-#include "platform/gl/gl_render_system.h"
+#include "platform/platform_factory.h"
+#include "platform/support/gl_support.h"
 #include "support/gl_test_window.h"
 
 namespace {
@@ -24,7 +25,7 @@ TEST(TextureOnGl, ScreenTargetSamplesTopRowFirst) {
     cHiddenWindow window(1024, 768);
     if (!window.IsOpen()) GTEST_SKIP() << "no OpenGL window here";
     cGraphics* graphics = cGraphics::CreateInstance();
-    graphics->SetRenderSystem(platform::gl::CreateGlRenderSystem({4096, 4096}));
+    graphics->SetRenderSystem(platform::CreateRenderSystem({4096, 4096}));
     graphics->SetWindow(&window);
     DisplaySettings settings;
     settings.width = 1024;

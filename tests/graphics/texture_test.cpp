@@ -18,7 +18,10 @@ using image_fixtures::Bytes;
 
 class TextureTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(fixture.Create(800, 600)); }
+    void SetUp() override {
+        RegisterGraphicsResourceTypes();
+        ASSERT_TRUE(fixture.Create(800, 600));
+    }
 
     // Level 0 of the texture as 0xAARRGGBB.
     uint32_t Texel(cTexture& texture, int x, int y) {
@@ -245,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(TextureTest, TextureTypesAndExtensionsAreRegisteredByTheGraphicsDevice) {
+TEST_F(TextureTest, TextureTypesAndExtensionsAreRegistered) {
     for (const char* file : {"a.bmp", "a.jpg", "a.png", "a.dds", "a.tga"}) {
         cTextureResource* resource = Add(file, Bytes{1});
         ASSERT_NE(resource, nullptr) << file;
