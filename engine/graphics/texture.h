@@ -103,6 +103,9 @@ public:
 
 private:
     void CreateFromImage(const Image& image, int formatCode, bool managed);
+    // Description, rectangle, format code and alpha of the device texture just made, with the
+    // identity texture matrix.
+    void Describe(int imageWidth, int imageHeight);
     void MakeEmpty();
     void CreateTarget(int width, int height, platform::SurfaceFormat format);
 
