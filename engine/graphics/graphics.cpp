@@ -115,6 +115,8 @@ platform::PresentParams cGraphics::FillPresentParameters(const DisplaySettings& 
 
 bool cGraphics::Reset(const DisplaySettings& settings) {
     if (!m_device) return false;
+    // Builder threads make no default-pool resource until the reset notices are through.
+    const auto resources = GraphicsObjectList::ResourceLock();
     m_inUse = settings;
     GraphicsObjectList::NotifyLost();
     // Released, and forgotten: a failed reset must not leave them to be used.

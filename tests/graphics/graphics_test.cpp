@@ -10,6 +10,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
 using testing_support::GraphicsFixture;
 
 struct WindowedCase {
@@ -211,7 +212,10 @@ TEST(Graphics, FailedResetSkipsTheResetNoticesAndForgetsTheSurfaces) {
     EXPECT_THAT(log, ElementsAre("listener lost"));
     EXPECT_EQ(fixture.graphics().GetBackBuffer(), nullptr);
     EXPECT_EQ(fixture.graphics().GetDepthStencilSurface(), nullptr);
-    fixture.graphics().SetRenderTarget(nullptr);  // nothing to restore: no crash, no call
+    // Nothing to restore: no call reaches the device.
+    fixture.device().ClearCalls();
+    fixture.graphics().SetRenderTarget(nullptr);
+    EXPECT_THAT(fixture.device().CallTexts(), IsEmpty());
 
     // Reactivation retries; this time it works.
     fixture.window().Activate(true);
