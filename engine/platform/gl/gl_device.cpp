@@ -84,7 +84,7 @@ GlRenderDevice::~GlRenderDevice() {
     CheckGlThread("~GlRenderDevice");
     m_targetDepth.reset();
     m_programs.reset();
-    m_queue->Drain();
+    DrainDeletions();
     glDeleteVertexArrays(1, &m_vao);
     glDeleteTextures(1, &m_white);
     glDeleteSamplers(kMaxStages, m_samplers.data());
@@ -140,10 +140,11 @@ RenderResult GlRenderDevice::ResetBackend(const PresentParams& params) {
     }
     SDL_GL_SetSwapInterval(params.vsync ? 1 : 0);
     m_targetDepth.reset();
-    m_queue->Drain();
-    m_vertexBuffer = 0;
-    m_vertexFvf = 0;
-    ++m_transformVersion;
+    DrainDeletions();
+    ForgetBindings();
+    ++m_wvpVersion;
+    ++m_worldVersion;
+    ++m_textureMatrixVersion;
     ++m_tfactorVersion;
     ++m_clipVersion;
     AdoptDrawableSize();
@@ -275,7 +276,7 @@ RenderResult GlRenderDevice::Clear(uint32_t flags, uint32_t argb, float z, uint3
 
 RenderResult GlRenderDevice::BeginScene() {
     CheckGlThread("BeginScene");
-    m_queue->Drain();
+    DrainDeletions();
     return RenderResult::Ok;
 }
 
@@ -287,7 +288,7 @@ RenderResult GlRenderDevice::EndScene() {
 RenderResult GlRenderDevice::Present() {
     CheckGlThread("Present");
     SDL_GL_SwapWindow(m_window);
-    m_queue->Drain();
+    DrainDeletions();
     return RenderResult::Ok;
 }
 
@@ -296,13 +297,11 @@ void GlRenderDevice::ForgetGlState() {
     m_cache->Invalidate();
     m_framebufferDirty = true;
     m_currentProgram = 0;
-    m_boundTextures.fill(0);
+    ForgetBindings();
     m_activeUnit = 0;
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(m_vao);
     for (int stage = 0; stage < kMaxStages; ++stage) glBindSampler(stage, m_samplers[stage]);
-    m_vertexBuffer = 0;
-    m_vertexFvf = 0;
     m_states.MarkDirty(kDirtyAll);
 }
 

@@ -60,7 +60,12 @@ private:
     void BindTextures(int stages, const GlProgram& program);
     void ApplySamplers();
     bool BindVertices();
+    void BindIndices();
     bool PrepareDraw();
+    // Empties the deletion queue and forgets the names it deleted.
+    void DrainDeletions();
+    void ForgetDeletedName(bool texture, unsigned name);
+    void ForgetBindings();
 
     SDL_Window* m_window;
     void* m_context;
@@ -80,10 +85,16 @@ private:
     bool m_framebufferDirty = true;
     bool m_flipped = false;  // drawing into a texture: rows stored top first
     int m_targetHeight = 0;
-    // Vertex setup last made, so unchanged streams are not specified again.
-    unsigned m_vertexBuffer = 0;
+    // Vertex setup and index buffer last made, so unchanged streams are not specified again.
+    // Keyed by GL names, which the driver may hand out again once deleted: deletions clear them.
+    unsigned m_vertexBuffer = 0, m_indexBuffer = 0;
+    const BackendObject* m_vertexObject = nullptr;
+    const BackendObject* m_indexObject = nullptr;
     uint32_t m_vertexOffset = 0, m_vertexStride = 0, m_vertexFvf = 0;
-    uint64_t m_transformVersion = 1, m_tfactorVersion = 1, m_clipVersion = 1;
+    GlProgram* m_program = nullptr;  // the program of the current stage states
+    uint64_t m_wvpVersion = 1, m_worldVersion = 1, m_textureMatrixVersion = 1;
+    uint64_t m_tfactorVersion = 1, m_clipVersion = 1;
+    std::array<float, 16> m_viewProjection{};
     std::array<float, 16> m_wvp{};
 };
 
