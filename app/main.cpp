@@ -18,7 +18,7 @@
 #include "core/text/text_manager.h"
 #include "core/app/win32_application.h"
 #include "graphics/graphics.h"
-#include "platform/posix/quit_signals.h"
+#include "platform/quit_signals.h"
 #include "scene/scene_manager.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_player.h"

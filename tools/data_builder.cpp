@@ -12,7 +12,7 @@
 #include "core/resources/resource_manager.h"
 #include "core/singleton.h"
 #include "core/text/text_manager.h"
-#include "platform/posix/native_path.h"
+#include "platform/native_path.h"
 
 namespace fs = std::filesystem;
 

@@ -33,7 +33,7 @@ public:
     ~cGraphics() override;
 
     // Before Create: the window to draw into (default: the application's, when it exists at
-    // construction) and where devices come from (default: OpenGL).
+    // construction) and where devices come from (default: the platform factory's).
     void SetWindow(cGraphicsWindow* window);
     void SetRenderSystem(std::unique_ptr<platform::RenderSystem> system);
 

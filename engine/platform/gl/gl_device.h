@@ -44,7 +44,6 @@ public:
     size_t ProgramCount() const;
     // Foreign GL code ran: apply every state, binding and upload setup again at the next use.
     void ForgetGlState();
-    void SetForceAllStates(bool force);
 
 protected:
     RenderResult ResetBackend(const PresentParams& params) override;
