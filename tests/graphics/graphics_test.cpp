@@ -235,19 +235,23 @@ TEST(Graphics, ActivationResetsOnlyALostDevice) {
     EXPECT_EQ(fixture.device().ResetCount(), resets + 1);
 }
 
+// The window has one owner that sets its mode once per create or reset: a full-screen start
+// goes full screen, not full screen, windowed, full screen.
 TEST(Graphics, CreateStartsWindowedAndResetsIntoTheRequestedMode) {
     GraphicsFixture fixture;
     fixture.system().modes[platform::SurfaceFormat::X8R8G8B8] = {
         {1024, 768, 60, platform::SurfaceFormat::X8R8G8B8}};
     DisplaySettings settings;  // full screen 1024x768
     ASSERT_TRUE(fixture.graphics().Create(settings));
-    EXPECT_THAT(
-        fixture.window().modes,
-        ElementsAre("0,0 1024x768 fullscreen", "0,0 1024x768 windowed", "0,0 1024x768 fullscreen"));
+    EXPECT_THAT(fixture.window().modes, ElementsAre("0,0 1024x768 fullscreen"));
     EXPECT_THAT(fixture.device().CallsStartingWith("Reset("),
                 ElementsAre("Reset(1024, 768, fullscreen)"));
     EXPECT_FALSE(fixture.device().Params().windowed);
     EXPECT_EQ(fixture.graphics().GetScreenRect().width, 1024);
+    settings.windowed = true;
+    ASSERT_TRUE(fixture.graphics().Reset(settings));
+    EXPECT_THAT(fixture.window().modes,
+                ElementsAre("0,0 1024x768 fullscreen", "0,0 1024x768 windowed"));
 }
 
 TEST(Graphics, FatalWhenNoDeviceCanBeMade) {

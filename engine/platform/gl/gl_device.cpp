@@ -9,6 +9,7 @@
 #include <atomic>
 #include <string_view>
 
+#include "platform/gl/gl_back_buffer.h"
 #include "platform/gl/gl_objects.h"
 #include "platform/gl/gl_programs.h"
 #include "platform/gl/gl_shader_gen.h"
@@ -72,18 +73,20 @@ GlRenderDevice::GlRenderDevice(const PresentParams& params, SDL_Window* window, 
       m_id(g_nextDeviceId++),
       m_queue(std::make_shared<DeleteQueue>()),
       m_programs(std::make_unique<ProgramCache>()),
-      m_cache(std::make_unique<GlStateCache>()) {
+      m_cache(std::make_unique<GlStateCache>()),
+      m_back(std::make_unique<GlBackBuffer>()) {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     m_caps = DeviceCaps{maxSize, maxSize};
     InitObjects();
-    AdoptDrawableSize();
+    AdoptWindow();
 }
 
 GlRenderDevice::~GlRenderDevice() {
     CheckGlThread("~GlRenderDevice");
     m_targetDepth.reset();
     m_programs.reset();
+    m_back.reset();
     DrainDeletions();
     glDeleteVertexArrays(1, &m_vao);
     glDeleteTextures(1, &m_white);
@@ -113,18 +116,16 @@ void GlRenderDevice::InitObjects() {
     glActiveTexture(GL_TEXTURE0);
 }
 
-// The back buffer is what the window shows; a size the window could not take is replaced by
-// the size it has.
-void GlRenderDevice::AdoptDrawableSize() {
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(m_window, &width, &height);
-    if (width > 0 && height > 0 && (width != m_params.width || height != m_params.height)) {
-        Log(LogLevel::Info, "back buffer %dx%d takes the window's size %dx%d", m_params.width,
-            m_params.height, width, height);
-        AdoptBackBufferSize(width, height);
-    }
+// The back buffer keeps the requested size whatever the window's: the window's owner has sized
+// it for this mode, and what differs is scaled at present time.
+void GlRenderDevice::AdoptWindow() {
+    m_back->Adopt(m_window, m_params);
     m_framebufferDirty = true;
     m_cache->Invalidate();
+}
+
+WindowArea GlRenderDevice::PresentArea() {
+    return m_back->AreaInWindow(m_window);
 }
 
 RenderResult GlRenderDevice::ResetBackend(const PresentParams& params) {
@@ -133,21 +134,16 @@ RenderResult GlRenderDevice::ResetBackend(const PresentParams& params) {
         Log(LogLevel::Warning, "reset keeps the device's window");
     }
     m_params.window = m_window;
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(m_window, &width, &height);
-    if (params.windowed && (width != params.width || height != params.height)) {
-        SDL_SetWindowSize(m_window, params.width, params.height);
-    }
     SDL_GL_SetSwapInterval(params.vsync ? 1 : 0);
     m_targetDepth.reset();
     DrainDeletions();
     ForgetBindings();
+    AdoptWindow();
     ++m_wvpVersion;
     ++m_worldVersion;
     ++m_textureMatrixVersion;
     ++m_tfactorVersion;
     ++m_clipVersion;
-    AdoptDrawableSize();
     return RenderResult::Ok;
 }
 
@@ -164,7 +160,7 @@ RenderResult GlRenderDevice::SetDepthStencilSurface(const std::shared_ptr<Device
 bool GlRenderDevice::BindFramebuffer() {
     if (!m_framebufferDirty) return true;
     if (m_renderTarget->Kind() == SurfaceKind::BackBuffer) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_back->Framebuffer());
         m_flipped = false;
         m_targetHeight = m_params.height;
         if (m_depthStencil && m_depthStencil != m_ownDepth) {
@@ -287,7 +283,12 @@ RenderResult GlRenderDevice::EndScene() {
 
 RenderResult GlRenderDevice::Present() {
     CheckGlThread("Present");
-    SDL_GL_SwapWindow(m_window);
+    m_back->Present(m_window);
+    if (m_back->IsScaled()) {
+        // Scaling drew into the window outside the state cache.
+        m_framebufferDirty = true;
+        m_cache->Invalidate();
+    }
     DrainDeletions();
     return RenderResult::Ok;
 }

@@ -15,6 +15,7 @@ struct SDL_Window;
 namespace platform::gl {
 
 class DeleteQueue;
+class GlBackBuffer;
 class ProgramCache;
 class GlStateCache;
 struct FixedState;
@@ -38,6 +39,7 @@ public:
                                       uint32_t numVertices, uint32_t startIndex,
                                       uint32_t primitiveCount) override;
     DeviceCaps Caps() const override { return m_caps; }
+    WindowArea PresentArea() override;
 
     // Pixels of the current render target as 0xAARRGGBB, rows from the top (tests).
     bool ReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb);
@@ -51,7 +53,7 @@ protected:
 private:
     GlRenderDevice(const PresentParams& params, SDL_Window* window, void* context);
     void InitObjects();
-    void AdoptDrawableSize();
+    void AdoptWindow();
     bool BindFramebuffer();
     FixedState MakeFixedState() const;
     GlProgram* PrepareProgram();
@@ -73,6 +75,7 @@ private:
     std::shared_ptr<DeleteQueue> m_queue;
     std::unique_ptr<ProgramCache> m_programs;
     std::unique_ptr<GlStateCache> m_cache;
+    std::unique_ptr<GlBackBuffer> m_back;
     unsigned m_vao = 0, m_white = 0;
     std::array<unsigned, kMaxStages> m_samplers{};
     std::array<unsigned, kMaxStages> m_boundTextures{};

@@ -19,4 +19,9 @@ void CloseHiddenGlWindow(void* window);
 bool ReadRenderTargetPixels(RenderDevice& device, int x, int y, int width, int height,
                             std::vector<uint32_t>& argb);
 
+// Pixels the window shows after the last present (0xAARRGGBB, rows from the top), e.g. the
+// scaled picture and its bars; false when the device is not an OpenGL one.
+bool ReadWindowPixels(RenderDevice& device, int x, int y, int width, int height,
+                      std::vector<uint32_t>& argb);
+
 }  // namespace platform::gl
