@@ -59,6 +59,16 @@ void cGraphics::SetWorldMatrix(const Matrix& m) {
 }
 
 void cGraphics::SetStageZeroTextureTimesDiffuse() {
+    // The common draw finds the combination in place and sets nothing.
+    const platform::RenderStateBlock& states = m_device->States();
+    if (states.Get(0, StageState::ColorOp) == platform::kTopModulate &&
+        states.Get(0, StageState::ColorArg1) == platform::kTaTexture &&
+        states.Get(0, StageState::ColorArg2) == platform::kTaDiffuse &&
+        states.Get(0, StageState::AlphaOp) == platform::kTopModulate &&
+        states.Get(0, StageState::AlphaArg1) == platform::kTaTexture &&
+        states.Get(0, StageState::AlphaArg2) == platform::kTaDiffuse) {
+        return;
+    }
     m_device->SetTextureStageState(0, StageState::ColorOp, platform::kTopModulate);
     m_device->SetTextureStageState(0, StageState::ColorArg1, platform::kTaTexture);
     m_device->SetTextureStageState(0, StageState::ColorArg2, platform::kTaDiffuse);

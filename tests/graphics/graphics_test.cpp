@@ -312,6 +312,10 @@ TEST(Graphics, DrawsSetStageZeroAndCountTriangles) {
     EXPECT_EQ(key.Stage(0, platform::StageState::AlphaOp), platform::kTopModulate);
     EXPECT_EQ(key.Stage(0, platform::StageState::AlphaArg2), platform::kTaDiffuse);
     EXPECT_EQ(key.ActiveStages(), 1);
+    // The second draw found stage 0 set up: only the draw reached the device.
+    device.ClearCalls();
+    fixture.graphics().DrawTriangles(0, 2);
+    EXPECT_THAT(device.CallTexts(), ElementsAre("DrawPrimitive(0, 2)"));
 }
 
 TEST(Graphics, EnableDepthSetsBothStates) {
