@@ -38,6 +38,10 @@ bool ReadRenderTargetPixels(RenderDevice& device, int x, int y, int width, int h
     return gl != nullptr && gl->ReadPixels(x, y, width, height, argb);
 }
 
+void FinishGl() {
+    glFinish();
+}
+
 bool ReadWindowPixels(RenderDevice& device, int x, int y, int width, int height,
                       std::vector<uint32_t>& argb) {
     auto* gl = dynamic_cast<GlRenderDevice*>(&device);
