@@ -21,6 +21,7 @@
 #include "graphics/graphics.h"
 #include "platform/quit_signals.h"
 #include "scene/scene_manager.h"
+#include "scene/scene_startup.h"
 #include "scene/scene_types.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_player.h"
@@ -68,7 +69,7 @@ void WritePack(const std::string& group, const std::string& fileName) {
 }
 
 void CreateServices() {
-    cSceneManager::Instance();
+    StartScene();
     cTextManager::Instance();
     cSoundManager::Instance();
 }
