@@ -80,6 +80,8 @@ public:
     const Matrix& GetLastView() const { return m_lastView; }
     const cCamera* GetCurrentCamera() const { return m_camera; }
     int GetTriangleCount() const { return m_triangles; }
+    // For draws made on the device directly (models).
+    void AddTriangles(int count) { m_triangles += count; }
     bool IsStageInUse(int stage) const;
     void SetStageInUse(int stage, bool inUse);
     bool IsPillarboxed() const { return m_pillarbox; }
