@@ -97,3 +97,38 @@ inline ModelData SkinnedStrip() {
 }
 
 }  // namespace model_test
+
+#include <memory>
+
+#include "core/files/memory_stream.h"
+#include "graphics/model/model_holder.h"
+#include "graphics/model/model_writer.h"
+
+namespace model_test {
+
+// A model resource of that name made from the data and registered while it lives; holders made
+// from it must go first.
+class RegisteredModel {
+public:
+    RegisteredModel(const std::string& name, const ModelData& data) : m_name(name) {
+        RegisterModelResourceType();
+        const std::vector<uint8_t> bytes = WriteModelData(data);
+        ResourceSource source;
+        auto* stream = new cMemoryStream;
+        stream->Write(bytes.data(), int(bytes.size()));
+        source.SetStream(stream);
+        m_resource = std::make_unique<cModelResource>(name, source);
+        m_resource->Register();
+    }
+    ~RegisteredModel() { m_resource->Unregister(); }
+    RegisteredModel(const RegisteredModel&) = delete;
+    RegisteredModel& operator=(const RegisteredModel&) = delete;
+
+    ModelHolder Holder() const { return ModelHolder(m_name); }
+
+private:
+    std::string m_name;
+    std::unique_ptr<cModelResource> m_resource;
+};
+
+}  // namespace model_test

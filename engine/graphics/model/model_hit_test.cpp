@@ -69,7 +69,7 @@ bool HitsTriangle(const Ray& ray, const Vec3& a, const Vec3& b, const Vec3& c) {
 bool EdgeDistance(const Ray& ray, const Vec3& p, const Vec3& q, float& distance) {
     const float ex = q.x - p.x, ey = q.y - p.y;
     const float dx = ray.direction.x, dy = ray.direction.y;
-    const float denominator = dx * ey - dy * ex;
+    const float denominator = ex * dy - ey * dx;
     if (std::fabs(denominator) < kParallelEpsilon) return false;
     const float r = ((ray.origin.x - p.x) * dy - (ray.origin.y - p.y) * dx) / denominator;
     const float x = p.x + ex * r, y = p.y + ey * r;
