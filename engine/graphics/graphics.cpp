@@ -6,7 +6,6 @@
 #include "core/log.h"
 #include "core/app/win32_application.h"
 #include "graphics/application_window.h"
-#include "graphics/model/model_resource.h"
 #include "platform/gl/gl_render_system.h"
 
 namespace {
@@ -32,7 +31,7 @@ cGraphics::cGraphics() {
     properties.BindInt("video.height", &m_requested.height);
     properties.BindInt("video.bpp", &m_requested.bpp);
     properties.BindBool("video.window", &m_requested.windowed);
-    RegisterModelResourceType();
+    RegisterGraphicsResourceTypes();
     m_activation = SharedPtr<cDelegate<bool>>(
         new cMemberDelegate<cGraphics, bool>(this, &cGraphics::OnActivate));
     // The program builds the device after the application window exists.

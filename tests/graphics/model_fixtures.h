@@ -101,34 +101,63 @@ inline ModelData SkinnedStrip() {
 #include <memory>
 
 #include "core/files/memory_stream.h"
+#include "core/log.h"
 #include "graphics/model/model_holder.h"
 #include "graphics/model/model_writer.h"
 
 namespace model_test {
 
-// A model resource of that name made from the data and registered while it lives; holders made
-// from it must go first.
-class RegisteredModel {
+// Collects the log's lines while it lives.
+class LogLines {
 public:
-    RegisteredModel(const std::string& name, const ModelData& data) : m_name(name) {
-        RegisterModelResourceType();
-        const std::vector<uint8_t> bytes = WriteModelData(data);
+    LogLines() {
+        Lines().clear();
+        cLog::SetDebugOutput([](const std::string& line) { Lines().push_back(line); });
+    }
+    ~LogLines() { cLog::SetDebugOutput(nullptr); }
+    bool Contains(const std::string& text) const {
+        for (const std::string& line : Lines()) {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+private:
+    static std::vector<std::string>& Lines() {
+        static std::vector<std::string> lines;
+        return lines;
+    }
+};
+
+// A resource of type T made from the bytes and registered under the name while it lives;
+// handles taken from it must go first.
+template <class T>
+class RegisteredResource {
+public:
+    RegisteredResource(const std::string& name, const std::vector<uint8_t>& bytes) {
         ResourceSource source;
         auto* stream = new cMemoryStream;
         stream->Write(bytes.data(), int(bytes.size()));
         source.SetStream(stream);
-        m_resource = std::make_unique<cModelResource>(name, source);
+        m_resource = std::make_unique<T>(name, source);
         m_resource->Register();
     }
-    ~RegisteredModel() { m_resource->Unregister(); }
-    RegisteredModel(const RegisteredModel&) = delete;
-    RegisteredModel& operator=(const RegisteredModel&) = delete;
+    ~RegisteredResource() { m_resource->Unregister(); }
+    RegisteredResource(const RegisteredResource&) = delete;
+    RegisteredResource& operator=(const RegisteredResource&) = delete;
 
-    ModelHolder Holder() const { return ModelHolder(m_name); }
+    T* get() const { return m_resource.get(); }
 
 private:
-    std::string m_name;
-    std::unique_ptr<cModelResource> m_resource;
+    std::unique_ptr<T> m_resource;
+};
+
+class RegisteredModel : public RegisteredResource<cModelResource> {
+public:
+    RegisteredModel(const std::string& name, const ModelData& data)
+        : RegisteredResource(name, WriteModelData(data)) {}
+
+    ModelHolder Holder() const { return ModelHolder(get()->GetName()); }
 };
 
 }  // namespace model_test

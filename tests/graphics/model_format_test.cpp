@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "core/files/memory_stream.h"
-#include "core/log.h"
 #include "core/resources/resource_handle.h"
 #include "graphics/model/model.h"
 #include "graphics/model/model_reader.h"
@@ -63,27 +62,6 @@ std::vector<uint8_t> HandWrittenQuad() {
     b.F32(0).F32(0).U32(0).U32(0).U32(0);
     return b.get();
 }
-
-class LogLines {
-public:
-    LogLines() {
-        Lines().clear();
-        cLog::SetDebugOutput([](const std::string& line) { Lines().push_back(line); });
-    }
-    ~LogLines() { cLog::SetDebugOutput(nullptr); }
-    bool Contains(const std::string& text) const {
-        for (const std::string& line : Lines()) {
-            if (line.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-private:
-    static std::vector<std::string>& Lines() {
-        static std::vector<std::string> lines;
-        return lines;
-    }
-};
 
 ModelData Read(const std::vector<uint8_t>& bytes) {
     ModelData data;

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "graphics/model/model_controller.h"
+#include "graphics/shader_resource.h"
+#include "graphics/texture_resource.h"
+#include "image_fixtures.h"
 #include "graphics/model/morphing_animator.h"
 #include "graphics/vertex_buffer.h"
 #include "math_expect.h"
@@ -45,6 +48,66 @@ TEST_F(ModelInstanceTest, DrawsEachMaterialWithTheColourAsTextureFactor) {
     // empty name and for a material without names alike.
     EXPECT_THAT(m_fixture.device().CallsStartingWith("SetTexture(0"),
                 ElementsAre("SetTexture(0, null)", "SetTexture(0, null)"));
+}
+
+TEST_F(ModelInstanceTest, MaterialsBindTheirTexturesWithTheInstancesOffset) {
+    RegisteredResource<cResourceTexture> wall(
+        "wall", image_fixtures::Png(image_fixtures::Solid(4, 4, 0xff00ff00)));
+    ModelData data = Quad(10, 10, "Wall");
+    data.materials[0].textureNames.push_back("");
+    RegisteredModel model("quad", data);
+    cModelController instance(model.Holder());
+    cMaterialController& material = instance.GetMaterials()[0];
+    EXPECT_EQ(material.GetTextureName(0), "wall");
+    EXPECT_EQ(material.GetTextureName(1), "");
+    EXPECT_EQ(material.GetTextureName(2), "");
+    ASSERT_NE(material.GetTextures()[0], nullptr);
+    EXPECT_EQ(material.GetTextures()[0], wall.get()->GetTexture());
+    instance.SetTextureOffset(0.25f, 0.5f);
+    m_fixture.device().ClearCalls();
+    instance.Render(Color{1, 1, 1, 1});
+    EXPECT_THAT(m_fixture.device().CallsStartingWith("SetTexture(0"),
+                ElementsAre("SetTexture(0, texture)"));
+    EXPECT_THAT(m_fixture.device().CallsStartingWith("SetTransform(3"),
+                ElementsAre("SetTransform(3, [1 0 0 0 | 0 1 0 0 | 0.25 0.5 1 0 | 0 0 0 1])"));
+}
+
+const char kTwoPassEffect[] = R"(<effect><technique name="main">
+<pass><vertex>void main() {}</vertex><fragment>void main() {}</fragment></pass>
+<pass><vertex>void main() {}</vertex><fragment>void main() {}</fragment></pass>
+</technique></effect>)";
+
+TEST_F(ModelInstanceTest, AModelNamingAShaderDrawsEachMaterialOncePerPass) {
+    RegisterGraphicsResourceTypes();
+    RegisteredResource<cShaderResource> shader(
+        "tint", std::vector<uint8_t>(kTwoPassEffect, kTwoPassEffect + sizeof(kTwoPassEffect) - 1));
+    ModelData data = Quad(10, 10, "");
+    data.shaderName = "tint";
+    RegisteredModel model("quad", data);
+    cModelController instance(model.Holder());
+    ASSERT_TRUE(instance.HasEffect());
+    m_fixture.device().ClearCalls();
+    const int trianglesBefore = m_fixture.graphics().GetTriangleCount();
+    instance.Render(Color{1, 1, 1, 1});
+    EXPECT_THAT(m_fixture.device().CallsStartingWith("DrawIndexedPrimitive"),
+                ElementsAre("DrawIndexedPrimitive(0, 0, 4, 0, 2) effect pass 0",
+                            "DrawIndexedPrimitive(0, 0, 4, 0, 2) effect pass 1"));
+    EXPECT_EQ(m_fixture.graphics().GetTriangleCount(), trianglesBefore + 2);
+    EXPECT_TRUE(m_fixture.device().CallsStartingWith("SetRenderState(TextureFactor").empty());
+}
+
+TEST_F(ModelInstanceTest, AnUnknownShaderIsReportedAndTheModelDrawsWithoutEffect) {
+    LogLines log;
+    ModelData data = Quad(10, 10, "");
+    data.shaderName = "no_such_shader";
+    RegisteredModel model("quad", data);
+    cModelController instance(model.Holder());
+    EXPECT_FALSE(instance.HasEffect());
+    EXPECT_TRUE(log.Contains("shader[no_such_shader] not found"));
+    m_fixture.device().ClearCalls();
+    instance.Render(Color{1, 1, 1, 1});
+    EXPECT_THAT(m_fixture.device().CallsStartingWith("DrawIndexedPrimitive"),
+                ElementsAre("DrawIndexedPrimitive(0, 0, 4, 0, 2)"));
 }
 
 TEST_F(ModelInstanceTest, AnUnknownModelDrawsNothingAndIsNeverHit) {

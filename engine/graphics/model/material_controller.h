@@ -1,13 +1,14 @@
 // One material of a model instance: its triangle range, its texture offset and one texture per
-// stage that the model's material names.
+// stage that the model's material names, each texture resource held by one reference.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/resources/resource_handle.h"
 #include "graphics/model/model_records.h"
-#include "graphics/model/material_texture.h"
+#include "graphics/texture_resource.h"
 
 class cShaderEffect;
 
@@ -19,18 +20,19 @@ public:
     virtual ~cMaterialController() = default;
     cMaterialController(const cMaterialController&) = default;
     cMaterialController& operator=(const cMaterialController&) = default;
-    cMaterialController(cMaterialController&&) = default;
-    cMaterialController& operator=(cMaterialController&&) = default;
 
-    // The stage's texture resource name; empty out of range.
+    // The name of the stage's texture resource; empty out of range or without texture.
     std::string GetTextureName(int stage) const;
-    // Replaces the texture of a stage within the material's list.
-    void SetTexture(int stage, const cMaterialTexture& texture);
+    // Replaces the texture of a stage within the material's list (a reduced variant, a render
+    // target); the resource held for the stage stays.
+    void SetTexture(int stage, cTexture* texture);
     void SetTextureOffset(float u, float v);
-    // Fixed-function drawing: every stage of the list, then the stages past it disabled. Stage 0
-    // without a texture reads white instead of what the previous draw left there.
+    // Fixed-function drawing: every stage of the list, then the stages past it turned off.
     void ApplyStages() const;
+    // Through the effect's stage parameters; without an effect, ApplyStages.
     void ApplyToEffect(cShaderEffect* effect) const;
+
+    const std::vector<cTexture*>& GetTextures() const { return m_textures; }
 
     uint32_t startIndex = 0;
     uint32_t triangleCount = 0;
@@ -38,5 +40,6 @@ public:
     float offsetV = 0.0f;
 
 private:
-    std::vector<cMaterialTexture> m_textures;
+    std::vector<ResourceHandle<cTextureResource>> m_resources;
+    std::vector<cTexture*> m_textures;
 };

@@ -6,6 +6,7 @@
 #include "graphics/model/morphing_animator.h"
 #include "graphics/model/skeletal_animator.h"
 #include "graphics/model/texture_animator.h"
+#include "graphics/shader_effect.h"
 #include "graphics/vertex_buffer.h"
 
 using platform::StageState;
@@ -95,12 +96,35 @@ void cModelControllerBase::SetTextureOffset(float u, float v) {
 }
 
 void cModelControllerBase::Render(const Color& color) {
-    platform::RenderDevice* device = GraphicsDevice();
-    cGraphics* graphics = cGraphics::InstancePointer();
-    if (m_model.model == nullptr || m_vertices == nullptr || device == nullptr) return;
+    if (m_model.model == nullptr || m_vertices == nullptr || GraphicsDevice() == nullptr) return;
     m_vertices->Select();
     m_indices->Select();
-    const uint32_t vertexCount = m_vertices->GetUsed();
+    if (cShaderEffect* effect = m_shader.GetEffect()) {
+        RenderWithEffect(*effect, color);
+    } else {
+        RenderFixedFunction(color);
+    }
+}
+
+void cModelControllerBase::DrawMaterial(const cMaterialController& material) const {
+    GraphicsDevice()->DrawIndexedPrimitive(platform::PrimitiveType::TriangleList, 0, 0,
+                                           m_vertices->GetUsed(), material.startIndex,
+                                           material.triangleCount);
+}
+
+void cModelControllerBase::RenderWithEffect(cShaderEffect& effect, const Color& color) {
+    if (m_animator) m_animator->ApplyToEffect(&effect);
+    effect.SetColor(color);
+    for (const cMaterialController& material : m_materials) {
+        if (material.triangleCount == 0) continue;
+        material.ApplyToEffect(&effect);
+        cGraphics::InstancePointer()->AddTriangles(int(material.triangleCount));
+        while (effect.NextPass()) DrawMaterial(material);
+    }
+}
+
+void cModelControllerBase::RenderFixedFunction(const Color& color) {
+    platform::RenderDevice* device = GraphicsDevice();
     device->SetRenderState(platform::RenderState::TextureFactor, ColorToArgb(color));
     device->SetTextureStageState(0, StageState::ColorOp, platform::kTopModulate);
     device->SetTextureStageState(0, StageState::ColorArg1, platform::kTaTexture);
@@ -111,8 +135,7 @@ void cModelControllerBase::Render(const Color& color) {
     for (const cMaterialController& material : m_materials) {
         if (material.triangleCount == 0) continue;
         material.ApplyStages();
-        graphics->AddTriangles(int(material.triangleCount));
-        device->DrawIndexedPrimitive(platform::PrimitiveType::TriangleList, 0, 0, vertexCount,
-                                     material.startIndex, material.triangleCount);
+        cGraphics::InstancePointer()->AddTriangles(int(material.triangleCount));
+        DrawMaterial(material);
     }
 }

@@ -52,6 +52,10 @@ public:
 
 private:
     void ChooseAnimator();
+    void RenderWithEffect(cShaderEffect& effect, const Color& color);
+    void RenderFixedFunction(const Color& color);
+    // One indexed draw of the material's triangles.
+    void DrawMaterial(const cMaterialController& material) const;
     // Vertex positions for the hit tests: the private copy when there is one, else the model's.
     template <class F>
     bool WithPositions(F&& test) const;

@@ -1,9 +1,13 @@
 #include "graphics/model/shader_holder.h"
 
-#include "core/resources/resource_manager.h"
-
 void cShaderHolder::Set(const std::string& name) {
-    cResourceManager::Instance()->ReportNotFound("shader", name, "not found");
+    m_resource.Load(name);
+    cShaderEffect* effect = m_resource ? m_resource->GetEffect() : nullptr;
+    m_effect = effect ? SharedPtr<cShaderEffect>(new cShaderEffect(*effect))
+                      : SharedPtr<cShaderEffect>();
 }
 
-void cShaderHolder::Clear() {}
+void cShaderHolder::Clear() {
+    m_resource = ResourceHandle<cShaderResource>();
+    m_effect = SharedPtr<cShaderEffect>();
+}

@@ -48,6 +48,7 @@ public:
 
 protected:
     RenderResult ResetBackend(const PresentParams& params) override;
+    bool PrepareEffect(DeviceEffect& effect) override;
 
 private:
     GlRenderDevice(const PresentParams& params, SDL_Window* window, void* context);
@@ -58,6 +59,9 @@ private:
     GlProgram* PrepareProgram();
     void UploadUniforms(GlProgram& program);
     void BindTextures(int stages, const GlProgram& program);
+    // Binds the texture to the unit (the white texture for none, or for the target drawn into).
+    void BindUnit(int unit, DeviceTexture* texture);
+    bool PrepareEffectDraw(DeviceEffect& effect, int pass);
     void ApplySamplers();
     bool BindVertices();
     bool PrepareDraw();
