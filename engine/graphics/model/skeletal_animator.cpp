@@ -41,21 +41,18 @@ cSkeletalAnimator::cSkeletalAnimator(cModelControllerBase* owner, const ModelDat
     }
     Combine(m_frames, nullptr);
     const size_t vertexCount = m_stride ? model.vertexData.size() / m_stride : 0;
-    std::vector<std::vector<Influence>> perVertex(vertexCount);
-    for (size_t b = 0; b < model.bones.size(); ++b) {
-        for (const BoneInfluence& influence : model.bones[b].influences) {
-            if (influence.vertex < vertexCount) {
-                perVertex[influence.vertex].push_back({influence.weight, uint32_t(b)});
-            }
-        }
+    m_storedPositions.resize(vertexCount);
+    m_sums.resize(vertexCount);
+    std::vector<bool> influenced(vertexCount, false);
+    for (size_t v = 0; v < vertexCount; ++v) {
+        std::memcpy(&m_storedPositions[v], model.vertexData.data() + v * m_stride, sizeof(Vec3));
+    }
+    for (const ModelBone& bone : model.bones) {
+        for (const BoneInfluence& influence : bone.influences) influenced[influence.vertex] = true;
     }
     for (size_t v = 0; v < vertexCount; ++v) {
-        if (perVertex[v].empty()) continue;
-        m_skinned.push_back(uint32_t(v));
-        m_firstInfluence.push_back(uint32_t(m_influences.size()));
-        m_influences.insert(m_influences.end(), perVertex[v].begin(), perVertex[v].end());
+        if (influenced[v]) m_skinned.push_back(uint32_t(v));
     }
-    m_firstInfluence.push_back(uint32_t(m_influences.size()));
 }
 
 cSkeletalAnimator::~cSkeletalAnimator() = default;
@@ -139,19 +136,23 @@ void cSkeletalAnimator::Update(float dt) {
 void cSkeletalAnimator::Skin() {
     cVertexBuffer* target = m_owner->GetPrivateVertices();
     if (target == nullptr || m_stride == 0) return;
-    const uint8_t* source = m_model->vertexData.data();
-    for (size_t i = 0; i < m_skinned.size(); ++i) {
-        const size_t at = size_t(m_skinned[i]) * m_stride;
-        Vec3 stored;
-        std::memcpy(&stored, source + at, sizeof(Vec3));
-        Vec3 sum;
-        for (uint32_t k = m_firstInfluence[i]; k < m_firstInfluence[i + 1]; ++k) {
-            Vec3 moved;
-            TransformPoint(moved, stored, m_skinning[m_influences[k].bone]);
-            sum += moved * m_influences[k].weight;
+    // Bone by bone, so each skinning matrix stays in registers across its influences, with
+    // the matrix's rows as four-float vectors.
+    Float4* sum = m_sums.data();
+    const Vec3* stored = m_storedPositions.data();
+    for (uint32_t v : m_skinned) sum[v] = Float4{0, 0, 0, 0};
+    for (size_t b = 0; b < m_skinning.size(); ++b) {
+        Float4 rows[4];
+        std::memcpy(rows, &m_skinning[b], sizeof(rows));
+        for (const BoneInfluence& influence : m_model->bones[b].influences) {
+            const Vec3& p = stored[influence.vertex];
+            sum[influence.vertex] +=
+                influence.weight * (p.x * rows[0] + p.y * rows[1] + p.z * rows[2] + rows[3]);
         }
-        std::memcpy(m_vertices.data() + at, &sum, sizeof(Vec3));
     }
+    uint8_t* vertices = m_vertices.data();
+    const size_t stride = m_stride;
+    for (uint32_t v : m_skinned) std::memcpy(vertices + v * stride, &sum[v], sizeof(Vec3));
     // The whole copy goes up: vertices without influences keep the model's values rather than
     // whatever a discarded buffer would hold.
     target->Overwrite(m_vertices.data(), unsigned(m_vertices.size() / m_stride));

@@ -1,6 +1,6 @@
 // Skeletal animation: a copy of the model's frame tree posed by named animation sets on up to 8
 // tracks, skinned in software into the instance's own vertices. Only vertices with influences
-// are skinned, from influence lists made once.
+// are skinned.
 #pragma once
 
 #include <array>
@@ -34,11 +34,6 @@ public:
     const std::vector<Matrix>& GetSkinningMatrices() const { return m_skinning; }
 
 private:
-    struct Influence {
-        float weight;
-        uint32_t bone;
-    };
-
     void FindDrivers(std::vector<SkeletonFrame>& frames);
     void Combine(std::vector<SkeletonFrame>& frames, const Matrix* parent);
     void Skin();
@@ -50,11 +45,14 @@ private:
     std::vector<const SkeletonFrame*> m_drivers;  // per bone; null when no frame drives it
     std::map<std::string, std::unique_ptr<cSkeletalAnimationSet>> m_sets;
     std::array<cSkeletalAnimationSet*, kTrackCount> m_tracks{};
-    // Vertices with influences, and their influences: those of m_skinned[i] are
-    // m_influences[m_firstInfluence[i] .. m_firstInfluence[i + 1]).
+    // The vertices with influences (influence indices are checked at load), the model's
+    // positions and the sums of a frame's skinning.
     std::vector<uint32_t> m_skinned;
-    std::vector<uint32_t> m_firstInfluence;
-    std::vector<Influence> m_influences;
+    std::vector<Vec3> m_storedPositions;
+    // Four floats, of which the first three are a position; the compiler keeps them in vector
+    // registers.
+    typedef float Float4 __attribute__((vector_size(16)));
+    std::vector<Float4> m_sums;
     std::vector<uint8_t> m_vertices;
     unsigned m_stride = 0;
 };
