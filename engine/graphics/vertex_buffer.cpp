@@ -72,13 +72,21 @@ void cVertexBuffer::Resize(unsigned n) {
 }
 
 void* cVertexBuffer::Lock(unsigned first, unsigned count, bool keep) {
+    return LockWithFlags(first, count,
+                         m_dynamic && !keep ? platform::kLockDiscard : platform::kLockNone);
+}
+
+const void* cVertexBuffer::LockForReading(unsigned first, unsigned count) {
+    return LockWithFlags(first, count, platform::kLockReadOnly);
+}
+
+void* cVertexBuffer::LockWithFlags(unsigned first, unsigned count, uint32_t flags) {
     auto resources = GraphicsObjectList::ResourceLock();
     std::unique_lock<std::recursive_mutex> guard(m_mutex);
     if (first >= m_used || !m_buffer || m_locked) return nullptr;
     if (count == 0) count = m_used;
     count = std::min(count, m_used - first);
     if (count == 0) return nullptr;
-    const uint32_t flags = m_dynamic && !keep ? platform::kLockDiscard : platform::kLockNone;
     void* data = m_buffer->Lock(first * m_stride, count * m_stride, flags);
     m_locked = data != nullptr;
     if (m_locked) {
