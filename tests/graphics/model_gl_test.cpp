@@ -5,12 +5,13 @@
 
 #include "core/config.h"
 #include "graphics/graphics.h"
-#include "graphics/hidden_window.h"
+#include "graphics/support/hidden_window.h"
 #include "graphics/model/model_controller.h"
 #include "graphics/texture_resource.h"
 #include "image_fixtures.h"
 #include "model_fixtures.h"
 #include "platform/gl/gl_render_system.h"
+#include "platform/support/gl_support.h"
 #include "support/gl_test_window.h"
 
 namespace {
