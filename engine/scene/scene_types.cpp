@@ -1,6 +1,11 @@
 #include "scene/scene_types.h"
 
 #include "scene/scene_object.h"
+#include "scene/widgets/button.h"
+#include "scene/widgets/checkbox.h"
+#include "scene/widgets/flash.h"
+#include "scene/widgets/geometry_object.h"
+#include "scene/widgets/slider.h"
 
 namespace {
 
@@ -18,12 +23,12 @@ constexpr cFactory::Creator kPlain = &SceneTypeCreator<cSceneObject>;
 // only and have no entry.
 const SceneType kEngineTypes[] = {
     {"object", &SceneTypeCreator<cSceneObject>},
-    {"geometry", kPlain},
-    {"button", kPlain},
+    {"geometry", &SceneTypeCreator<cGeometryObject>},
+    {"button", &SceneTypeCreator<cButton>},
     {"text", kPlain},
-    {"flash", kPlain},
-    {"slider", kPlain},
-    {"checkbox", kPlain},
+    {"flash", &SceneTypeCreator<cFlash>},
+    {"slider", &SceneTypeCreator<cSlider>},
+    {"checkbox", &SceneTypeCreator<cCheckbox>},
     {"render_target", kPlain},
     {"psystem", kPlain},
     {"editbox", kPlain},

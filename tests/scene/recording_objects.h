@@ -87,12 +87,18 @@ public:
     void SetAnimSpeed(const std::string& name, float speed) override {
         Record("speed " + name + " " + std::to_string(speed));
     }
+    void SetTextureOffset(float u, float v) override {
+        offsetU = u;
+        offsetV = v;
+    }
 
     std::string current;
     bool playing = false;
     bool looping = false;
     float length = 0.0f;
     float time = 0.0f;
+    float offsetU = -1.0f;
+    float offsetV = -1.0f;
 
 private:
     void Record(const std::string& what) {

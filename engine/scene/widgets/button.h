@@ -1,0 +1,31 @@
+// A clickable model. Its texture is a 2 x 2 atlas whose cell shows the look: normal, hover,
+// pressed, disabled. "on_click" is raised with the button when the left button is released
+// over it after a press that began on it; the press plays the click sound ("click_snd",
+// "button_click" by default). It never consumes input.
+#pragma once
+
+#include "core/resources/resource_handle.h"
+#include "scene/scene_object.h"
+#include "sound/sound_resource.h"
+
+class cButton : public cSceneObject {
+public:
+    cButton(const std::string& name, cSceneObject* parent);
+
+    bool ProcessInput() override;
+    void OnEnabledChanged() override { UpdateLook(); }
+    const char* GetTypeName() const override { return "button"; }
+
+    bool IsHover() const { return m_hover; }
+    bool IsPressed() const { return m_pressed; }
+
+private:
+    void SetClickSound(std::string* name);
+    void UpdateLook();
+
+    EventDelegate* m_click;
+    ResourceHandle<cSoundResource> m_clickSound;
+    bool m_hover = false;
+    bool m_pressed = false;
+    bool m_pressStarted = false;
+};

@@ -1,0 +1,28 @@
+// A model that toggles on a click. Its texture is a 4 x 2 atlas: four looks (normal, hover,
+// pressed, disabled) for each of unchecked and checked. "on_click" is raised with the checkbox
+// on every change of "checked", by a click or by SetChecked. It never consumes input.
+#pragma once
+
+#include "scene/scene_object.h"
+
+class cCheckbox : public cSceneObject {
+public:
+    cCheckbox(const std::string& name, cSceneObject* parent);
+
+    bool ProcessInput() override;
+    void OnEnabledChanged() override { UpdateLook(); }
+    const char* GetTypeName() const override { return "checkbox"; }
+
+    bool IsChecked() const { return m_checked; }
+    void SetChecked(bool checked);
+
+private:
+    void GetCheckedProperty(bool* out) { *out = m_checked; }
+    void SetCheckedProperty(bool* value) { SetChecked(*value); }
+    void UpdateLook();
+
+    EventDelegate* m_click;
+    bool m_hover = false;
+    bool m_pressed = false;
+    bool m_checked = false;
+};

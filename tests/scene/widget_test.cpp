@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/random.h"
+#include "scene/widgets/button.h"
+#include "scene/widgets/checkbox.h"
+#include "scene/widgets/flash.h"
+#include "scene/widgets/slider.h"
+#include "widget_fixtures.h"
+
+namespace {
+
+// A pointer step: the left button and whether the cursor is over the widget (at x 0) or away.
+struct Step {
+    bool down;
+    bool over;
+};
+
+float XOf(const Step& step) {
+    return step.over ? 0.0f : 500.0f;
+}
+
+struct ButtonCase {
+    const char* name;
+    std::vector<Step> steps;
+    int clicks;
+};
+
+TEST_F(WidgetTest, ButtonClicksOnlyWhenThePressBeganOnItAndEndsOverIt) {
+    const ButtonCase cases[] = {
+        {"press and release over it", {{true, true}, {false, true}}, 1},
+        {"release outside", {{true, true}, {true, false}, {false, false}}, 0},
+        {"leave and come back", {{true, true}, {true, false}, {true, true}, {false, true}}, 1},
+        {"press began outside", {{true, false}, {true, true}, {false, true}}, 0},
+        {"held over it", {{true, true}, {true, true}, {true, true}}, 0},
+        {"two clicks", {{true, true}, {false, true}, {true, true}, {false, true}}, 2},
+    };
+    for (const ButtonCase& c : cases) {
+        auto* button = new cButton("button", manager->GetRoot());
+        FakeBox(button, BoxAt(0, 0, 100, 40));
+        button->SetEvent("on_click", Counter());
+        Frame(false, 500, 0);
+        for (const Step& step : c.steps) Frame(step.down, XOf(step), 0);
+        Frame(false, 500, 0);
+        EXPECT_EQ(g_events, c.clicks) << c.name;
+        if (c.clicks) {
+            EXPECT_EQ(g_lastSender, button) << c.name;
+        }
+        delete button;
+    }
+}
+
+TEST_F(WidgetTest, ButtonShowsItsStateInTheAtlasCells) {
+    auto* button = new cButton("button", manager->GetRoot());
+    FakeVisual* visual = FakeBox(button, BoxAt(0, 0, 100, 40));
+    struct Row {
+        Step step;
+        float u, v;
+        bool hover, pressed;
+    };
+    const Row rows[] = {
+        {{false, true}, 0.5f, 0.0f, true, false},  {{true, true}, 0.0f, 0.5f, true, true},
+        {{true, false}, 0.0f, 0.0f, false, false}, {{true, true}, 0.5f, 0.0f, true, false},
+        {{false, true}, 0.5f, 0.0f, true, false},  {{false, false}, 0.0f, 0.0f, false, false},
+    };
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        Frame(rows[i].step.down, XOf(rows[i].step), 0);
+        EXPECT_EQ(visual->offsetU, rows[i].u) << "frame " << i;
+        EXPECT_EQ(visual->offsetV, rows[i].v) << "frame " << i;
+        EXPECT_EQ(button->IsHover(), rows[i].hover) << "frame " << i;
+        EXPECT_EQ(button->IsPressed(), rows[i].pressed) << "frame " << i;
+    }
+    button->SetEnabled(false);
+    EXPECT_EQ(visual->offsetU, 0.5f);
+    EXPECT_EQ(visual->offsetV, 0.5f);
+    button->SetEvent("on_click", Counter());
+    Frame(true, 0, 0);
+    Frame(false, 0, 0);
+    EXPECT_EQ(g_events, 0) << "a disabled button gets no input";
+    button->SetEnabled(true);
+    EXPECT_EQ(visual->offsetU, 0.0f);
+    EXPECT_EQ(visual->offsetV, 0.0f);
+}
+
+TEST_F(WidgetTest, CheckboxTogglesOnAClickAndThroughItsProperty) {
+    auto* box = new cCheckbox("box", manager->GetRoot());
+    FakeVisual* visual = FakeBox(box, BoxAt(0, 0, 40, 40));
+    box->SetEvent("on_click", Counter());
+    struct Row {
+        Step step;
+        bool checked;
+        int events;
+        float u, v;
+    };
+    const Row rows[] = {
+        {{false, true}, false, 0, 0.25f, 0.0f}, {{true, true}, false, 0, 0.5f, 0.0f},
+        {{false, true}, true, 1, 0.0f, 0.5f},   {{false, false}, true, 1, 0.75f, 0.0f},
+        {{true, true}, true, 1, 0.25f, 0.5f},   {{true, false}, true, 1, 0.75f, 0.0f},
+        {{false, false}, true, 1, 0.75f, 0.0f}, {{true, true}, true, 1, 0.25f, 0.5f},
+        {{false, true}, false, 2, 0.25f, 0.0f},
+    };
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        Frame(rows[i].step.down, XOf(rows[i].step), 0);
+        EXPECT_EQ(box->IsChecked(), rows[i].checked) << "frame " << i;
+        EXPECT_EQ(g_events, rows[i].events) << "frame " << i;
+        EXPECT_EQ(visual->offsetU, rows[i].u) << "frame " << i;
+        EXPECT_EQ(visual->offsetV, rows[i].v) << "frame " << i;
+    }
+    box->SetProperty("checked", "true");
+    box->SetProperty("checked", "1");
+    EXPECT_EQ(g_events, 3) << "only the change raises on_click";
+    EXPECT_EQ(box->GetProperty("checked"), "true");
+    box->SetEnabled(false);
+    EXPECT_EQ(visual->offsetU, 0.75f);
+    EXPECT_EQ(visual->offsetV, 0.5f);
+}
+
+// A horizontal slider: a track 220 wide from x 0 and a knob 40 wide centred on the origin, so
+// the knob's travel starts at x 20 and is 200 long.
+class SliderTest : public WidgetTest {
+protected:
+    cSlider* Build(float trackWidth, float knobWidth) {
+        auto* slider = new cSlider("slider", manager->GetRoot());
+        slider->SetEvent("on_change", Counter());
+        AddParts(slider, trackWidth, knobWidth);
+        slider->OnBuilt();
+        return slider;
+    }
+    void AddParts(cSlider* slider, float trackWidth, float knobWidth) {
+        auto* track = new cSceneObject("track", slider);
+        track->SetProperty("object", "tracker");
+        FakeBox(track, BoxAt(trackWidth / 2, 0, trackWidth, 20));
+        knob = new cSceneObject("knob", slider);
+        knob->SetProperty("object", "button");
+        FakeBox(knob, BoxAt(0, 0, knobWidth, 20));
+    }
+    float KnobX() const { return knob->GetTransform().GetWorld().Translation().x; }
+
+    cSceneObject* knob = nullptr;
+};
+
+TEST_F(SliderTest, DraggingTheKnobMapsTheCursorOntoTheValues) {
+    cSlider* slider = Build(220, 40);
+    EXPECT_FLOAT_EQ(slider->GetStart().x, 20.0f);
+    EXPECT_FLOAT_EQ(slider->GetTravel().x, 200.0f);
+    struct Row {
+        bool down;
+        float x;
+        int cur;
+        bool dragging;
+        float knobX;
+    };
+    const Row rows[] = {
+        {false, 0, 0, true, 0},       // over the knob: modal
+        {true, 0, 0, true, 0},        // pressed on it
+        {true, 120, 50, true, 100},   // 100 past the start
+        {true, 400, 100, true, 200},  // beyond the end
+        {true, -300, 0, true, 0},     // before the start
+        {true, 70, 25, true, 50},
+        {false, 500, 25, false, 50},  // released away from the knob
+    };
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        Frame(rows[i].down, rows[i].x, 0);
+        EXPECT_EQ(slider->GetValue(), rows[i].cur) << "frame " << i;
+        EXPECT_EQ(slider->IsDragging(), rows[i].dragging) << "frame " << i;
+        EXPECT_EQ(manager->GetModalObject() == slider, rows[i].dragging) << "frame " << i;
+        EXPECT_NEAR(KnobX(), rows[i].knobX, 0.01f) << "frame " << i;
+    }
+    EXPECT_EQ(g_events, 4) << "one on_change per new value";
+    EXPECT_EQ(slider->GetProperty("cur"), "25");
+}
+
+TEST_F(SliderTest, ValuesAreClampedAndEveryWriteRaisesOnChange) {
+    cSlider* slider = Build(220, 40);
+    slider->SetProperty("cur", "150");
+    EXPECT_EQ(slider->GetValue(), 100);
+    EXPECT_NEAR(KnobX(), 200.0f, 0.01f);
+    slider->SetProperty("cur", "100");
+    EXPECT_EQ(g_events, 2);
+    slider->SetProperty("min", "20");
+    slider->SetProperty("cur", "-5");
+    EXPECT_EQ(slider->GetValue(), 20);
+    EXPECT_NEAR(KnobX(), 0.0f, 0.01f);
+}
+
+TEST_F(SliderTest, ValuesSetBeforeThePartsAreKnownPlaceTheKnobOnceBuilt) {
+    auto* slider = new cSlider("slider", manager->GetRoot());
+    slider->SetEvent("on_change", Counter());
+    slider->SetProperty("max", "200");
+    slider->SetProperty("cur", "150");
+    slider->SetProperty("min", "50");
+    EXPECT_EQ(slider->GetValue(), 150);
+    EXPECT_EQ(g_events, 3);
+    AddParts(slider, 220, 40);
+    slider->OnBuilt();
+    EXPECT_NEAR(KnobX(), 133.333f, 0.01f);
+}
+
+TEST_F(SliderTest, EqualEndsOrATrackNoLongerThanTheKnobGiveNoNaNAndKeepTheValue) {
+    cSlider* same = Build(220, 40);
+    same->SetProperty("max", "0");
+    same->SetValue(7);
+    EXPECT_EQ(same->GetValue(), 0);
+    EXPECT_NEAR(KnobX(), 0.0f, 0.01f);
+    delete same;
+
+    cSlider* narrow = Build(40, 80);
+    EXPECT_LE(narrow->GetTravel().x, 0.0f);
+    narrow->SetValue(30);
+    Frame(false, 0, 0);
+    Frame(true, 0, 0);
+    Frame(true, 300, 0);
+    EXPECT_EQ(narrow->GetValue(), 30);
+    EXPECT_TRUE(std::isfinite(KnobX()));
+}
+
+TEST_F(SliderTest, ASliderDeletedWhileModalLeavesTheModalList) {
+    cSlider* slider = Build(220, 40);
+    Frame(false, 0, 0);
+    ASSERT_EQ(manager->GetModalObject(), slider);
+    delete slider;
+    EXPECT_EQ(manager->GetModalObject(), nullptr);
+    Frame(true, 0, 0);
+}
+
+TEST_F(WidgetTest, FlashBlinksWithRandomPausesAndAManualOneShowsOnDemand) {
+    SeedRandom(7);
+    auto* flash = new cFlash("flash", manager->GetRoot());
+    flash->SetProperty("random_min", "1");
+    flash->SetProperty("random_max", "2");
+    flash->Update(0.01f);
+    EXPECT_FALSE(flash->IsShown());
+    EXPECT_EQ(flash->GetTransform().GetColor().a, 0.0f);
+    float hidden = 0.0f;
+    while (!flash->IsShown() && hidden < 100.0f) {
+        flash->Update(0.01f);
+        hidden += 0.01f;
+    }
+    EXPECT_GE(hidden, 0.99f);
+    EXPECT_LE(hidden, 2.02f) << "the pause stays within random_min..random_max";
+    EXPECT_EQ(flash->GetTransform().GetColor().a, 1.0f);
+    EXPECT_EQ(flash->GetProperty("random_max"), "2.000000");
+
+    auto* manual = new cFlash("manual", manager->GetRoot());
+    manual->SetProperty("manual", "true");
+    for (int i = 0; i < 1000; ++i) manual->Update(0.05f);
+    EXPECT_FALSE(manual->IsShown());
+    manual->SetProperty("show_model", "1");
+    EXPECT_TRUE(manual->IsShown());
+    manual->Update(0.29f);
+    EXPECT_TRUE(manual->IsShown());
+    manual->Update(0.02f);
+    EXPECT_FALSE(manual->IsShown());
+    for (int i = 0; i < 1000; ++i) manual->Update(0.05f);
+    EXPECT_FALSE(manual->IsShown());
+}
+
+TEST_F(WidgetTest, SceneTypesMakeTheWidgetClassesAtTheirIndices) {
+    const char* names[] = {"object", "geometry", "button", "text", "flash", "slider", "checkbox",
+                           "render_target", "psystem", "editbox", "button_text", "menu_item"};
+    for (int i = 0; i < int(std::size(names)); ++i) {
+        cSceneObject* object = manager->CreateObject(i, "o", manager->GetRoot());
+        EXPECT_STREQ(object->GetTypeName(), names[i]) << i;
+        delete object;
+    }
+}
+
+}  // namespace
