@@ -12,10 +12,10 @@
 
 #include "core/config.h"
 #include "graphics/graphics.h"
-#include "graphics/hidden_window.h"
+#include "graphics/support/hidden_window.h"
 #include "graphics/vertex_buffer.h"
-#include "platform/gl/gl_reference_quads.h"
-#include "platform/gl/gl_render_system.h"
+#include "platform/platform_factory.h"
+#include "platform/support/gl_reference_quads.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ struct Scene {
         host = std::make_unique<cHiddenWindow>(kWidth, kHeight);
         if (!host->IsOpen()) return false;
         graphics = cGraphics::CreateInstance();
-        auto system = platform::gl::CreateGlRenderSystem({4096, 4096});
+        auto system = platform::CreateRenderSystem({4096, 4096});
         if (!system) return false;
         graphics->SetRenderSystem(std::move(system));
         graphics->SetWindow(host.get());

@@ -11,7 +11,7 @@
 #include "core/files/file_stream.h"
 #include "core/files/memory_stream.h"
 #include "core/xml/xml_document.h"
-#include "platform/posix/native_path.h"
+#include "platform/native_path.h"
 #include "scene/motion_keys.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "core/log.h"
 #include "core/app/win32_application.h"
 #include "graphics/application_window.h"
-#include "platform/gl/gl_render_system.h"
+#include "platform/platform_factory.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ void cGraphics::SetRenderSystem(std::unique_ptr<platform::RenderSystem> system) 
 }
 
 bool cGraphics::Create(const DisplaySettings& settings) {
-    if (!m_system) m_system = platform::gl::CreateGlRenderSystem();
+    if (!m_system) m_system = platform::CreateRenderSystem();
     if (!m_system) LOG_FATAL("Direct3D creation failed");
     if (m_window) {
         m_window->SetWindowMode(settings.x, settings.y, settings.width, settings.height,

@@ -20,6 +20,8 @@
 #include "graphics/math/matrix.h"
 #include "platform/render_device.h"
 
+class cTexture;
+
 class cGraphics : public cDirectXGraphicsObject,
                   public Singletone<cGraphics>,
                   public cCameraTarget {
@@ -33,7 +35,7 @@ public:
     ~cGraphics() override;
 
     // Before Create: the window to draw into (default: the application's, when it exists at
-    // construction) and where devices come from (default: OpenGL).
+    // construction) and where devices come from (default: the platform factory's).
     void SetWindow(cGraphicsWindow* window);
     void SetRenderSystem(std::unique_ptr<platform::RenderSystem> system);
 
@@ -56,6 +58,8 @@ public:
     // A texture level becomes render target 0; null restores the back buffer and the
     // pillarbox viewport with it.
     void SetRenderTarget(const std::shared_ptr<platform::DeviceSurface>& target);
+    // Level 0 of the texture becomes render target 0; null restores the back buffer.
+    void SetRenderTarget(cTexture* texture);
     BoundingBox GetViewportBox() const;
     void SetClipRect(bool on, const BoundingBox& box) override;
     void SetScreenRect(int x, int y, int width, int height);
@@ -128,3 +132,7 @@ private:
 
 // The device of the graphics singleton, or null before Create (any thread).
 platform::RenderDevice* GraphicsDevice();
+
+// Registers the resource types of the graphics classes (textures and effects) and their file
+// extensions with the resource manager; a start-up step, before any group is loaded.
+void RegisterGraphicsResourceTypes();

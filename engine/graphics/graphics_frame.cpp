@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "graphics/graphics.h"
 #include "graphics/math/math_helpers.h"
+#include "graphics/texture.h"
 
 using platform::RenderState;
 using platform::StageState;
@@ -100,6 +101,14 @@ void cGraphics::SetRenderTarget(const std::shared_ptr<platform::DeviceSurface>& 
     // Setting a target resets the viewport to the whole of it; the back buffer keeps its
     // pillarbox viewport.
     m_device->SetViewport(m_viewport);
+}
+
+void cGraphics::SetRenderTarget(cTexture* texture) {
+    if (texture == nullptr) {
+        SetRenderTarget(std::shared_ptr<platform::DeviceSurface>());
+        return;
+    }
+    texture->SetRenderTarget();
 }
 
 BoundingBox cGraphics::GetViewportBox() const {

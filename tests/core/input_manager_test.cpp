@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/win32_application.h"
-#include "platform/sdl/event_source.h"
+#include "platform/events.h"
 #include "support/fake_loop.h"
 
 namespace {

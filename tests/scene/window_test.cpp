@@ -17,6 +17,7 @@
 #include "scene/scene_manager.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_player.h"
+#include "sound/sound_resource.h"
 
 namespace {
 
@@ -193,6 +194,7 @@ TEST_F(WindowStates, ConnectEventBindsOnlyAnExistingChild) {
 }
 
 TEST_F(WindowStates, ShowAndHideSoundsPlayAndMissingOnesLeaveTheWindowSilent) {
+    RegisterSoundResourceType();
     setenv("GAME_AUDIO_BACKEND", "manual", 1);
     cSoundManager::CreateInstance()->GetDevice().StopThread();
     unsetenv("GAME_AUDIO_BACKEND");

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/app/game_base.h"
-#include "platform/sdl/event_source.h"
+#include "platform/events.h"
 
 namespace testing_support {
 

@@ -24,7 +24,7 @@
 #include "core/crash/crash_writer.h"
 #include "core/log.h"
 #include "core/properties/property_value.h"
-#include "platform/posix/native_path.h"
+#include "platform/native_path.h"
 
 namespace {
 

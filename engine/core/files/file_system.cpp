@@ -7,7 +7,7 @@
 #include "core/files/file_stream.h"
 #include "core/files/folder_listing.h"
 #include "core/log.h"
-#include "platform/posix/folders.h"
+#include "platform/folders.h"
 
 namespace {
 

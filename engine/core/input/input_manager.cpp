@@ -5,7 +5,7 @@
 #include "core/delegate.h"
 #include "core/strings.h"
 #include "core/app/win32_application.h"
-#include "platform/sdl/event_source.h"
+#include "platform/events.h"
 
 namespace {
 

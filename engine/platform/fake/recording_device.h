@@ -32,6 +32,9 @@ public:
     int ResetCount() const { return m_resets; }
     int PresentCount() const { return m_presents; }
 
+    int BeginEffect(const std::shared_ptr<DeviceEffect>& effect) override;
+    bool BeginEffectPass(int pass) override;
+    void EndEffect() override;
     RenderResult Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil) override;
     RenderResult BeginScene() override;
     RenderResult EndScene() override;
@@ -60,6 +63,7 @@ protected:
 
 private:
     void Record(std::string text, const PipelineKey& key = {});
+    std::string EffectSuffix() const;
 
     std::vector<RecordedCall> m_calls;
     int m_failResets = 0;

@@ -310,8 +310,4 @@ size_t GlRenderDevice::ProgramCount() const {
     return m_programs->Size();
 }
 
-void GlRenderDevice::SetForceAllStates(bool force) {
-    m_cache->SetForceAll(force);
-}
-
 }  // namespace platform::gl

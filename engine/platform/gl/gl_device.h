@@ -44,10 +44,10 @@ public:
     size_t ProgramCount() const;
     // Foreign GL code ran: apply every state, binding and upload setup again at the next use.
     void ForgetGlState();
-    void SetForceAllStates(bool force);
 
 protected:
     RenderResult ResetBackend(const PresentParams& params) override;
+    bool PrepareEffect(DeviceEffect& effect) override;
 
 private:
     GlRenderDevice(const PresentParams& params, SDL_Window* window, void* context);
@@ -58,6 +58,9 @@ private:
     GlProgram* PrepareProgram();
     void UploadUniforms(GlProgram& program);
     void BindTextures(int stages, const GlProgram& program);
+    // Binds the texture to the unit (the white texture for none, or for the target drawn into).
+    void BindUnit(int unit, DeviceTexture* texture);
+    bool PrepareEffectDraw(DeviceEffect& effect, int pass);
     void ApplySamplers();
     bool BindVertices();
     bool PrepareDraw();

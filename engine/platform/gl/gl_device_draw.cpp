@@ -123,27 +123,29 @@ void GlRenderDevice::ApplySamplers() {
 void GlRenderDevice::BindTextures(int stages, const GlProgram&) {
     const PipelineKey& key = m_states.Key();
     for (int stage = 0; stage < stages; ++stage) {
-        if (!StageSamples(key, stage)) continue;
-        if (m_activeUnit != static_cast<unsigned>(stage)) {
-            glActiveTexture(GL_TEXTURE0 + stage);
-            m_activeUnit = static_cast<unsigned>(stage);
-        }
-        DeviceTexture* texture = m_textures[stage].get();
-        const bool drawnInto = texture && m_renderTarget->Texture().get() == texture;
-        if (texture == nullptr || drawnInto) {
-            if (m_boundTextures[stage] != m_white) glBindTexture(GL_TEXTURE_2D, m_white);
-            m_boundTextures[stage] = m_white;
-            continue;
-        }
-        const bool stale = !texture->backend || texture->Shadow().HasChanges();
-        if (stale || m_boundTextures[stage] == 0) {
-            m_boundTextures[stage] = EnsureTexture(*texture, m_id, m_queue);
-            continue;
-        }
-        const GLuint name = static_cast<GlTexture*>(texture->backend.get())->name;
-        if (m_boundTextures[stage] != name) glBindTexture(GL_TEXTURE_2D, name);
-        m_boundTextures[stage] = name;
+        if (StageSamples(key, stage)) BindUnit(stage, m_textures[stage].get());
     }
+}
+
+void GlRenderDevice::BindUnit(int unit, DeviceTexture* texture) {
+    if (m_activeUnit != static_cast<unsigned>(unit)) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        m_activeUnit = static_cast<unsigned>(unit);
+    }
+    const bool drawnInto = texture && m_renderTarget->Texture().get() == texture;
+    if (texture == nullptr || drawnInto) {
+        if (m_boundTextures[unit] != m_white) glBindTexture(GL_TEXTURE_2D, m_white);
+        m_boundTextures[unit] = m_white;
+        return;
+    }
+    const bool stale = !texture->backend || texture->Shadow().HasChanges();
+    if (stale || m_boundTextures[unit] == 0) {
+        m_boundTextures[unit] = EnsureTexture(*texture, m_id, m_queue);
+        return;
+    }
+    const GLuint name = static_cast<GlTexture*>(texture->backend.get())->name;
+    if (m_boundTextures[unit] != name) glBindTexture(GL_TEXTURE_2D, name);
+    m_boundTextures[unit] = name;
 }
 
 bool GlRenderDevice::BindVertices() {
@@ -189,6 +191,7 @@ bool GlRenderDevice::BindVertices() {
 
 bool GlRenderDevice::PrepareDraw() {
     if (!BindFramebuffer()) return false;
+    if (DeviceEffect* effect = ActiveEffect()) return PrepareEffectDraw(*effect, ActiveEffectPass());
     m_cache->Apply(MakeFixedState());
     GlProgram* program = PrepareProgram();
     if (program == nullptr) return false;

@@ -33,6 +33,9 @@ void DeleteQueue::Drain() {
             case Kind::Framebuffer:
                 glDeleteFramebuffers(1, &name);
                 break;
+            case Kind::Program:
+                glDeleteProgram(name);
+                break;
         }
     }
 }

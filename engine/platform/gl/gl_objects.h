@@ -17,7 +17,7 @@ namespace platform::gl {
 
 class DeleteQueue {
 public:
-    enum class Kind { Buffer, Texture, Renderbuffer, Framebuffer };
+    enum class Kind { Buffer, Texture, Renderbuffer, Framebuffer, Program };
     void Push(Kind kind, GLuint name);
     // GL thread only.
     void Drain();

@@ -82,33 +82,6 @@ void PrepareGlWindowAttributes() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
 }
 
-void* OpenHiddenGlWindow(int width, int height) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log(LogLevel::Error, "SDL video failed: %s", SDL_GetError());
-        return nullptr;
-    }
-    PrepareGlWindowAttributes();
-    SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                          width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (window == nullptr) {
-        Log(LogLevel::Error, "hidden OpenGL window failed: %s", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    return window;
-}
-
-void CloseHiddenGlWindow(void* window) {
-    if (window == nullptr) return;
-    SDL_DestroyWindow(static_cast<SDL_Window*>(window));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
-bool ReadRenderTargetPixels(RenderDevice& device, int x, int y, int width, int height,
-                            std::vector<uint32_t>& argb) {
-    auto* gl = dynamic_cast<GlRenderDevice*>(&device);
-    return gl != nullptr && gl->ReadPixels(x, y, width, height, argb);
-}
-
 size_t GlProgramCount(RenderDevice& device) {
     auto* gl = dynamic_cast<GlRenderDevice*>(&device);
     return gl ? gl->ProgramCount() : 0;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/sdl/event_source.h"
+#include "platform/events.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // The seams between the main loop and the operating system: a source of window and input
-// events and a monotonic clock. The SDL versions are used by the game; tests inject their own
+// events and a monotonic clock. The platform factory makes the game's; tests inject their own
 // so the loop and the input state run without a window.
 #pragma once
 

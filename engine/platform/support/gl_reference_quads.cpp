@@ -1,4 +1,4 @@
-#include "platform/gl/gl_reference_quads.h"
+#include "platform/support/gl_reference_quads.h"
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>

@@ -1,0 +1,22 @@
+// Helpers for tests and benchmarks that draw with the OpenGL backend without the application
+// shell: a hidden GL window to put a device on, and reading back what the device drew.
+// Not part of the platform library (game_render_support). Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render_device.h"
+
+namespace platform::gl {
+
+// A hidden OpenGL window of the given size (an SDL_Window), or null. Starts SDL video.
+void* OpenHiddenGlWindow(int width, int height);
+void CloseHiddenGlWindow(void* window);
+
+// Pixels of the device's current render target (0xAARRGGBB, rows from the top); false when the
+// device is not an OpenGL one or the read fails.
+bool ReadRenderTargetPixels(RenderDevice& device, int x, int y, int width, int height,
+                            std::vector<uint32_t>& argb);
+
+}  // namespace platform::gl
