@@ -133,6 +133,6 @@ private:
 // The device of the graphics singleton, or null before Create (any thread).
 platform::RenderDevice* GraphicsDevice();
 
-// Registers the resource types of the graphics classes (textures and effects) and their file
+// Registers the resource types of the graphics classes (textures, fonts, effects) and their file
 // extensions with the resource manager; a start-up step, before any group is loaded.
 void RegisterGraphicsResourceTypes();

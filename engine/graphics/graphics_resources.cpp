@@ -1,8 +1,10 @@
 #include "graphics/graphics.h"
 #include "graphics/shader_resource.h"
+#include "graphics/text/font_resource.h"
 #include "graphics/texture_resource.h"
 
 void RegisterGraphicsResourceTypes() {
     RegisterTextureResourceTypes();
+    RegisterFontResourceType();
     RegisterShaderResourceType();
 }
