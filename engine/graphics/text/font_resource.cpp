@@ -55,13 +55,16 @@ bool ReadFontDescription(cStream& in, const std::string& name, FontDescription& 
     }
     font.lineHeight = ClampToInt(lineHeight);
     const uint32_t room = static_cast<uint32_t>(std::max(0, in.BytesLeft())) / kGlyphBytes;
-    if (count > room) {
+    const bool cut = count > room;
+    if (cut) {
         LOG_WARNING("font %s: %u glyphs stored but only %u fit in the data; the rest are dropped",
                     name.c_str(), count, room);
         count = room;
     }
     font.glyphs.resize(count);
     if (count > 0) in.Read(font.glyphs.data(), static_cast<int>(count) * kGlyphBytes);
+    // After a cut count the bytes left are glyph remains, not the fields that follow.
+    if (cut) return true;
     uint32_t space = 0;
     float scale = 0.0f;
     uint8_t upper = 0;

@@ -35,8 +35,8 @@ struct FontDescription {
 };
 
 // The binary form. Reading checks every count against the bytes left: glyphs past the end are
-// dropped (and logged under `name`), fields past the end keep their defaults. False when not
-// even the texture name could be read.
+// dropped (and logged under `name`), and the fields after them then keep their defaults, as do
+// fields past the end. False when not even the texture name could be read.
 void WriteFontDescription(cStream& out, const FontDescription& font);
 bool ReadFontDescription(cStream& in, const std::string& name, FontDescription& font);
 
