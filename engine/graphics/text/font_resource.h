@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/stream.h"
 #include "core/resources/resource.h"
 
 class cTextureResource;
