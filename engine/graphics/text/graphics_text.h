@@ -56,6 +56,9 @@ public:
     void Print(unsigned flags, const Color& colour, const char* format, ...)
         __attribute__((format(printf, 4, 5)));
 
+    // What the last draw drew from.
+    cVertexBuffer& GetVertexBuffer() { return m_vertices; }
+
     // Callers set it before drawing and restore it afterwards; the logical screen at first.
     TextArea area{0, 0, 1024, 768};
 
