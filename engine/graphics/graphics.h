@@ -143,6 +143,7 @@ private:
 // The device of the graphics singleton, or null before Create (any thread).
 platform::RenderDevice* GraphicsDevice();
 
-// Registers the resource types of the graphics classes (textures, effects and models) and their
-// file extensions with the resource manager; a start-up step, before any group is loaded.
+// Registers the resource types of the graphics classes (textures, fonts, effects and models)
+// and their file extensions with the resource manager; a start-up step, before any group is
+// loaded.
 void RegisterGraphicsResourceTypes();

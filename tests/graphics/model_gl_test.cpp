@@ -10,7 +10,7 @@
 #include "graphics/texture_resource.h"
 #include "image_fixtures.h"
 #include "model_fixtures.h"
-#include "platform/gl/gl_render_system.h"
+#include "platform/platform_factory.h"
 #include "platform/support/gl_support.h"
 #include "support/gl_test_window.h"
 
@@ -64,7 +64,7 @@ TEST(ModelOnGl, TexturedQuadShowsThePictureModulatedByTheColour) {
     cHiddenWindow window(1024, 768);
     if (!window.IsOpen()) GTEST_SKIP() << "no OpenGL window here";
     cGraphics* graphics = cGraphics::CreateInstance();
-    graphics->SetRenderSystem(platform::gl::CreateGlRenderSystem({4096, 4096}));
+    graphics->SetRenderSystem(platform::CreateRenderSystem({4096, 4096}));
     graphics->SetWindow(&window);
     DisplaySettings settings;
     settings.width = 1024;

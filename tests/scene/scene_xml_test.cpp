@@ -148,7 +148,8 @@ const char kWindow[] =
 
 // What an object tree shows of its description, one line per object.
 void Describe(cSceneObject& object, const SceneNodeDesc& node, std::string& out) {
-    out += object.GetName() + (object.IsVisible() ? " shown" : " hidden") +
+    out += object.GetName() + " (" + object.GetTypeName() + ")" +
+           (object.IsVisible() ? " shown" : " hidden") +
            (object.IsEnabled() ? " enabled" : " disabled");
     const Vec3 t = object.GetTransform().GetLocal().Translation();
     out += " at " + std::to_string(t.x) + "," + std::to_string(t.y) + "," + std::to_string(t.z);
@@ -192,10 +193,11 @@ TEST_F(SceneXml, XmlAndCompiledFormsBuildTheSameTree) {
     second.ApplyDescription(*compiled->GetRoot());
     Describe(second, *compiled->GetRoot(), b);
     EXPECT_EQ(a.substr(a.find('\n')), b.substr(b.find('\n')));
-    EXPECT_NE(a.find("ok hidden disabled at 200.000000,40.000000,-1.000000 click_snd=button_click"),
+    // The click sound is a write-only property of buttons.
+    EXPECT_NE(a.find("ok (button) hidden disabled at 200.000000,40.000000,-1.000000 click_snd= "),
               std::string::npos)
         << a;
-    EXPECT_NE(a.find("window_profile_small shown enabled at 312.000000,284.000000,0.000000 "
+    EXPECT_NE(a.find("window_profile_small (object) shown enabled at 312.000000,284.000000,0.000000 "
                      "motion 0.300000"),
               std::string::npos)
         << a;

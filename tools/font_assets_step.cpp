@@ -1,0 +1,101 @@
+// Build step: the sample game's bitmap fonts, rasterised from the DejaVu faces as
+// demo/recipes/fonts.xml lists them into the localization group's "fonts" folder: one
+// resource list declaring every font and one atlas texture per font.
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "build_step.h"
+#include "core/files/memory_stream.h"
+#include "core/properties/property_value.h"
+#include "core/xml/xml_document.h"
+#include "tools/font_atlas.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kFaceFolder = "/usr/share/fonts/truetype/dejavu/";
+
+std::vector<unsigned char> ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool ReadRecipes(const fs::path& path, cXmlDocument& document) {
+    const std::vector<unsigned char> text = ReadBytes(path);
+    if (text.empty()) {
+        std::fprintf(stderr, "data_builder: no font recipes in %s\n", path.c_str());
+        return false;
+    }
+    cMemoryStream stream;
+    stream.Write(text.data(), static_cast<int>(text.size()));
+    stream.SetName(path.string());
+    stream.Seek(0, kSeekBegin);
+    return document.Load(stream);
+}
+
+// The declaration of one font, as a resource list holds it.
+std::string Declaration(const std::string& name, const FontDescription& font) {
+    std::string xml = "\t<resource name=\"" + name + "\" type=\"font\" space=\"" +
+                      std::to_string(font.spaceWidth) + "\" scale=\"1.0\">\n";
+    xml += "\t\t<texture name=\"" + font.textureName + "\"/>\n";
+    for (size_t code = 0; code < font.glyphs.size(); ++code) {
+        const Glyph& g = font.glyphs[code];
+        if (g == Glyph{}) continue;
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "\t\t<symbol char=\"%zu\" rect=\"%d %d %d %d\" left=\"%g\" right=\"%g\"/>\n",
+                      code, g.x1, g.y1, g.x2, g.y2, static_cast<double>(g.left),
+                      static_cast<double>(g.right));
+        xml += line;
+    }
+    return xml + "\t</resource>\n";
+}
+
+bool WriteFile(const fs::path& path, const void* data, size_t size) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (!out) std::fprintf(stderr, "data_builder: cannot write %s\n", path.c_str());
+    return static_cast<bool>(out);
+}
+
+bool BuildFont(const cXmlNode& recipe, const fs::path& folder, std::string& declarations) {
+    const std::string name = GetAttribute(recipe, "name", "");
+    const std::string face = GetAttribute(recipe, "face", "");
+    const float pixels = StringToFloat(GetAttribute(recipe, "px", "0"));
+    font_atlas::Atlas atlas;
+    std::string error;
+    if (name.empty() || pixels <= 0.0f ||
+        !font_atlas::Rasterise(ReadBytes(kFaceFolder + face), pixels, font_atlas::SampleCodes(),
+                               atlas, error)) {
+        std::fprintf(stderr, "data_builder: font \"%s\" from %s: %s\n", name.c_str(), face.c_str(),
+                     error.empty() ? "needs a name and a size" : error.c_str());
+        return false;
+    }
+    atlas.font.textureName = name + "_atlas";
+    const std::vector<uint8_t> png = EncodeImage(atlas.image, ImageFileType::Png);
+    declarations += Declaration(name, atlas.font);
+    return WriteFile(folder / (atlas.font.textureName + ".png"), png.data(), png.size());
+}
+
+bool BuildFonts(const BuildContext& context) {
+    cXmlDocument recipes;
+    if (!ReadRecipes(context.recipes / "fonts.xml", recipes)) return false;
+    const fs::path folder = context.output / "localization" / "fonts";
+    std::error_code made;
+    fs::create_directories(folder, made);
+    std::string declarations;
+    for (const cXmlNode* element = recipes.GetRoot().GetFirstChild(); element;
+         element = element->GetNext()) {
+        if (element->name == "font" && !BuildFont(*element, folder, declarations)) return false;
+    }
+    const std::string list = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resources>\n" +
+                             declarations + "</resources>\n";
+    return WriteFile(folder / "fonts.resource", list.data(), list.size());
+}
+
+const BuildStepRegistration kRegistration("fonts", 10, BuildFonts);
+
+}  // namespace
