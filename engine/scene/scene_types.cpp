@@ -2,10 +2,14 @@
 
 #include "scene/scene_object.h"
 #include "scene/widgets/button.h"
+#include "scene/widgets/button_text.h"
 #include "scene/widgets/checkbox.h"
+#include "scene/widgets/edit_box.h"
 #include "scene/widgets/flash.h"
 #include "scene/widgets/geometry_object.h"
+#include "scene/widgets/menu_item.h"
 #include "scene/widgets/slider.h"
+#include "scene/widgets/text_object.h"
 
 namespace {
 
@@ -25,15 +29,15 @@ const SceneType kEngineTypes[] = {
     {"object", &SceneTypeCreator<cSceneObject>},
     {"geometry", &SceneTypeCreator<cGeometryObject>},
     {"button", &SceneTypeCreator<cButton>},
-    {"text", kPlain},
+    {"text", &SceneTypeCreator<cTextObject>},
     {"flash", &SceneTypeCreator<cFlash>},
     {"slider", &SceneTypeCreator<cSlider>},
     {"checkbox", &SceneTypeCreator<cCheckbox>},
     {"render_target", kPlain},
     {"psystem", kPlain},
-    {"editbox", kPlain},
-    {"button_text", kPlain},
-    {"menu_item", kPlain},
+    {"editbox", &SceneTypeCreator<cEditBox>},
+    {"button_text", &SceneTypeCreator<cButtonText>},
+    {"menu_item", &SceneTypeCreator<cMenuItem>},
 };
 
 }  // namespace

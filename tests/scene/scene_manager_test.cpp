@@ -71,13 +71,15 @@ TEST_F(SceneManagerQueues, TypeIndicesArePinned) {
 TEST_F(SceneManagerQueues, CreateObjectBuildsAPlainObjectForAnUnknownIndex) {
     RegisterEngineSceneTypes(manager->GetTypeTable());
     LogCapture capture;
-    for (const int index : {0, 11, 12, -1, 1000}) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "object"}, {11, "menu_item"}, {12, "object"}, {-1, "object"}, {1000, "object"}};
+    for (const auto& [index, type] : cases) {
         const std::string name = "made_" + std::to_string(index);
         cSceneObject* made = manager->CreateObject(index, name, manager->GetRoot());
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(made->GetName(), name);
         EXPECT_EQ(made->GetParent(), manager->GetRoot());
-        EXPECT_STREQ(made->GetTypeName(), "object");
+        EXPECT_STREQ(made->GetTypeName(), type);
     }
     EXPECT_EQ(LogCapture::Count("does not exist"), 3u);
 }

@@ -41,7 +41,7 @@ protected:
         m_leftDown = down;
     }
     // One frame: the input snapshot, the pick ray through (x, y), the input walk, an update.
-    void Frame(float x, float y, float dt = 0.05f) {
+    void Tick(float x, float y, float dt = 0.05f) {
         input->Update(dt);
         manager->SetPickRay({{x, y, -1000.0f}, {0.0f, 0.0f, 2000.0f}});
         manager->ProcessInput();
@@ -49,7 +49,7 @@ protected:
     }
     void Frame(bool leftDown, float x, float y) {
         Left(leftDown);
-        Frame(x, y);
+        Tick(x, y);
     }
 
     SingletonReset reset;

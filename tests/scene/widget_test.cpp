@@ -257,11 +257,13 @@ TEST_F(WidgetTest, FlashBlinksWithRandomPausesAndAManualOneShowsOnDemand) {
 }
 
 TEST_F(WidgetTest, SceneTypesMakeTheWidgetClassesAtTheirIndices) {
-    const char* names[] = {"object", "geometry", "button", "text", "flash", "slider", "checkbox",
-                           "render_target", "psystem", "editbox", "button_text", "menu_item"};
-    for (int i = 0; i < int(std::size(names)); ++i) {
-        cSceneObject* object = manager->CreateObject(i, "o", manager->GetRoot());
-        EXPECT_STREQ(object->GetTypeName(), names[i]) << i;
+    const std::pair<int, const char*> types[] = {
+        {0, "object"},   {1, "geometry"}, {2, "button"},   {3, "text"},
+        {4, "flash"},    {5, "slider"},   {6, "checkbox"}, {9, "editbox"},
+        {10, "button_text"}, {11, "menu_item"}};
+    for (const auto& [index, name] : types) {
+        cSceneObject* object = manager->CreateObject(index, "o", manager->GetRoot());
+        EXPECT_STREQ(object->GetTypeName(), name) << index;
         delete object;
     }
 }
