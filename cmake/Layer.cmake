@@ -1,9 +1,10 @@
 # game_add_layer(NAME DIR DEPS...) makes the static library game_NAME from every .cpp below
-# DIR. New files join their layer without editing any CMake file (re-run happens through
-# CONFIGURE_DEPENDS). Headers are included from the engine folder ("core/log.h") or from the
-# project root ("game/...").
+# DIR but its support/ folder. New files join their layer without editing any CMake file (re-run
+# happens through CONFIGURE_DEPENDS). Headers are included from the engine folder ("core/log.h")
+# or from the project root ("game/...").
 function(game_add_layer name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")
+  list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${dir}/support/")
   set(target game_${name})
   if(sources)
     add_library(${target} STATIC ${sources})
@@ -14,6 +15,19 @@ function(game_add_layer name dir)
   endif()
   target_include_directories(${target} ${scope} ${PROJECT_SOURCE_DIR}/engine ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} ${scope} ${ARGN})
+endfunction()
+
+# game_add_support(NAME DEPS... LAYERS DIRS...) makes the static library game_NAME from the
+# support/ folders of the given layer folders: code that only tests and benchmarks use.
+function(game_add_support name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DEPS;LAYERS")
+  set(sources)
+  foreach(dir ${arg_LAYERS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/support/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(game_${name} STATIC ${sources})
+  target_link_libraries(game_${name} PUBLIC ${arg_DEPS})
 endfunction()
 
 # game_add_test_suite(DIR LIB) makes tests/DIR/*.cpp into the executable test_DIR, linked

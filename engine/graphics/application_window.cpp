@@ -1,7 +1,7 @@
 #include "graphics/application_window.h"
 
 #include "core/app/win32_application.h"
-#include "platform/sdl/sdl_window.h"
+#include "platform/window.h"
 
 bool cApplicationWindow::SetWindowMode(int x, int y, int width, int height, bool fullScreen) {
     cWin32Application* app = cWin32Application::InstancePointer();
@@ -10,7 +10,7 @@ bool cApplicationWindow::SetWindowMode(int x, int y, int width, int height, bool
 
 void* cApplicationWindow::GetNativeWindow() {
     cWin32Application* app = cWin32Application::InstancePointer();
-    platform::SdlWindow* window = app ? app->GetWindow() : nullptr;
+    platform::Window* window = app ? app->GetWindow() : nullptr;
     return window ? window->NativeHandle() : nullptr;
 }
 

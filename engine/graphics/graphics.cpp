@@ -6,7 +6,7 @@
 #include "core/log.h"
 #include "core/app/win32_application.h"
 #include "graphics/application_window.h"
-#include "platform/gl/gl_render_system.h"
+#include "platform/platform_factory.h"
 
 namespace {
 
@@ -31,7 +31,6 @@ cGraphics::cGraphics() {
     properties.BindInt("video.height", &m_requested.height);
     properties.BindInt("video.bpp", &m_requested.bpp);
     properties.BindBool("video.window", &m_requested.windowed);
-    RegisterGraphicsResourceTypes();
     m_activation = SharedPtr<cDelegate<bool>>(
         new cMemberDelegate<cGraphics, bool>(this, &cGraphics::OnActivate));
     // The program builds the device after the application window exists.
@@ -61,13 +60,10 @@ void cGraphics::SetRenderSystem(std::unique_ptr<platform::RenderSystem> system) 
 }
 
 bool cGraphics::Create(const DisplaySettings& settings) {
-    if (!m_system) m_system = platform::gl::CreateGlRenderSystem();
+    if (!m_system) m_system = platform::CreateRenderSystem();
     if (!m_system) LOG_FATAL("Direct3D creation failed");
-    if (m_window) {
-        m_window->SetWindowMode(settings.x, settings.y, settings.width, settings.height,
-                                !settings.windowed);
-    }
-    // The device starts windowed; the requested mode comes with the reset below.
+    // The device starts windowed; the requested mode, and the window's, come with the reset
+    // below, so the window changes mode once.
     DisplaySettings windowed = settings;
     windowed.windowed = true;
     const platform::PresentParams params = FillPresentParameters(windowed);
@@ -109,18 +105,24 @@ void cGraphics::FillQuadIndices() {
 platform::PresentParams cGraphics::FillPresentParameters(const DisplaySettings& settings) {
     const DisplaySettings mode = ChooseDisplayMode(settings, *m_system);
     void* native = m_window ? m_window->GetNativeWindow() : nullptr;
-    const platform::PresentParams params = MakePresentParams(mode, native);
-    if (m_window) m_window->SetWindowMode(mode.x, mode.y, mode.width, mode.height, !mode.windowed);
-    return params;
+    return MakePresentParams(mode, native);
 }
 
 bool cGraphics::Reset(const DisplaySettings& settings) {
     if (!m_device) return false;
+    // Builder threads make no default-pool resource until the reset notices are through.
+    const auto resources = GraphicsObjectList::ResourceLock();
     m_inUse = settings;
     GraphicsObjectList::NotifyLost();
     // Released, and forgotten: a failed reset must not leave them to be used.
     KeepSurfaces(nullptr, nullptr);
     m_params = FillPresentParameters(settings);
+    // The one place the window changes mode: full screen covers the desktop at its own video
+    // mode, and the device scales the back buffer of the chosen size onto it.
+    if (m_window) {
+        m_window->SetWindowMode(settings.x, settings.y, m_params.width, m_params.height,
+                                !m_params.windowed);
+    }
     const platform::RenderResult result = m_device->Reset(m_params);
     if (result != platform::RenderResult::Ok) {
         LOG_ERROR("Reset error: %x\n", static_cast<unsigned>(result));
@@ -133,6 +135,7 @@ bool cGraphics::Reset(const DisplaySettings& settings) {
     UpdateViewport();
     KeepSurfaces(m_device->GetRenderTarget(), m_device->GetDepthStencilSurface());
     GraphicsObjectList::NotifyReset();
+    PublishCursorMapping();
     return true;
 }
 

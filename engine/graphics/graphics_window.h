@@ -10,7 +10,7 @@ class cGraphicsWindow {
 public:
     virtual ~cGraphicsWindow() = default;
     virtual bool SetWindowMode(int x, int y, int width, int height, bool fullScreen) = 0;
-    // The window handed to the render device (an SDL window for the OpenGL backend).
+    // The window handed to the render device (the platform window's native handle).
     virtual void* GetNativeWindow() = 0;
     virtual void AddActivationListener(SharedPtr<cDelegate<bool>> listener) = 0;
     virtual void RemoveActivationListener(SharedPtr<cDelegate<bool>> listener) = 0;

@@ -36,12 +36,6 @@ Viewport RenderDeviceBase::FullViewport(const SurfaceDesc& desc) const {
     return viewport;
 }
 
-void RenderDeviceBase::AdoptBackBufferSize(int width, int height) {
-    m_params.width = width;
-    m_params.height = height;
-    MakeOwnSurfaces();
-}
-
 RenderResult RenderDeviceBase::Reset(const PresentParams& params) {
     if (params.width <= 0 || params.height <= 0) return RenderResult::InvalidCall;
     // The device's own bindings do not keep a resource from being released.
@@ -50,7 +44,7 @@ RenderResult RenderDeviceBase::Reset(const PresentParams& params) {
     m_indices.reset();
     m_renderTarget = m_backBuffer;
     m_depthStencil = m_ownDepth;
-    EndEffect();
+    ForgetEffect();
     const int live = LiveDefaultPoolResources();
     if (live > 0) {
         Log(LogLevel::Error, "device reset with %d default-pool resources alive", live);
@@ -127,7 +121,7 @@ std::shared_ptr<DeviceEffect> RenderDeviceBase::CreateEffect(std::vector<EffectP
 }
 
 int RenderDeviceBase::BeginEffect(const std::shared_ptr<DeviceEffect>& effect) {
-    EndEffect();
+    ForgetEffect();
     if (!effect || effect->PassCount() == 0 || !PrepareEffect(*effect)) return 0;
     m_effect = effect;
     return effect->PassCount();
@@ -140,6 +134,10 @@ bool RenderDeviceBase::BeginEffectPass(int pass) {
 }
 
 void RenderDeviceBase::EndEffect() {
+    ForgetEffect();
+}
+
+void RenderDeviceBase::ForgetEffect() {
     m_effect.reset();
     m_effectPass = -1;
 }

@@ -58,8 +58,8 @@ DeviceEffect::DeviceEffect(std::vector<EffectPassSource> passes) : m_passes(std:
     }
 }
 
-void DeviceEffect::SetTexture(int stage, std::shared_ptr<DeviceTexture> texture) {
-    if (stage >= 0 && stage < kEffectStages) m_textures[stage] = std::move(texture);
+void DeviceEffect::SetTexture(int stage, const std::shared_ptr<DeviceTexture>& texture) {
+    if (stage >= 0 && stage < kEffectStages) m_textures[stage] = texture;
 }
 
 void DeviceEffect::SetMatrix(EffectParameter parameter, const float matrix[16]) {

@@ -54,9 +54,10 @@ public:
         return m_declared[static_cast<int>(parameter)];
     }
 
-    // Stages 0..3; other stages are ignored.
-    void SetTexture(int stage, std::shared_ptr<DeviceTexture> texture);
-    const std::shared_ptr<DeviceTexture>& Texture(int stage) const { return m_textures[stage]; }
+    // Stages 0..3; other stages are ignored. The effect does not keep its textures alive (their
+    // owners do), so a render target it names can still go before a device reset.
+    void SetTexture(int stage, const std::shared_ptr<DeviceTexture>& texture);
+    std::shared_ptr<DeviceTexture> Texture(int stage) const { return m_textures[stage].lock(); }
     // The matrix parameters: texture offsets, world, world-view-projection (row-major).
     void SetMatrix(EffectParameter parameter, const float matrix[16]);
     const float* Matrix(EffectParameter parameter) const;
@@ -68,7 +69,7 @@ public:
 private:
     std::vector<EffectPassSource> m_passes;
     std::array<bool, kEffectParameterCount> m_declared{};
-    std::array<std::shared_ptr<DeviceTexture>, kEffectStages> m_textures;
+    std::array<std::weak_ptr<DeviceTexture>, kEffectStages> m_textures;
     std::array<std::array<float, 16>, 6> m_matrices{};  // TextureOffset0..3, World, WorldViewProj
     std::array<float, 4> m_color{};
 };

@@ -60,11 +60,12 @@ public:
     void Update(float dt);
     // Collects, sorts and draws the tree.
     void Draw();
-    // Where cameras are applied; the graphics device sets itself. Without one, objects are
-    // drawn and cameras are not applied.
+    // Where cameras are applied; the start-up connects the graphics device (StartScene).
+    // Without one, objects are drawn and cameras are not applied.
     void SetCameraTarget(cCameraTarget* target) { m_cameraTarget = target; }
 
-    // Scene types by registration order; compiled scene files store the index.
+    // Scene types by registration order; compiled scene files store the index. Empty until
+    // start-up registers the engine's types (RegisterEngineSceneTypes) and then the game's.
     cFactory& GetTypeTable() { return m_typeTable; }
     // A new object of the type at typeIndex below parent. An index without a creator (a
     // damaged scene file) is logged and gives a plain object, so the tree keeps its shape.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/critical_section.h"
-#include "core/app/thread.h"
+#include "core/thread.h"
 #include "platform/audio/audio_system.h"
 
 class cSoundDevice : public cThread {

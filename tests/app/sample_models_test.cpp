@@ -24,6 +24,7 @@ protected:
                                     (m_dir.path() / "game").string() + "' > /dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         ASSERT_TRUE(m_graphics.Create(1024, 768));
+        RegisterGraphicsResourceTypes();
         m_group = std::make_unique<cResourceGroup>((m_dir.path() / "game" / "data").string());
     }
     void TearDown() override { m_group.reset(); }
@@ -39,7 +40,7 @@ TEST_F(SampleModelsTest, QuadsAndCursorsAreStaticMeshesOfTheirSize) {
         cModelController instance{ModelHolder(name)};
         ASSERT_NE(instance.GetModel(), nullptr) << name;
         EXPECT_EQ(instance.GetModel()->bounds.max, Vec3(32, 32, 0)) << name;
-        EXPECT_EQ(instance.GetMaterials()[0].GetTextureName(0), "") << name;  // no textures here
+        EXPECT_EQ(instance.GetMaterials()[0].GetTextureName(0), name);  // a texture of its name
         EXPECT_EQ(instance.GetAnimator(), nullptr) << name;
     }
     for (const char* name : {"cur_arrow", "cur_dialog", "cur_lens", "cur_hours"}) {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/posix/native_path.h"
+#include "platform/native_path.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/files/folder_listing.h"
-#include "platform/posix/native_path.h"
+#include "platform/native_path.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/win32_application.h"
-#include "platform/sdl/event_source.h"
+#include "platform/events.h"
 #include "support/fake_loop.h"
 
 namespace {
@@ -257,6 +257,30 @@ TEST(InputManagerWiring, TheWindowsEventsAndActivationReachTheManagerUntilItGoes
     app->HandleMessage(key);
     app->SetEventSource(nullptr);
     app->SetClock(nullptr);
+}
+
+// Before any mouse event, and after the application was inactive, the cursor is where the
+// window says it is, not (0,0) or where the last event left it.
+TEST(InputManagerWiring, TheCursorStartsAndResumesWhereTheWindowSaysItIs) {
+    cWin32Application* app = cWin32Application::Instance();
+    testing_support::FakeEventSource events;
+    app->SetEventSource(&events);
+    events.cursor = std::make_pair(960, 540);
+    auto input = std::make_unique<cInputManager>();
+    input->SetCursorMapping(240, 0, 1440, 1080, 1024, 768);
+    ASSERT_TRUE(input->Init(false));
+    input->Update(0.0f);
+    EXPECT_FLOAT_EQ(input->GetMousePosition().x, 512.0f);
+    EXPECT_FLOAT_EQ(input->GetMousePosition().y, 384.0f);
+
+    input->OnActivate(false);
+    events.cursor = std::make_pair(240, 1080);
+    input->OnActivate(true);
+    input->Update(0.0f);
+    EXPECT_FLOAT_EQ(input->GetMousePosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(input->GetMousePosition().y, 768.0f);
+    input.reset();
+    app->SetEventSource(nullptr);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "core/config.h"
 #include "core/files/file_system.h"
 #include "platform/platform_log.h"
-#include "platform/posix/native_path.h"
+#include "platform/native_path.h"
 #include "support/temp_dir.h"
 
 namespace {

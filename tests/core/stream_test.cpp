@@ -9,7 +9,7 @@
 #include "core/log.h"
 #include "core/files/memory_stream.h"
 #include "core/files/sub_stream.h"
-#include "platform/posix/native_path.h"
+#include "platform/native_path.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/app/thread.h"
+#include "core/thread.h"
 
 #include <gtest/gtest.h>
 

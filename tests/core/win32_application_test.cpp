@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/sdl/sdl_window.h"
+#include "platform/window.h"
 #include "support/fake_loop.h"
 #include "support/temp_dir.h"
 

@@ -6,7 +6,7 @@
 #include "core/log.h"
 #include "core/files/memory_stream.h"
 #include "core/xml/xml_handler_map.h"
-#include "platform/posix/native_path.h"
+#include "platform/native_path.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -6,9 +6,10 @@
 
 #include "core/config.h"
 #include "graphics/graphics.h"
-#include "graphics/hidden_window.h"
+#include "graphics/support/hidden_window.h"
 #include "graphics/vertex_buffer.h"
-#include "platform/gl/gl_render_system.h"
+#include "platform/platform_factory.h"
+#include "platform/support/gl_support.h"
 #include "support/gl_test_window.h"
 
 namespace {
@@ -17,7 +18,7 @@ TEST(GraphicsOnGl, PillarBarsStayBlackAndDrawsLandInTheViewport) {
     cHiddenWindow window(1280, 800);
     if (!window.IsOpen()) GTEST_SKIP() << "no OpenGL window here";
     cGraphics* graphics = cGraphics::CreateInstance();
-    auto system = platform::gl::CreateGlRenderSystem({4096, 4096});
+    auto system = platform::CreateRenderSystem({4096, 4096});
     ASSERT_TRUE(system);
     graphics->SetRenderSystem(std::move(system));
     graphics->SetWindow(&window);

@@ -163,13 +163,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"dds_unknown_fourcc", [] { return Dds(0x31495441, Bytes(64, 0)); }}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
-TEST(EncodePng, RoundTripsThroughTheDecoder) {
+TEST(EncodeImage, LosslessTypesRoundTripThroughTheDecoder) {
     const Image quad = image_fixtures::Quad2x2();
-    Image back;
-    std::string error;
-    ASSERT_TRUE(DecodeImage(EncodePng(quad), back, error)) << error;
-    EXPECT_EQ(back.width, 2);
-    EXPECT_EQ(back.bgra, quad.bgra);
+    for (ImageFileType type : {ImageFileType::Png, ImageFileType::Bmp, ImageFileType::Tga}) {
+        Image back;
+        std::string error;
+        ASSERT_TRUE(DecodeImage(EncodeImage(quad, type), back, error)) << error;
+        EXPECT_EQ(back.width, 2);
+        EXPECT_EQ(back.bgra, quad.bgra);
+    }
+    EXPECT_TRUE(EncodeImage(Image{}, ImageFileType::Png).empty());
 }
 
 }  // namespace

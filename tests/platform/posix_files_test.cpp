@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/posix/folders.h"
-#include "platform/posix/native_path.h"
-#include "platform/posix/posix_file.h"
+#include "platform/folders.h"
+#include "platform/native_path.h"
+#include "platform/os_file.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -128,15 +128,15 @@ TEST(PosixFileTest, DispositionsAndPositionalReads) {
     using platform::FileDisposition;
     const int rw = platform::kFileAccessRead | platform::kFileAccessWrite;
 
-    EXPECT_FALSE(platform::cPosixFile(path, FileDisposition::OpenExisting, rw).IsOpen());
+    EXPECT_FALSE(platform::OsFile(path, FileDisposition::OpenExisting, rw).IsOpen());
     {
-        platform::cPosixFile file(path, FileDisposition::CreateNew, rw);
+        platform::OsFile file(path, FileDisposition::CreateNew, rw);
         ASSERT_TRUE(file.IsOpen());
         EXPECT_EQ(file.Write("0123456789", 10), 10);
     }
-    EXPECT_FALSE(platform::cPosixFile(path, FileDisposition::CreateNew, rw).IsOpen());
+    EXPECT_FALSE(platform::OsFile(path, FileDisposition::CreateNew, rw).IsOpen());
     {
-        platform::cPosixFile file(path, FileDisposition::OpenAlways, platform::kFileAccessRead);
+        platform::OsFile file(path, FileDisposition::OpenAlways, platform::kFileAccessRead);
         EXPECT_EQ(file.GetSize(), 10);
         char bytes[4] = {};
         EXPECT_EQ(file.ReadAt(6, bytes, 4), 4);
@@ -144,7 +144,7 @@ TEST(PosixFileTest, DispositionsAndPositionalReads) {
         EXPECT_EQ(file.Seek(0, 1), 0);  // the positional read left the position alone
         EXPECT_EQ(file.ReadAt(8, bytes, 4), 2);
     }
-    platform::cPosixFile truncated(path, FileDisposition::CreateAlways, rw);
+    platform::OsFile truncated(path, FileDisposition::CreateAlways, rw);
     EXPECT_EQ(truncated.GetSize(), 0);
 }
 

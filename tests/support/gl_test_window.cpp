@@ -3,14 +3,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/gl/gl_render_system.h"
+#include "platform/platform_factory.h"
+#include "platform/support/gl_support.h"
 
 namespace testing_support {
 
 GlTestWindow::GlTestWindow(int width, int height) : m_width(width), m_height(height) {
     m_window = platform::gl::OpenHiddenGlWindow(width, height);
     if (m_window == nullptr) return;
-    m_system = platform::gl::CreateGlRenderSystem();
+    m_system = platform::CreateRenderSystem();
     if (m_system) m_device = m_system->CreateDevice(params());
 }
 

@@ -3,10 +3,8 @@
 #include "core/files/file_system.h"
 #include "core/log.h"
 #include "core/strings.h"
-#include "platform/posix/native_path.h"
-#include "platform/sdl/sdl_cursor.h"
-#include "platform/sdl/sdl_event_source.h"
-#include "platform/sdl/sdl_window.h"
+#include "platform/native_path.h"
+#include "platform/platform_factory.h"
 
 namespace {
 
@@ -16,7 +14,7 @@ constexpr int kMaxReactivationRetries = 3;
 
 }  // namespace
 
-cWin32Application::cWin32Application() : m_ownClock(std::make_unique<platform::SdlClock>()) {}
+cWin32Application::cWin32Application() : m_ownClock(platform::CreateClock()) {}
 
 cWin32Application::~cWin32Application() = default;
 
@@ -28,12 +26,12 @@ bool cWin32Application::CreateAppWindow(const StartupParams& params, const char*
                                         const char* title) {
     if (params.singleInstance && !ClaimSingleInstance(className)) return false;
 
-    auto window = std::make_unique<platform::SdlWindow>();
+    std::unique_ptr<platform::Window> window = platform::CreateWindow();
     platform::WindowOptions options;
     options.openGl = params.openGlWindow;
     options.shown = params.showState != 0;
     if (!window->Create(title, options)) {
-        // SDL has no error number; its reason follows on the next line.
+        // The window system has no error number; its reason follows on the next line.
         LOG_ERROR("Creation window failed. HR: %x", 0u);
         LOG_ERROR("%s", window->LastError().c_str());
         return false;
@@ -62,9 +60,13 @@ double cWin32Application::GetTime() {
     return Clock().Now();
 }
 
-void cWin32Application::SetCursor(const platform::SdlCursor* cursor) {
+bool cWin32Application::GetCursorPosition(int& x, int& y) {
+    return Events().CursorPosition(x, y);
+}
+
+void cWin32Application::SetCursor(const platform::Cursor* cursor) {
     m_cursor = cursor;
-    if (m_window) platform::SdlCursor::Show(cursor);
+    if (m_window) platform::ShowCursor(cursor);
 }
 
 void cWin32Application::SetCloseHandler(Listener handler) {
@@ -153,7 +155,7 @@ void cWin32Application::SetClock(platform::IClock* clock) {
 
 platform::IEventSource& cWin32Application::Events() {
     if (m_events) return *m_events;
-    if (!m_ownEvents) m_ownEvents = std::make_unique<platform::SdlEventSource>();
+    if (!m_ownEvents) m_ownEvents = platform::CreateEventSource();
     return *m_ownEvents;
 }
 

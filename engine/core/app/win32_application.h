@@ -14,14 +14,14 @@
 #include "core/app/game_base.h"
 #include "core/singleton.h"
 #include "core/types.h"
-#include "platform/posix/single_instance.h"
+#include "platform/single_instance.h"
 
 namespace platform {
 struct Event;
+class Cursor;
 class IClock;
 class IEventSource;
-class SdlCursor;
-class SdlWindow;
+class Window;
 }  // namespace platform
 
 struct StartupParams {
@@ -54,8 +54,10 @@ public:
     bool SetWindowMode(int x, int y, int width, int height, bool fullScreen);
     // Seconds of the monotonic clock.
     double GetTime();
+    // The cursor in window coordinates now; false when the platform cannot tell.
+    bool GetCursorPosition(int& x, int& y);
     // Shows `cursor` now and keeps it (null: the system arrow). Not owned.
-    void SetCursor(const platform::SdlCursor* cursor);
+    void SetCursor(const platform::Cursor* cursor);
     void SetCloseHandler(Listener handler);
     void SetTitle(const std::string& title);
     void SetTitle(const WString& title);
@@ -66,11 +68,11 @@ public:
 
     // Receives the keyboard, mouse and text events (the input manager). Empty to detach.
     void SetInputHandler(std::function<void(const platform::Event&)> handler);
-    // Seams for tests; not owned. Null restores SDL's own.
+    // Seams for tests; not owned. Null restores the platform's own.
     void SetEventSource(platform::IEventSource* source);
     void SetClock(platform::IClock* clock);
     // The window, for the platform layer's render device; null before CreateAppWindow.
-    platform::SdlWindow* GetWindow() const { return m_window.get(); }
+    platform::Window* GetWindow() const { return m_window.get(); }
 
 private:
     platform::IEventSource& Events();
@@ -84,9 +86,9 @@ private:
     std::atomic<bool> m_quitRequested{false};
     bool m_running = false;
     bool m_active = false;
-    std::unique_ptr<platform::SdlWindow> m_window;
+    std::unique_ptr<platform::Window> m_window;
     platform::SingleInstanceLock m_instanceLock;
-    const platform::SdlCursor* m_cursor = nullptr;
+    const platform::Cursor* m_cursor = nullptr;
     std::vector<Listener> m_listeners;
     Listener m_closeHandler;
     std::function<void(const platform::Event&)> m_inputHandler;

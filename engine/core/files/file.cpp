@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "core/log.h"
-#include "platform/posix/posix_file.h"
+#include "platform/os_file.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ cFile::cFile(const std::string& path, int disposition, int access, int share) : 
     if (access & kAccessRead) osAccess |= platform::kFileAccessRead;
     if (access & kAccessWrite) osAccess |= platform::kFileAccessWrite;
     if (access & kAccessExecute) osAccess |= platform::kFileAccessExecute;
-    auto file = std::make_shared<platform::cPosixFile>(path, ToDisposition(disposition), osAccess);
+    auto file = std::make_shared<platform::OsFile>(path, ToDisposition(disposition), osAccess);
     if (file->IsOpen()) {
         m_file = std::move(file);
     } else {

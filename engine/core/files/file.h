@@ -6,7 +6,7 @@
 #include <string>
 
 namespace platform {
-class cPosixFile;
+class OsFile;
 }
 
 // Dispositions: what happens to an existing or a missing file.
@@ -46,6 +46,6 @@ public:
     bool Sync();
 
 private:
-    std::shared_ptr<platform::cPosixFile> m_file;
+    std::shared_ptr<platform::OsFile> m_file;
     std::string m_path;
 };

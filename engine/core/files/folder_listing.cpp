@@ -1,6 +1,6 @@
 #include "core/files/folder_listing.h"
 
-#include "platform/posix/folders.h"
+#include "platform/folders.h"
 
 FolderListing::FolderListing(const std::string& searchPattern) : pattern(searchPattern) {
     for (const platform::FolderEntry& entry : platform::ListFolder(pattern)) {

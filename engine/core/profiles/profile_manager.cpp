@@ -8,7 +8,7 @@
 #include "core/files/memory_stream.h"
 #include "core/profiles/profile_file.h"
 #include "core/files/stream_io.h"
-#include "platform/posix/folders.h"
+#include "platform/folders.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "core/resources/resource_manager.h"
 #include "core/strings.h"
 #include "core/files/sub_stream.h"
-#include "platform/posix/native_path.h"
+#include "platform/native_path.h"
 
 namespace {
 

@@ -18,13 +18,6 @@
 class cResourceGroup;
 class cXmlResource;
 class cSoundResource;
-class cSceneResource;
-class cTextureResource;
-class cModelResource;
-class cParticleResource;
-class cFontResource;
-class cShaderResource;
-class cMotionResource;
 
 using ResourceFactory = cResource* (*)(const std::string& name, const ResourceSource& source);
 
@@ -75,15 +68,8 @@ public:
     }
 
     cXmlResource* GetXml(const std::string& name);
-    // Each defined by the layer that owns the type, as a Find<T> of its resource class.
+    // Defined by the sound layer, as a Find<T> of its resource class.
     cSoundResource* GetSound(const std::string& name);
-    cSceneResource* GetSceneResource(const std::string& name);
-    cTextureResource* GetTexture(const std::string& name);
-    cModelResource* GetModel(const std::string& name);
-    cParticleResource* GetParticle(const std::string& name);
-    cFontResource* GetFont(const std::string& name);
-    cShaderResource* GetShader(const std::string& name);
-    cMotionResource* GetMotion(const std::string& name);
 
     std::recursive_mutex& GetLock() { return m_lock; }
 

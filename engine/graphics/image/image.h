@@ -25,5 +25,8 @@ constexpr int kMaxImageSide = 8192;
 // bytes. False with the reason in `error` when the bytes are not a picture we read.
 bool DecodeImage(std::span<const uint8_t> bytes, Image& out, std::string& error);
 
-// The picture as a png file (the data builder and the tests write their images this way).
-std::vector<uint8_t> EncodePng(const Image& image);
+enum class ImageFileType { Png, Bmp, Tga, Jpg };
+
+// The picture as an image file (the data builder writes its textures this way); jpg drops
+// the alpha channel. Empty for an empty picture.
+std::vector<uint8_t> EncodeImage(const Image& image, ImageFileType type);

@@ -75,12 +75,25 @@ bool DecodeImage(std::span<const uint8_t> bytes, Image& out, std::string& error)
     return true;
 }
 
-std::vector<uint8_t> EncodePng(const Image& image) {
-    std::vector<uint8_t> png;
-    if (image.Empty()) return png;
+std::vector<uint8_t> EncodeImage(const Image& image, ImageFileType type) {
+    std::vector<uint8_t> file;
+    if (image.Empty()) return file;
     std::vector<uint8_t> rgba = image.bgra;
     SwapRedBlue(rgba);
-    stbi_write_png_to_func(AppendBytes, &png, image.width, image.height, 4, rgba.data(),
-                           image.width * 4);
-    return png;
+    const int w = image.width, h = image.height;
+    switch (type) {
+        case ImageFileType::Png:
+            stbi_write_png_to_func(AppendBytes, &file, w, h, 4, rgba.data(), w * 4);
+            break;
+        case ImageFileType::Bmp:
+            stbi_write_bmp_to_func(AppendBytes, &file, w, h, 4, rgba.data());
+            break;
+        case ImageFileType::Tga:
+            stbi_write_tga_to_func(AppendBytes, &file, w, h, 4, rgba.data());
+            break;
+        case ImageFileType::Jpg:
+            stbi_write_jpg_to_func(AppendBytes, &file, w, h, 4, rgba.data(), 90);
+            break;
+    }
+    return file;
 }

@@ -45,7 +45,7 @@ void GlStateCache::ForceDepthWrite() {
 }
 
 void GlStateCache::Apply(const FixedState& s) {
-    const bool all = m_forceAll || !m_valid;
+    const bool all = !m_valid;
     FixedState& c = m_current;
     if (all || s.depthTest != c.depthTest) Toggle(GL_DEPTH_TEST, s.depthTest);
     if (all || s.depthWrite != c.depthWrite) glDepthMask(s.depthWrite ? GL_TRUE : GL_FALSE);

@@ -1,6 +1,5 @@
 // The GL states outside the generated programs (depth, blending, culling, clip distances,
-// viewport, scissor), applied as a delta against what was last set. `SetForceAll` applies every
-// state on every call, to rule the cache out when hunting a rendering fault. GL thread only.
+// viewport, scissor), applied as a delta against what was last set. GL thread only.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -24,14 +23,12 @@ public:
     void Apply(const FixedState& state);
     // Forget what GL holds (after a reset or foreign GL calls).
     void Invalidate() { m_valid = false; }
-    void SetForceAll(bool force) { m_forceAll = force; }
     // Clears ignore the depth mask of draws; the next Apply restores it.
     void ForceDepthWrite();
 
 private:
     FixedState m_current;
     bool m_valid = false;
-    bool m_forceAll = false;
 };
 
 GLenum GlCompare(unsigned func);

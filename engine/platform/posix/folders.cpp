@@ -1,4 +1,4 @@
-#include "platform/posix/folders.h"
+#include "platform/folders.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/posix/native_path.h"
+#include "platform/native_path.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/posix/native_path.h"
+#include "platform/native_path.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "platform/posix/quit_signals.h"
+#include "platform/quit_signals.h"
 
 #include <signal.h>
 

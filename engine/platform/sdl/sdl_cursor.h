@@ -1,17 +1,18 @@
-// A colour mouse cursor made from pixels, shown over the application's window. Made and shown
-// on the main thread.
+// The SDL side of platform::Cursor. Made and shown on the main thread.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
+#include "platform/cursor.h"
+
 struct SDL_Cursor;
 
 namespace platform {
 
-class SdlCursor {
+class SdlCursor : public Cursor {
 public:
-    ~SdlCursor();
+    ~SdlCursor() override;
     SdlCursor(const SdlCursor&) = delete;
     SdlCursor& operator=(const SdlCursor&) = delete;
 

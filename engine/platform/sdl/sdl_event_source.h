@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/sdl/event_source.h"
+#include "platform/events.h"
 
 namespace platform {
 
@@ -15,6 +15,7 @@ public:
     bool Poll(Event& out) override;
     void Wait() override;
     void PushQuit(int code) override;
+    bool CursorPosition(int& x, int& y) override;
 
 private:
     uint32_t m_quitType;

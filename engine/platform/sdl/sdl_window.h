@@ -1,48 +1,35 @@
-// The program's one top-level window on SDL: created windowed or full screen, with its title
-// and icon. Only the platform layer touches the SDL handle (the render device makes its
-// OpenGL context on it). Main thread only.
+// The program's one top-level window on SDL (platform::Window). Only the platform layer
+// touches the SDL handle (the render device makes its OpenGL context on it). Main thread only.
 #pragma once
 
 #include <string>
+
+#include "platform/window.h"
 
 struct SDL_Window;
 
 namespace platform {
 
-struct WindowOptions {
-    // Sets up an OpenGL 3.3 core window for the render device. Off only for tests that cannot
-    // have a GL driver.
-    bool openGl = true;
-    bool shown = true;
-};
-
-class SdlWindow {
+class SdlWindow : public Window {
 public:
     SdlWindow() = default;
-    ~SdlWindow();
+    ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Starts SDL's video subsystem; false (with the reason in LastError) when there is no
-    // display to talk to.
-    bool InitVideo();
-    // Creates the window at a default size; the graphics device sizes it through SetMode.
-    bool Create(const char* title, const WindowOptions& options);
+    bool InitVideo() override;
+    bool Create(const char* title, const WindowOptions& options) override;
 
-    void SetTitle(const std::string& utf8);
-    std::string GetTitle() const;
-    // Takes the window off the screen; it is destroyed with this object.
-    void Hide();
-    // Full screen covers the desktop at its own resolution; windowed places the client area
-    // of width x height at x, y with a caption and no resizing. Always true, as callers expect.
-    bool SetMode(int x, int y, int width, int height, bool fullScreen);
-    // Loads a BMP file as the window icon; false when it cannot be read.
-    bool SetIconFromFile(const std::string& path);
-    void GetClientSize(int& width, int& height) const;
+    void SetTitle(const std::string& utf8) override;
+    std::string GetTitle() const override;
+    void Hide() override;
+    bool SetMode(int x, int y, int width, int height, bool fullScreen) override;
+    bool SetIconFromFile(const std::string& path) override;
+    void GetClientSize(int& width, int& height) const override;
 
-    // The SDL handle, for the platform layer's render device only.
-    SDL_Window* NativeHandle() const { return m_window; }
-    const std::string& LastError() const { return m_error; }
+    void* NativeHandle() const override { return m_window; }
+    SDL_Window* SdlHandle() const { return m_window; }
+    const std::string& LastError() const override { return m_error; }
 
 private:
     SDL_Window* m_window = nullptr;

@@ -1,6 +1,6 @@
-#include "graphics/hidden_window.h"
+#include "graphics/support/hidden_window.h"
 
-#include "platform/gl/gl_render_system.h"
+#include "platform/support/gl_support.h"
 
 cHiddenWindow::cHiddenWindow(int width, int height)
     : m_window(platform::gl::OpenHiddenGlWindow(width, height)) {}

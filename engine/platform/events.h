@@ -1,5 +1,5 @@
 // The seams between the main loop and the operating system: a source of window and input
-// events and a monotonic clock. The SDL versions are used by the game; tests inject their own
+// events and a monotonic clock. The platform factory makes the game's; tests inject their own
 // so the loop and the input state run without a window.
 #pragma once
 
@@ -47,6 +47,9 @@ public:
     virtual void Wait() = 0;
     // Queues a Quit event carrying `code`.
     virtual void PushQuit(int code) = 0;
+    // Where the cursor is now, in the coordinates of the program's window (it may lie outside
+    // it); false when that cannot be told.
+    virtual bool CursorPosition(int& x, int& y) = 0;
 };
 
 class IClock {

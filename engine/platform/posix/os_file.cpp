@@ -1,4 +1,4 @@
-#include "platform/posix/posix_file.h"
+#include "platform/os_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "platform/posix/native_path.h"
+#include "platform/native_path.h"
 
 namespace platform {
 namespace {
@@ -45,7 +45,7 @@ int64_t TransferAll(int64_t count, Step step) {
 
 }  // namespace
 
-cPosixFile::cPosixFile(const std::string& programPath, FileDisposition disposition, int access) {
+OsFile::OsFile(const std::string& programPath, FileDisposition disposition, int access) {
     const std::string path = ResolvePath(programPath);
     int flags = OpenFlags(disposition, access);
     // O_TRUNC needs write access on Linux; a read-only "create always" still empties the file.
@@ -65,42 +65,42 @@ cPosixFile::cPosixFile(const std::string& programPath, FileDisposition dispositi
     }
 }
 
-cPosixFile::~cPosixFile() {
+OsFile::~OsFile() {
     if (m_fd >= 0) close(m_fd);
 }
 
-int64_t cPosixFile::GetSize() const {
+int64_t OsFile::GetSize() const {
     struct stat info;
     if (m_fd < 0 || fstat(m_fd, &info) != 0) return 0;
     return info.st_size;
 }
 
-int64_t cPosixFile::Seek(int64_t offset, int origin) {
+int64_t OsFile::Seek(int64_t offset, int origin) {
     if (m_fd < 0) return -1;
     const int whence = origin == 1 ? SEEK_CUR : origin == 2 ? SEEK_END : SEEK_SET;
     return lseek(m_fd, offset, whence);
 }
 
-bool cPosixFile::SetSize(int64_t size) {
+bool OsFile::SetSize(int64_t size) {
     if (m_fd < 0 || size < 0) return false;
     return lseek(m_fd, size, SEEK_SET) == size && ftruncate(m_fd, size) == 0;
 }
 
-int64_t cPosixFile::Read(void* buffer, int64_t count) {
+int64_t OsFile::Read(void* buffer, int64_t count) {
     if (m_fd < 0) return 0;
     char* bytes = static_cast<char*>(buffer);
     return TransferAll(count,
                        [&](int64_t done, size_t left) { return read(m_fd, bytes + done, left); });
 }
 
-int64_t cPosixFile::Write(const void* buffer, int64_t count) {
+int64_t OsFile::Write(const void* buffer, int64_t count) {
     if (m_fd < 0) return 0;
     const char* bytes = static_cast<const char*>(buffer);
     return TransferAll(count,
                        [&](int64_t done, size_t left) { return write(m_fd, bytes + done, left); });
 }
 
-int64_t cPosixFile::ReadAt(int64_t offset, void* buffer, int64_t count) const {
+int64_t OsFile::ReadAt(int64_t offset, void* buffer, int64_t count) const {
     if (m_fd < 0 || offset < 0) return 0;
     char* bytes = static_cast<char*>(buffer);
     return TransferAll(count, [&](int64_t done, size_t left) {
@@ -108,7 +108,7 @@ int64_t cPosixFile::ReadAt(int64_t offset, void* buffer, int64_t count) const {
     });
 }
 
-bool cPosixFile::Sync() {
+bool OsFile::Sync() {
     return m_fd >= 0 && fsync(m_fd) == 0;
 }
 

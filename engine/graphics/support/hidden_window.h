@@ -1,5 +1,6 @@
 // A hidden OpenGL window for the graphics device, for tests and benchmarks that draw without
-// the application shell (under SDL's offscreen driver, for instance).
+// the application shell (under SDL's offscreen driver, for instance). Part of
+// game_render_support, not of the graphics library.
 #pragma once
 
 #include "graphics/graphics_window.h"

@@ -15,14 +15,14 @@ constexpr int kFileAccessExecute = 1;
 constexpr int kFileAccessRead = 2;
 constexpr int kFileAccessWrite = 4;
 
-class cPosixFile {
+class OsFile {
 public:
     // Opens `programPath` (backslashes, any letter case). IsOpen() tells the result and
     // GetError() the errno of a failure.
-    cPosixFile(const std::string& programPath, FileDisposition disposition, int access);
-    ~cPosixFile();
-    cPosixFile(const cPosixFile&) = delete;
-    cPosixFile& operator=(const cPosixFile&) = delete;
+    OsFile(const std::string& programPath, FileDisposition disposition, int access);
+    ~OsFile();
+    OsFile(const OsFile&) = delete;
+    OsFile& operator=(const OsFile&) = delete;
 
     bool IsOpen() const { return m_fd >= 0; }
     int GetError() const { return m_error; }

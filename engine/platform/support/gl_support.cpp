@@ -1,0 +1,65 @@
+#include "platform/support/gl_support.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "platform/gl/gl_device.h"
+#include "platform/gl/gl_render_system.h"
+#include "platform/platform_log.h"
+
+namespace platform::gl {
+
+void* OpenHiddenGlWindow(int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log(LogLevel::Error, "SDL video failed: %s", SDL_GetError());
+        return nullptr;
+    }
+    PrepareGlWindowAttributes();
+    SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                          width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (window == nullptr) {
+        Log(LogLevel::Error, "hidden OpenGL window failed: %s", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    return window;
+}
+
+void CloseHiddenGlWindow(void* window) {
+    if (window == nullptr) return;
+    SDL_DestroyWindow(static_cast<SDL_Window*>(window));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool ReadRenderTargetPixels(RenderDevice& device, int x, int y, int width, int height,
+                            std::vector<uint32_t>& argb) {
+    auto* gl = dynamic_cast<GlRenderDevice*>(&device);
+    return gl != nullptr && gl->ReadPixels(x, y, width, height, argb);
+}
+
+void FinishGl() {
+    glFinish();
+}
+
+bool ReadWindowPixels(RenderDevice& device, int x, int y, int width, int height,
+                      std::vector<uint32_t>& argb) {
+    auto* gl = dynamic_cast<GlRenderDevice*>(&device);
+    if (gl == nullptr || width <= 0 || height <= 0) return false;
+    int drawableWidth = 0, drawableHeight = 0;
+    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(device.Params().window), &drawableWidth,
+                           &drawableHeight);
+    std::vector<uint32_t> rows(static_cast<size_t>(width) * height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(x, drawableHeight - y - height, width, height, GL_BGRA,
+                 GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
+    gl->ForgetGlState();
+    argb.resize(rows.size());
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(rows.begin() + static_cast<ptrdiff_t>(height - 1 - row) * width, width,
+                    argb.begin() + static_cast<ptrdiff_t>(row) * width);
+    }
+    return glGetError() == GL_NO_ERROR;
+}
+
+}  // namespace platform::gl
