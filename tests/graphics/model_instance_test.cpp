@@ -79,7 +79,6 @@ const char kTwoPassEffect[] = R"(<effect><technique name="main">
 </technique></effect>)";
 
 TEST_F(ModelInstanceTest, AModelNamingAShaderDrawsEachMaterialOncePerPass) {
-    RegisterGraphicsResourceTypes();
     RegisteredResource<cShaderResource> shader(
         "tint", std::vector<uint8_t>(kTwoPassEffect, kTwoPassEffect + sizeof(kTwoPassEffect) - 1));
     ModelData data = Quad(10, 10, "");
