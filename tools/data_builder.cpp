@@ -11,7 +11,7 @@
 #include "core/resources/resource_group.h"
 #include "core/resources/resource_manager.h"
 #include "core/singleton.h"
-#include "core/text/text_manager.h"
+#include "core/text/text_resource.h"
 #include "platform/native_path.h"
 
 namespace fs = std::filesystem;
@@ -38,7 +38,7 @@ bool RunSteps(const BuildContext& context) {
 // Every group folder of the output becomes a pack of the same name; other files are copied.
 bool WritePacks(const fs::path& output, const fs::path& packs) {
     // Every type a group may hold must be known before it loads.
-    cTextManager::Instance();
+    RegisterTextResourceType();
     cResourceManager* manager = cResourceManager::Instance();
     std::error_code error;
     fs::create_directories(packs, error);

@@ -64,7 +64,8 @@ public:
     // Without one, objects are drawn and cameras are not applied.
     void SetCameraTarget(cCameraTarget* target) { m_cameraTarget = target; }
 
-    // Scene types by registration order; compiled scene files store the index.
+    // Scene types by registration order; compiled scene files store the index. Empty until
+    // start-up registers the engine's types (RegisterEngineSceneTypes) and then the game's.
     cFactory& GetTypeTable() { return m_typeTable; }
     // A new object of the type at typeIndex below parent. An index without a creator (a
     // damaged scene file) is logged and gives a plain object, so the tree keeps its shape.

@@ -16,5 +16,6 @@ void* SceneTypeCreator(void* name, void* parent) {
     return object;
 }
 
-// Registers the engine's types in their fixed order; the game registers its own right after.
+// Registers the engine's types in their fixed order, a start-up step; the game registers its
+// own right after.
 void RegisterEngineSceneTypes(cFactory& table);

@@ -49,7 +49,6 @@ cSoundManager::cSoundManager() : m_clock(SteadySeconds) {
     m_storedMusicVolume = StringToFloat(config->GetValue(kMusicVolumeKey));
     m_storedSoundVolume = StringToFloat(config->GetValue(kSoundVolumeKey));
     g_alive = true;
-    RegisterSoundResourceType();
     m_device.SetTick([this](bool) { Tick(); });
     m_device.Resume();
     BindConfiguration();

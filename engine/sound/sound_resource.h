@@ -30,5 +30,6 @@ private:
     void SetDecoder(std::unique_ptr<cSoundDecoder> next);
 };
 
-// Registers the "sound" type, its "wav" and "ogg" extensions and the Ogg and WAV decoders.
+// Registers the "sound" type, its "wav" and "ogg" extensions and the Ogg and WAV decoders; a
+// start-up step, before any group is loaded.
 void RegisterSoundResourceType();

@@ -35,7 +35,7 @@ protected:
         const std::string command = "'" + builder + "' '" + demo + "' '" + Folder("game") +
                                     "' --pack '" + Folder("packed") + "' > /dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        cTextManager::Instance();
+        RegisterTextResourceType();
     }
 
     std::string Folder(const std::string& name) const { return (m_dir.path() / name).string(); }

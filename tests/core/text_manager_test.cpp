@@ -129,7 +129,7 @@ TEST(TextTable, CutOrOversizedInputFails) {
 }
 
 TEST(TextResource, ReadsItsElementAndRoundTripsThroughAPack) {
-    cTextManager::Instance();
+    RegisterTextResourceType();
     testing_support::TempDir dir;
     dir.Write("g/texts.resource",
               "<resources><resource name=\"menu_texts\" type=\"text_resource\">"

@@ -50,6 +50,7 @@ protected:
 
 TEST_F(SceneManagerQueues, TypeIndicesArePinned) {
     cFactory& table = manager->GetTypeTable();
+    RegisterEngineSceneTypes(table);
     const char* const names[] = {"object",  "geometry", "button",      "text",
                                  "flash",   "slider",   "checkbox",    "render_target",
                                  "psystem", "editbox",  "button_text", "menu_item"};
@@ -68,6 +69,7 @@ TEST_F(SceneManagerQueues, TypeIndicesArePinned) {
 }
 
 TEST_F(SceneManagerQueues, CreateObjectBuildsAPlainObjectForAnUnknownIndex) {
+    RegisterEngineSceneTypes(manager->GetTypeTable());
     LogCapture capture;
     for (const int index : {0, 11, 12, -1, 1000}) {
         const std::string name = "made_" + std::to_string(index);

@@ -12,6 +12,7 @@
 #include "manual_sound_manager.h"
 #include "platform/audio/manual_backend.h"
 #include "sound/sound_manager.h"
+#include "sound/sound_resource.h"
 #include "support/temp_dir.h"
 #include "tools/sound_assets.h"
 
@@ -20,6 +21,7 @@ namespace {
 class SoundPlayerTest : public testing::Test {
 protected:
     void SetUp() override {
+        RegisterSoundResourceType();
         manager = CreateManualSoundManager([this] { return now; });
         player = cSoundPlayer::CreateInstance();
         // A tenth of a second of stereo, in the pool's format.

@@ -73,8 +73,7 @@ bool SaveFileVia(const std::string& temporary, const std::string& path, const vo
     bool written = false;
     {
         cFileStream file(temporary, kCreateAlways, kAccessRead | kAccessWrite, kShareRead);
-        written = file.IsOpen() && (count == 0 || file.Write(bytes, count) == count) &&
-                  file.Sync();
+        written = file.IsOpen() && (count == 0 || file.Write(bytes, count) == count) && file.Sync();
     }
     if (written && beforeReplace) beforeReplace(temporary);
     if (written && platform::ReplaceFile(temporary, path)) return true;

@@ -1,7 +1,6 @@
 #include "core/text/text_manager.h"
 
 #include "core/strings.h"
-#include "core/text/text_resource.h"
 
 namespace {
 
@@ -19,9 +18,7 @@ WString PrepareText(std::string text) {
 
 }  // namespace
 
-cTextManager::cTextManager() {
-    cResourceManager::Instance()->RegisterType("text_resource", CreateResourceOf<cTextResource>);
-}
+cTextManager::cTextManager() = default;
 
 cTextManager::~cTextManager() {
     m_table.clear();

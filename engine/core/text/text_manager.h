@@ -13,7 +13,6 @@ class cXmlNode;
 
 class cTextManager : public Singletone<cTextManager> {
 public:
-    // Registers the resource type "text_resource".
     cTextManager();
     ~cTextManager() override;
 

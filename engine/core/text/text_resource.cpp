@@ -1,7 +1,8 @@
 #include "core/text/text_resource.h"
 
-#include "core/log.h"
 #include "core/files/memory_stream.h"
+#include "core/log.h"
+#include "core/resources/resource_manager.h"
 #include "core/strings.h"
 #include "core/xml/xml_document.h"
 
@@ -34,4 +35,8 @@ void cTextResource::InitFromXml(cXmlNode* element) {
             }
         }
     }
+}
+
+void RegisterTextResourceType() {
+    cResourceManager::Instance()->RegisterType("text_resource", CreateResourceOf<cTextResource>);
 }

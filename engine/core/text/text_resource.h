@@ -22,3 +22,6 @@ public:
 private:
     TextTable m_table;
 };
+
+// Registers the resource type "text_resource"; a start-up step, before any group is loaded.
+void RegisterTextResourceType();
