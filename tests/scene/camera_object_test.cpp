@@ -1,8 +1,9 @@
+#include "scene/widgets/camera_object.h"
+
 #include <gtest/gtest.h>
 
 #include "graphics/math/matrix.h"
 #include "scene/widgets/button.h"
-#include "scene/widgets/camera_object.h"
 #include "widget_fixtures.h"
 
 namespace {
@@ -36,7 +37,8 @@ TEST_F(CameraObjectTest, ThePickRayComesFromTheCursorThroughTheCamera) {
         int x, y;
         float worldX, worldY;
     };
-    const Case cases[] = {{512, 384, 512, 384}, {0, 0, 0, 768}, {1024, 768, 1024, 0}, {100, 700, 100, 68}};
+    const Case cases[] = {
+        {512, 384, 512, 384}, {0, 0, 0, 768}, {1024, 768, 1024, 0}, {100, 700, 100, 68}};
     for (const Case& c : cases) {
         MoveCursor(c.x, c.y);
         manager->ProcessInput();
@@ -57,7 +59,8 @@ TEST_F(CameraObjectTest, ObjectsPickThroughTheCameraBeforeThemInTheWalk) {
     MoveCursor(512, 384);
     manager->ProcessInput();
     EXPECT_TRUE(button->IsHover());
-    EXPECT_NEAR(manager->GetPickRay().origin.x, 2512.0f, 0.01f) << "b writes the ray after a's subtree";
+    EXPECT_NEAR(manager->GetPickRay().origin.x, 2512.0f, 0.01f)
+        << "b writes the ray after a's subtree";
 }
 
 TEST_F(CameraObjectTest, EachObjectIsDrawnThroughTheLastCameraBeforeItInTheWalk) {

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/config.h"
+#include "format_fixtures.h"
 #include "graphics/graphics.h"
 #include "graphics/model_fixtures.h"
 #include "graphics/support/hidden_window.h"
 #include "platform/platform_factory.h"
 #include "platform/support/gl_support.h"
 #include "recording_objects.h"
-#include "format_fixtures.h"
 #include "scene/widgets/camera_object.h"
 #include "scene/widgets/geometry_object.h"
 #include "scene/widgets/render_target_object.h"
@@ -22,7 +22,8 @@ using model_test::RegisteredModel;
 // A 512 x 384 quad with a looping morph "turn" that leaves it as it is.
 ModelData Page() {
     ModelData data = Quad(512, 384, "page_paper");
-    const std::vector<Vec3> corners = {{-256, -192, 0}, {-256, 192, 0}, {256, 192, 0}, {256, -192, 0}};
+    const std::vector<Vec3> corners = {
+        {-256, -192, 0}, {-256, 192, 0}, {256, 192, 0}, {256, -192, 0}};
     data.morphKeyTimes = {0, 1};
     data.morphChannels = {MorphChannel{kMorphPosition, {corners, corners}}};
     data.morphRanges["turn"] = AnimationRange{0, 1, 10.0f, true};
@@ -69,7 +70,8 @@ protected:
         std::string seen;
         for (const auto& [x, y] : at) {
             std::vector<uint32_t> pixel;
-            EXPECT_TRUE(platform::gl::ReadRenderTargetPixels(*graphics->GetDevice(), x, y, 1, 1, pixel));
+            EXPECT_TRUE(
+                platform::gl::ReadRenderTargetPixels(*graphics->GetDevice(), x, y, 1, 1, pixel));
             seen += !pixel.empty() && (pixel[0] & 0xFFFFFF) == 0xFFFFFF ? 'W' : '-';
         }
         graphics->GetDevice()->EndScene();

@@ -6,12 +6,12 @@
 #include <sstream>
 
 #include "core/xml/xml_document.h"
+#include "format_fixtures.h"
+#include "recording_objects.h"
 #include "scene/scene_resource.h"
 #include "scene/widgets/checkbox.h"
 #include "scene/widgets/menu_item.h"
 #include "scene/widgets/slider.h"
-#include "format_fixtures.h"
-#include "recording_objects.h"
 
 namespace {
 
@@ -36,11 +36,11 @@ TEST(SampleWidgetScene, HoldsOneOfEachWidgetBuiltAndWired) {
     root.ApplyDescription(*scene.GetRoot());
 
     const std::pair<const char*, const char*> expected[] = {
-        {"widgets/plate", "geometry"},        {"widgets/button", "button"},
-        {"widgets/checkbox", "checkbox"},     {"widgets/slider", "slider"},
-        {"widgets/flash", "flash"},           {"widgets/label", "text"},
-        {"widgets/entry", "editbox"},         {"widgets/link", "button_text"},
-        {"widgets/menu/first", "menu_item"},  {"widgets/menu/second", "menu_item"},
+        {"widgets/plate", "geometry"},       {"widgets/button", "button"},
+        {"widgets/checkbox", "checkbox"},    {"widgets/slider", "slider"},
+        {"widgets/flash", "flash"},          {"widgets/label", "text"},
+        {"widgets/entry", "editbox"},        {"widgets/link", "button_text"},
+        {"widgets/menu/first", "menu_item"}, {"widgets/menu/second", "menu_item"},
         {"widgets/page", "render_target"}};
     for (const auto& [path, type] : expected) {
         const cSceneObject* object = root.FindChildByPath(path);

@@ -43,7 +43,7 @@ int Pixels(float extent) {
 
 }  // namespace
 
-cTextVisual::cTextVisual(cSceneObject* owner) : cObjectVisual(owner), m_area(ScreenBox()) {
+cTextVisual::cTextVisual(cSceneObject* owner) : cStillVisual(owner), m_area(ScreenBox()) {
     PropertyMap& map = owner->GetProperties().GetMap();
     map.BindBool("appear_text", &m_appearText);
     map.BindBool("anim_text", &m_animText);
@@ -143,7 +143,8 @@ void cTextVisual::ColourVertices(float worldAlpha, uint32_t colour) {
         m_appearText = false;
         return;
     }
-    const float a = 1.0f - std::clamp(m_revealTimer / kRevealStep, 0.0f, std::max(worldAlpha, 0.0f));
+    const float a =
+        1.0f - std::clamp(m_revealTimer / kRevealStep, 0.0f, std::max(worldAlpha, 0.0f));
     const int fading = std::min(revealed + 2, count);
     for (int i = revealed; i < fading; ++i) {
         m_vertices[size_t(i)].diffuse = WithAlpha(m_vertices[size_t(i)].diffuse, Byte(a));
