@@ -95,9 +95,9 @@ void DropGlyphsOutside(FontDescription& font, int width, int height, const std::
 cFontResource::cFontResource(const std::string& name, const ResourceSource& source)
     : cTypedResource<cFontResource>(name, source) {}
 
-cFontResource::~cFontResource() {
-    Unload();
-}
+// Fonts are deleted with their group, when the texture they hold may be gone already, so the
+// reference is not handed back.
+cFontResource::~cFontResource() = default;
 
 bool cFontResource::Load() {
     cMemoryStream bytes;
