@@ -154,6 +154,7 @@ void cGraphicsText::Render(const Color& colour) {
     cGraphics* graphics = cGraphics::InstancePointer();
     platform::RenderDevice* device = GraphicsDevice();
     const unsigned used = m_vertices.GetUsed();
+    m_lastDrawCalls = 0;
     if (!graphics || !device || used == 0) return;
     m_vertices.Select();
     graphics->GetQuadIndexBuffer().Select();
@@ -171,5 +172,6 @@ void cGraphicsText::Render(const Color& colour) {
         const unsigned count = std::min(perDraw, used - first);
         device->DrawIndexedPrimitive(platform::PrimitiveType::TriangleList,
                                      static_cast<int>(first), 0, count, 0, count / 2);
+        ++m_lastDrawCalls;
     }
 }
