@@ -24,7 +24,8 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     // Starts SDL's video subsystem; false (with the reason in LastError) when there is no
-    // display to talk to.
+    // display to talk to. A driver that shows nothing (offscreen, dummy) is taken only when
+    // SDL_VIDEODRIVER asks for it: tests run that way, a player never does.
     bool InitVideo();
     // Creates the window at a default size; the graphics device sizes it through SetMode.
     bool Create(const char* title, const WindowOptions& options);
@@ -43,10 +44,13 @@ public:
     // The SDL handle, for the platform layer's render device only.
     SDL_Window* NativeHandle() const { return m_window; }
     const std::string& LastError() const { return m_error; }
+    // Whether the last failure was the lack of any display, rather than a refused window.
+    bool NoDisplay() const { return m_noDisplay; }
 
 private:
     SDL_Window* m_window = nullptr;
     bool m_videoStarted = false;
+    bool m_noDisplay = false;
     std::string m_error;
 };
 
