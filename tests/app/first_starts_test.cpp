@@ -107,4 +107,20 @@ TEST_F(FirstStarts, PackingNothingFailsAndWritesNothing) {
     EXPECT_TRUE(fs::is_empty(EmptyFolder()));
 }
 
+// ALSA complains on standard error about a machine without a sound card or with a broken
+// configuration; the log's own line about silent sound is all the player needs.
+TEST_F(FirstStarts, ProbingForASoundDeviceKeepsStandardErrorClean) {
+    GameStart start = Start();
+    start.environment["SDL_AUDIODRIVER"] = "alsa";
+    start.environment["ALSA_CONFIG_PATH"] = m_home.Write("asound.conf", "pcm.!default {\n");
+    start.folder = EmptyFolder();
+    GameProcess game(start);
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(testing_support::WaitFor(
+        [&] { return Errors().find("The resource group \"data\"") != std::string::npos; }));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_EQ(Errors().find("ALSA lib"), std::string::npos) << Errors();
+}
+
 }  // namespace

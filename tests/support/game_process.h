@@ -14,7 +14,7 @@ namespace testing_support {
 
 struct GameStart {
     std::map<std::string, std::string> environment;  // added to the test's own, or replacing it
-    std::vector<std::string> unset;                   // taken out of the test's own environment
+    std::vector<std::string> unset;                  // taken out of the test's own environment
     std::vector<std::string> arguments;
     std::filesystem::path folder;       // the current folder; the test's own when empty
     std::filesystem::path errorOutput;  // where standard error goes; the test's own when empty
