@@ -15,7 +15,7 @@ void DropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 bool InstallSilentHandler() {
     // The same library SDL opens for itself; this reference is never dropped, so SDL closing
     // its own cannot unload it and take the handler with it.
-    void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
     if (!library) return false;
     const auto setHandler =
         reinterpret_cast<SetAlsaErrorHandler>(dlsym(library, "snd_lib_error_set_handler"));
