@@ -173,7 +173,11 @@ TEST_F(XmlDocumentTest, TheWarningNamesTheFile) {
     cFileStream file(path, kOpenExisting, kAccessRead, kShareRead);
     cXmlDocument document(file);
     ASSERT_EQ(g_logLines.size(), 1u);
-    EXPECT_NE(g_logLines[0].find("XML file " + path + " does not parse"), std::string::npos);
+    // As the system spells the path, so the player can find the file.
+    EXPECT_NE(g_logLines[0].find("XML file " + (dir.path() / "broken.xml").string() +
+                                 " does not parse"),
+              std::string::npos)
+        << g_logLines[0];
 }
 
 TEST_F(XmlDocumentTest, ADocumentNestedTooDeeplyIsRefused) {
