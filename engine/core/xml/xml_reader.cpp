@@ -1,0 +1,216 @@
+#include "core/xml/xml_reader.h"
+
+#include <array>
+#include <cstring>
+#include <string_view>
+
+#include "core/xml/xml_entities.h"
+
+namespace {
+
+enum : unsigned char { kBlank = 1, kDelimiter = 2 };
+
+constexpr std::array<unsigned char, 256> MakeClasses() {
+    std::array<unsigned char, 256> classes{};
+    for (char c : {'\0', '\t', '\n', '\r', ' '}) classes[static_cast<unsigned char>(c)] |= kBlank;
+    for (char c : {'\t', ' ', '"', '/', '<', '=', '>'})
+        classes[static_cast<unsigned char>(c)] |= kDelimiter;
+    return classes;
+}
+
+constexpr std::array<unsigned char, 256> kClasses = MakeClasses();
+
+bool Is(char c, unsigned char what) {
+    return kClasses[static_cast<unsigned char>(c)] & what;
+}
+
+// Trimming takes every byte up to 32, not only the blanks between tokens.
+bool IsTrimmed(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+bool StartsWith(const char* begin, size_t size, std::string_view start) {
+    return size >= start.size() && std::memcmp(begin, start.data(), start.size()) == 0;
+}
+
+}  // namespace
+
+cXmlReader::cXmlReader(char* text, size_t size) : m_text(text), m_at(text), m_end(text + size) {}
+
+bool cXmlReader::Next(Token& token) {
+    if (m_pending) {
+        m_pendingToken = m_pending;
+        m_pending = 0;
+        token = {&m_pendingToken, 1};
+        return true;
+    }
+    while (m_at < m_end && Is(*m_at, kBlank)) ++m_at;
+    if (m_at == m_end) return false;
+    token.begin = m_at;
+    if (Is(*m_at, kDelimiter)) {
+        ++m_at;
+    } else {
+        while (m_at < m_end && !Is(*m_at, kDelimiter)) ++m_at;
+    }
+    token.size = size_t(m_at - token.begin);
+    return true;
+}
+
+// The token just read, as a name. A run of bytes is ended in place by a zero byte over the
+// delimiter after it, which then comes back as the next token. A delimiter standing as a
+// name ("<>" names an element ">") is copied, as the byte after it is not ours to overwrite.
+cXmlString cXmlReader::Keep(const Token& token) {
+    if (token.size == 1 && Is(*token.begin, kDelimiter)) {
+        return cXmlString(std::string_view(token.begin, 1));
+    }
+    char* end = token.begin + token.size;
+    if (end < m_end) {
+        if (!Is(*end, kBlank)) m_pending = *end;
+        *end = '\0';
+        ++m_at;
+    }
+    return cXmlString::Borrow(token.begin, token.size);
+}
+
+bool cXmlReader::Fail(const Token& token, const char* error) {
+    m_error = error;
+    const char* at = token.begin == &m_pendingToken ? m_at - 1 : token.begin;
+    m_errorOffset = size_t(at - m_text);
+    return false;
+}
+
+bool cXmlReader::End() {
+    m_done = true;
+    return true;
+}
+
+bool cXmlReader::SkipTokensThroughClose() {
+    Token token;
+    while (Next(token)) {
+        if (token.Is('>')) return true;
+    }
+    return End();
+}
+
+void cXmlReader::SkipComment(const Token& token) {
+    const char* body = token.begin + 3;
+    const std::string_view rest(body, size_t(m_end - body));
+    const size_t close = rest.find("-->");
+    m_at = close == std::string_view::npos ? m_end : token.begin + 3 + close + 3;
+}
+
+bool cXmlReader::Read(cXmlNode& top) {
+    bool insideTag = false;
+    while (!m_done) {
+        if (insideTag) {
+            if (!ReadInsideTag(insideTag)) return false;
+            continue;
+        }
+        Token token;
+        if (!Next(token)) return true;
+        if (token.Is('<')) {
+            if (!ReadAfterOpen(top, insideTag)) return false;
+        } else if (!StartsWith(token.begin, token.size, "\xEF\xBB\xBF")) {
+            return Fail(token, "text outside an element's start");
+        }
+    }
+    return true;
+}
+
+bool cXmlReader::ReadAfterOpen(cXmlNode& top, bool& insideTag) {
+    Token token;
+    if (!Next(token)) return End();
+    if (StartsWith(token.begin, token.size, "!--")) {
+        SkipComment(token);
+        return true;
+    }
+    if (token.Is('/')) return ReadClosingTag();
+    if (token.size == 4 && StartsWith(token.begin, token.size, "?xml")) {
+        return SkipTokensThroughClose();
+    }
+    if (!m_current) {
+        top.name = Keep(token);
+        m_current = &top;
+        m_depth = 1;
+    } else {
+        if (m_depth >= kMaxDepth) return Fail(token, "elements nested too deeply");
+        cXmlNode* child = new cXmlNode(Keep(token));
+        m_current->AddChildNode(child);
+        m_current = child;
+        ++m_depth;
+    }
+    insideTag = true;
+    return true;
+}
+
+bool cXmlReader::ReadClosingTag() {
+    Token token;
+    if (!Next(token)) return End();
+    if (!m_current) return Fail(token, "closing tag without an open element");
+    if (m_current->name != std::string_view(token.begin, token.size)) {
+        return Fail(token, "closing tag does not match the open element");
+    }
+    m_current = m_current->GetParent();
+    --m_depth;
+    return SkipTokensThroughClose();
+}
+
+bool cXmlReader::ReadInsideTag(bool& insideTag) {
+    Token token;
+    if (!Next(token)) return End();
+    if (token.Is('/')) {
+        Token close;
+        if (!Next(close)) return End();
+        if (!close.Is('>')) return Fail(close, "'/' not followed by '>'");
+        m_current = m_current->GetParent();
+        --m_depth;
+        insideTag = false;
+    } else if (token.Is('>')) {
+        ReadText();
+        insideTag = false;
+    } else {
+        cXmlNode* attribute = m_current->AddAttribute(Keep(token));
+        Token equals;
+        if (!Next(equals)) return End();
+        if (!equals.Is('=')) return Fail(equals, "attribute without '='");
+        ReadValue(*attribute);
+    }
+    return true;
+}
+
+void cXmlReader::ReadValue(cXmlNode& attribute) {
+    char* open = static_cast<char*>(std::memchr(m_at, '"', size_t(m_end - m_at)));
+    if (!open) {
+        m_at = m_end;
+        return;
+    }
+    char* begin = open + 1;
+    char* close = static_cast<char*>(std::memchr(begin, '"', size_t(m_end - begin)));
+    char* end = close ? close : m_end;
+    m_at = close ? close + 1 : m_end;
+    const size_t size = xml_entities::DecodeAttribute(begin, size_t(end - begin));
+    begin[size] = '\0';
+    attribute.value = cXmlString::Borrow(begin, size);
+}
+
+void cXmlReader::ReadText() {
+    while (m_at < m_end && Is(*m_at, kBlank)) ++m_at;
+    char* less = static_cast<char*>(std::memchr(m_at, '<', size_t(m_end - m_at)));
+    char* stop = less ? less : m_end;
+    char* begin = m_at;
+    char* end = stop;
+    while (end > begin && IsTrimmed(end[-1])) --end;
+    while (begin < end && IsTrimmed(*begin)) ++begin;
+    m_at = stop;
+    if (begin == end) {
+        m_current->value = cXmlString();
+        return;
+    }
+    const size_t size = xml_entities::DecodeText(begin, size_t(end - begin));
+    if (begin + size == less) {
+        m_pending = '<';
+        ++m_at;
+    }
+    begin[size] = '\0';
+    m_current->value = cXmlString::Borrow(begin, size);
+}
