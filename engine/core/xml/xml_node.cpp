@@ -70,8 +70,10 @@ void cXmlNode::DeleteList(cXmlNode* first) {
 void cXmlNode::DeleteChildren() {
     if (!m_firstChild && !m_firstAttribute) return;
     const xml_node_pool::ReleaseBatch batch;
-    DeleteList(m_firstChild);
+    // A loaded element's attributes lie right after it in memory and its children after
+    // them: this order frees a document front to back.
     DeleteList(m_firstAttribute);
+    DeleteList(m_firstChild);
     m_firstChild = nullptr;
     m_firstAttribute = nullptr;
 }

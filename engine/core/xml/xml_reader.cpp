@@ -37,22 +37,28 @@ bool StartsWith(const char* begin, size_t size, std::string_view start) {
 
 cXmlReader::cXmlReader(char* text, size_t size) : m_text(text), m_at(text), m_end(text + size) {}
 
-bool cXmlReader::Next(Token& token) {
+inline bool cXmlReader::Next(Token& token) {
     if (m_pending) {
         m_pendingToken = m_pending;
         m_pending = 0;
         token = {&m_pendingToken, 1};
         return true;
     }
-    while (m_at < m_end && Is(*m_at, kBlank)) ++m_at;
-    if (m_at == m_end) return false;
-    token.begin = m_at;
-    if (Is(*m_at, kDelimiter)) {
-        ++m_at;
+    char* at = m_at;
+    char* const end = m_end;
+    while (at < end && Is(*at, kBlank)) ++at;
+    m_at = at;
+    if (at == end) return false;
+    token.begin = at;
+    if (Is(*at, kDelimiter)) {
+        ++at;
     } else {
-        while (m_at < m_end && !Is(*m_at, kDelimiter)) ++m_at;
+        do {
+            ++at;
+        } while (at < end && !Is(*at, kDelimiter));
     }
-    token.size = size_t(m_at - token.begin);
+    token.size = size_t(at - token.begin);
+    m_at = at;
     return true;
 }
 
@@ -168,6 +174,12 @@ bool cXmlReader::ReadInsideTag(bool& insideTag) {
     } else if (token.Is('>')) {
         ReadText();
         insideTag = false;
+    } else if (!Is(*token.begin, kDelimiter) && token.begin + token.size < m_end &&
+               token.begin[token.size] == '=') {
+        // The common name="value": the '=' needs no trip through the pending token.
+        token.begin[token.size] = '\0';
+        ++m_at;
+        ReadValue(*m_current->AddAttribute(cXmlString::Borrow(token.begin, token.size)));
     } else {
         cXmlNode* attribute = m_current->AddAttribute(Keep(token));
         Token equals;
@@ -178,24 +190,28 @@ bool cXmlReader::ReadInsideTag(bool& insideTag) {
     return true;
 }
 
+// Values are short: a plain scan beats a library search per quote here.
 void cXmlReader::ReadValue(cXmlNode& attribute) {
-    char* open = static_cast<char*>(std::memchr(m_at, '"', size_t(m_end - m_at)));
-    if (!open) {
+    char* at = m_at;
+    while (at < m_end && *at != '"') ++at;
+    if (at == m_end) {
         m_at = m_end;
         return;
     }
-    char* begin = open + 1;
-    char* close = static_cast<char*>(std::memchr(begin, '"', size_t(m_end - begin)));
-    char* end = close ? close : m_end;
-    m_at = close ? close + 1 : m_end;
-    const size_t size = xml_entities::DecodeAttribute(begin, size_t(end - begin));
+    char* const begin = ++at;
+    bool entities = false;
+    for (; at < m_end && *at != '"'; ++at) entities |= *at == '&';
+    m_at = at < m_end ? at + 1 : m_end;
+    size_t size = size_t(at - begin);
+    if (entities) size = xml_entities::DecodeAttribute(begin, size);
     begin[size] = '\0';
     attribute.value = cXmlString::Borrow(begin, size);
 }
 
 void cXmlReader::ReadText() {
     while (m_at < m_end && Is(*m_at, kBlank)) ++m_at;
-    char* less = static_cast<char*>(std::memchr(m_at, '<', size_t(m_end - m_at)));
+    char* less =
+        m_at < m_end ? static_cast<char*>(std::memchr(m_at, '<', size_t(m_end - m_at))) : nullptr;
     char* stop = less ? less : m_end;
     char* begin = m_at;
     char* end = stop;

@@ -9,25 +9,10 @@ cXmlString& cXmlString::operator=(const cXmlString& other) {
     return *this;
 }
 
-cXmlString& cXmlString::operator=(cXmlString&& other) noexcept {
-    if (this != &other) {
-        Release();
-        Take(other);
-    }
-    return *this;
-}
-
 cXmlString& cXmlString::operator=(std::string_view text) {
     // The text may be part of this string: copy before letting go.
     cXmlString copy(text);
     return *this = std::move(copy);
-}
-
-cXmlString cXmlString::Borrow(const char* data, size_t size) {
-    cXmlString text;
-    text.m_data = data;
-    text.m_size = uint32_t(size);
-    return text;
 }
 
 void cXmlString::Assign(std::string_view text) {
@@ -38,19 +23,6 @@ void cXmlString::Assign(std::string_view text) {
     m_data = copy;
     m_size = uint32_t(text.size());
     m_owned = true;
-}
-
-void cXmlString::Take(cXmlString& other) noexcept {
-    m_data = std::exchange(other.m_data, "");
-    m_size = std::exchange(other.m_size, 0);
-    m_owned = std::exchange(other.m_owned, false);
-}
-
-void cXmlString::Release() noexcept {
-    if (m_owned) delete[] m_data;
-    m_data = "";
-    m_size = 0;
-    m_owned = false;
 }
 
 void swap(cXmlString& a, cXmlString& b) noexcept {

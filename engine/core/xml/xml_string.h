@@ -19,17 +19,30 @@ public:
     explicit cXmlString(const char* text) { Assign(text); }
     cXmlString(const cXmlString& other) { Assign(other.view()); }
     cXmlString(cXmlString&& other) noexcept { Take(other); }
-    ~cXmlString() { Release(); }
+    ~cXmlString() {
+        if (m_owned) delete[] m_data;
+    }
 
     cXmlString& operator=(const cXmlString& other);
-    cXmlString& operator=(cXmlString&& other) noexcept;
+    cXmlString& operator=(cXmlString&& other) noexcept {
+        if (this != &other) {
+            Release();
+            Take(other);
+        }
+        return *this;
+    }
     cXmlString& operator=(std::string_view text);
     cXmlString& operator=(const std::string& text) { return *this = std::string_view(text); }
     cXmlString& operator=(const char* text) { return *this = std::string_view(text); }
 
     // Points at `size` bytes that stay alive and unchanged for as long as the string, and
     // that are followed by a zero byte.
-    static cXmlString Borrow(const char* data, size_t size);
+    static cXmlString Borrow(const char* data, size_t size) {
+        cXmlString text;
+        text.m_data = data;
+        text.m_size = uint32_t(size);
+        return text;
+    }
 
     const char* data() const { return m_data; }
     const char* c_str() const { return m_data; }
@@ -65,8 +78,20 @@ public:
 
 private:
     void Assign(std::string_view text);
-    void Take(cXmlString& other) noexcept;
-    void Release() noexcept;
+    void Take(cXmlString& other) noexcept {
+        m_data = other.m_data;
+        m_size = other.m_size;
+        m_owned = other.m_owned;
+        other.m_data = "";
+        other.m_size = 0;
+        other.m_owned = false;
+    }
+    void Release() noexcept {
+        if (m_owned) delete[] m_data;
+        m_data = "";
+        m_size = 0;
+        m_owned = false;
+    }
 
     const char* m_data = "";
     uint32_t m_size = 0;
