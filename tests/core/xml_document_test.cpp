@@ -183,6 +183,28 @@ TEST_F(XmlDocumentTest, ACutFileLoadsAsFarAsItGoes) {
     EXPECT_TRUE(g_logLines.empty());
 }
 
+// Wherever a good file is cut (inside a value, a name, a closing tag, a comment), what comes
+// before the cut loads: the elements read so far are there.
+TEST_F(XmlDocumentTest, EveryCutOfAGoodFileLoads) {
+    const std::string text =
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<scene name=\"location\">\n"
+        "\t<!-- the first group -->\n\t<node name=\"group_1\" tip=\"A &quot;rusty&quot; key\">\n"
+        "\t\t<text>Hidden &amp; found</text>\n\t\t<leaf a=\"1\"b=\"2\" / >\n\t</node>\n</scene>";
+    for (size_t size = 3; size <= text.size(); ++size) {
+        cXmlDocument document;
+        ASSERT_TRUE(Load(document, text.substr(0, size))) << text.substr(0, size);
+        const cXmlNode* node = document.GetRoot().FindChild("node");
+        if (size > text.find("<text>")) {
+            ASSERT_NE(node, nullptr) << text.substr(0, size);
+        }
+        if (size > text.find("found")) {
+            EXPECT_EQ(GetAttribute(*node, "tip", ""), "A \"rusty\" key");
+            EXPECT_EQ(node->FindChild("text")->value.substr(0, 8), "Hidden &");
+        }
+    }
+    EXPECT_TRUE(g_logLines.empty());
+}
+
 TEST_F(XmlDocumentTest, BrokenFilesGiveAnEmptyRootAndOneWarning) {
     struct Case {
         const char* text;
@@ -209,6 +231,17 @@ TEST_F(XmlDocumentTest, BrokenFilesGiveAnEmptyRootAndOneWarning) {
         EXPECT_EQ(g_logLines[0].rfind("Warning: XML file (memory) does not parse", 0), 0u);
         EXPECT_NE(g_logLines[0].find(c.place), std::string::npos) << g_logLines[0];
     }
+}
+
+// The root's name from the first load pointed into that load's text, which the second frees.
+TEST_F(XmlDocumentTest, AFailedLoadKeepsTheNameReadBefore) {
+    cXmlDocument document;
+    ASSERT_TRUE(Load(document, "<first a=\"1\"><b/></first>"));
+    EXPECT_FALSE(Load(document, "<a></b>"));
+    EXPECT_EQ(document.GetRoot().name, "first");
+    EXPECT_EQ(document.GetRoot().GetFirstChild(), nullptr);
+    ASSERT_TRUE(Load(document, "<second/>"));
+    EXPECT_EQ(document.GetRoot().name, "second");
 }
 
 TEST_F(XmlDocumentTest, TheWarningNamesTheFile) {

@@ -1,6 +1,8 @@
 #include "core/xml/xml_reader.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -27,6 +29,26 @@ bool Is(char c, unsigned char what) {
 // Trimming takes every byte up to 32, not only the blanks between tokens.
 bool IsTrimmed(char c) {
     return static_cast<unsigned char>(c) <= 32;
+}
+
+// The first byte from `at` on that is `a` or `b`, else `end`. Values are short, so eight bytes
+// are tested at a time in a register rather than through a library search per value.
+char* Find(char* at, char* end, char a, char b) {
+    static_assert(std::endian::native == std::endian::little);
+    constexpr uint64_t kOnes = 0x0101010101010101;
+    constexpr uint64_t kHighs = 0x8080808080808080;
+    while (end - at >= 8) {
+        uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        const uint64_t x = word ^ (kOnes * static_cast<unsigned char>(a));
+        const uint64_t y = word ^ (kOnes * static_cast<unsigned char>(b));
+        // The lowest high bit set marks the first byte equal to `a` or `b`.
+        const uint64_t found = (((x - kOnes) & ~x) | ((y - kOnes) & ~y)) & kHighs;
+        if (found) return at + (std::countr_zero(found) >> 3);
+        at += 8;
+    }
+    while (at < end && *at != a && *at != b) ++at;
+    return at;
 }
 
 bool StartsWith(const char* begin, size_t size, std::string_view start) {
@@ -153,7 +175,10 @@ bool cXmlReader::ReadClosingTag() {
     Token token;
     if (!Next(token)) return End();
     if (!m_current) return Fail(token, "closing tag without an open element");
-    if (m_current->name != std::string_view(token.begin, token.size)) {
+    const std::string_view name(token.begin, token.size);
+    // A file cut inside the closing tag's name still ends where it was cut.
+    if (token.begin + token.size == m_end && m_current->name.starts_with(name)) return End();
+    if (m_current->name != name) {
         return Fail(token, "closing tag does not match the open element");
     }
     m_current = m_current->GetParent();
@@ -190,19 +215,18 @@ bool cXmlReader::ReadInsideTag(bool& insideTag) {
     return true;
 }
 
-// Values are short: a plain scan beats a library search per quote here.
 void cXmlReader::ReadValue(cXmlNode& attribute) {
-    char* at = m_at;
-    while (at < m_end && *at != '"') ++at;
-    if (at == m_end) {
+    char* open = m_at < m_end && *m_at == '"' ? m_at : Find(m_at, m_end, '"', '"');
+    if (open == m_end) {
         m_at = m_end;
         return;
     }
-    char* const begin = ++at;
-    bool entities = false;
-    for (; at < m_end && *at != '"'; ++at) entities |= *at == '&';
-    m_at = at < m_end ? at + 1 : m_end;
-    size_t size = size_t(at - begin);
+    char* const begin = open + 1;
+    char* close = Find(begin, m_end, '"', '&');
+    const bool entities = close < m_end && *close == '&';
+    if (entities) close = Find(close, m_end, '"', '"');
+    m_at = close < m_end ? close + 1 : m_end;
+    size_t size = size_t(close - begin);
     if (entities) size = xml_entities::DecodeAttribute(begin, size);
     begin[size] = '\0';
     attribute.value = cXmlString::Borrow(begin, size);
