@@ -22,6 +22,7 @@
 #include "platform/quit_signals.h"
 #include "scene/scene_manager.h"
 #include "scene/scene_resource_types.h"
+#include "scene/scene_startup.h"
 #include "scene/scene_types.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_player.h"
@@ -64,7 +65,7 @@ public:
 };
 
 void CreateServices() {
-    cSceneManager::Instance();
+    StartScene();
     cTextManager::Instance();
     cSoundManager::Instance();
 }
@@ -75,6 +76,7 @@ void RegisterTypes() {
     RegisterSceneResourceTypes();
     RegisterTextResourceType();
     RegisterSoundResourceType();
+    RegisterGraphicsResourceTypes();
 }
 
 void LoadResourceGroups() {
