@@ -16,17 +16,13 @@
 #include "core/resources/resource_manager.h"
 #include "core/singleton.h"
 #include "core/text/text_manager.h"
-#include "core/text/text_resource.h"
 #include "core/app/win32_application.h"
 #include "graphics/graphics.h"
 #include "platform/quit_signals.h"
 #include "scene/scene_manager.h"
-#include "scene/scene_resource_types.h"
 #include "scene/scene_startup.h"
-#include "scene/scene_types.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_player.h"
-#include "sound/sound_resource.h"
 #include "app/startup_checks.h"
 
 namespace {
@@ -70,15 +66,6 @@ void CreateServices() {
     cSoundManager::Instance();
 }
 
-// Every resource type and scene object type, before the first group or scene is read.
-void RegisterTypes() {
-    RegisterEngineSceneTypes(cSceneManager::Instance()->GetTypeTable());
-    RegisterSceneResourceTypes();
-    RegisterTextResourceType();
-    RegisterSoundResourceType();
-    RegisterGraphicsResourceTypes();
-}
-
 void LoadResourceGroups() {
     cResourceManager* resources = cResourceManager::Instance();
     resources->LoadGroup("data");
@@ -114,7 +101,7 @@ int GameMain(const StartupParams& params) {
         graphics->Create(graphics->GetRequestedSettings());
         cInputManager::Instance()->Init(false);
         CreateServices();
-        RegisterTypes();
+        RegisterEngineTypes();
         LoadResourceGroups();
         if (params.HasArgument("-pack")) {
             // Writing packs is a tool run: the player's configuration stays as it was.
