@@ -1,5 +1,6 @@
-// Cost of the sound pipeline: mixing 32 channels of decoded data, and streaming 16 Ogg sounds
-// through the 200 ms feeding compared with vorbisfile decoding the same files on its own.
+// Cost of the sound pipeline: mixing 32 channels of decoded data in the game's formats, and
+// streaming 16 Ogg sounds through the 200 ms feeding compared with vorbisfile decoding the
+// same files on its own.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <vorbis/vorbisfile.h>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "core/files/memory_stream.h"
@@ -29,12 +31,24 @@ double ThreadCpuSeconds() {
     return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
 }
 
-// Decoded PCM in memory: what a channel reads when nothing is left to decode.
-std::unique_ptr<FakeDecoder> DecodedMusic() {
-    const std::vector<int16_t> samples = sound_assets::SynthesizeMusic("track01");
+std::unique_ptr<FakeDecoder> DecodedPcm(const std::vector<int16_t>& samples, uint16_t channels,
+                                        uint32_t rate) {
     std::vector<uint8_t> bytes(samples.size() * 2);
     std::memcpy(bytes.data(), samples.data(), bytes.size());
-    return std::make_unique<FakeDecoder>(platform::MakePcm16Format(2, 44100), std::move(bytes));
+    return std::make_unique<FakeDecoder>(platform::MakePcm16Format(channels, rate),
+                                         std::move(bytes));
+}
+
+// Decoded PCM in memory: what a channel reads when nothing is left to decode.
+std::unique_ptr<FakeDecoder> DecodedMusic() {
+    return DecodedPcm(sound_assets::SynthesizeMusic("track01"), 2, sound_assets::kMusicRate);
+}
+
+// The sample game's effect `index` (cycling through them): mono at the effect rate.
+std::unique_ptr<FakeDecoder> DecodedEffect(size_t index) {
+    const std::vector<std::string>& names = sound_assets::EffectNames();
+    return DecodedPcm(sound_assets::SynthesizeEffect(names[index % names.size()]), 1,
+                      sound_assets::kEffectRate);
 }
 
 std::vector<std::unique_ptr<cSoundChannel>> StartChannels(
@@ -56,24 +70,50 @@ void PlayOneTick(cSoundDevice& device, std::vector<std::unique_ptr<cSoundChannel
     for (auto& channel : channels) channel->Advance(static_cast<float>(kTickSeconds));
 }
 
-void BM_Mix32Channels(benchmark::State& state) {
-    cSoundDevice device("manual");
-    std::vector<std::unique_ptr<FakeDecoder>> sounds;
-    std::vector<cSoundDecoder*> decoders;
-    for (int i = 0; i < 32; ++i) {
-        sounds.push_back(DecodedMusic());
-        decoders.push_back(sounds.back().get());
-    }
-    auto channels = StartChannels(device, decoders);
-    double cpu = 0.0;
-    double audio = 0.0;
-    for (auto _ : state) {
+// Every sound playing at once, looping, on a device of its own; counts CPU seconds per
+// second of audio.
+struct TimedMix {
+    explicit TimedMix(const std::vector<cSoundDecoder*>& decoders)
+        : device("manual"), channels(StartChannels(device, decoders)) {}
+    void Tick() {
         const double start = ThreadCpuSeconds();
         PlayOneTick(device, channels);
         cpu += ThreadCpuSeconds() - start;
         audio += kTickSeconds;
     }
-    state.counters["mix_cpu_fraction"] = cpu / audio;
+    double CpuFraction() const { return audio > 0.0 ? cpu / audio : 0.0; }
+
+    cSoundDevice device;
+    std::vector<std::unique_ptr<cSoundChannel>> channels;
+    double cpu = 0.0;
+    double audio = 0.0;
+};
+
+constexpr int kChannels = 32;
+constexpr int kMusicChannels = 2;  // a track and the one it cross-fades from
+
+// What the game plays: mono 22,050 Hz effects beside stereo 44.1 kHz music. The same number
+// of stereo 44.1 kHz channels, the mixer's cheapest input, is the baseline.
+void BM_Mix32Channels(benchmark::State& state) {
+    std::vector<std::unique_ptr<FakeDecoder>> sounds;
+    for (int i = 0; i < kMusicChannels; ++i) sounds.push_back(DecodedMusic());
+    for (int i = kMusicChannels; i < kChannels; ++i) sounds.push_back(DecodedEffect(i));
+    std::vector<std::unique_ptr<FakeDecoder>> stereo;
+    for (int i = 0; i < kChannels; ++i) stereo.push_back(DecodedMusic());
+    std::vector<cSoundDecoder*> game, baseline;
+    for (auto& sound : sounds) game.push_back(sound.get());
+    for (auto& sound : stereo) baseline.push_back(sound.get());
+
+    TimedMix gameMix(game);
+    TimedMix stereoMix(baseline);
+    for (auto _ : state) {
+        gameMix.Tick();
+        stereoMix.Tick();
+    }
+    state.counters["mix_cpu_fraction"] = gameMix.CpuFraction();
+    state.counters["stereo_mix_cpu_fraction"] = stereoMix.CpuFraction();
+    state.counters["mix_vs_stereo_ratio"] =
+        stereoMix.cpu > 0.0 ? gameMix.cpu / stereoMix.cpu : 0.0;
 }
 BENCHMARK(BM_Mix32Channels)->Unit(benchmark::kMillisecond);
 

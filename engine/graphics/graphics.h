@@ -64,6 +64,9 @@ public:
     void SetClipRect(bool on, const BoundingBox& box) override;
     void SetScreenRect(int x, int y, int width, int height);
     void UpdateViewport();
+    // The part of the window that shows the logical screen: the viewport carried through the
+    // device's scaling and bars onto the window, in window coordinates.
+    platform::WindowArea GetScreenAreaInWindow() const;
 
     // cCameraTarget.
     void ApplyViewport() override;
@@ -100,6 +103,9 @@ private:
     platform::PresentParams FillPresentParameters(const DisplaySettings& settings);
     void FillQuadIndices();
     void SetStageZeroTextureTimesDiffuse();
+    // Tells the input manager how window positions map to the logical screen, when that or the
+    // input manager changed since it was last told.
+    void PublishCursorMapping();
     void KeepSurfaces(std::shared_ptr<platform::DeviceSurface> backBuffer,
                       std::shared_ptr<platform::DeviceSurface> depth);
 
@@ -128,6 +134,8 @@ private:
     Matrix m_worldViewProjection = kIdentityMatrix;
     Matrix m_lastView = kIdentityMatrix;
     std::array<bool, kStageCount> m_stageInUse{};
+    const void* m_mappedInput = nullptr;
+    platform::WindowArea m_cursorArea;
 };
 
 // The device of the graphics singleton, or null before Create (any thread).

@@ -97,11 +97,7 @@ void cTexture::CreateFromImage(const Image& image, int formatCode, bool managed)
                     static_cast<size_t>(image.width) * 4);
     }
     m_texture->UnlockRect();
-    m_desc = m_texture->Desc();
-    m_rect = TextureRect{0, 0, image.width, image.height};
-    m_formatCode = CodeOfSurfaceFormat(m_desc.format);
-    m_hasAlpha = CodeHasAlpha(m_formatCode);
-    m_matrix = kIdentityMatrix;
+    Describe(image.width, image.height);
     m_matrix._11 = static_cast<float>(image.width) / static_cast<float>(width);
     m_matrix._22 = static_cast<float>(image.height) / static_cast<float>(height);
 }
@@ -111,16 +107,16 @@ cTexture::cTexture(int width, int height, int formatCode, platform::Pool pool, b
     m_pool = pool;
     m_renderTarget = renderTarget;
     const uint32_t usage = renderTarget ? platform::kUsageRenderTarget : platform::kUsageNone;
-    if (device) m_texture = device->CreateTexture(width, height, usage, SurfaceFormatOfCode(formatCode), pool);
+    if (device) {
+        m_texture =
+            device->CreateTexture(width, height, usage, SurfaceFormatOfCode(formatCode), pool);
+    }
     if (!m_texture) {
         LOG_ERROR("Create texture failed\n");
         MakeEmpty();
         return;
     }
-    m_desc = m_texture->Desc();
-    m_rect = TextureRect{0, 0, width, height};
-    m_formatCode = CodeOfSurfaceFormat(m_desc.format);
-    m_hasAlpha = CodeHasAlpha(m_formatCode);
+    Describe(width, height);
     if (m_renderTarget) GraphicsObjectList::Join(this);
 }
 
@@ -145,6 +141,14 @@ cTexture& cTexture::operator=(const cTexture& other) {
 
 cTexture::~cTexture() {
     if (m_renderTarget) GraphicsObjectList::Leave(this);
+}
+
+void cTexture::Describe(int imageWidth, int imageHeight) {
+    m_desc = m_texture->Desc();
+    m_rect = TextureRect{0, 0, imageWidth, imageHeight};
+    m_formatCode = CodeOfSurfaceFormat(m_desc.format);
+    m_hasAlpha = CodeHasAlpha(m_formatCode);
+    m_matrix = kIdentityMatrix;
 }
 
 void cTexture::MakeEmpty() {
@@ -186,11 +190,8 @@ void cTexture::CreateTarget(int width, int height, platform::SurfaceFormat forma
         MakeEmpty();
         return;
     }
-    m_desc = m_texture->Desc();
     // The picture is the whole target, so it follows the new size.
-    m_rect = TextureRect{0, 0, width, height};
-    m_formatCode = CodeOfSurfaceFormat(m_desc.format);
-    m_hasAlpha = CodeHasAlpha(m_formatCode);
+    Describe(width, height);
 }
 
 void cTexture::OnResetDevice() {

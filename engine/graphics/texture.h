@@ -94,15 +94,15 @@ public:
     int GetFormatCode() const { return m_formatCode; }
     platform::Pool GetPool() const { return m_pool; }
     const TextureRect& GetRect() const { return m_rect; }
-    int GetWidth() const { return m_rect.right - m_rect.left; }
-    int GetHeight() const { return m_rect.bottom - m_rect.top; }
     const platform::SurfaceDesc& GetDesc() const { return m_desc; }
     const Matrix& GetMatrix() const { return m_matrix; }
-    void SetMatrix(const Matrix& matrix) { m_matrix = matrix; }
     const std::shared_ptr<platform::DeviceTexture>& GetDeviceTexture() const { return m_texture; }
 
 private:
     void CreateFromImage(const Image& image, int formatCode, bool managed);
+    // Description, rectangle, format code and alpha of the device texture just made, with the
+    // identity texture matrix.
+    void Describe(int imageWidth, int imageHeight);
     void MakeEmpty();
     void CreateTarget(int width, int height, platform::SurfaceFormat format);
 

@@ -63,6 +63,10 @@ bool cResourceAlphaTexture::Load() {
     }
     if (parts.colour.empty()) return true;
     Keep(std::make_unique<cTexture>(parts.colour, kFormatA8R8G8B8, true));
+    if (GetTexture()->IsEmpty()) {
+        LOG_ERROR("alpha_texture[%s] has no usable image", GetName().c_str());
+        return true;
+    }
     if (!parts.mask.empty()) {
         cTexture mask(parts.mask, kFormatA8R8G8B8, false);
         mask.MergeAlpha(*GetTexture());

@@ -22,6 +22,7 @@ enum class EventType {
     MouseButtonDown,  // `button` 0 left, 1 right, 2 middle, 3 first extra button
     MouseButtonUp,
     MouseWheel,  // `wheel` in notches, positive away from the player
+    WindowMoved,  // the window moved or changed size under a cursor that may not have moved
 };
 
 struct Event {
@@ -47,6 +48,9 @@ public:
     virtual void Wait() = 0;
     // Queues a Quit event carrying `code`.
     virtual void PushQuit(int code) = 0;
+    // Where the cursor is now, in the coordinates of the program's window (it may lie outside
+    // it); false when that cannot be told.
+    virtual bool CursorPosition(int& x, int& y) = 0;
 };
 
 class IClock {

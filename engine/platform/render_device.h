@@ -29,6 +29,8 @@ public:
     virtual RenderResult Reset(const PresentParams& params) = 0;
     virtual DeviceCaps Caps() const = 0;
     virtual const PresentParams& Params() const = 0;
+    // Where the back buffer shows in the window (scaled, with bars, when their sizes differ).
+    virtual WindowArea PresentArea() = 0;
 
     // Resources.
     virtual std::shared_ptr<DeviceBuffer> CreateVertexBuffer(uint32_t bytes, uint32_t usage,

@@ -36,12 +36,6 @@ Viewport RenderDeviceBase::FullViewport(const SurfaceDesc& desc) const {
     return viewport;
 }
 
-void RenderDeviceBase::AdoptBackBufferSize(int width, int height) {
-    m_params.width = width;
-    m_params.height = height;
-    MakeOwnSurfaces();
-}
-
 RenderResult RenderDeviceBase::Reset(const PresentParams& params) {
     if (params.width <= 0 || params.height <= 0) return RenderResult::InvalidCall;
     // The device's own bindings do not keep a resource from being released.

@@ -20,6 +20,7 @@ public:
     RenderResult Reset(const PresentParams& params) override;
     DeviceCaps Caps() const override { return DeviceCaps{8192, 8192}; }
     const PresentParams& Params() const override { return m_params; }
+    WindowArea PresentArea() override { return WindowArea{0, 0, m_params.width, m_params.height}; }
 
     std::shared_ptr<DeviceBuffer> CreateVertexBuffer(uint32_t bytes, uint32_t usage, uint32_t fvf,
                                                      Pool pool) override;
@@ -77,8 +78,6 @@ protected:
     bool IsLost() const { return m_status != RenderResult::Ok; }
     void SetStatus(RenderResult status) { m_status = status; }
     Viewport FullViewport(const SurfaceDesc& desc) const;
-    // The back buffer turned out to have another size: the own surfaces and the viewport follow.
-    void AdoptBackBufferSize(int width, int height);
 
     PresentParams m_params;
     RenderStateBlock m_states;

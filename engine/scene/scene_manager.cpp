@@ -1,8 +1,6 @@
 #include "scene/scene_manager.h"
 
 #include "core/log.h"
-#include "scene/scene_resource_types.h"
-#include "scene/scene_types.h"
 
 namespace {
 // Enough for every normal scene, so collecting never allocates.
@@ -10,8 +8,6 @@ constexpr size_t kReservedDrawEntries = 50000;
 }  // namespace
 
 cSceneManager::cSceneManager() : m_root("root", nullptr) {
-    RegisterEngineSceneTypes(m_typeTable);
-    RegisterSceneResourceTypes();
     m_drawList.Reserve(kReservedDrawEntries);
 }
 

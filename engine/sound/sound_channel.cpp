@@ -7,6 +7,7 @@
 #include "core/resources/resource.h"
 #include "platform/audio/audio_buffer.h"
 #include "sound/sound_device.h"
+#include "sound/sound_manager.h"
 
 namespace {
 
@@ -22,6 +23,10 @@ cSoundChannel::cSoundChannel(cSoundDevice& device, const void* key, cSoundDecode
 }
 
 cSoundChannel::~cSoundChannel() {
+    // A channel deleted by someone other than the manager must leave its list first, or the
+    // next tick would reach it.
+    cSoundManager* manager = cSoundManager::InstancePointer();
+    if (manager && &manager->GetDevice() == &m_device) manager->RemoveChannel(this);
     m_device.ReleaseBuffer(m_buffer);
     if (m_track) m_track->Release();
 }

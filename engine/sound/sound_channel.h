@@ -22,7 +22,7 @@ public:
 
     // `key` is the decoder for music (matched by the manager) and null for effects.
     cSoundChannel(cSoundDevice& device, const void* key, cSoundDecoder* decoder);
-    // Gives the buffer back to the device.
+    // Leaves the manager's lists if it is still in one, then gives the buffer back.
     ~cSoundChannel();
     cSoundChannel(const cSoundChannel&) = delete;
     cSoundChannel& operator=(const cSoundChannel&) = delete;

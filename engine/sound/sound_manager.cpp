@@ -70,10 +70,12 @@ cSoundManager::~cSoundManager() {
     m_device.StopThread();
     {
         Guard lock(m_device.GetLock());
-        for (cSoundChannel* channel : m_music) delete channel;
-        for (cSoundChannel* channel : m_effects) delete channel;
-        m_music.clear();
-        m_effects.clear();
+        // Taken off the lists first: a channel's destructor unlists itself.
+        std::list<cSoundChannel*> music, effects;
+        music.swap(m_music);
+        effects.swap(m_effects);
+        for (cSoundChannel* channel : music) delete channel;
+        for (cSoundChannel* channel : effects) delete channel;
     }
     g_alive = false;
     UnbindConfiguration();

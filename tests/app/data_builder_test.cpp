@@ -16,6 +16,7 @@
 #include "graphics/texture_resource.h"
 #include "scene/scene_manager.h"
 #include "scene/scene_resource.h"
+#include "scene/scene_startup.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -40,8 +41,7 @@ protected:
         const std::string command = "'" + builder + "' '" + demo + "' '" + Folder("game") +
                                     "' --pack '" + Folder("packed") + "' > /dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        RegisterTextResourceType();
-        cSceneManager::Instance();
+        RegisterEngineTypes();
     }
 
     std::string Folder(const std::string& name) const { return (m_dir.path() / name).string(); }

@@ -2,24 +2,21 @@
 // and lock folders in a temporary folder, and checks what it leaves behind.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <thread>
-#include <vector>
 
+#include "support/game_process.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::GameProcess;
+using testing_support::GameStart;
 
 const char kLogName[] = "lk4.txt";
 const char kConfigName[] = "lk4.xml";
@@ -36,63 +33,6 @@ const char kSavedConfig[] =
     "\t\t<item id=\"music_volume\" value=\"1.000000\"/>\n"
     "\t\t<item id=\"sound_volume\" value=\"1.000000\"/>\n\t</config>\n</config>";
 
-class GameProcess {
-public:
-    // Starts the game with the test's environment plus `overrides`, with `arguments`, in
-    // `folder` (the test's own current folder when empty).
-    GameProcess(const std::map<std::string, std::string>& overrides,
-                const std::vector<std::string>& arguments = {}, const fs::path& folder = {}) {
-        std::map<std::string, std::string> variables;
-        for (char** entry = environ; *entry; ++entry) {
-            const std::string text = *entry;
-            const size_t equals = text.find('=');
-            if (equals != std::string::npos)
-                variables[text.substr(0, equals)] = text.substr(equals + 1);
-        }
-        for (const auto& [name, value] : overrides) variables[name] = value;
-        std::vector<std::string> texts;
-        for (const auto& [name, value] : variables) texts.push_back(name + "=" + value);
-        std::vector<char*> envp;
-        for (std::string& text : texts) envp.push_back(text.data());
-        envp.push_back(nullptr);
-
-        std::string program = GamePath();
-        std::vector<std::string> words = arguments;
-        std::vector<char*> argv{program.data()};
-        for (std::string& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-        if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) !=
-            0) {
-            m_pid = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~GameProcess() {
-        if (m_pid > 0) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-
-    bool Started() const { return m_pid > 0; }
-    void Signal(int signal) { kill(m_pid, signal); }
-    // The exit code, or -1 when it ended by a signal. Waits as long as it takes.
-    int Wait() {
-        int status = 0;
-        const pid_t pid = m_pid;
-        m_pid = -1;
-        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-        return WEXITSTATUS(status);
-    }
-
-    static std::string GamePath() { return std::string(GAME_BUILD_DIR) + "/app/game"; }
-
-private:
-    pid_t m_pid = -1;
-};
 
 class GameSmoke : public testing::Test {
 protected:
@@ -121,11 +61,9 @@ protected:
 
     // Waits until the running game has written its log header (start-up reached the log).
     bool WaitForLogHeader() const {
-        for (int attempt = 0; attempt < 600; ++attempt) {
-            if (ReadFile(FindFile(kLogName)).find(" ========\n") != std::string::npos) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
+        return testing_support::WaitFor([this] {
+            return ReadFile(FindFile(kLogName)).find(" ========\n") != std::string::npos;
+        });
     }
 
     testing_support::TempDir m_home;
@@ -161,9 +99,16 @@ TEST_F(GameSmoke, ASecondCopyExitsAtOnceAndLeavesTheFirstOnesFilesAlone) {
     ASSERT_TRUE(WaitForLogHeader());
     const std::string logBefore = ReadFile(FindFile(kLogName));
 
-    GameProcess second(Environment());
+    const fs::path errors = m_home.path() / "second_copy_errors.txt";
+    GameProcess second(GameStart{Environment(), {}, {}, {}, errors});
     ASSERT_TRUE(second.Started());
     EXPECT_EQ(second.Wait(), 0);
+    // Leaving is not a failure, but the player who started it is told why nothing appears.
+    const std::string said = m_home.Read(errors.filename().string());
+    EXPECT_NE(said.find("Another copy of the game is running (it holds " + m_home.path().string() +
+                        "/Sample_2my_project.lock); this one leaves."),
+              std::string::npos)
+        << said;
     const std::string logAfter = ReadFile(FindFile(kLogName));
     EXPECT_EQ(logAfter.substr(0, logBefore.size()), logBefore);
     EXPECT_EQ(ReadFile(FindFile(kConfigName)), kSavedConfig);
@@ -173,12 +118,12 @@ TEST_F(GameSmoke, ASecondCopyExitsAtOnceAndLeavesTheFirstOnesFilesAlone) {
     EXPECT_NE(ReadFile(FindFile(kLogName)).find(" Log end: "), std::string::npos);
 }
 
-TEST_F(GameSmoke, WithoutADisplayTheFailureIsLoggedAndTheProgramEndsNormally) {
+TEST_F(GameSmoke, WithoutAWindowTheFailureIsLoggedAndTheProgramFails) {
     auto environment = Environment();
     environment["SDL_VIDEODRIVER"] = "no_such_driver";
     GameProcess game(environment);
     ASSERT_TRUE(game.Started());
-    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_EQ(game.Wait(), 1);
     const std::string log = ReadFile(FindFile(kLogName));
     EXPECT_NE(log.find("Creation window failed"), std::string::npos) << log;
     EXPECT_NE(log.find(" Log end: "), std::string::npos) << log;

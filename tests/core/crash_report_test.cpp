@@ -8,7 +8,7 @@
 
 #include "core/crash/crash_demangle.h"
 #include "core/crash/crash_handler.h"
-#include "core/crash/crash_text.h"
+#include "platform/crash_text.h"
 
 namespace {
 
@@ -27,16 +27,16 @@ TEST(CrashText, FormatsNumbersAndCutsAtCapacity) {
         {UINT64_MAX, 16, INT64_MIN, 1, "FFFFFFFFFFFFFFFF -9223372036854775808"},
     };
     for (const Case& c : cases) {
-        cCrashText text;
+        CrashText text;
         text.AppendHex(c.hex, c.hexDigits)
             .AppendChar(' ')
             .AppendDecimal(c.decimal, c.decimalDigits);
         EXPECT_STREQ(text.c_str(), c.expected);
     }
-    cCrashText full;
-    full.AppendRepeated('x', cCrashText::kCapacity + 10).Append(nullptr);
-    EXPECT_EQ(full.size(), cCrashText::kCapacity);
-    cCrashText null;
+    CrashText full;
+    full.AppendRepeated('x', CrashText::kCapacity + 10).Append(nullptr);
+    EXPECT_EQ(full.size(), CrashText::kCapacity);
+    CrashText null;
     EXPECT_STREQ(null.Append(nullptr).c_str(), "(null)");
 }
 
@@ -57,7 +57,7 @@ TEST(CrashReportLines, DateAndDumpNameFromEpochAndOffset) {
     };
     for (const Case& c : cases) {
         const CrashTime time = CrashTimeFromEpoch(c.seconds, c.offset);
-        cCrashText dump, date;
+        CrashText dump, date;
         FormatDumpPath(dump, c.folder, time);
         FormatDate(date, time);
         EXPECT_STREQ(dump.c_str(), c.dump);
@@ -89,7 +89,7 @@ TEST(CrashReportLines, FaultNamesFollowSignalAndCode) {
         {SIGUSR1, 0, false, "signal 10"},
     };
     for (const Case& c : cases) {
-        cCrashText name;
+        CrashText name;
         AppendFaultName(name, c.signal, c.code, c.overflow);
         EXPECT_STREQ(name.c_str(), c.name) << c.signal << "/" << c.code;
     }
@@ -122,7 +122,7 @@ TEST(CrashReportLines, FaultReasonShowsWhatWasFound) {
          "cScene::Draw()+0018 byte(s), scene.cpp, line 0042"},
     };
     for (const Case& c : cases) {
-        cCrashText line;
+        CrashText line;
         FormatFaultReason(line, "game", "EXCEPTION_ACCESS_VIOLATION", 0x33, 0xDEADBEEF, *c.at);
         EXPECT_STREQ(line.c_str(), c.expected);
     }
@@ -132,7 +132,7 @@ TEST(CrashReportLines, StackLineEndsAfterModuleWithoutSymbol) {
     const uint64_t words[4] = {1, 2, 0xA, 0xFFFFFFFFFFFFFFFF};
     CrashLocation at;
     at.module = "game";
-    cCrashText bare;
+    CrashText bare;
     FormatStackLine(bare, 0x33, 0x401000, words, at);
     EXPECT_STREQ(bare.c_str(),
                  "0033:0000000000401000 (0x0000000000000001 0x0000000000000002 0x000000000000000A "
@@ -140,12 +140,12 @@ TEST(CrashReportLines, StackLineEndsAfterModuleWithoutSymbol) {
     at.function = "main";
     at.file = "main.cpp";
     at.line = 7;
-    cCrashText exact;
+    CrashText exact;
     FormatStackLine(exact, 0x33, 0x401000, words, at);
     EXPECT_NE(std::string(exact.c_str()).find(") game, main, main.cpp, line 0007"),
               std::string::npos);
     at.displacement = 5;
-    cCrashText displaced;
+    CrashText displaced;
     FormatStackLine(displaced, 0x33, 0x401000, words, at);
     EXPECT_NE(
         std::string(displaced.c_str()).find(") game, main()+0005 byte(s), main.cpp, line 0007"),
@@ -153,9 +153,9 @@ TEST(CrashReportLines, StackLineEndsAfterModuleWithoutSymbol) {
     // Names longer than the line are cut, never written past it.
     std::string longName(2000, 'n');
     at.function = longName.c_str();
-    cCrashText cut;
+    CrashText cut;
     FormatStackLine(cut, 0x33, 0x401000, words, at);
-    EXPECT_EQ(cut.size(), cCrashText::kCapacity);
+    EXPECT_EQ(cut.size(), CrashText::kCapacity);
 }
 
 TEST(CrashReportLines, RegistersComeFromTheSignalContext) {
@@ -164,8 +164,8 @@ TEST(CrashReportLines, RegistersComeFromTheSignalContext) {
     g[REG_RAX] = 0x1111, g[REG_RSP] = 0x7FFE0000, g[REG_RIP] = 0x401234, g[REG_R15] = 0xF;
     g[REG_EFL] = 0x246;
     g[REG_CSGSFS] = static_cast<greg_t>(0x002B000000000033ULL);
-    cCrashText text;
-    FormatRegisters(text, CrashRegistersFromContext(&context));
+    CrashText text;
+    FormatRegisters(text, platform::CrashRegistersFromContext(&context));
     const std::string expected =
         "RAX=0000000000001111  RBX=0000000000000000  RCX=0000000000000000  RDX=0000000000000000  "
         "RSI=0000000000000000\n"
@@ -201,7 +201,7 @@ TEST(CrashDemangle, ReadsCommonNamesAndRefusesTheRest) {
         {"_ZplRK4cVecS1_", nullptr},
     };
     for (const Case& c : cases) {
-        cCrashText out;
+        CrashText out;
         const bool read = AppendDemangledName(out, c.mangled);
         if (c.readable) {
             EXPECT_TRUE(read) << c.mangled;

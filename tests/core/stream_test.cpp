@@ -68,6 +68,25 @@ TEST(MemoryStreamTest, TakeDataHandsOverTheBuffer) {
     EXPECT_EQ(stream.TakeData(), nullptr);
 }
 
+TEST(MemoryStreamTest, APositionLeftPastTheEndByTakeDataReadsNothingAndKeepsItsPlace) {
+    cMemoryStream stream = StreamOf("abcdef");
+    stream.Seek(4, kSeekBegin);
+    delete[] stream.TakeData();
+    char buffer[8] = {};
+    EXPECT_EQ(stream.Read(buffer, 8), 0);
+    EXPECT_TRUE(stream.IsEof());
+    // The next write lands at the kept position, the gap zero-filled as SetSize fills it.
+    EXPECT_EQ(stream.Write("xy", 2), 2);
+    EXPECT_EQ(ContentOf(stream), std::string("\0\0\0\0xy", 6));
+
+    cMemoryStream appended = StreamOf("abc");
+    appended.Seek(3, kSeekBegin);
+    delete[] appended.TakeData();
+    cMemoryStream source = StreamOf("12");
+    EXPECT_EQ(appended.CopyFrom(&source, 2), 5);
+    EXPECT_EQ(ContentOf(appended), std::string("\0\0\0" "12", 5));
+}
+
 TEST(MemoryStreamTest, CopiesAndReadsFromOtherStreams) {
     cMemoryStream source = StreamOf("0123456789");
     source.Seek(4, kSeekBegin);
@@ -126,15 +145,36 @@ protected:
 
 std::vector<std::string> g_logLines;
 
+// The message names the file as the system spells its path and gives the error code in hex
+// with the system's own text beside it.
+TEST_F(FileStreamTest, AFailedOpenNamesTheNativePathAndTheSystemsReason) {
+    m_dir.Write("folder/inside.txt", "x");
+    const struct {
+        const char* name;
+        const char* error;
+    } cases[] = {
+        {"missing.bin", " error: 2 (No such file or directory)"},
+        {"folder", " error: 15 (Is a directory)"},
+    };
+    for (const auto& c : cases) {
+        g_logLines.clear();
+        cLog::SetDebugOutput([](const std::string& line) { g_logLines.push_back(line); });
+        cFileStream file(PathOf(c.name), kOpenExisting, kAccessRead, kShareRead);
+        cLog::SetDebugOutput(nullptr);
+        ASSERT_EQ(g_logLines.size(), 1u) << c.name;
+        const std::string native = (m_dir.path() / c.name).string();
+        EXPECT_NE(g_logLines[0].find("Error: Could not open file: " + native + c.error + "\n"),
+                  std::string::npos)
+            << g_logLines[0];
+    }
+}
+
 TEST_F(FileStreamTest, AMissingFileBehavesAsEmpty) {
     g_logLines.clear();
     cLog::SetDebugOutput([](const std::string& line) { g_logLines.push_back(line); });
     cFileStream file(PathOf("missing.bin"), kOpenExisting, kAccessRead, kShareRead);
     cLog::SetDebugOutput(nullptr);
     ASSERT_EQ(g_logLines.size(), 1u);
-    EXPECT_NE(
-        g_logLines[0].find("Error: Could not open file: " + PathOf("missing.bin") + " error: 2"),
-        std::string::npos);
     EXPECT_FALSE(file.IsOpen());
     EXPECT_EQ(file.GetSize(), 0);
     char buffer[4];
@@ -157,7 +197,7 @@ TEST_F(FileStreamTest, WritesSeeksAndCutsLikeAMemoryStream) {
     cFileStream file(PathOf("DATA.BIN"), kOpenExisting, kAccessRead, kShareRead);
     cMemoryStream copy(file);
     EXPECT_EQ(ContentOf(copy), "0123xy");
-    EXPECT_EQ(copy.GetName(), PathOf("DATA.BIN"));
+    EXPECT_EQ(copy.GetName(), (m_dir.path() / "DATA.BIN").string());
 }
 
 TEST_F(FileStreamTest, WindowsOntoOneFileReadFromSeveralThreads) {

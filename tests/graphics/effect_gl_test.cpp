@@ -5,19 +5,16 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "core/config.h"
 #include "effect_fixtures.h"
-#include "graphics/graphics.h"
-#include "graphics/support/hidden_window.h"
+#include "gl_graphics_test.h"
 #include "graphics/shader_effect.h"
 #include "graphics/texture.h"
-#include "graphics/vertex_buffer.h"
 #include "image_fixtures.h"
-#include "platform/platform_factory.h"
-#include "platform/support/gl_support.h"
 #include "platform/platform_log.h"
 #include "support/gl_test_window.h"
 
@@ -31,41 +28,16 @@ std::vector<std::string>& LoggedLines() {
     return lines;
 }
 
-class EffectOnGl : public testing::Test {
+class EffectOnGl : public GlGraphicsTest {
 protected:
-    void SetUp() override {
-        if (!window.IsOpen()) GTEST_SKIP() << "no OpenGL window here";
-        graphics = cGraphics::CreateInstance();
-        graphics->SetRenderSystem(platform::CreateRenderSystem({4096, 4096}));
-        graphics->SetWindow(&window);
-        DisplaySettings settings;
-        settings.width = 1024;
-        settings.height = 768;
-        settings.windowed = true;
-        ASSERT_TRUE(graphics->Create(settings));
-        graphics->BeginFrame();
-        float projection[16];
-        testing_support::PixelProjection(1024, 768, projection);
-        Device().SetTransform(platform::TransformType::Projection, projection);
-        Matrix viewProjection;
-        std::copy(projection, projection + 16, &viewProjection._11);
-        graphics->SetViewProjectionMatrix(viewProjection);
-        graphics->SetWorldMatrix(kIdentityMatrix);
-    }
     void TearDown() override {
         platform::SetLogSink(nullptr);
-        delete graphics;
-        delete cConfig::InstancePointer();
+        GlGraphicsTest::TearDown();
     }
-
-    platform::RenderDevice& Device() { return *graphics->GetDevice(); }
 
     // Draws the rectangle once per pass of the effect; returns the number of passes drawn.
     int DrawThrough(cShaderEffect& effect, float x0, float y0, float x1, float y1) {
-        cVertexBuffer quad(0x142);
-        const auto vertices = testing_support::QuadVertices(x0, y0, x1, y1, 0.5f, ~0u);
-        quad.SetVertices(vertices.data(), static_cast<unsigned>(vertices.size()));
-        quad.Select();
+        SelectQuad(x0, y0, x1, y1, ~0u);
         int passes = 0;
         while (effect.NextPass()) {
             graphics->DrawTriangles(0, 2);
@@ -73,15 +45,6 @@ protected:
         }
         return passes;
     }
-
-    uint32_t Pixel(int x, int y) {
-        std::vector<uint32_t> pixel;
-        EXPECT_TRUE(platform::gl::ReadRenderTargetPixels(Device(), x, y, 1, 1, pixel));
-        return pixel.empty() ? 0 : pixel[0];
-    }
-
-    cHiddenWindow window{1024, 768};
-    cGraphics* graphics = nullptr;
 };
 
 TEST_F(EffectOnGl, TwoPassesDrawWithTheTextureMatrixAndColour) {
@@ -130,12 +93,8 @@ TEST_F(EffectOnGl, GlslThatDoesNotCompileIsLoggedOnceAndDrawsNothing) {
     }
     EXPECT_EQ(compileErrors, 1);
     // The stage states still draw afterwards.
-    cVertexBuffer quad(0x142);
-    const auto vertices = testing_support::QuadVertices(0, 0, 1024, 768, 0.5f, 0xff00ff00);
-    quad.SetVertices(vertices.data(), static_cast<unsigned>(vertices.size()));
-    quad.Select();
     Device().SetTexture(0, nullptr);
-    graphics->DrawTriangles(0, 2);
+    DrawQuad(0, 0, 1024, 768, 0xff00ff00);
     EXPECT_EQ(Pixel(512, 384) & 0xffffff, 0x00ff00u);
 }
 
@@ -149,6 +108,21 @@ TEST_F(EffectOnGl, TheSampleGamesEffectCompilesAndDraws) {
     EXPECT_EQ(DrawThrough(paper, 0, 0, 1024, 768), 1);
     const uint32_t pixel = Pixel(512, 384);
     EXPECT_GT((pixel >> 16) & 0xff, pixel & 0xff);  // warmer: more red than blue
+}
+
+TEST_F(EffectOnGl, EffectAndTextureMadeOnABuilderThreadDrawOnTheMainThread) {
+    std::unique_ptr<cShaderEffect> effect;
+    std::unique_ptr<cTexture> texture;
+    std::thread builder([&] {
+        effect = std::make_unique<cShaderEffect>(
+            Bytes(EffectFile({"o_color = texture(g_Texture0, v_tc);"})));
+        texture = std::make_unique<cTexture>(
+            image_fixtures::Png(image_fixtures::Solid(16, 16, 0xff2080c0)), 0, true);
+    });
+    builder.join();
+    effect->SetStageTexture(0, texture.get());
+    EXPECT_EQ(DrawThrough(*effect, 0, 0, 1024, 768), 1);
+    EXPECT_EQ(Pixel(512, 384) & 0xffffff, 0x2080c0u);
 }
 
 }  // namespace

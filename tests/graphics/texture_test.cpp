@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "core/log.h"
 #include "core/resources/resource_manager.h"
 #include "graphics/texture.h"
 #include "graphics/texture_resource.h"
@@ -205,10 +206,23 @@ struct BadFile {
 
 class BadTextureFile : public TextureTest, public testing::WithParamInterface<BadFile> {};
 
-TEST_P(BadTextureFile, GivesAnEmptyTexture) {
+std::vector<std::string>& LoggedLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+TEST_P(BadTextureFile, GivesAnEmptyTextureAndALogLine) {
     cTextureResource* resource = Add(GetParam().file, GetParam().bytes());
     ASSERT_NE(resource, nullptr);
+    LoggedLines().clear();
+    cLog::SetDebugOutput([](const std::string& line) { LoggedLines().push_back(line); });
     EXPECT_EQ(resource->Load(), GetParam().loads);
+    cLog::SetDebugOutput(nullptr);
+    const std::string name = GetParam().file;
+    const std::string base = name.substr(0, name.find('.'));
+    EXPECT_TRUE(std::any_of(LoggedLines().begin(), LoggedLines().end(), [&](const std::string& l) {
+        return l.find(base) != std::string::npos;
+    })) << "no log line names " << base;
     ASSERT_NE(resource->GetTexture(), nullptr);
     EXPECT_TRUE(resource->GetTexture()->IsEmpty());
     EXPECT_TRUE(resource->Unload());

@@ -170,6 +170,8 @@ TEST(CompiledScene, TreesNestedTooDeeplyAreRefused) {
 
 class SceneResourceTest : public ::testing::Test {
 protected:
+    SceneResourceTest() { SceneManagerWithTypes(); }
+
     SingletonReset reset;
     ResourceSet resources;
 };

@@ -9,6 +9,18 @@
 
 #include "core/files/memory_stream.h"
 #include "core/resources/resource.h"
+#include "scene/scene_manager.h"
+#include "scene/scene_resource_types.h"
+#include "scene/scene_types.h"
+
+// The scene manager with the engine's object types and the scene and motion resource types
+// registered, as the start-up leaves them.
+inline cSceneManager* SceneManagerWithTypes() {
+    cSceneManager* manager = cSceneManager::Instance();
+    RegisterEngineSceneTypes(manager->GetTypeTable());
+    RegisterSceneResourceTypes();
+    return manager;
+}
 
 // "0a 0b0c" -> the bytes 0a 0b 0c; blanks are ignored.
 inline std::string Hex(const std::string& text) {

@@ -28,7 +28,7 @@ std::string LineMotion() {
 class MotionSubtree : public ::testing::Test {
 protected:
     MotionSubtree() {
-        cSceneManager::Instance();
+        SceneManagerWithTypes();
         resources.Add<cMotionResource>("line", LineMotion());
         Give(window, {{"open", 0, 2, 1, "", false}});
         Give(*shown, {{"open", 0, 2, 2, "", false}, {"idle", 0, 2, 3, "", true}});

@@ -38,7 +38,7 @@ MotionKeys Track() {
 
 class MotionPlayback : public ::testing::Test {
 protected:
-    MotionPlayback() { cSceneManager::Instance(); }
+    MotionPlayback() { SceneManagerWithTypes(); }
 
     // An object playing `keys` with the given clips.
     cMotionPlayer& Player(const MotionKeys& keys, const std::vector<MotionClipDesc>& clips) {

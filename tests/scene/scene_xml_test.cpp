@@ -17,7 +17,7 @@ namespace {
 SceneNodeDesc ReadXml(const std::string& text) {
     cXmlDocument document(*StreamOf(text));
     SceneNodeDesc root;
-    ReadSceneXml(document.GetRoot(), "scene", cSceneManager::Instance()->GetTypeTable(), root);
+    ReadSceneXml(document.GetRoot(), "scene", SceneManagerWithTypes()->GetTypeTable(), root);
     return root;
 }
 
@@ -164,7 +164,7 @@ void Describe(cSceneObject& object, const SceneNodeDesc& node, std::string& out)
 }
 
 TEST_F(SceneXml, XmlAndCompiledFormsBuildTheSameTree) {
-    cSceneManager::Instance();
+    SceneManagerWithTypes();
     cXmlDocument document(*StreamOf(kWindow));
     cSceneResource fromXml("mb_ok", {});
     fromXml.InitFromXml(document.GetRoot().FindChild("resource"));

@@ -53,7 +53,7 @@ std::string Wav() {
 
 class WindowStates : public ::testing::Test {
 protected:
-    WindowStates() : manager(cSceneManager::Instance()) {
+    WindowStates() : manager(SceneManagerWithTypes()) {
         resources.Add<cMotionResource>("steps", StepsMotion());
     }
 
@@ -194,10 +194,10 @@ TEST_F(WindowStates, ConnectEventBindsOnlyAnExistingChild) {
 }
 
 TEST_F(WindowStates, ShowAndHideSoundsPlayAndMissingOnesLeaveTheWindowSilent) {
-    RegisterSoundResourceType();
     setenv("GAME_AUDIO_BACKEND", "manual", 1);
     cSoundManager::CreateInstance()->GetDevice().StopThread();
     unsetenv("GAME_AUDIO_BACKEND");
+    RegisterSoundResourceType();
     resources.Add<cSoundResource>("menu_appear", Wav());
     resources.Add<cSoundResource>("menu_close", Wav());
     CountingWindow* window = Build({});

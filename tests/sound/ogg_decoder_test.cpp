@@ -153,12 +153,15 @@ TEST(OggDecoder, BrokenOrEmptyDataLoadsNoDecoderOrEndsAtOnce) {
     for (const std::string& bad : {std::string(), noise, ogg.substr(0, 100), "OggS" + noise}) {
         EXPECT_EQ(CreateSoundDecoder(Memory(bad)), nullptr) << bad.size();
     }
-    auto empty = Open(sound_assets::EncodeOgg({}, 2, 44100));
-    if (empty) {
-        SoundCursor cursor;
-        cursor.loop = true;
-        EXPECT_TRUE(ReadBytes(*empty, cursor, 4096).empty());
-    }
+    // A well-formed file without a single sample opens, and looping over it reads nothing
+    // instead of spinning.
+    const std::string silentOgg = sound_assets::EncodeOgg({}, 2, 44100);
+    ASSERT_FALSE(silentOgg.empty());
+    auto empty = Open(silentOgg);
+    ASSERT_NE(empty, nullptr);
+    SoundCursor emptyCursor;
+    emptyCursor.loop = true;
+    EXPECT_TRUE(ReadBytes(*empty, emptyCursor, 4096).empty());
     const std::string& longer = LongFixture();
     auto truncated = Open(longer.substr(0, longer.size() / 2));
     ASSERT_NE(truncated, nullptr);

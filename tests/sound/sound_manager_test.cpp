@@ -200,4 +200,21 @@ TEST_F(SoundManagerTest, FinishedEffectsStayUntilTheirOwnerDeletesThem) {
     EXPECT_TRUE(manager->GetEffectChannels().empty());
 }
 
+TEST_F(SoundManagerTest, AChannelDeletedDirectlyLeavesItsListAndTheNextTickMissesIt) {
+    FakeDecoder click = FakeDecoder::Stereo(44100);
+    for (bool music : {false, true}) {
+        cSoundChannel* channel = manager->CreateChannel(nullptr, &click, music);
+        ASSERT_NE(channel, nullptr);
+        channel->Start(false);
+        delete channel;
+        EXPECT_TRUE(manager->GetEffectChannels().empty());
+        EXPECT_TRUE(manager->GetMusicChannels().empty());
+        EXPECT_EQ(manager->GetDevice().FreePoolBuffers(), cSoundDevice::kPoolSize);
+        // A listed dangling channel would be advanced and updated here.
+        Tick(0.2);
+        manager->Update(0.016f);
+        Pull(8820);
+    }
+}
+
 }  // namespace

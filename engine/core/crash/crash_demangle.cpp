@@ -73,7 +73,7 @@ private:
 
 // One component of a nested name, appended to `out`; `last` remembers the previous source
 // name for constructors and destructors.
-bool AppendComponent(NameReader& reader, cCrashText& out, const char*& last, size_t& lastLength) {
+bool AppendComponent(NameReader& reader, CrashText& out, const char*& last, size_t& lastLength) {
     if (reader.Consume("St")) {
         out.Append("std");
         return true;
@@ -93,7 +93,7 @@ bool AppendComponent(NameReader& reader, cCrashText& out, const char*& last, siz
     return true;
 }
 
-bool AppendName(NameReader& reader, cCrashText& out) {
+bool AppendName(NameReader& reader, CrashText& out) {
     const char* last = nullptr;
     size_t lastLength = 0;
     if (!reader.Consume("N")) {
@@ -126,9 +126,9 @@ bool AppendName(NameReader& reader, cCrashText& out) {
 
 }  // namespace
 
-bool AppendDemangledName(cCrashText& out, const char* mangled) {
+bool AppendDemangledName(CrashText& out, const char* mangled) {
     if (!mangled || mangled[0] != '_' || mangled[1] != 'Z') return false;
-    cCrashText name;
+    CrashText name;
     NameReader reader(mangled + 2);
     if (!AppendName(reader, name)) return false;
     out.Append(name.c_str(), name.size());

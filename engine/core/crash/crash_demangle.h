@@ -4,8 +4,10 @@
 // Parameter types are left out; anything unusual is refused and the caller keeps the raw name.
 #pragma once
 
-#include "core/crash/crash_text.h"
+#include "platform/crash_text.h"
+
+using platform::CrashText;
 
 // Appends the qualified name ("game::cFoo::Bar") and returns true, or appends nothing and
 // returns false when `mangled` is not a name this reader understands.
-bool AppendDemangledName(cCrashText& out, const char* mangled);
+bool AppendDemangledName(CrashText& out, const char* mangled);

@@ -1,219 +1,25 @@
 #include "core/crash/crash_handler.h"
 
-#include <cxxabi.h>
-#include <dlfcn.h>
-#include <signal.h>
-#include <sys/mman.h>
-#include <sys/syscall.h>
-#include <time.h>
-#include <ucontext.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cstdlib>
-#include <exception>
-#include <iterator>
 #include <mutex>
 #include <string>
-#include <typeinfo>
 
 #include "core/config.h"
-#include "core/crash/crash_report.h"
-#include "core/crash/crash_symbols.h"
-#include "core/crash/crash_text.h"
 #include "core/crash/crash_writer.h"
 #include "core/log.h"
 #include "core/properties/property_value.h"
+#include "platform/crash_output.h"
+#include "platform/crash_symbols.h"
 #include "platform/native_path.h"
 
 namespace {
 
-constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP};
-constexpr size_t kSignalStackSize = 256 * 1024;
-constexpr size_t kGuardSize = 4096;
-// A report that takes longer is stuck (a lock held by the crashed code); the alarm ends it.
-constexpr unsigned kWatchdogSeconds = 30;
-// A fault this close to the stack pointer is the stack running into its guard page.
-constexpr uint64_t kOverflowReach = 64 * 1024;
-
-std::mutex g_setupMutex;  // setup calls only; never taken in a handler
-std::atomic<CrashCallback> g_callback{nullptr};
-bool g_installed = false;
-struct sigaction g_previousActions[std::size(kSignals)];
-std::terminate_handler g_previousTerminate = nullptr;
+std::mutex g_setupMutex;  // setup calls only; never taken during a crash
 
 // Two slots so that new paths are filled completely before a crash may read them.
 PreparedCrashPaths g_paths[2];
 std::atomic<int> g_currentPaths{0};
-
-std::atomic<pid_t> g_reporter{0};
-
-pid_t CurrentThreadId() {
-    return static_cast<pid_t>(syscall(SYS_gettid));
-}
-
-void ResetToDefault(int signal) {
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    sigaction(signal, &action, nullptr);
-}
-
-// True for the first crashing thread. A fault inside the report ends the process at once;
-// any other thread that crashes meanwhile waits for the reporter to end the process.
-bool ClaimCrash(int signal) {
-    pid_t expected = 0;
-    const pid_t self = CurrentThreadId();
-    if (g_reporter.compare_exchange_strong(expected, self)) {
-        ResetToDefault(SIGALRM);
-        alarm(kWatchdogSeconds);
-        return true;
-    }
-    if (expected == self) {
-        ResetToDefault(signal);
-        raise(signal);
-        return false;
-    }
-    for (;;) pause();
-}
-
-void WriteText(const char* text) {
-    size_t length = 0;
-    while (text[length] != '\0') ++length;
-    if (write(STDERR_FILENO, text, length) < 0) return;
-}
-
-void WriteOverflowWarning() {
-    cCrashText bangs;
-    bangs.AppendRepeated('!', 33).AppendChar('\n');
-    WriteText(bangs.c_str());
-    WriteText("EXCEPTION_STACK_OVERFLOW occurred\n");
-    WriteText(bangs.c_str());
-}
-
-bool IsStackOverflow(uint64_t faultAddress, uint64_t sp) {
-    if (faultAddress == 0 || sp == 0) return false;
-    const uint64_t distance = faultAddress > sp ? faultAddress - sp : sp - faultAddress;
-    return distance <= kOverflowReach;
-}
-
-size_t SignalIndex(int signal) {
-    for (size_t i = 0; i < std::size(kSignals); ++i) {
-        if (kSignals[i] == signal) return i;
-    }
-    return 0;
-}
-
-void OnSignal(int signal, siginfo_t* info, void* context) {
-    if (!ClaimCrash(signal)) return;
-    CrashInfo crash;
-    crash.signal = signal;
-    crash.code = info->si_code;
-    crash.dataAddress = reinterpret_cast<uint64_t>(info->si_addr);
-    crash.context = context;
-    const CrashRegisters regs = CrashRegistersFromContext(context);
-    crash.codeAddress = regs.rip;
-    crash.stackOverflow = signal == SIGSEGV && IsStackOverflow(crash.dataAddress, regs.rsp);
-    if (crash.stackOverflow) WriteOverflowWarning();
-
-    const CrashCallback callback = g_callback.load();
-    const int handled = callback ? callback(crash) : 0;
-    // The signal is blocked while this handler runs: raised now, it ends the process as soon
-    // as the handler returns. A fault re-raises itself when its instruction runs again.
-    if (handled) {
-        ResetToDefault(signal);
-        raise(signal);
-    } else {
-        sigaction(signal, &g_previousActions[SignalIndex(signal)], nullptr);
-        if (info->si_code <= 0) raise(signal);
-    }
-}
-
-std::string TypeName(const std::type_info& type) {
-    int status = 0;
-    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && readable ? readable : type.name();
-    std::free(readable);
-    return name;
-}
-
-// Outside any signal handler, so the exception may be inspected the ordinary way.
-void DescribeCurrentException(cCrashText& out) {
-    const std::exception_ptr current = std::current_exception();
-    if (!current) {
-        out.Append("std::terminate without an active exception");
-        return;
-    }
-    try {
-        std::rethrow_exception(current);
-    } catch (const std::string& message) {
-        out.Append("C++ exception (std::string): ").Append(message.c_str());
-    } catch (const char* message) {
-        out.Append("C++ exception (const char*): ").Append(message);
-    } catch (const std::exception& error) {
-        out.Append("C++ exception (").Append(TypeName(typeid(error)).c_str()).Append("): ");
-        out.Append(error.what());
-    } catch (...) {
-        const std::type_info* type = abi::__cxa_current_exception_type();
-        out.Append("C++ exception (").Append(type ? TypeName(*type).c_str() : "unknown type");
-        out.AppendChar(')');
-    }
-}
-
-// getcontext leaves the segment registers out; the report shows them like a fault's.
-void AddSegmentRegisters(ucontext_t& context) {
-#if defined(__x86_64__)
-    uint16_t cs = 0, ss = 0;
-    asm("mov %%cs, %0" : "=r"(cs));
-    asm("mov %%ss, %0" : "=r"(ss));
-    context.uc_mcontext.gregs[REG_CSGSFS] =
-        static_cast<greg_t>(static_cast<uint64_t>(cs) | static_cast<uint64_t>(ss) << 48);
-#else
-    (void)context;
-#endif
-}
-
-[[noreturn]] void OnTerminate() {
-    cCrashText description;
-    DescribeCurrentException(description);
-    ucontext_t context{};  // getcontext leaves some registers (flags, rax) unwritten
-    getcontext(&context);
-    AddSegmentRegisters(context);
-    if (ClaimCrash(SIGABRT)) {
-        CrashInfo crash;
-        crash.signal = 0;
-        crash.context = &context;
-        crash.exception = description.c_str();
-        crash.stackMarker = reinterpret_cast<uint64_t>(__builtin_frame_address(0));
-        const CrashCallback callback = g_callback.load();
-        if ((!callback || !callback(crash)) && g_previousTerminate) {
-            ResetToDefault(SIGABRT);
-            g_previousTerminate();
-        }
-    }
-    ResetToDefault(SIGABRT);
-    std::abort();
-}
-
-void InstallHandlers() {
-    for (size_t i = 0; i < std::size(kSignals); ++i) {
-        struct sigaction action {};
-        action.sa_sigaction = OnSignal;
-        action.sa_flags = SA_SIGINFO | SA_ONSTACK;
-        sigemptyset(&action.sa_mask);
-        sigaction(kSignals[i], &action, &g_previousActions[i]);
-    }
-    g_previousTerminate = std::set_terminate(OnTerminate);
-    g_installed = true;
-}
-
-void RestoreHandlers() {
-    for (size_t i = 0; i < std::size(kSignals); ++i) {
-        sigaction(kSignals[i], &g_previousActions[i], nullptr);
-    }
-    std::set_terminate(g_previousTerminate);
-    g_installed = false;
-}
 
 // Copies `path` as the system spells it (slashes, letter case as on disk, as the file layer
 // opens it); false when it does not fit.
@@ -231,41 +37,16 @@ std::string DefaultDumpFolder() {
 }
 
 std::string DefaultReportProgram() {
-    const std::string program = CrashProgramPath();
+    const std::string program = platform::CrashProgramPath();
     const size_t slash = program.rfind('/');
     if (slash == std::string::npos) return {};
     return program.substr(0, slash + 1) + "crash_report";
 }
 
-int64_t LocalUtcOffset() {
-    const time_t now = time(nullptr);
-    tm local{};
-    if (!localtime_r(&now, &local)) return 0;
-    return local.tm_gmtoff;
-}
-
-// A signal stack per thread, released when the thread ends (unless something else has
-// replaced it meanwhile, in which case it is no longer ours to unmap).
-struct ThreadSignalStack {
-    char* memory = nullptr;
-    ~ThreadSignalStack() {
-        if (!memory) return;
-        stack_t current{};
-        if (sigaltstack(nullptr, &current) == 0 && current.ss_sp == memory + kGuardSize) {
-            stack_t off{};
-            off.ss_flags = SS_DISABLE;
-            sigaltstack(&off, nullptr);
-            munmap(memory, kSignalStackSize + kGuardSize);
-        }
-    }
-};
-
-thread_local ThreadSignalStack t_signalStack;
-
 }  // namespace
 
 bool InstallCrashHandler(const CrashHandlerPaths& paths) {
-    PrepareCrashSymbols();
+    platform::PrepareCrashSymbols();
     PrepareCrashStackForThread();
     SetCrashHandlerPaths(paths);
     return SetCrashCallback(OnCrash) == 1;
@@ -283,7 +64,7 @@ void SetCrashHandlerPaths(const CrashHandlerPaths& paths) {
     CopyPath(paths.logFile, slot.logFile);
     CopyPath(paths.reportProgram.empty() ? DefaultReportProgram() : paths.reportProgram,
              slot.reportProgram);
-    slot.utcOffset = LocalUtcOffset();
+    slot.utcOffset = platform::LocalUtcOffset();
     g_currentPaths.store(next);
 }
 
@@ -295,38 +76,6 @@ void UseConfiguredCrashFolders() {
     SetCrashHandlerPaths(paths);
 }
 
-int SetCrashCallback(CrashCallback callback) {
-    Dl_info where{};
-    if (callback && dladdr(reinterpret_cast<void*>(callback), &where) == 0) return 0;
-    std::lock_guard<std::mutex> lock(g_setupMutex);
-    if (callback) {
-        g_callback.store(callback);
-        if (!g_installed) InstallHandlers();
-    } else {
-        if (g_installed) RestoreHandlers();
-        g_callback.store(nullptr);
-    }
-    return 1;
-}
-
 int OnCrash(const CrashInfo& info) {
     return WriteCrashReport(info, g_paths[g_currentPaths.load()]);
-}
-
-bool PrepareCrashStackForThread() {
-    if (t_signalStack.memory) return true;
-    void* memory = mmap(nullptr, kSignalStackSize + kGuardSize, PROT_READ | PROT_WRITE,
-                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
-    if (memory == MAP_FAILED) return false;
-    char* base = static_cast<char*>(memory);
-    mprotect(base, kGuardSize, PROT_NONE);  // an overflow of the signal stack itself faults
-    stack_t stack{};
-    stack.ss_sp = base + kGuardSize;
-    stack.ss_size = kSignalStackSize;
-    if (sigaltstack(&stack, nullptr) != 0) {
-        munmap(memory, kSignalStackSize + kGuardSize);
-        return false;
-    }
-    t_signalStack.memory = base;
-    return true;
 }

@@ -1,7 +1,6 @@
 #include "core/crash/crash_report.h"
 
 #include <signal.h>
-#include <ucontext.h>
 
 namespace {
 
@@ -58,12 +57,12 @@ void CivilFromDays(int64_t days, CrashTime& time) {
     time.year = static_cast<int>(yearOfEra + era * 400 + (time.month <= 2 ? 1 : 0));
 }
 
-void AppendRegister(cCrashText& out, const char* name, uint64_t value, bool last = false) {
+void AppendRegister(CrashText& out, const char* name, uint64_t value, bool last = false) {
     out.Append(name).AppendChar('=').AppendHex(value, kAddressDigits);
     if (!last) out.Append("  ");
 }
 
-void AppendSymbol(cCrashText& out, const CrashLocation& at, bool blankAfterExactName) {
+void AppendSymbol(CrashText& out, const CrashLocation& at, bool blankAfterExactName) {
     out.Append(", ").Append(at.function);
     if (at.displacement != 0) {
         out.Append("()+")
@@ -74,7 +73,7 @@ void AppendSymbol(cCrashText& out, const CrashLocation& at, bool blankAfterExact
     }
 }
 
-void AppendSourceLine(cCrashText& out, const CrashLocation& at) {
+void AppendSourceLine(CrashText& out, const CrashLocation& at) {
     out.Append(", ").Append(at.file).Append(", line ").AppendDecimal(at.line, 4);
 }
 
@@ -96,32 +95,7 @@ CrashTime CrashTimeFromEpoch(int64_t seconds, int64_t utcOffset) {
     return time;
 }
 
-CrashRegisters CrashRegistersFromContext(const void* context) {
-    CrashRegisters regs;
-#if defined(__x86_64__)
-    if (!context) return regs;
-    const greg_t* g = static_cast<const ucontext_t*>(context)->uc_mcontext.gregs;
-    auto reg = [g](int index) { return static_cast<uint64_t>(g[index]); };
-    regs.rax = reg(REG_RAX), regs.rbx = reg(REG_RBX), regs.rcx = reg(REG_RCX);
-    regs.rdx = reg(REG_RDX), regs.rsi = reg(REG_RSI), regs.rdi = reg(REG_RDI);
-    regs.rbp = reg(REG_RBP), regs.rsp = reg(REG_RSP), regs.rip = reg(REG_RIP);
-    regs.r8 = reg(REG_R8), regs.r9 = reg(REG_R9), regs.r10 = reg(REG_R10);
-    regs.r11 = reg(REG_R11), regs.r12 = reg(REG_R12), regs.r13 = reg(REG_R13);
-    regs.r14 = reg(REG_R14), regs.r15 = reg(REG_R15);
-    regs.flags = static_cast<uint32_t>(reg(REG_EFL));
-    // The kernel packs cs, gs, fs and ss into one word, 16 bits each.
-    const uint64_t segments = reg(REG_CSGSFS);
-    regs.cs = static_cast<uint16_t>(segments);
-    regs.gs = static_cast<uint16_t>(segments >> 16);
-    regs.fs = static_cast<uint16_t>(segments >> 32);
-    regs.ss = static_cast<uint16_t>(segments >> 48);
-#else
-    (void)context;
-#endif
-    return regs;
-}
-
-void AppendFaultName(cCrashText& out, int signal, int code, bool stackOverflow) {
+void AppendFaultName(CrashText& out, int signal, int code, bool stackOverflow) {
     if (signal == SIGSEGV && stackOverflow) {
         out.Append("EXCEPTION_STACK_OVERFLOW");
         return;
@@ -141,7 +115,7 @@ void AppendFaultName(cCrashText& out, int signal, int code, bool stackOverflow) 
     out.Append("signal ").AppendDecimal(signal);
 }
 
-void FormatDumpPath(cCrashText& out, const char* folder, const CrashTime& time) {
+void FormatDumpPath(CrashText& out, const char* folder, const CrashTime& time) {
     out.Append(folder);
     if (out.empty() || out.c_str()[out.size() - 1] != '/') out.AppendChar('/');
     out.Append("crash_log_").AppendDecimal(time.year, 4).AppendDecimal(time.month, 2);
@@ -149,18 +123,18 @@ void FormatDumpPath(cCrashText& out, const char* folder, const CrashTime& time) 
     out.AppendDecimal(time.minute, 2).AppendDecimal(time.second, 2).Append(".dmp");
 }
 
-void FormatDate(cCrashText& out, const CrashTime& time) {
+void FormatDate(CrashText& out, const CrashTime& time) {
     out.Append("Date: ").AppendDecimal(time.month, 2).AppendChar('-');
     out.AppendDecimal(time.day, 2).AppendChar('-').AppendDecimal(time.year % 100, 2);
     out.AppendChar(' ').AppendDecimal(time.hour, 2).AppendChar(':');
     out.AppendDecimal(time.minute, 2).AppendChar(':').AppendDecimal(time.second, 2);
 }
 
-void FormatModuleLine(cCrashText& out, uint64_t base, const char* path) {
+void FormatModuleLine(CrashText& out, uint64_t base, const char* path) {
     out.Append("   0x").AppendHex(base, kAddressDigits).Append(" - ").Append(path);
 }
 
-void FormatFaultReason(cCrashText& out, const char* program, const char* fault, uint16_t cs,
+void FormatFaultReason(CrashText& out, const char* program, const char* fault, uint16_t cs,
                        uint64_t address, const CrashLocation& at) {
     out.Append(program).Append(" caused an ").Append(fault).Append(" in module ");
     out.Append(at.module ? at.module : "<UNKNOWN>");
@@ -169,7 +143,7 @@ void FormatFaultReason(cCrashText& out, const char* program, const char* fault, 
     if (at.file) AppendSourceLine(out, at);
 }
 
-void FormatRegisters(cCrashText& out, const CrashRegisters& r) {
+void FormatRegisters(CrashText& out, const CrashRegisters& r) {
     AppendRegister(out, "RAX", r.rax), AppendRegister(out, "RBX", r.rbx);
     AppendRegister(out, "RCX", r.rcx), AppendRegister(out, "RDX", r.rdx);
     AppendRegister(out, "RSI", r.rsi, true);
@@ -188,7 +162,7 @@ void FormatRegisters(cCrashText& out, const CrashRegisters& r) {
     out.Append("  FS=").AppendHex(r.fs, 4).Append("  GS=").AppendHex(r.gs, 4);
 }
 
-void FormatStackLine(cCrashText& out, uint16_t cs, uint64_t pc, const uint64_t words[4],
+void FormatStackLine(CrashText& out, uint16_t cs, uint64_t pc, const uint64_t words[4],
                      const CrashLocation& at) {
     out.AppendHex(cs, 4).AppendChar(':').AppendHex(pc, kAddressDigits).Append(" (");
     for (int i = 0; i < 4; ++i) {
@@ -198,13 +172,4 @@ void FormatStackLine(cCrashText& out, uint16_t cs, uint64_t pc, const uint64_t w
     if (!at.function) return;
     AppendSymbol(out, at, false);
     if (at.file) AppendSourceLine(out, at);
-}
-
-const char* CrashBaseName(const char* path) {
-    if (!path) return "";
-    const char* base = path;
-    for (const char* p = path; *p != '\0'; ++p) {
-        if (*p == '/') base = p + 1;
-    }
-    return base;
 }

@@ -1,64 +1,49 @@
 #include "core/crash/crash_writer.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/syscall.h>
-#include <time.h>
-#include <unistd.h>
-
-#include <cerrno>
-
+#include "core/crash/crash_demangle.h"
 #include "core/crash/crash_report.h"
-#include "core/crash/crash_symbols.h"
-
-extern char** environ;
+#include "platform/crash_output.h"
+#include "platform/crash_symbols.h"
 
 namespace {
 
+using platform::CrashFile;
+using platform::CrashFrame;
+using platform::CrashSymbolText;
+
 constexpr size_t kStackDumpBytes = 64 * 1024;
-constexpr uint64_t kPageSize = 4096;
-constexpr int kMaxInheritedEnvironment = 500;
 
-bool WriteAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        const ssize_t written = write(fd, data, size);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        data += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
-// The report's lines go to the log file (when there is one) and to standard error, which
-// stands where a debugger would listen.
+// The report's lines go to the log file (when there is one) and to standard error.
 class ReportOutput {
 public:
-    explicit ReportOutput(const char* logFile) {
-        if (logFile[0] != '\0')
-            m_log = open(logFile, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    }
-    ~ReportOutput() {
-        if (m_log >= 0) close(m_log);
-    }
-    ReportOutput(const ReportOutput&) = delete;
-    ReportOutput& operator=(const ReportOutput&) = delete;
+    explicit ReportOutput(const char* logFile) : m_log(logFile, CrashFile::Mode::Append) {}
 
     void Line(const char* text) {
-        cCrashText line;
+        CrashText line;
         line.Append(text).AppendChar('\n');
-        if (m_log >= 0) WriteAll(m_log, line.c_str(), line.size());
-        WriteAll(STDERR_FILENO, line.c_str(), line.size());
+        m_log.Write(line);
+        platform::WriteCrashStandardError(line);
     }
-    void Line(const cCrashText& text) { Line(text.c_str()); }
+    void Line(const CrashText& text) { Line(text.c_str()); }
 
 private:
-    int m_log = -1;
+    CrashFile m_log;
 };
 
+// The symbol lookup's names as the report shows them: functions demangled where the reader
+// understands the name, kept as linked otherwise.
+CrashLocation LookupReadableLocation(uint64_t pc, bool exact, CrashSymbolText& text) {
+    CrashLocation at = platform::LookupCrashLocation(pc, exact, text);
+    if (!at.function) return at;
+    const CrashText linked = text.function;
+    text.function.Clear();
+    if (!AppendDemangledName(text.function, linked.c_str())) text.function = linked;
+    at.function = text.function.c_str();
+    return at;
+}
+
 void WriteModuleLine(uint64_t base, const char* path, void* data) {
-    cCrashText line;
+    CrashText line;
     FormatModuleLine(line, base, path);
     static_cast<ReportOutput*>(data)->Line(line);
 }
@@ -83,7 +68,7 @@ struct CrashStack {
 CrashStack g_stack;  // one report per process: no need for the signal stack to hold it
 
 void WalkFromCrash(const CrashInfo& info, CrashStack& stack) {
-    stack.count = WalkCrashStack(stack.frames, kMaxCrashFrames + 64);
+    stack.count = platform::WalkCrashStack(stack.frames, kMaxCrashFrames + 64);
     stack.first = 0;
     if (info.codeAddress != 0) {
         for (int i = 0; i < stack.count; ++i) {
@@ -105,7 +90,7 @@ void WalkFromCrash(const CrashInfo& info, CrashStack& stack) {
 const CrashFrame* ExceptionOrigin(const CrashStack& stack) {
     for (int i = stack.first; i < stack.count; ++i) {
         CrashSymbolText text;
-        const CrashLocation at = LookupCrashLocation(stack.frames[i].pc, false, text);
+        const CrashLocation at = LookupReadableLocation(stack.frames[i].pc, false, text);
         if (!IsRuntimeModule(at.module)) return &stack.frames[i];
     }
     return nullptr;
@@ -120,16 +105,17 @@ void WriteFaultReason(ReportOutput& out, const CrashInfo& info, const CrashStack
         address = origin ? origin->pc : regs.rip;
         exact = origin ? origin->exact : true;
     }
-    cCrashText fault;
+    CrashText fault;
     if (info.exception) {
         fault.Append(info.exception);
     } else {
         AppendFaultName(fault, info.signal, info.code, info.stackOverflow);
     }
     CrashSymbolText text;
-    const CrashLocation at = LookupCrashLocation(address, exact, text);
-    cCrashText line;
-    FormatFaultReason(line, CrashBaseName(CrashProgramPath()), fault.c_str(), regs.cs, address, at);
+    const CrashLocation at = LookupReadableLocation(address, exact, text);
+    CrashText line;
+    const char* program = platform::CrashBaseName(platform::CrashProgramPath());
+    FormatFaultReason(line, program, fault.c_str(), regs.cs, address, at);
     out.Line(line);
 }
 
@@ -143,24 +129,24 @@ void WriteStack(ReportOutput& out, const CrashStack& stack, uint16_t cs) {
         }
         const CrashFrame& frame = stack.frames[i];
         CrashSymbolText text;
-        const CrashLocation at = LookupCrashLocation(frame.pc, frame.exact, text);
+        const CrashLocation at = LookupReadableLocation(frame.pc, frame.exact, text);
         if (!at.module) return;
         uint64_t words[4] = {};
-        if (!ReadCrashMemory(frame.cfa, words, sizeof(words)))
+        if (!platform::ReadCrashMemory(frame.cfa, words, sizeof(words)))
             words[0] = words[1] = words[2] = words[3] = 0;
-        cCrashText line;
+        CrashText line;
         FormatStackLine(line, cs, frame.pc, words, at);
         out.Line(line);
     }
 }
 
-void WriteDumpHeader(int fd, const CrashInfo& info, const CrashRegisters& regs,
+void WriteDumpHeader(CrashFile& file, const CrashInfo& info, const CrashRegisters& regs,
                      const CrashTime& time) {
-    cCrashText text;
+    CrashText text;
     text.Append("CRASHDUMP 1\nsignal: ").AppendDecimal(info.signal);
     text.Append("\ncode: ").AppendDecimal(info.code);
     text.Append("\naddress: 0x").AppendHex(info.dataAddress, 16);
-    text.Append("\nthread: ").AppendDecimal(syscall(SYS_gettid));
+    text.Append("\nthread: ").AppendDecimal(platform::CrashThreadId());
     text.Append("\ntime: ")
         .AppendDecimal(time.year, 4)
         .AppendChar('-')
@@ -170,100 +156,67 @@ void WriteDumpHeader(int fd, const CrashInfo& info, const CrashRegisters& regs,
         .AppendDecimal(time.minute, 2)
         .AppendChar(':')
         .AppendDecimal(time.second, 2);
-    text.Append("\nprogram: ").Append(CrashProgramPath());
+    text.Append("\nprogram: ").Append(platform::CrashProgramPath());
     text.Append("\nexception: ").Append(info.exception ? info.exception : "");
     text.Append("\nregisters:\n");
-    WriteAll(fd, text.c_str(), text.size());
+    file.Write(text);
     text.Clear();
     FormatRegisters(text, regs);
     text.Append("\nmaps:\n");
-    WriteAll(fd, text.c_str(), text.size());
+    file.Write(text);
 }
 
-void CopyMaps(int fd) {
-    const int maps = open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
-    if (maps < 0) return;
-    char buffer[4096];
-    ssize_t got;
-    while ((got = read(maps, buffer, sizeof(buffer))) > 0)
-        WriteAll(fd, buffer, static_cast<size_t>(got));
-    close(maps);
-}
-
-// Raw stack bytes from the stack pointer up; the kernel refuses unreadable pages with EFAULT
-// instead of a fault, which ends the copy. The system call is made directly: a sanitizer's
-// write wrapper would take the stack's guard zones for a program error.
-void CopyStack(int fd, uint64_t sp) {
-    cCrashText text;
+// Raw stack bytes from the stack pointer up, to the end of the file.
+void WriteDumpStack(CrashFile& file, uint64_t sp) {
+    CrashText text;
     text.Append("stack: 0x").AppendHex(sp, 16).Append(" (raw bytes to the end of the file)\n");
-    WriteAll(fd, text.c_str(), text.size());
-    uint64_t at = sp;
-    const uint64_t end = sp + kStackDumpBytes;
-    while (at < end) {
-        const uint64_t pageEnd = (at / kPageSize + 1) * kPageSize;
-        const uint64_t chunk = (pageEnd < end ? pageEnd : end) - at;
-        if (syscall(SYS_write, fd, at, chunk) != static_cast<long>(chunk)) return;
-        at += chunk;
-    }
+    file.Write(text);
+    file.CopyStack(sp, kStackDumpBytes);
 }
 
 void WriteDump(const char* path, const CrashInfo& info, const CrashRegisters& regs,
                const CrashTime& time) {
-    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return;
-    WriteDumpHeader(fd, info, regs, time);
-    CopyMaps(fd);
+    CrashFile file(path, CrashFile::Mode::Replace);
+    if (!file.IsOpen()) return;
+    WriteDumpHeader(file, info, regs, time);
+    file.CopyMemoryMap();
     uint64_t here = 0;
-    CopyStack(fd, regs.rsp != 0 ? regs.rsp : reinterpret_cast<uint64_t>(&here));
-    close(fd);
+    WriteDumpStack(file, regs.rsp != 0 ? regs.rsp : reinterpret_cast<uint64_t>(&here));
 }
 
 // The report program learns where the dump and the log are from its environment.
 void StartReportProgram(const char* program, const char* dumpPath, const char* logFile) {
-    if (program[0] == '\0' || access(program, X_OK) != 0) return;
-    static cCrashText dumpVariable, logVariable;
-    static char* environment[kMaxInheritedEnvironment + 3];
+    static CrashText dumpVariable, logVariable;
     dumpVariable.Clear();
     dumpVariable.Append("GAME_CRASH_DUMP=").Append(dumpPath);
     logVariable.Clear();
     logVariable.Append("GAME_CRASH_LOG=").Append(logFile);
-    int count = 0;
-    for (char** variable = environ; variable && *variable && count < kMaxInheritedEnvironment;
-         ++variable) {
-        environment[count++] = *variable;
-    }
-    environment[count++] = const_cast<char*>(dumpVariable.c_str());
-    environment[count++] = const_cast<char*>(logVariable.c_str());
-    environment[count] = nullptr;
-    char* arguments[] = {const_cast<char*>(program), nullptr};
-    pid_t child;
-    posix_spawn(&child, program, nullptr, nullptr, arguments, environment);
+    const char* const variables[] = {dumpVariable.c_str(), logVariable.c_str()};
+    platform::StartCrashProgram(program, variables, 2);
 }
 
 }  // namespace
 
 int WriteCrashReport(const CrashInfo& info, const PreparedCrashPaths& paths) {
-    const CrashRegisters regs = CrashRegistersFromContext(info.context);
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    const CrashTime time = CrashTimeFromEpoch(now.tv_sec, paths.utcOffset);
+    const CrashRegisters regs = platform::CrashRegistersFromContext(info.context);
+    const CrashTime time = CrashTimeFromEpoch(platform::CrashClockSeconds(), paths.utcOffset);
 
-    cCrashText dumpPath;
+    CrashText dumpPath;
     FormatDumpPath(dumpPath, paths.dumpFolder, time);
     WriteDump(dumpPath.c_str(), info, regs, time);
 
     ReportOutput out(paths.logFile);
     out.Line("==========CRASH==========");
-    cCrashText date;
+    CrashText date;
     FormatDate(date, time);
     out.Line(date);
-    if (ForEachCrashModule(WriteModuleLine, &out, 250) < 0) {
+    if (platform::ForEachCrashModule(WriteModuleLine, &out, 250) < 0) {
         out.Line("Failed getting loaded modules for this process!");
     }
     out.Line("");
     WalkFromCrash(info, g_stack);
     WriteFaultReason(out, info, g_stack, regs);
-    cCrashText registers;
+    CrashText registers;
     FormatRegisters(registers, regs);
     out.Line(registers);
     WriteStack(out, g_stack, regs.cs);

@@ -8,6 +8,7 @@
 #include "core/files/folder_listing.h"
 #include "core/log.h"
 #include "platform/folders.h"
+#include "platform/native_path.h"
 
 namespace {
 
@@ -73,12 +74,11 @@ bool SaveFileVia(const std::string& temporary, const std::string& path, const vo
     bool written = false;
     {
         cFileStream file(temporary, kCreateAlways, kAccessRead | kAccessWrite, kShareRead);
-        written = file.IsOpen() && (count == 0 || file.Write(bytes, count) == count) &&
-                  file.Sync();
+        written = file.IsOpen() && (count == 0 || file.Write(bytes, count) == count) && file.Sync();
     }
     if (written && beforeReplace) beforeReplace(temporary);
     if (written && platform::ReplaceFile(temporary, path)) return true;
-    LOG_ERROR("Could not save file: %s", path.c_str());
+    LOG_ERROR("Could not save file: %s", platform::ToNativePath(path).c_str());
     platform::RemoveFile(temporary);
     return false;
 }

@@ -62,6 +62,8 @@ void cMemoryStream::SetSize(int size) {
 }
 
 int cMemoryStream::Read(void* buffer, int count) {
+    // After TakeData the position may lie past the end: nothing is left to read there.
+    if (m_position >= m_size) return 0;
     const int got = std::clamp(count, 0, m_size - m_position);
     if (got > 0) std::memcpy(buffer, m_buffer + m_position, size_t(got));
     m_position += got;
@@ -74,6 +76,8 @@ int cMemoryStream::Write(const void* buffer, int count) {
     if (end > m_size) {
         // Many small writes append to saved files; doubling keeps that linear.
         if (end > m_capacity) Reserve(std::max(end, m_capacity * 2));
+        // A position past the end (after TakeData) leaves a gap, zero-filled as SetSize does.
+        if (m_position > m_size) std::memset(m_buffer + m_size, 0, size_t(m_position - m_size));
         m_size = end;
     }
     std::memcpy(m_buffer + m_position, buffer, size_t(count));
@@ -89,12 +93,15 @@ int cMemoryStream::Seek(int offset, int origin) {
 int cMemoryStream::CopyFrom(cStream* source, unsigned count) {
     const int wanted = CopyCount(source, count);
     if (wanted <= 0) return m_position;
-    const int oldSize = m_size;
-    SetSize(m_size + wanted);
-    const int got = std::max(source->Read(m_buffer + m_position, wanted), 0);
+    // The size grows by the count; a position past the end (after TakeData) grows it to
+    // cover the position too, with the gap zero-filled.
+    const int start = m_position;
+    const int grown = std::max(m_size, start) + wanted;
+    SetSize(grown);
+    const int got = std::max(source->Read(m_buffer + start, wanted), 0);
     // A source shorter than it claimed: drop the tail that was never filled.
-    SetSize(oldSize + got);
-    m_position = std::min(m_position + got, m_size);
+    SetSize(grown - (wanted - got));
+    m_position = std::min(start + got, m_size);
     return m_position;
 }
 

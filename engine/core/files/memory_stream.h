@@ -19,7 +19,8 @@ public:
     char* GetData() { return m_buffer; }
     const char* GetData() const { return m_buffer; }
 
-    bool IsEof() const override { return m_position == m_size; }
+    // Also at a position past the end, where TakeData leaves it.
+    bool IsEof() const override { return m_position >= m_size; }
     int GetSize() const override { return m_size; }
     // Hands over the buffer; the stream is left empty (the position stays).
     char* TakeData() override;

@@ -14,7 +14,76 @@ constexpr float kScale8 = 1.0f / 128.0f;
 // Staging memory larger than this is given back after each unlock; the ring keeps the data.
 constexpr size_t kKeptStaging = 64 * 1024;
 
+// Sample values centred on 0: signed 16-bit as stored, unsigned 8-bit around its midpoint.
+inline float Centered(int16_t sample) {
+    return static_cast<float>(sample);
+}
+inline float Centered(uint8_t sample) {
+    return static_cast<float>(static_cast<int>(sample) - 128);
+}
+
+// The fraction of a 32.32 position as a float in 0..1, from its top 24 bits (exact in a float,
+// and converted as a signed integer, which is one instruction).
+inline float Fraction(uint64_t position) {
+    const auto top = static_cast<int32_t>(static_cast<uint32_t>(position) >> 8);
+    return static_cast<float>(top) * (1.0f / 16777216.0f);
+}
+
+// Adds frame `a` blended towards frame `b` by `t` into one stereo output frame; a mono frame
+// goes to both sides.
+template <int kChannels, class T>
+inline void AddBlend(const T* a, const T* b, float t, float scale, float* out) {
+    const float left = Centered(a[0]) + (Centered(b[0]) - Centered(a[0])) * t;
+    if constexpr (kChannels == 1) {
+        out[0] += left * scale;
+        out[1] += left * scale;
+    } else {
+        const float right = Centered(a[1]) + (Centered(b[1]) - Centered(a[1])) * t;
+        out[0] += left * scale;
+        out[1] += right * scale;
+    }
+}
+
 }  // namespace
+
+// Linear interpolation between neighbouring frames at a fixed-point step. Most output frames
+// have both neighbours inside the ring and take the loop without any end test; only the last
+// frame of the ring blends with the first (looping) or with itself (not looping).
+template <int kChannels, class T>
+void AudioBuffer::MixLinear(const T* data, uint32_t total, float scale, ResampleRun& run) {
+    if (total == 0) return;
+    const uint64_t end = uint64_t{total} << 32;
+    const uint64_t lastFrame = uint64_t{total - 1} << 32;
+    float* out = run.out;
+    uint32_t left = run.frames;
+    while (left > 0) {
+        if (run.position < lastFrame) {
+            const uint64_t reach = (lastFrame - run.position + run.step - 1) / run.step;
+            const auto count = static_cast<uint32_t>(std::min<uint64_t>(reach, left));
+            for (uint32_t i = 0; i < count; ++i) {
+                const T* a = data + static_cast<size_t>(run.position >> 32) * kChannels;
+                AddBlend<kChannels>(a, a + kChannels, Fraction(run.position), scale, out);
+                out += 2;
+                run.position += run.step;
+            }
+            left -= count;
+        } else {
+            const T* a = data + static_cast<size_t>(run.position >> 32) * kChannels;
+            AddBlend<kChannels>(a, run.looping ? data : a, Fraction(run.position), scale, out);
+            out += 2;
+            run.position += run.step;
+            --left;
+        }
+        if (run.position >= end) {
+            if (!run.looping) {
+                run.playing = false;
+                run.position = 0;
+                return;
+            }
+            run.position %= end;
+        }
+    }
+}
 
 AudioBuffer::AudioBuffer(AudioMixer* mixer, const PcmFormat& format, uint32_t bytes)
     : m_mixer(mixer), m_format(format) {
@@ -133,37 +202,19 @@ void AudioBuffer::MixSameRateStereo16(float* out, uint32_t frames, float gain) {
 }
 
 void AudioBuffer::MixResampled(float* out, uint32_t frames, uint64_t step, float gain) {
-    const uint64_t end = uint64_t{FrameCount()} << 32;
-    for (uint32_t i = 0; i < frames; ++i) {
-        const auto frame = static_cast<uint32_t>(m_position >> 32);
-        const float t = static_cast<float>(m_position & (kOne - 1)) / static_cast<float>(kOne);
-        float l0, r0, l1, r1;
-        ReadFrame(frame, l0, r0);
-        ReadFrame(frame + 1 < FrameCount() ? frame + 1 : (m_looping ? 0 : frame), l1, r1);
-        out[2 * i] += (l0 + (l1 - l0) * t) * gain;
-        out[2 * i + 1] += (r0 + (r1 - r0) * t) * gain;
-        m_position += step;
-        if (m_position >= end) {
-            m_position -= end;
-            if (!m_looping) {
-                m_playing = false;
-                m_position = 0;
-                return;
-            }
-        }
-    }
-}
-
-void AudioBuffer::ReadFrame(uint32_t frame, float& left, float& right) const {
-    const uint8_t* p = m_ring.data() + static_cast<size_t>(frame) * m_format.blockAlign;
+    ResampleRun run{out, frames, step, m_position, m_playing, m_looping};
+    const uint8_t* ring = m_ring.data();
+    const uint32_t total = FrameCount();
     if (m_format.bitsPerSample == 16) {
-        int16_t s[2] = {0, 0};
-        std::memcpy(s, p, m_format.channels * 2u);
-        left = s[0] * kScale16;
-        right = m_format.channels == 2 ? s[1] * kScale16 : left;
+        const auto* samples = reinterpret_cast<const int16_t*>(ring);
+        if (m_format.channels == 2)
+            MixLinear<2>(samples, total, gain * kScale16, run);
+        else
+            MixLinear<1>(samples, total, gain * kScale16, run);
+    } else if (m_format.channels == 2) {
+        MixLinear<2>(ring, total, gain * kScale8, run);
     } else {
-        left = (static_cast<int>(p[0]) - 128) * kScale8;
-        right = m_format.channels == 2 ? (static_cast<int>(p[1]) - 128) * kScale8 : left;
+        MixLinear<1>(ring, total, gain * kScale8, run);
     }
 }
 

@@ -54,9 +54,20 @@ private:
     friend class AudioMixer;
     AudioBuffer(AudioMixer* mixer, const PcmFormat& format, uint32_t bytes);
 
+    // One mixing call's output and the buffer's play state it moves.
+    struct ResampleRun {
+        float* out;
+        uint32_t frames;
+        uint64_t step;
+        uint64_t& position;
+        bool& playing;
+        bool looping;
+    };
+
     void MixSameRateStereo16(float* out, uint32_t frames, float gain);
     void MixResampled(float* out, uint32_t frames, uint64_t step, float gain);
-    void ReadFrame(uint32_t frame, float& left, float& right) const;
+    template <int kChannels, class T>
+    static void MixLinear(const T* data, uint32_t total, float scale, ResampleRun& run);
     uint32_t FrameCount() const { return GetSize() / m_format.blockAlign; }
 
     AudioMixer* m_mixer;

@@ -213,6 +213,11 @@ RenderResult RecordingDevice::DrawIndexedPrimitive(PrimitiveType, int baseVertex
     return result;
 }
 
+RenderResult RecordingDevice::Reset(const PresentParams& params) {
+    if (onReset) onReset();
+    return RenderDeviceBase::Reset(params);
+}
+
 RenderResult RecordingDevice::ResetBackend(const PresentParams& params) {
     ++m_resets;
     if (m_failResets > 0) {

@@ -3,6 +3,7 @@
 // to fail resets, so the loss and recovery paths can be tested. Used by the tests of every layer.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ public:
     std::string Dump() const;
     int ResetCount() const { return m_resets; }
     int PresentCount() const { return m_presents; }
+    // Runs at the start of every Reset, before the device checks for live resources.
+    std::function<void()> onReset;
+
+    RenderResult Reset(const PresentParams& params) override;
 
     int BeginEffect(const std::shared_ptr<DeviceEffect>& effect) override;
     bool BeginEffectPass(int pass) override;

@@ -2,58 +2,11 @@
 
 #include <string>
 
+#include "platform/gl/gl_compile.h"
 #include "platform/gl/gl_thread.h"
-#include "platform/platform_log.h"
 
 namespace platform::gl {
 namespace {
-
-GLuint CompileStage(GLenum type, const std::string& source, int pass) {
-    const GLuint shader = glCreateShader(type);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
-        Log(LogLevel::Error, "effect pass %d: %s shader failed to compile: %s", pass,
-            type == GL_VERTEX_SHADER ? "vertex" : "fragment", log);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-GLuint LinkPass(GLuint vertex, GLuint fragment, int pass) {
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    glDetachShader(program, vertex);
-    glDetachShader(program, fragment);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetProgramInfoLog(program, sizeof(log), nullptr, log);
-        Log(LogLevel::Error, "effect pass %d failed to link: %s", pass, log);
-        glDeleteProgram(program);
-        return 0;
-    }
-    return program;
-}
-
-GLuint BuildPass(const EffectPassSource& source, int pass) {
-    const GLuint vertex = CompileStage(GL_VERTEX_SHADER, WrapEffectVertexSource(source.vertex), pass);
-    const GLuint fragment = CompileStage(GL_FRAGMENT_SHADER, source.fragment, pass);
-    GLuint program = 0;
-    if (vertex && fragment) program = LinkPass(vertex, fragment, pass);
-    if (vertex) glDeleteShader(vertex);
-    if (fragment) glDeleteShader(fragment);
-    return program;
-}
 
 void FindParameters(GlEffectPass& pass) {
     glUseProgram(pass.program);
@@ -101,7 +54,8 @@ GlEffect* EnsureEffect(DeviceEffect& effect, uint64_t device,
     auto fresh = std::make_unique<GlEffect>(device, queue);
     for (int i = 0; i < effect.PassCount(); ++i) {
         GlEffectPass pass;
-        pass.program = BuildPass(effect.Pass(i), i);
+        pass.program = BuildProgram(WrapEffectVertexSource(effect.Pass(i).vertex),
+                                    effect.Pass(i).fragment, "effect pass " + std::to_string(i));
         if (pass.program == 0) {
             fresh->failed = true;
             break;

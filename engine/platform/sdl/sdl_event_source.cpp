@@ -41,6 +41,10 @@ void TranslateWindowEvent(const SDL_WindowEvent& window, Event& out) {
         case SDL_WINDOWEVENT_LEAVE:
             out.type = EventType::MouseLeave;
             break;
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            out.type = EventType::WindowMoved;
+            break;
         default:
             break;
     }
@@ -123,6 +127,21 @@ bool SdlEventSource::Poll(Event& out) {
 
 void SdlEventSource::Wait() {
     SDL_WaitEvent(nullptr);
+}
+
+bool SdlEventSource::CursorPosition(int& x, int& y) {
+    // The program has one window; before any mouse event it may have neither mouse nor
+    // keyboard focus, and the server is asked where the pointer is.
+    SDL_Window* window = SDL_GetMouseFocus();
+    if (window == nullptr) window = SDL_GetKeyboardFocus();
+    if (window == nullptr) window = SDL_GL_GetCurrentWindow();
+    if (window == nullptr) return false;
+    int globalX = 0, globalY = 0, windowX = 0, windowY = 0;
+    SDL_GetGlobalMouseState(&globalX, &globalY);
+    SDL_GetWindowPosition(window, &windowX, &windowY);
+    x = globalX - windowX;
+    y = globalY - windowY;
+    return true;
 }
 
 void SdlEventSource::PushQuit(int code) {

@@ -1,13 +1,14 @@
 // Stack walk, module list and symbol lookup for crash reports. PrepareCrashSymbols runs before
-// any crash; everything else may run inside a signal handler (libbacktrace takes its memory
-// from mmap, the unwinder and the module list allocate nothing).
+// any crash; everything else may run inside a signal handler (the symbol reader takes its
+// memory from mmap, the unwinder and the module list allocate nothing).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#include "core/crash/crash_report.h"
-#include "core/crash/crash_text.h"
+#include "platform/crash_text.h"
+
+namespace platform {
 
 // Creates the symbol reader for the running program. False when it cannot; the reports then
 // name modules only.
@@ -22,11 +23,20 @@ struct CrashFrame {
 // Frames from the caller outward, at most `capacity`; returns how many were filled.
 int WalkCrashStack(CrashFrame* frames, int capacity);
 
+// What the symbol lookup found for one code address; null members were not found.
+struct CrashLocation {
+    const char* module = nullptr;    // base name of the module holding the address
+    const char* function = nullptr;  // the symbol as linked (mangled)
+    uint64_t displacement = 0;       // bytes from the function's start
+    const char* file = nullptr;
+    int line = 0;
+};
+
 // Names found for an address keep their text here.
 struct CrashSymbolText {
-    cCrashText module;
-    cCrashText function;
-    cCrashText file;
+    CrashText module;
+    CrashText function;
+    CrashText file;
 };
 
 // Module, symbol and source line of a code address. `exact` is false for return addresses,
@@ -43,3 +53,5 @@ bool ReadCrashMemory(uint64_t address, void* out, size_t size);
 
 // The running program's path, read once by PrepareCrashSymbols.
 const char* CrashProgramPath();
+
+}  // namespace platform

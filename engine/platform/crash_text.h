@@ -5,22 +5,24 @@
 #include <cstddef>
 #include <cstdint>
 
-class cCrashText {
+namespace platform {
+
+class CrashText {
 public:
     static constexpr size_t kCapacity = 1024;
 
-    cCrashText() { Clear(); }
+    CrashText() { Clear(); }
 
     void Clear();
     // A null text appends "(null)", the rendering people know from printf.
-    cCrashText& Append(const char* text);
-    cCrashText& Append(const char* text, size_t length);
-    cCrashText& AppendChar(char c);
-    cCrashText& AppendRepeated(char c, size_t count);
+    CrashText& Append(const char* text);
+    CrashText& Append(const char* text, size_t length);
+    CrashText& AppendChar(char c);
+    CrashText& AppendRepeated(char c, size_t count);
     // Upper-case hexadecimal, zero-padded to at least `digits` digits.
-    cCrashText& AppendHex(uint64_t value, int digits);
+    CrashText& AppendHex(uint64_t value, int digits);
     // Decimal, zero-padded to at least `digits` digits (the sign comes before the zeros).
-    cCrashText& AppendDecimal(int64_t value, int digits = 1);
+    CrashText& AppendDecimal(int64_t value, int digits = 1);
 
     const char* c_str() const { return m_text; }
     size_t size() const { return m_size; }
@@ -30,3 +32,8 @@ private:
     char m_text[kCapacity + 1];
     size_t m_size;
 };
+
+// The part of a path after its last slash.
+const char* CrashBaseName(const char* path);
+
+}  // namespace platform

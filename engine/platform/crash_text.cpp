@@ -1,33 +1,35 @@
-#include "core/crash/crash_text.h"
+#include "platform/crash_text.h"
 
-void cCrashText::Clear() {
+namespace platform {
+
+void CrashText::Clear() {
     m_size = 0;
     m_text[0] = '\0';
 }
 
-cCrashText& cCrashText::Append(const char* text) {
+CrashText& CrashText::Append(const char* text) {
     if (!text) text = "(null)";
     size_t length = 0;
     while (text[length] != '\0') ++length;
     return Append(text, length);
 }
 
-cCrashText& cCrashText::Append(const char* text, size_t length) {
+CrashText& CrashText::Append(const char* text, size_t length) {
     for (size_t i = 0; i < length && m_size < kCapacity; ++i) m_text[m_size++] = text[i];
     m_text[m_size] = '\0';
     return *this;
 }
 
-cCrashText& cCrashText::AppendChar(char c) {
+CrashText& CrashText::AppendChar(char c) {
     return Append(&c, 1);
 }
 
-cCrashText& cCrashText::AppendRepeated(char c, size_t count) {
+CrashText& CrashText::AppendRepeated(char c, size_t count) {
     for (size_t i = 0; i < count; ++i) AppendChar(c);
     return *this;
 }
 
-cCrashText& cCrashText::AppendHex(uint64_t value, int digits) {
+CrashText& CrashText::AppendHex(uint64_t value, int digits) {
     char reversed[16];
     int count = 0;
     do {
@@ -39,7 +41,7 @@ cCrashText& cCrashText::AppendHex(uint64_t value, int digits) {
     return *this;
 }
 
-cCrashText& cCrashText::AppendDecimal(int64_t value, int digits) {
+CrashText& CrashText::AppendDecimal(int64_t value, int digits) {
     // Work on the magnitude as unsigned so the most negative value needs no special case.
     uint64_t magnitude =
         value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
@@ -54,3 +56,14 @@ cCrashText& cCrashText::AppendDecimal(int64_t value, int digits) {
     while (count > 0) AppendChar(reversed[--count]);
     return *this;
 }
+
+const char* CrashBaseName(const char* path) {
+    if (!path) return "";
+    const char* base = path;
+    for (const char* p = path; *p != '\0'; ++p) {
+        if (*p == '/') base = p + 1;
+    }
+    return base;
+}
+
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "core/crash/crash_symbols.h"
+#include "platform/crash_symbols.h"
 
 #include <backtrace.h>
 #include <link.h>
@@ -8,8 +8,7 @@
 
 #include <atomic>
 
-#include "core/crash/crash_demangle.h"
-
+namespace platform {
 namespace {
 
 std::atomic<backtrace_state*> g_state{nullptr};
@@ -37,7 +36,7 @@ _Unwind_Reason_Code OnFrame(_Unwind_Context* context, void* data) {
 
 struct ModuleSearch {
     uint64_t pc;
-    cCrashText* path;
+    CrashText* path;
     bool found;
 };
 
@@ -90,7 +89,7 @@ struct LineFound {
     CrashSymbolText* text;
     int line;
     bool found;
-    cCrashText rawFunction;
+    CrashText rawFunction;
 };
 
 // Called innermost inlined function first; that one names the line that was running.
@@ -105,7 +104,7 @@ int OnLine(void* data, uintptr_t, const char* file, int line, const char* functi
 }
 
 struct SymbolFound {
-    cCrashText name;
+    CrashText name;
     uint64_t start;
     bool found;
 };
@@ -116,10 +115,6 @@ void OnSymbol(void* data, uintptr_t, const char* name, uintptr_t value, uintptr_
     found->name.Append(name);
     found->start = value;
     found->found = true;
-}
-
-void AppendFunctionName(cCrashText& out, const char* raw) {
-    if (!AppendDemangledName(out, raw)) out.Append(raw);
 }
 
 }  // namespace
@@ -158,10 +153,10 @@ CrashLocation LookupCrashLocation(uint64_t pc, bool exact, CrashSymbolText& text
     SymbolFound symbol{{}, 0, false};
     backtrace_syminfo(state, lookup, OnSymbol, IgnoreError, &symbol);
     if (symbol.found) {
-        AppendFunctionName(text.function, symbol.name.c_str());
+        text.function.Append(symbol.name.c_str());
         at.displacement = pc - symbol.start;
     } else if (line.found && !line.rawFunction.empty()) {
-        AppendFunctionName(text.function, line.rawFunction.c_str());
+        text.function.Append(line.rawFunction.c_str());
     }
     if (!text.function.empty()) at.function = text.function.c_str();
     if (line.found && !text.file.empty()) {
@@ -186,3 +181,5 @@ bool ReadCrashMemory(uint64_t address, void* out, size_t size) {
 const char* CrashProgramPath() {
     return g_programPath;
 }
+
+}  // namespace platform
