@@ -13,6 +13,7 @@
 #include "core/resources/xml_resource.h"
 #include "graphics/effect_file.h"
 #include "graphics/image/image.h"
+#include "graphics/text/font_resource.h"
 #include "graphics/texture_resource.h"
 #include "scene/scene_manager.h"
 #include "scene/scene_resource.h"
@@ -68,7 +69,7 @@ TEST_F(DataBuilderTest, WritesGroupFoldersAndStartupFile) {
 }
 
 TEST_F(DataBuilderTest, PacksHoldWhatTheFoldersHold) {
-    int scenes = 0;
+    int scenes = 0, fonts = 0;
     for (const std::string group : {"data", "localization"}) {
         const cResourceGroup folder(Folder("game/" + group));
         const cResourceGroup pack(Folder("packed/" + group));
@@ -90,12 +91,20 @@ TEST_F(DataBuilderTest, PacksHoldWhatTheFoldersHold) {
                 ASSERT_TRUE(scene->GetRoot() && fromXml) << a->GetName();
                 EXPECT_EQ(*scene->GetRoot(), *fromXml) << a->GetName();
                 EXPECT_FALSE(fromXml->children.empty()) << a->GetName();
+            } else if (auto* font = dynamic_cast<cFontResource*>(b)) {
+                // The folder holds the declaration, the pack the packed form.
+                ++fonts;
+                font->Load();
+                EXPECT_EQ(font->GetDescription(),
+                          dynamic_cast<cFontResource*>(a)->GetDescription())
+                    << a->GetName();
             } else {
                 EXPECT_EQ(BytesOf(b), BytesOf(a)) << a->GetName();
             }
         }
     }
     EXPECT_GE(scenes, 2);
+    EXPECT_EQ(fonts, 5);
 }
 
 TEST_F(DataBuilderTest, EveryTextureDecodesAndTheEffectReads) {

@@ -1,6 +1,5 @@
-// The sample game's fonts as the data builder makes them: every font reads the same from its
-// declaration and from the pack, covers Latin-1, and draws on OpenGL (SDL's offscreen driver)
-// where its glyphs say.
+// The sample game's fonts as the data builder makes them: every font covers Latin-1 within its
+// atlas, and draws on OpenGL (SDL's offscreen driver) where its glyphs say.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,8 +34,7 @@ protected:
         s_dir = new testing_support::TempDir();
         const std::string builder = std::string(GAME_BUILD_DIR) + "/tools/data_builder";
         const std::string command = "'" + builder + "' '" + GAME_SOURCE_DIR + "/demo' '" +
-                                    Folder("game") + "' --pack '" + Folder("packed") +
-                                    "' > /dev/null";
+                                    Folder("game") + "' > /dev/null";
         s_built = fs::exists(builder) && std::system(command.c_str()) == 0;
     }
     static void TearDownTestSuite() {
@@ -62,30 +60,27 @@ protected:
     static inline bool s_built = false;
 };
 
-TEST_F(SampleFonts, PackedFontsReadAsDeclaredAndCoverLatin1) {
+TEST_F(SampleFonts, EveryFontCoversLatin1WithinItsAtlas) {
     testing_support::GraphicsFixture graphics;
     ASSERT_TRUE(graphics.Create(800, 600));
     const cResourceGroup folder(platform::ToProgramPath(Folder("game") + "/localization"));
-    const cResourceGroup pack(platform::ToProgramPath(Folder("packed") + "/localization"));
     for (const char* name : kFonts) {
-        cFontResource* declared = FontIn(folder, name);
-        cFontResource* packed = FontIn(pack, name);
-        ASSERT_NE(declared, nullptr) << name;
-        ASSERT_NE(packed, nullptr) << name;
-        const FontDescription expected = declared->GetDescription();
-        packed->AddRef();
-        EXPECT_EQ(packed->GetDescription(), expected) << name;
-        ASSERT_NE(packed->GetUsableTexture(), nullptr) << name;
-        packed->Release();
-        EXPECT_EQ(expected.textureName, std::string(name) + "_atlas");
-        EXPECT_GT(expected.lineHeight, 10) << name;
-        EXPECT_GT(expected.spaceWidth, 2) << name;
+        cFontResource* font = FontIn(folder, name);
+        ASSERT_NE(font, nullptr) << name;
+        const FontDescription declared = font->GetDescription();
+        font->AddRef();
+        ASSERT_NE(font->GetUsableTexture(), nullptr) << name;
+        EXPECT_EQ(font->GetDescription(), declared) << name << ": no glyph outside the atlas";
+        font->Release();
+        EXPECT_EQ(declared.textureName, std::string(name) + "_atlas");
+        EXPECT_GT(declared.lineHeight, 10) << name;
+        EXPECT_GT(declared.spaceWidth, 2) << name;
         for (int code = 33; code < 256; ++code) {
             if (code < 127 || code > 160) {
-                EXPECT_NE(declared->GetGlyph(code), Glyph{}) << name << " " << code;
+                EXPECT_NE(font->GetGlyph(code), Glyph{}) << name << " " << code;
             }
         }
-        EXPECT_NE(declared->GetGlyph(0x2026), Glyph{}) << name;  // the ellipsis
+        EXPECT_NE(font->GetGlyph(0x2026), Glyph{}) << name;  // the ellipsis
     }
 }
 

@@ -110,8 +110,8 @@ bool cFontResource::Load() {
     }
     if (m_texture) return true;
     m_texture = ::GetTexture(m_font.textureName);
-    if (const cTexture* texture = GetUsableTexture()) {
-        DropGlyphsOutside(m_font, texture->GetWidth(), texture->GetHeight(), GetName());
+    if (GetUsableTexture()) {
+        DropGlyphsOutside(m_font, GetTextureWidth(), GetTextureHeight(), GetName());
     }
     return true;
 }
@@ -136,10 +136,19 @@ void cFontResource::InitFromXml(cXmlNode* element) {
 
 const cTexture* cFontResource::GetUsableTexture() const {
     const cTexture* texture = m_texture ? m_texture->GetTexture() : nullptr;
-    if (!texture || texture->IsEmpty() || texture->GetWidth() <= 0 || texture->GetHeight() <= 0) {
-        return nullptr;
-    }
-    return texture;
+    if (!texture || texture->IsEmpty()) return nullptr;
+    const TextureRect& rect = texture->GetRect();
+    return rect.right > rect.left && rect.bottom > rect.top ? texture : nullptr;
+}
+
+int cFontResource::GetTextureWidth() const {
+    const cTexture* texture = GetUsableTexture();
+    return texture ? texture->GetRect().right - texture->GetRect().left : 0;
+}
+
+int cFontResource::GetTextureHeight() const {
+    const cTexture* texture = GetUsableTexture();
+    return texture ? texture->GetRect().bottom - texture->GetRect().top : 0;
 }
 
 const Glyph& cFontResource::GetGlyph(uint32_t code) const {

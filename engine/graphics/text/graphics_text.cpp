@@ -81,13 +81,13 @@ bool cGraphicsTextBase::FindFace(int fontId, FontFace& face) {
     }
     auto found = m_fonts.find(fontId);
     if (found == m_fonts.end()) found = m_fonts.begin();
-    const cTexture* texture = found->second->GetUsableTexture();
-    if (!texture) {
+    const cFontResource* font = found->second;
+    if (!font->GetUsableTexture()) {
         ReportOnce(found->first,
                    "font " + found->second->GetName() + " has no texture: its texts are not drawn");
         return false;
     }
-    face = FontFace{found->second, texture->GetWidth(), texture->GetHeight()};
+    face = FontFace{font, font->GetTextureWidth(), font->GetTextureHeight()};
     return true;
 }
 
