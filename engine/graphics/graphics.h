@@ -87,6 +87,8 @@ public:
     const Matrix& GetLastView() const { return m_lastView; }
     const cCamera* GetCurrentCamera() const { return m_camera; }
     int GetTriangleCount() const { return m_triangles; }
+    // For draws made on the device directly (models).
+    void AddTriangles(int count) { m_triangles += count; }
     bool IsStageInUse(int stage) const;
     void SetStageInUse(int stage, bool inUse);
     bool IsPillarboxed() const { return m_pillarbox; }
@@ -141,6 +143,6 @@ private:
 // The device of the graphics singleton, or null before Create (any thread).
 platform::RenderDevice* GraphicsDevice();
 
-// Registers the resource types of the graphics classes (textures, fonts, effects) and their file
-// extensions with the resource manager; a start-up step, before any group is loaded.
+// Registers the resource types of the graphics classes (textures, fonts, effects and models) and
+// their file extensions with the resource manager; a start-up step, before any group is loaded.
 void RegisterGraphicsResourceTypes();

@@ -1,4 +1,5 @@
 #include "graphics/graphics.h"
+#include "graphics/model/model_resource.h"
 #include "graphics/shader_resource.h"
 #include "graphics/text/font_resource.h"
 #include "graphics/texture_resource.h"
@@ -7,4 +8,5 @@ void RegisterGraphicsResourceTypes() {
     RegisterTextureResourceTypes();
     RegisterFontResourceType();
     RegisterShaderResourceType();
+    RegisterModelResourceType();
 }
