@@ -10,12 +10,13 @@
 #include "graphics/math/matrix.h"
 #include "graphics/text/font_resource.h"
 #include "graphics/texture.h"
+#include "platform/vertex_format.h"
 
 using platform::StageState;
 
 namespace {
 
-constexpr uint32_t kTextFormat = 0x142;
+constexpr uint32_t kTextFormat = platform::kFvfXyz | platform::kFvfDiffuse | platform::kFvfTex1;
 // The shared quad indices start again at vertex 0 after this many quads.
 constexpr unsigned kQuadsPerDraw = 16384;
 constexpr int kNoFontId = -1;
