@@ -23,6 +23,7 @@
 #include "platform/quit_signals.h"
 #include "scene/scene_manager.h"
 #include "scene/scene_resource_types.h"
+#include "scene/scene_startup.h"
 #include "scene/scene_types.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_player.h"
@@ -70,7 +71,7 @@ void WritePack(const std::string& group, const std::string& fileName) {
 }
 
 void CreateServices() {
-    cSceneManager::Instance();
+    StartScene();
     cTextManager::Instance();
     cSoundManager::Instance();
 }
@@ -81,6 +82,7 @@ void RegisterTypes() {
     RegisterSceneResourceTypes();
     RegisterTextResourceType();
     RegisterSoundResourceType();
+    RegisterGraphicsResourceTypes();
 }
 
 void LoadResourceGroups() {

@@ -1,182 +1,137 @@
-// Price of the render device: 2,000 textured, alpha-blended quads a frame drawn through
-// cGraphics and the device, against a minimal hand-written OpenGL loop drawing the same quads
-// from one buffer in the same context. Prints quad_frame_ratio (ours / minimal) at the end.
-// Run under SDL's offscreen driver (SDL_VIDEODRIVER=offscreen) for the llvmpipe figure.
+// Price of the render device on frames drawn to completion (each frame waits for the GPU):
+// - quad frames: 2,000 textured, alpha-blended quads in one batch through cGraphics and the
+//   device, against a minimal hand-written OpenGL loop drawing the same quads from one buffer;
+// - object frames: 2,000 textured quads drawn one by one, each under its own world matrix (the
+//   game's pattern for separate objects), against the minimal loop's one uniform and one draw
+//   call per quad.
+// Both loops draw the same picture in the same context, alternately; the counters
+// quad_frame_ratio and object_frame_ratio are ours over theirs. The cases of
+// bench/graphics/*.cpp join this program.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "core/config.h"
-#include "graphics/graphics.h"
-#include "graphics/support/hidden_window.h"
+#include "graphics/graphics_bench.h"
+#include "graphics/math/math_helpers.h"
 #include "graphics/vertex_buffer.h"
-#include "platform/platform_factory.h"
 #include "platform/support/gl_reference_quads.h"
 
 namespace {
 
+using graphics_bench::Fixture;
+using graphics_bench::QuadVertex;
+using platform::gl::ReferenceQuads;
+
 constexpr int kQuads = 2000;
-constexpr int kWidth = 1024, kHeight = 768;
-constexpr int kTextureSize = 32;
+constexpr uint32_t kObjectColor = 0xc0ffffffu;
 
-struct QuadVertex {
-    float x, y, z;
-    uint32_t color;
-    float u, v;
-};
-
-// The window, the graphics device and the quads shared by both loops.
-struct Scene {
-    std::unique_ptr<cHiddenWindow> host;
-    cGraphics* graphics = nullptr;
-    std::shared_ptr<platform::DeviceTexture> texture;
-    std::vector<uint32_t> pixels;
+std::vector<QuadVertex> FrameQuads() {
     std::vector<QuadVertex> vertices;
-
-    bool Open() {
-        host = std::make_unique<cHiddenWindow>(kWidth, kHeight);
-        if (!host->IsOpen()) return false;
-        graphics = cGraphics::CreateInstance();
-        auto system = platform::CreateRenderSystem({4096, 4096});
-        if (!system) return false;
-        graphics->SetRenderSystem(std::move(system));
-        graphics->SetWindow(host.get());
-        DisplaySettings settings;
-        settings.width = kWidth;
-        settings.height = kHeight;
-        settings.windowed = true;
-        if (!graphics->Create(settings)) return false;
-        MakeTexture();
-        MakeQuads();
-        return true;
+    for (int quad = 0; quad < kQuads; ++quad) {
+        const uint32_t color = 0xc0000000u | static_cast<uint32_t>(quad * 2654435761u >> 8);
+        graphics_bench::AppendQuad(vertices, graphics_bench::QuadX(quad),
+                                   graphics_bench::QuadY(quad), color);
     }
-
-    void MakeTexture() {
-        pixels.resize(kTextureSize * kTextureSize);
-        for (int y = 0; y < kTextureSize; ++y) {
-            for (int x = 0; x < kTextureSize; ++x) {
-                const uint32_t alpha = static_cast<uint32_t>((x + y) * 255 / (2 * kTextureSize));
-                pixels[y * kTextureSize + x] = (alpha << 24) | 0x00ffc080u;
-            }
-        }
-        texture = graphics->GetDevice()->CreateTexture(
-            kTextureSize, kTextureSize, platform::kUsageNone, platform::SurfaceFormat::A8R8G8B8,
-            platform::Pool::Managed);
-        platform::LockedRect rect = texture->LockRect();
-        std::copy(pixels.begin(), pixels.end(), reinterpret_cast<uint32_t*>(rect.bits));
-        texture->UnlockRect();
-    }
-
-    // Quads of 32 x 32 pixels spread over the screen, in the order the quad indices expect.
-    void MakeQuads() {
-        for (int quad = 0; quad < kQuads; ++quad) {
-            const float x = static_cast<float>((quad * 37) % (kWidth - 32));
-            const float y = static_cast<float>((quad * 53) % (kHeight - 32));
-            const uint32_t color = 0xc0000000u | static_cast<uint32_t>(quad * 2654435761u >> 8);
-            vertices.push_back({x, y + 32, 0.5f, color, 0, 1});
-            vertices.push_back({x, y, 0.5f, color, 0, 0});
-            vertices.push_back({x + 32, y, 0.5f, color, 1, 0});
-            vertices.push_back({x + 32, y + 32, 0.5f, color, 1, 1});
-        }
-    }
-
-    ~Scene() {
-        texture.reset();
-        delete graphics;
-        delete cConfig::InstancePointer();
-        host.reset();
-    }
-};
-
-// Made at first use and closed by main, while the singleton list still exists.
-std::unique_ptr<Scene> g_scene;
-
-Scene& TheScene() {
-    if (!g_scene) {
-        g_scene = std::make_unique<Scene>();
-        if (!g_scene->Open()) std::fprintf(stderr, "no OpenGL 3.3 context for the benchmark\n");
-    }
-    return *g_scene;
+    return vertices;
 }
 
-void BM_QuadFrameThroughDevice(benchmark::State& state) {
-    Scene& scene = TheScene();
-    if (!scene.graphics || !scene.graphics->GetDevice()) {
-        state.SkipWithError("no device");
-        return;
+std::vector<Matrix> ObjectWorlds() {
+    std::vector<Matrix> worlds(kQuads);
+    for (int quad = 0; quad < kQuads; ++quad) {
+        MakeTranslationMatrix(worlds[quad],
+                              {graphics_bench::QuadX(quad), graphics_bench::QuadY(quad), 0.0f});
     }
-    cGraphics& graphics = *scene.graphics;
-    platform::RenderDevice& device = *graphics.GetDevice();
-    platform::gl::ForgetGlState(device);
-    cVertexBuffer buffer(0x142);
-    buffer.SetDynamic(true);
-    float projection[16] = {
-        2.0f / kWidth, 0, 0, 0, 0, -2.0f / kHeight, 0, 0, 0, 0, 1, 0, -1, 1, 0, 1};
-    for (auto _ : state) {
-        graphics.BeginFrame();
-        device.SetTransform(platform::TransformType::Projection, projection);
-        graphics.EnableDepth(false);  // as text and particles draw
-        buffer.SetVertices(scene.vertices.data(), static_cast<unsigned>(scene.vertices.size()));
-        device.SetTexture(0, scene.texture);
-        buffer.Select();
-        graphics.GetQuadIndexBuffer().Select();
-        graphics.DrawIndexedTriangles(static_cast<int>(buffer.GetUsed()), kQuads * 2);
-        device.EndScene();
-        device.Present();
-    }
-    state.counters["quads"] = kQuads;
+    return worlds;
 }
 
-void BM_QuadFrameMinimalGl(benchmark::State& state) {
-    Scene& scene = TheScene();
-    if (!scene.graphics || !scene.graphics->GetDevice()) {
-        state.SkipWithError("no device");
+// The frame's start as the game makes it, with the pixel projection and depth off (as text,
+// particles and sprites draw).
+void BeginFrame(Fixture& fixture) {
+    fixture.graphics().BeginFrame();
+    fixture.device().SetTransform(platform::TransformType::Projection,
+                                  fixture.PixelProjection());
+    fixture.graphics().EnableDepth(false);
+}
+
+// Runs `ours` against the minimal loop's `baseline`, or skips without a GL context.
+template <typename Ours, typename Baseline>
+void Compare(benchmark::State& state, const char* counter, Ours&& ours, Baseline&& baseline) {
+    Fixture* fixture = Fixture::Get();
+    if (fixture == nullptr) {
+        state.SkipWithError("no OpenGL 3.3 context");
         return;
     }
-    platform::gl::ReferenceQuads reference(kQuads, scene.pixels.data(), kTextureSize, kTextureSize);
+    ReferenceQuads reference(kQuads, fixture->pixels().data(), graphics_bench::kTextureSize,
+                             graphics_bench::kTextureSize);
     if (!reference.ok()) {
         state.SkipWithError("reference program failed");
         return;
     }
-    for (auto _ : state) {
-        reference.DrawFrame(scene.vertices.data(), kWidth, kHeight, scene.host->GetNativeWindow());
-    }
-    platform::gl::ForgetGlState(*scene.graphics->GetDevice());
-    state.counters["quads"] = kQuads;
+    platform::gl::ForgetGlState(fixture->device());
+    graphics_bench::CompareFrames(
+        state, counter, [&] { ours(*fixture); }, [&] { baseline(reference, *fixture); },
+        [&] { platform::gl::ForgetGlState(fixture->device()); });
 }
 
-BENCHMARK(BM_QuadFrameThroughDevice)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_QuadFrameMinimalGl)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+void BM_QuadFrame(benchmark::State& state) {
+    const std::vector<QuadVertex> vertices = FrameQuads();
+    cVertexBuffer buffer(0x142);
+    buffer.SetDynamic(true);
+    auto ours = [&](Fixture& fixture) {
+        cGraphics& graphics = fixture.graphics();
+        BeginFrame(fixture);
+        buffer.SetVertices(vertices.data(), static_cast<unsigned>(vertices.size()));
+        fixture.device().SetTexture(0, fixture.texture());
+        buffer.Select();
+        graphics.GetQuadIndexBuffer().Select();
+        graphics.DrawIndexedTriangles(static_cast<int>(buffer.GetUsed()), kQuads * 2);
+        fixture.EndFrame();
+    };
+    auto baseline = [&](ReferenceQuads& reference, Fixture& fixture) {
+        reference.DrawFrame(vertices.data(), graphics_bench::kWidth, graphics_bench::kHeight,
+                            fixture.window());
+    };
+    Compare(state, "quad_frame_ratio", ours, baseline);
+}
 
-// Keeps each run's time per frame so the ratio can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const double ours = m_times["BM_QuadFrameThroughDevice/min_time:2.000"];
-        const double minimal = m_times["BM_QuadFrameMinimalGl/min_time:2.000"];
-        if (ours > 0 && minimal > 0) std::printf("quad_frame_ratio = %.3f\n", ours / minimal);
-    }
+void BM_ObjectFrame(benchmark::State& state) {
+    std::vector<QuadVertex> corners;
+    graphics_bench::AppendQuad(corners, 0, 0, kObjectColor);
+    // The two triangles of the quad, as a sprite's own buffer holds them.
+    const QuadVertex triangles[6] = {corners[0], corners[1], corners[2],
+                                     corners[2], corners[3], corners[0]};
+    cVertexBuffer sprite(0x142);
+    sprite.SetVertices(triangles, 6);
+    const std::vector<Matrix> worlds = ObjectWorlds();
+    auto ours = [&](Fixture& fixture) {
+        cGraphics& graphics = fixture.graphics();
+        BeginFrame(fixture);
+        for (const Matrix& world : worlds) {
+            graphics.SetWorldMatrix(world);
+            fixture.device().SetTexture(0, fixture.texture());
+            sprite.Select();
+            graphics.DrawTriangles(0, 2);
+        }
+        graphics.SetWorldMatrix(kIdentityMatrix);
+        fixture.EndFrame();
+    };
+    auto baseline = [&](ReferenceQuads& reference, Fixture& fixture) {
+        reference.DrawObjects(corners.data(), &worlds[0]._11, kQuads, graphics_bench::kWidth,
+                              graphics_bench::kHeight, fixture.window());
+    };
+    Compare(state, "object_frame_ratio", ours, baseline);
+}
 
-private:
-    std::map<std::string, double> m_times;
-};
+BENCHMARK(BM_QuadFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ObjectFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    g_scene.reset();
+    Fixture::Close();
     return 0;
 }

@@ -17,7 +17,7 @@ add_library(deps::vorbisfile ALIAS PkgConfig::VORBISFILE)
 add_library(deps::vorbisenc ALIAS PkgConfig::VORBISENC)
 add_library(deps::zlib ALIAS ZLIB::ZLIB)
 
-# stb ships headers only; one translation unit of the platform layer holds the implementations.
+# stb ships headers only; the image codec of the graphics layer holds the implementations.
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
 add_library(deps_stb INTERFACE)
 target_include_directories(deps_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})

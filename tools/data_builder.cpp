@@ -12,6 +12,7 @@
 #include "core/resources/resource_manager.h"
 #include "core/singleton.h"
 #include "core/text/text_resource.h"
+#include "graphics/graphics.h"
 #include "platform/native_path.h"
 #include "scene/scene_manager.h"
 #include "scene/scene_resource_types.h"
@@ -44,6 +45,7 @@ bool WritePacks(const fs::path& output, const fs::path& packs) {
     RegisterTextResourceType();
     RegisterEngineSceneTypes(cSceneManager::Instance()->GetTypeTable());
     RegisterSceneResourceTypes();
+    RegisterGraphicsResourceTypes();
     cResourceManager* manager = cResourceManager::Instance();
     std::error_code error;
     fs::create_directories(packs, error);

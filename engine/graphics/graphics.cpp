@@ -62,11 +62,8 @@ void cGraphics::SetRenderSystem(std::unique_ptr<platform::RenderSystem> system) 
 bool cGraphics::Create(const DisplaySettings& settings) {
     if (!m_system) m_system = platform::CreateRenderSystem();
     if (!m_system) LOG_FATAL("Direct3D creation failed");
-    if (m_window) {
-        m_window->SetWindowMode(settings.x, settings.y, settings.width, settings.height,
-                                !settings.windowed);
-    }
-    // The device starts windowed; the requested mode comes with the reset below.
+    // The device starts windowed; the requested mode, and the window's, come with the reset
+    // below, so the window changes mode once.
     DisplaySettings windowed = settings;
     windowed.windowed = true;
     const platform::PresentParams params = FillPresentParameters(windowed);
@@ -108,18 +105,24 @@ void cGraphics::FillQuadIndices() {
 platform::PresentParams cGraphics::FillPresentParameters(const DisplaySettings& settings) {
     const DisplaySettings mode = ChooseDisplayMode(settings, *m_system);
     void* native = m_window ? m_window->GetNativeWindow() : nullptr;
-    const platform::PresentParams params = MakePresentParams(mode, native);
-    if (m_window) m_window->SetWindowMode(mode.x, mode.y, mode.width, mode.height, !mode.windowed);
-    return params;
+    return MakePresentParams(mode, native);
 }
 
 bool cGraphics::Reset(const DisplaySettings& settings) {
     if (!m_device) return false;
+    // Builder threads make no default-pool resource until the reset notices are through.
+    const auto resources = GraphicsObjectList::ResourceLock();
     m_inUse = settings;
     GraphicsObjectList::NotifyLost();
     // Released, and forgotten: a failed reset must not leave them to be used.
     KeepSurfaces(nullptr, nullptr);
     m_params = FillPresentParameters(settings);
+    // The one place the window changes mode: full screen covers the desktop at its own video
+    // mode, and the device scales the back buffer of the chosen size onto it.
+    if (m_window) {
+        m_window->SetWindowMode(settings.x, settings.y, m_params.width, m_params.height,
+                                !m_params.windowed);
+    }
     const platform::RenderResult result = m_device->Reset(m_params);
     if (result != platform::RenderResult::Ok) {
         LOG_ERROR("Reset error: %x\n", static_cast<unsigned>(result));
@@ -132,6 +135,7 @@ bool cGraphics::Reset(const DisplaySettings& settings) {
     UpdateViewport();
     KeepSurfaces(m_device->GetRenderTarget(), m_device->GetDepthStencilSurface());
     GraphicsObjectList::NotifyReset();
+    PublishCursorMapping();
     return true;
 }
 

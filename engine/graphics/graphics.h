@@ -20,6 +20,8 @@
 #include "graphics/math/matrix.h"
 #include "platform/render_device.h"
 
+class cTexture;
+
 class cGraphics : public cDirectXGraphicsObject,
                   public Singletone<cGraphics>,
                   public cCameraTarget {
@@ -56,10 +58,15 @@ public:
     // A texture level becomes render target 0; null restores the back buffer and the
     // pillarbox viewport with it.
     void SetRenderTarget(const std::shared_ptr<platform::DeviceSurface>& target);
+    // Level 0 of the texture becomes render target 0; null restores the back buffer.
+    void SetRenderTarget(cTexture* texture);
     BoundingBox GetViewportBox() const;
     void SetClipRect(bool on, const BoundingBox& box) override;
     void SetScreenRect(int x, int y, int width, int height);
     void UpdateViewport();
+    // The part of the window that shows the logical screen: the viewport carried through the
+    // device's scaling and bars onto the window, in window coordinates.
+    platform::WindowArea GetScreenAreaInWindow() const;
 
     // cCameraTarget.
     void ApplyViewport() override;
@@ -96,6 +103,9 @@ private:
     platform::PresentParams FillPresentParameters(const DisplaySettings& settings);
     void FillQuadIndices();
     void SetStageZeroTextureTimesDiffuse();
+    // Tells the input manager how window positions map to the logical screen, when that or the
+    // input manager changed since it was last told.
+    void PublishCursorMapping();
     void KeepSurfaces(std::shared_ptr<platform::DeviceSurface> backBuffer,
                       std::shared_ptr<platform::DeviceSurface> depth);
 
@@ -124,7 +134,13 @@ private:
     Matrix m_worldViewProjection = kIdentityMatrix;
     Matrix m_lastView = kIdentityMatrix;
     std::array<bool, kStageCount> m_stageInUse{};
+    const void* m_mappedInput = nullptr;
+    platform::WindowArea m_cursorArea;
 };
 
 // The device of the graphics singleton, or null before Create (any thread).
 platform::RenderDevice* GraphicsDevice();
+
+// Registers the resource types of the graphics classes (textures and effects) and their file
+// extensions with the resource manager; a start-up step, before any group is loaded.
+void RegisterGraphicsResourceTypes();

@@ -1,8 +1,12 @@
 // The per-frame part of the graphics device: frame start, clears, draws, depth, render target,
 // viewport and clip rectangle, and what cameras set through it.
+#include <cmath>
+
+#include "core/input/input_manager.h"
 #include "core/log.h"
 #include "graphics/graphics.h"
 #include "graphics/math/math_helpers.h"
+#include "graphics/texture.h"
 
 using platform::RenderState;
 using platform::StageState;
@@ -10,6 +14,7 @@ using platform::StageState;
 void cGraphics::BeginFrame() {
     platform::RenderDevice* device = m_device.get();
     if (device == nullptr) return;
+    PublishCursorMapping();
     m_camera = nullptr;
     m_triangles = 0;
     if (m_pillarbox) {
@@ -55,6 +60,16 @@ void cGraphics::SetWorldMatrix(const Matrix& m) {
 }
 
 void cGraphics::SetStageZeroTextureTimesDiffuse() {
+    // The common draw finds the combination in place and sets nothing.
+    const platform::RenderStateBlock& states = m_device->States();
+    if (states.Get(0, StageState::ColorOp) == platform::kTopModulate &&
+        states.Get(0, StageState::ColorArg1) == platform::kTaTexture &&
+        states.Get(0, StageState::ColorArg2) == platform::kTaDiffuse &&
+        states.Get(0, StageState::AlphaOp) == platform::kTopModulate &&
+        states.Get(0, StageState::AlphaArg1) == platform::kTaTexture &&
+        states.Get(0, StageState::AlphaArg2) == platform::kTaDiffuse) {
+        return;
+    }
     m_device->SetTextureStageState(0, StageState::ColorOp, platform::kTopModulate);
     m_device->SetTextureStageState(0, StageState::ColorArg1, platform::kTaTexture);
     m_device->SetTextureStageState(0, StageState::ColorArg2, platform::kTaDiffuse);
@@ -100,6 +115,14 @@ void cGraphics::SetRenderTarget(const std::shared_ptr<platform::DeviceSurface>& 
     // Setting a target resets the viewport to the whole of it; the back buffer keeps its
     // pillarbox viewport.
     m_device->SetViewport(m_viewport);
+}
+
+void cGraphics::SetRenderTarget(cTexture* texture) {
+    if (texture == nullptr) {
+        SetRenderTarget(std::shared_ptr<platform::DeviceSurface>());
+        return;
+    }
+    texture->SetRenderTarget();
 }
 
 BoundingBox cGraphics::GetViewportBox() const {
@@ -168,4 +191,28 @@ bool cGraphics::IsStageInUse(int stage) const {
 
 void cGraphics::SetStageInUse(int stage, bool inUse) {
     if (stage >= 0 && stage < kStageCount) m_stageInUse[stage] = inUse;
+}
+
+platform::WindowArea cGraphics::GetScreenAreaInWindow() const {
+    platform::WindowArea screen;
+    if (!m_device || m_params.width <= 0 || m_params.height <= 0) return screen;
+    const platform::WindowArea area = m_device->PresentArea();
+    const double scaleX = static_cast<double>(area.width) / m_params.width;
+    const double scaleY = static_cast<double>(area.height) / m_params.height;
+    screen.x = area.x + static_cast<int>(std::lround(m_viewport.x * scaleX));
+    screen.y = area.y + static_cast<int>(std::lround(m_viewport.y * scaleY));
+    screen.width = static_cast<int>(std::lround(m_viewport.width * scaleX));
+    screen.height = static_cast<int>(std::lround(m_viewport.height * scaleY));
+    return screen;
+}
+
+void cGraphics::PublishCursorMapping() {
+    cInputManager* input = cInputManager::InstancePointer();
+    if (input == nullptr || m_screenRect.width <= 0 || m_screenRect.height <= 0) return;
+    const platform::WindowArea area = GetScreenAreaInWindow();
+    if (input == m_mappedInput && area == m_cursorArea) return;
+    input->SetCursorMapping(area.x, area.y, area.width, area.height, m_screenRect.width,
+                            m_screenRect.height);
+    m_mappedInput = input;
+    m_cursorArea = area;
 }

@@ -52,6 +52,14 @@ void GraphicsObjectList::Walk(void (cDirectXGraphicsObject::*method)()) {
     }
 }
 
+std::unique_lock<std::recursive_mutex> GraphicsObjectList::ResourceLock() {
+    return std::unique_lock<std::recursive_mutex>(Mutex());
+}
+
+std::unique_lock<std::recursive_mutex> GraphicsObjectList::ResourceLock(std::try_to_lock_t) {
+    return std::unique_lock<std::recursive_mutex>(Mutex(), std::try_to_lock);
+}
+
 void GraphicsObjectList::NotifyLost() {
     Walk(&cDirectXGraphicsObject::OnLostDevice);
 }

@@ -1,6 +1,9 @@
 // Objects that hold device resources derive from cDirectXGraphicsObject. Those whose resources a
 // device reset destroys join the device-loss list and are told before and after every reset.
-// The list is locked: builder threads join and leave it while the main thread may walk it.
+// The list is locked: builder threads join and leave it while the main thread may walk it. The
+// same lock is the resource lock: a device reset holds it from the loss notice to the reset
+// notice, and every making or filling of a default-pool resource holds it too, so a builder
+// thread never makes one between the release and the reset. Take it before any object's own lock.
 #pragma once
 
 #include <functional>
@@ -34,6 +37,8 @@ public:
     // so an object cannot be deleted on another thread while it is being told.
     static void NotifyLost();
     static void NotifyReset();
+    static std::unique_lock<std::recursive_mutex> ResourceLock();
+    static std::unique_lock<std::recursive_mutex> ResourceLock(std::try_to_lock_t);
 
 private:
     static void Walk(void (cDirectXGraphicsObject::*method)());

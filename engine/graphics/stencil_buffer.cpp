@@ -4,6 +4,7 @@
 #include "platform/render_device.h"
 
 cStencilBuffer::cStencilBuffer() {
+    const auto resources = GraphicsObjectList::ResourceLock();
     CreateLikeDeviceSurface();
     GraphicsObjectList::Join(this);
 }

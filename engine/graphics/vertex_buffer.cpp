@@ -20,6 +20,7 @@ cVertexBuffer::~cVertexBuffer() {
 }
 
 void cVertexBuffer::SetFormat(uint32_t fvf) {
+    const auto resources = GraphicsObjectList::ResourceLock();
     std::lock_guard<std::recursive_mutex> guard(m_mutex);
     if (fvf == m_fvf) return;
     m_stride = platform::VertexSize(fvf);
@@ -28,6 +29,7 @@ void cVertexBuffer::SetFormat(uint32_t fvf) {
 }
 
 void cVertexBuffer::SetDynamic(bool dynamic) {
+    const auto resources = GraphicsObjectList::ResourceLock();
     if (dynamic == m_dynamic) return;
     if (dynamic) {
         GraphicsObjectList::Join(this);
@@ -40,6 +42,7 @@ void cVertexBuffer::SetDynamic(bool dynamic) {
 }
 
 void cVertexBuffer::SetCapacity(unsigned n) {
+    const auto resources = GraphicsObjectList::ResourceLock();
     std::lock_guard<std::recursive_mutex> guard(m_mutex);
     if (n == m_capacity) return;
     Reallocate(n, true);
@@ -61,6 +64,7 @@ void cVertexBuffer::Reallocate(unsigned n, bool keep) {
 }
 
 void cVertexBuffer::Resize(unsigned n) {
+    const auto resources = GraphicsObjectList::ResourceLock();
     std::lock_guard<std::recursive_mutex> guard(m_mutex);
     if (n == m_used) return;
     if (m_capacity < n) SetCapacity(Grown(n));
@@ -68,6 +72,7 @@ void cVertexBuffer::Resize(unsigned n) {
 }
 
 void* cVertexBuffer::Lock(unsigned first, unsigned count, bool keep) {
+    auto resources = GraphicsObjectList::ResourceLock();
     std::unique_lock<std::recursive_mutex> guard(m_mutex);
     if (first >= m_used || !m_buffer || m_locked) return nullptr;
     if (count == 0) count = m_used;
@@ -76,7 +81,11 @@ void* cVertexBuffer::Lock(unsigned first, unsigned count, bool keep) {
     const uint32_t flags = m_dynamic && !keep ? platform::kLockDiscard : platform::kLockNone;
     void* data = m_buffer->Lock(first * m_stride, count * m_stride, flags);
     m_locked = data != nullptr;
-    if (m_locked) guard.release();  // held until Unlock
+    if (m_locked) {
+        // Both held until Unlock.
+        m_resourceHold = std::move(resources);
+        guard.release();
+    }
     return data;
 }
 
@@ -86,11 +95,13 @@ void cVertexBuffer::Unlock() {
     if (!m_locked) return;
     m_buffer->Unlock();
     m_locked = false;
+    const auto resources = std::move(m_resourceHold);
     m_mutex.unlock();  // the hold taken by Lock
 }
 
 void cVertexBuffer::Append(const void* data, unsigned n) {
     if (n == 0) return;
+    const auto resources = GraphicsObjectList::ResourceLock();
     std::lock_guard<std::recursive_mutex> guard(m_mutex);
     const unsigned first = m_used;
     Resize(m_used + n);
@@ -101,12 +112,14 @@ void cVertexBuffer::Append(const void* data, unsigned n) {
 }
 
 void cVertexBuffer::SetVertices(const void* data, unsigned n) {
+    const auto resources = GraphicsObjectList::ResourceLock();
     std::lock_guard<std::recursive_mutex> guard(m_mutex);
     m_used = 0;
     Append(data, n);
 }
 
 void cVertexBuffer::Overwrite(const void* data, unsigned n) {
+    const auto resources = GraphicsObjectList::ResourceLock();
     std::lock_guard<std::recursive_mutex> guard(m_mutex);
     const unsigned count = std::min(n, m_used);
     if (count == 0) return;

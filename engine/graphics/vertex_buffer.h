@@ -69,7 +69,9 @@ private:
     uint32_t m_fvf = 0;
     bool m_dynamic = false;
     bool m_locked = false;
-    // Held by every call that touches the buffer, and from Lock to Unlock. Never held while
-    // joining or leaving the device-loss list (whose walk takes it the other way round).
+    // Held by every call that touches the buffer, and from Lock to Unlock. Calls that may make
+    // or fill the buffer take the device-loss list's resource lock before it (a reset's walk
+    // takes them in that order), so a reset never sees a buffer made half-way through it.
     mutable std::recursive_mutex m_mutex;
+    std::unique_lock<std::recursive_mutex> m_resourceHold;  // from Lock to Unlock
 };

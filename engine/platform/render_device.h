@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/render_effect.h"
 #include "platform/render_resources.h"
 #include "platform/render_states.h"
 #include "platform/render_types.h"
@@ -28,6 +29,8 @@ public:
     virtual RenderResult Reset(const PresentParams& params) = 0;
     virtual DeviceCaps Caps() const = 0;
     virtual const PresentParams& Params() const = 0;
+    // Where the back buffer shows in the window (scaled, with bars, when their sizes differ).
+    virtual WindowArea PresentArea() = 0;
 
     // Resources.
     virtual std::shared_ptr<DeviceBuffer> CreateVertexBuffer(uint32_t bytes, uint32_t usage,
@@ -40,6 +43,17 @@ public:
                                                                      SurfaceFormat format,
                                                                      int multiSample,
                                                                      int quality) = 0;
+
+    // Effects. Created on any thread from their sources; the other calls belong to the main
+    // thread. BeginEffect compiles the effect at its first use and gives its pass count, 0 when
+    // it cannot be used (the reason is logged once). While a pass is on, draws run its program
+    // with the effect's parameter values instead of the stage states.
+    virtual std::shared_ptr<DeviceEffect> CreateEffect(std::vector<EffectPassSource> passes) = 0;
+    virtual int BeginEffect(const std::shared_ptr<DeviceEffect>& effect) = 0;
+    // False, with nothing changed, when the begun effect has no such pass.
+    virtual bool BeginEffectPass(int pass) = 0;
+    // Back to the stage states.
+    virtual void EndEffect() = 0;
 
     // Surfaces. Setting a render target resets the viewport to the whole target.
     virtual std::shared_ptr<DeviceSurface> GetRenderTarget() = 0;

@@ -36,12 +36,6 @@ Viewport RenderDeviceBase::FullViewport(const SurfaceDesc& desc) const {
     return viewport;
 }
 
-void RenderDeviceBase::AdoptBackBufferSize(int width, int height) {
-    m_params.width = width;
-    m_params.height = height;
-    MakeOwnSurfaces();
-}
-
 RenderResult RenderDeviceBase::Reset(const PresentParams& params) {
     if (params.width <= 0 || params.height <= 0) return RenderResult::InvalidCall;
     // The device's own bindings do not keep a resource from being released.
@@ -50,6 +44,7 @@ RenderResult RenderDeviceBase::Reset(const PresentParams& params) {
     m_indices.reset();
     m_renderTarget = m_backBuffer;
     m_depthStencil = m_ownDepth;
+    ForgetEffect();
     const int live = LiveDefaultPoolResources();
     if (live > 0) {
         Log(LogLevel::Error, "device reset with %d default-pool resources alive", live);
@@ -119,6 +114,32 @@ std::shared_ptr<DeviceSurface> RenderDeviceBase::CreateDepthStencilSurface(int w
     auto surface = std::make_shared<DeviceSurface>(SurfaceKind::DepthStencil, desc);
     Track(surface, Pool::Default);
     return surface;
+}
+
+std::shared_ptr<DeviceEffect> RenderDeviceBase::CreateEffect(std::vector<EffectPassSource> passes) {
+    return std::make_shared<DeviceEffect>(std::move(passes));
+}
+
+int RenderDeviceBase::BeginEffect(const std::shared_ptr<DeviceEffect>& effect) {
+    ForgetEffect();
+    if (!effect || effect->PassCount() == 0 || !PrepareEffect(*effect)) return 0;
+    m_effect = effect;
+    return effect->PassCount();
+}
+
+bool RenderDeviceBase::BeginEffectPass(int pass) {
+    if (!m_effect || pass < 0 || pass >= m_effect->PassCount()) return false;
+    m_effectPass = pass;
+    return true;
+}
+
+void RenderDeviceBase::EndEffect() {
+    ForgetEffect();
+}
+
+void RenderDeviceBase::ForgetEffect() {
+    m_effect.reset();
+    m_effectPass = -1;
 }
 
 RenderResult RenderDeviceBase::SetRenderTarget(const std::shared_ptr<DeviceSurface>& surface) {

@@ -20,6 +20,7 @@ public:
     RenderResult Reset(const PresentParams& params) override;
     DeviceCaps Caps() const override { return DeviceCaps{8192, 8192}; }
     const PresentParams& Params() const override { return m_params; }
+    WindowArea PresentArea() override { return WindowArea{0, 0, m_params.width, m_params.height}; }
 
     std::shared_ptr<DeviceBuffer> CreateVertexBuffer(uint32_t bytes, uint32_t usage, uint32_t fvf,
                                                      Pool pool) override;
@@ -30,6 +31,11 @@ public:
     std::shared_ptr<DeviceSurface> CreateDepthStencilSurface(int width, int height,
                                                              SurfaceFormat format, int multiSample,
                                                              int quality) override;
+
+    std::shared_ptr<DeviceEffect> CreateEffect(std::vector<EffectPassSource> passes) override;
+    int BeginEffect(const std::shared_ptr<DeviceEffect>& effect) override;
+    bool BeginEffectPass(int pass) override;
+    void EndEffect() override;
 
     std::shared_ptr<DeviceSurface> GetRenderTarget() override { return m_renderTarget; }
     std::shared_ptr<DeviceSurface> GetDepthStencilSurface() override { return m_depthStencil; }
@@ -60,14 +66,18 @@ protected:
     RenderResult ValidateDraw(uint32_t startVertex, uint32_t vertexCount) const;
     RenderResult ValidateIndexedDraw(int baseVertex, uint32_t numVertices, uint32_t startIndex,
                                      uint32_t indexCount) const;
+    // The backend's check at an effect's first use; false when it cannot be used.
+    virtual bool PrepareEffect(DeviceEffect&) { return true; }
+    // The effect of the pass in use, or null for the stage states.
+    DeviceEffect* ActiveEffect() const { return m_effectPass >= 0 ? m_effect.get() : nullptr; }
+    int ActiveEffectPass() const { return m_effectPass; }
+
     // Called by Reset after the common state is back to its defaults.
     virtual RenderResult ResetBackend(const PresentParams& params) = 0;
 
     bool IsLost() const { return m_status != RenderResult::Ok; }
     void SetStatus(RenderResult status) { m_status = status; }
     Viewport FullViewport(const SurfaceDesc& desc) const;
-    // The back buffer turned out to have another size: the own surfaces and the viewport follow.
-    void AdoptBackBufferSize(int width, int height);
 
     PresentParams m_params;
     RenderStateBlock m_states;
@@ -79,9 +89,12 @@ protected:
     Viewport m_viewport;
     std::shared_ptr<DeviceSurface> m_backBuffer, m_ownDepth;
     std::shared_ptr<DeviceSurface> m_renderTarget, m_depthStencil;
+    std::shared_ptr<DeviceEffect> m_effect;
+    int m_effectPass = -1;
 
 private:
     void MakeOwnSurfaces();
+    void ForgetEffect();
     void Track(std::weak_ptr<void> resource, Pool pool);
 
     RenderResult m_status = RenderResult::Ok;

@@ -132,6 +132,7 @@ bool RenderStateBlock::SetRenderState(RenderState state, uint32_t value) {
         Log(LogLevel::Warning, "render state %d: value %u ignored", static_cast<int>(state), value);
         return false;
     }
+    if (m_render[static_cast<int>(state)] == value) return true;
     m_render[static_cast<int>(state)] = value;
     switch (state) {
         case RenderState::TextureFactor:
@@ -159,6 +160,7 @@ bool RenderStateBlock::SetStageState(int stage, StageState state, uint32_t value
             static_cast<int>(state), value);
         return false;
     }
+    if (m_stage[stage][static_cast<int>(state)] == value) return true;
     m_stage[stage][static_cast<int>(state)] = value;
     m_keyStale = true;
     m_dirty |= kDirtyKey;
@@ -174,6 +176,7 @@ bool RenderStateBlock::SetSamplerState(int sampler, SamplerState state, uint32_t
             static_cast<int>(state), value);
         return false;
     }
+    if (m_sampler[sampler][static_cast<int>(state)] == value) return true;
     m_sampler[sampler][static_cast<int>(state)] = value;
     m_dirty |= kDirtySamplers;
     return true;
@@ -186,7 +189,13 @@ bool RenderStateBlock::SetTransform(TransformType type, const float matrix[16]) 
         return false;
     }
     std::memcpy(m_transform[index].data(), matrix, sizeof(float) * 16);
-    m_dirty |= kDirtyTransforms;
+    if (type == TransformType::World) {
+        m_dirty |= kDirtyWorld;
+    } else if (index >= static_cast<int>(TransformType::Texture0)) {
+        m_dirty |= kDirtyTextureMatrices;
+    } else {
+        m_dirty |= kDirtyTransforms;
+    }
     return true;
 }
 

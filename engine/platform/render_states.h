@@ -34,15 +34,18 @@ struct PipelineKeyHash {
     size_t operator()(const PipelineKey& key) const;
 };
 
-// What changed since the backend last looked; it clears the bits it has applied.
+// What changed since the backend last looked; it clears the bits it has applied. Setting a
+// state to the value it holds changes nothing, so callers may set states on every draw.
 enum : uint32_t {
     kDirtyKey = 1,
-    kDirtyTransforms = 2,
+    kDirtyTransforms = 2,  // view and projection
     kDirtyTextureFactor = 4,
     kDirtyClipPlanes = 8,
     kDirtyFixedStates = 16,  // depth, blend, cull
     kDirtySamplers = 32,
-    kDirtyAll = 63,
+    kDirtyWorld = 64,
+    kDirtyTextureMatrices = 128,
+    kDirtyAll = 255,
 };
 
 class RenderStateBlock {

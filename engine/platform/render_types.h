@@ -128,6 +128,12 @@ struct Viewport {
     bool operator==(const Viewport&) const = default;
 };
 
+// A rectangle of the window in its own coordinates (x to the right, y down from the top left).
+struct WindowArea {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const WindowArea&) const = default;
+};
+
 struct DisplayMode {
     int width = 0, height = 0, refreshRate = 0;
     SurfaceFormat format = SurfaceFormat::Unknown;

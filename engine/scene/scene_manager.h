@@ -60,8 +60,8 @@ public:
     void Update(float dt);
     // Collects, sorts and draws the tree.
     void Draw();
-    // Where cameras are applied; the graphics device sets itself. Without one, objects are
-    // drawn and cameras are not applied.
+    // Where cameras are applied; the start-up connects the graphics device (StartScene).
+    // Without one, objects are drawn and cameras are not applied.
     void SetCameraTarget(cCameraTarget* target) { m_cameraTarget = target; }
 
     // Scene types by registration order; compiled scene files store the index. Empty until

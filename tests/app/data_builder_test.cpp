@@ -15,6 +15,9 @@
 #include "scene/scene_resource.h"
 #include "scene/scene_resource_types.h"
 #include "scene/scene_types.h"
+#include "graphics/effect_file.h"
+#include "graphics/image/image.h"
+#include "graphics/texture_resource.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -96,6 +99,33 @@ TEST_F(DataBuilderTest, PacksHoldWhatTheFoldersHold) {
         }
     }
     EXPECT_GE(scenes, 2);
+}
+
+TEST_F(DataBuilderTest, EveryTextureDecodesAndTheEffectReads) {
+    const std::vector<std::string> names = {
+        "data/textures/bg_courtyard.jpg", "splash/textures/splash.jpg",
+        "data/textures/keeper_figure.bmp", "data/textures/cell_64.tga",
+        "data/textures/sparkle.dds",       "data/textures/btn_hint.png"};
+    for (const std::string& name : names) {
+        const std::string bytes = m_dir.Read("game/" + name);
+        Image image;
+        std::string error;
+        EXPECT_TRUE(DecodeImage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()},
+                                image, error))
+            << name << ": " << error;
+    }
+    const std::string aimg = m_dir.Read("game/data/textures/lantern_light.aimg");
+    AlphaImageParts parts;
+    std::string error;
+    ASSERT_TRUE(SplitAlphaImage({reinterpret_cast<const uint8_t*>(aimg.data()), aimg.size()}, parts,
+                                error));
+    EXPECT_FALSE(parts.colour.empty());
+    EXPECT_FALSE(parts.mask.empty());
+    const std::string fx = m_dir.Read("game/data/effects/paper_tint.fx");
+    std::vector<platform::EffectPassSource> passes;
+    EXPECT_TRUE(ParseEffectFile({reinterpret_cast<const uint8_t*>(fx.data()), fx.size()}, passes,
+                                error))
+        << error;
 }
 
 }  // namespace

@@ -259,4 +259,28 @@ TEST(InputManagerWiring, TheWindowsEventsAndActivationReachTheManagerUntilItGoes
     app->SetClock(nullptr);
 }
 
+// Before any mouse event, and after the application was inactive, the cursor is where the
+// window says it is, not (0,0) or where the last event left it.
+TEST(InputManagerWiring, TheCursorStartsAndResumesWhereTheWindowSaysItIs) {
+    cWin32Application* app = cWin32Application::Instance();
+    testing_support::FakeEventSource events;
+    app->SetEventSource(&events);
+    events.cursor = std::make_pair(960, 540);
+    auto input = std::make_unique<cInputManager>();
+    input->SetCursorMapping(240, 0, 1440, 1080, 1024, 768);
+    ASSERT_TRUE(input->Init(false));
+    input->Update(0.0f);
+    EXPECT_FLOAT_EQ(input->GetMousePosition().x, 512.0f);
+    EXPECT_FLOAT_EQ(input->GetMousePosition().y, 384.0f);
+
+    input->OnActivate(false);
+    events.cursor = std::make_pair(240, 1080);
+    input->OnActivate(true);
+    input->Update(0.0f);
+    EXPECT_FLOAT_EQ(input->GetMousePosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(input->GetMousePosition().y, 768.0f);
+    input.reset();
+    app->SetEventSource(nullptr);
+}
+
 }  // namespace

@@ -185,25 +185,49 @@ TEST_F(BufferTest, SelectBindsStreamAndFormat) {
                 ::testing::ElementsAre("SetStreamSource(buffer, 0, 36)", "SetFVF(0x152)"));
 }
 
-// Builder threads join and leave the loss list while the main thread resets: the list stays
-// consistent and every object that joined has left at the end.
-TEST_F(BufferTest, LossListSurvivesBuildersDuringResets) {
+// Builder threads join and leave the loss list and make default-pool buffers while the main
+// thread resets: every reset succeeds (no buffer is made between the release and the reset),
+// the list stays consistent and every object that joined has left at the end. The resets go on
+// until the builder has made buffers during them, however the two threads are scheduled.
+TEST_F(BufferTest, ResetsSucceedWhileBuildersMakeDefaultPoolBuffers) {
+    constexpr int kOverlap = 300;
     const size_t before = GraphicsObjectList::Size();
     std::atomic<bool> stop{false};
+    std::atomic<int> built{0};
     std::thread builder([&] {
         while (!stop.load()) {
             cVertexBuffer buffer(0x142);
             buffer.SetDynamic(true);
             const auto vertices = Vertices(8, 0);
             buffer.SetVertices(vertices.data(), 8);
+            ++built;
         }
     });
-    for (int i = 0; i < 50; ++i)
-        m_fixture.graphics().Reset(m_fixture.graphics().GetSettingsInUse());
+    int resets = 0, failed = 0;
+    const int builtAtStart = built.load();
+    while (resets < kOverlap || built.load() - builtAtStart < kOverlap) {
+        if (!m_fixture.graphics().Reset(m_fixture.graphics().GetSettingsInUse())) ++failed;
+        ++resets;
+    }
     stop = true;
     builder.join();
+    EXPECT_EQ(failed, 0) << "of " << resets << " resets";
     EXPECT_EQ(GraphicsObjectList::Size(), before);
     EXPECT_TRUE(m_fixture.graphics().Reset(m_fixture.graphics().GetSettingsInUse()));
+}
+
+// A builder thread that wants to make a default-pool resource while the device resets waits:
+// the resource lock is held from the loss notice through the device's own reset.
+TEST_F(BufferTest, DeviceResetsUnderTheResourceLock) {
+    bool lockFree = true;
+    m_fixture.device().onReset = [&] {
+        std::thread builder(
+            [&] { lockFree = GraphicsObjectList::ResourceLock(std::try_to_lock).owns_lock(); });
+        builder.join();
+    };
+    ASSERT_TRUE(m_fixture.graphics().Reset(m_fixture.graphics().GetSettingsInUse()));
+    EXPECT_FALSE(lockFree);
+    m_fixture.device().onReset = nullptr;
 }
 
 struct OffsetCase {

@@ -10,6 +10,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
 using testing_support::GraphicsFixture;
 
 struct WindowedCase {
@@ -211,7 +212,10 @@ TEST(Graphics, FailedResetSkipsTheResetNoticesAndForgetsTheSurfaces) {
     EXPECT_THAT(log, ElementsAre("listener lost"));
     EXPECT_EQ(fixture.graphics().GetBackBuffer(), nullptr);
     EXPECT_EQ(fixture.graphics().GetDepthStencilSurface(), nullptr);
-    fixture.graphics().SetRenderTarget(nullptr);  // nothing to restore: no crash, no call
+    // Nothing to restore: no call reaches the device.
+    fixture.device().ClearCalls();
+    fixture.graphics().SetRenderTarget(nullptr);
+    EXPECT_THAT(fixture.device().CallTexts(), IsEmpty());
 
     // Reactivation retries; this time it works.
     fixture.window().Activate(true);
@@ -231,19 +235,23 @@ TEST(Graphics, ActivationResetsOnlyALostDevice) {
     EXPECT_EQ(fixture.device().ResetCount(), resets + 1);
 }
 
+// The window has one owner that sets its mode once per create or reset: a full-screen start
+// goes full screen, not full screen, windowed, full screen.
 TEST(Graphics, CreateStartsWindowedAndResetsIntoTheRequestedMode) {
     GraphicsFixture fixture;
     fixture.system().modes[platform::SurfaceFormat::X8R8G8B8] = {
         {1024, 768, 60, platform::SurfaceFormat::X8R8G8B8}};
     DisplaySettings settings;  // full screen 1024x768
     ASSERT_TRUE(fixture.graphics().Create(settings));
-    EXPECT_THAT(
-        fixture.window().modes,
-        ElementsAre("0,0 1024x768 fullscreen", "0,0 1024x768 windowed", "0,0 1024x768 fullscreen"));
+    EXPECT_THAT(fixture.window().modes, ElementsAre("0,0 1024x768 fullscreen"));
     EXPECT_THAT(fixture.device().CallsStartingWith("Reset("),
                 ElementsAre("Reset(1024, 768, fullscreen)"));
     EXPECT_FALSE(fixture.device().Params().windowed);
     EXPECT_EQ(fixture.graphics().GetScreenRect().width, 1024);
+    settings.windowed = true;
+    ASSERT_TRUE(fixture.graphics().Reset(settings));
+    EXPECT_THAT(fixture.window().modes,
+                ElementsAre("0,0 1024x768 fullscreen", "0,0 1024x768 windowed"));
 }
 
 TEST(Graphics, FatalWhenNoDeviceCanBeMade) {
@@ -304,6 +312,10 @@ TEST(Graphics, DrawsSetStageZeroAndCountTriangles) {
     EXPECT_EQ(key.Stage(0, platform::StageState::AlphaOp), platform::kTopModulate);
     EXPECT_EQ(key.Stage(0, platform::StageState::AlphaArg2), platform::kTaDiffuse);
     EXPECT_EQ(key.ActiveStages(), 1);
+    // The second draw found stage 0 set up: only the draw reached the device.
+    device.ClearCalls();
+    fixture.graphics().DrawTriangles(0, 2);
+    EXPECT_THAT(device.CallTexts(), ElementsAre("DrawPrimitive(0, 2)"));
 }
 
 TEST(Graphics, EnableDepthSetsBothStates) {

@@ -252,7 +252,8 @@ TEST_F(GlDeviceTest, ProgramsAreCachedPerStageCombination) {
 }
 
 // A builder thread refills the buffer while the main thread draws from it: every frame shows
-// one whole fill, never a mix of two.
+// one whole fill, never a mix of two. The builder waits for a draw after each fill, so draws
+// and fills interleave however the threads are scheduled.
 TEST_F(GlDeviceTest, BuilderThreadFillsWhileMainThreadDraws) {
     constexpr int kFills = 200;
     auto buffer =
@@ -261,13 +262,18 @@ TEST_F(GlDeviceTest, BuilderThreadFillsWhileMainThreadDraws) {
                 QuadVertices(0, 0, 64, 48, 0.5f, 0xff000001).data(), 6 * sizeof(ColorVertex));
     buffer->Unlock();
     std::atomic<bool> done{false};
+    std::atomic<int> draws{0};
+    int drawsDuringFills = 0;
     std::thread builder([&] {
         for (uint32_t fill = 1; fill <= kFills; ++fill) {
             const auto quad = QuadVertices(0, 0, 64, 48, 0.5f, 0xff000000u | fill);
             uint8_t* data = buffer->Lock(0, 0, kLockDiscard);
             std::memcpy(data, quad.data(), 6 * sizeof(ColorVertex));
             buffer->Unlock();
+            const int seen = draws.load();
+            while (draws.load() == seen) std::this_thread::yield();
         }
+        drawsDuringFills = draws.load();
         done = true;
     });
     device().SetStreamSource(buffer, 0, sizeof(ColorVertex));
@@ -281,12 +287,45 @@ TEST_F(GlDeviceTest, BuilderThreadFillsWhileMainThreadDraws) {
         uniform = uniform && left == right;
         ordered = ordered && left >= last;
         last = left;
+        ++draws;
     }
     builder.join();
     device().DrawPrimitive(PrimitiveType::TriangleList, 0, 2);
+    EXPECT_GE(drawsDuringFills, kFills);
     EXPECT_TRUE(uniform);
     EXPECT_TRUE(ordered);
     EXPECT_EQ(Rgb(30, 20), static_cast<uint32_t>(kFills));
+}
+
+// Drivers may hand out the names of deleted buffers and textures again: a new object under an
+// old name is bound and specified afresh, not taken for the one that died. (The Mesa driver of
+// the CI machines does not reuse names at once, so there this only checks the draws.)
+TEST_F(GlDeviceTest, NewObjectsUnderDeletedNamesAreBoundAfresh) {
+    device().SetRenderState(RenderState::ZFunc, kCmpAlways);
+    // Stage 1 samples too, so the last texture unit made active is 1.
+    device().SetTextureStageState(1, StageState::ColorOp, kTopModulate);
+    device().SetTexture(0, Texture(1, 1, {0xffff0000}));
+    device().SetTexture(1, Texture(1, 1, {0xffffffff}));
+    Draw(QuadVertices(0, 0, 64, 48, 0.5f, 0xffffffff));
+    ExpectRgb(32, 24, 0xff0000);
+    device().SetTexture(0, nullptr);
+    device().SetTexture(1, nullptr);
+    device().SetTextureStageState(1, StageState::ColorOp, kTopDisable);
+    device().SetStreamSource(nullptr, 0, 0);
+    device().BeginScene();  // the old textures and buffer are deleted here
+    // A render target takes a freed texture name, made on unit 1.
+    const auto backBuffer = device().GetRenderTarget();
+    auto target =
+        device().CreateTexture(4, 4, kUsageRenderTarget, SurfaceFormat::X8R8G8B8, Pool::Default);
+    device().SetRenderTarget(target->Level0());
+    device().Clear(kClearTarget, 0xff0000ff, 1.0f, 0);
+    device().SetRenderTarget(backBuffer);
+    float projection[16];
+    testing_support::PixelProjection(kWidth, kHeight, projection);
+    device().SetTransform(TransformType::Projection, projection);
+    device().SetTexture(0, target);
+    Draw(QuadVertices(0, 0, 64, 48, 0.5f, 0xffffffff));
+    ExpectRgb(32, 24, 0x0000ff);
 }
 
 TEST_F(GlDeviceTest, TextureChangesAfterTheFirstUploadAreSeen) {

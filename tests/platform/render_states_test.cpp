@@ -80,4 +80,29 @@ TEST(RenderStateBlock, ResetRestoresDefaultsAndMarksEverythingDirty) {
     EXPECT_EQ(block.Dirty(), uint32_t{kDirtyAll});
 }
 
+// Setting a state to the value it holds leaves nothing to apply, so per-draw callers cost
+// nothing; each kind of matrix has its own bit, so a new world matrix alone is told apart.
+TEST(RenderStateBlock, OnlyChangesMarkStatesDirty) {
+    RenderStateBlock block;
+    block.Key();
+    block.ClearDirty(kDirtyAll);
+    block.SetRenderState(RenderState::ZEnable, 1);
+    block.SetStageState(0, StageState::ColorOp, kTopModulate);
+    block.SetSamplerState(0, SamplerState::MinFilter, kFilterPoint);
+    EXPECT_EQ(block.Dirty(), 0u);
+    const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    const struct {
+        TransformType type;
+        uint32_t bit;
+    } cases[] = {{TransformType::World, kDirtyWorld},
+                 {TransformType::View, kDirtyTransforms},
+                 {TransformType::Projection, kDirtyTransforms},
+                 {TextureTransform(3), kDirtyTextureMatrices}};
+    for (const auto& c : cases) {
+        block.ClearDirty(kDirtyAll);
+        block.SetTransform(c.type, identity);
+        EXPECT_EQ(block.Dirty(), c.bit) << static_cast<int>(c.type);
+    }
+}
+
 }  // namespace

@@ -46,4 +46,11 @@ bool RecordingGame::Update(float dt) {
     return result;
 }
 
+bool FakeEventSource::CursorPosition(int& x, int& y) {
+    if (!cursor) return false;
+    x = cursor->first;
+    y = cursor->second;
+    return true;
+}
+
 }  // namespace testing_support

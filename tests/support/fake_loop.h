@@ -33,8 +33,11 @@ public:
     bool Poll(platform::Event& out) override;
     void Wait() override { ++waits; }
     void PushQuit(int code) override;
+    bool CursorPosition(int& x, int& y) override;
 
     int waits = 0;
+    // What CursorPosition tells; none: it cannot tell.
+    std::optional<std::pair<int, int>> cursor;
 
 private:
     std::deque<std::optional<platform::Event>> m_script;

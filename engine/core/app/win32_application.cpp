@@ -60,6 +60,10 @@ double cWin32Application::GetTime() {
     return Clock().Now();
 }
 
+bool cWin32Application::GetCursorPosition(int& x, int& y) {
+    return Events().CursorPosition(x, y);
+}
+
 void cWin32Application::SetCursor(const platform::Cursor* cursor) {
     m_cursor = cursor;
     if (m_window) platform::ShowCursor(cursor);

@@ -54,6 +54,8 @@ public:
     bool SetWindowMode(int x, int y, int width, int height, bool fullScreen);
     // Seconds of the monotonic clock.
     double GetTime();
+    // The cursor in window coordinates now; false when the platform cannot tell.
+    bool GetCursorPosition(int& x, int& y);
     // Shows `cursor` now and keeps it (null: the system arrow). Not owned.
     void SetCursor(const platform::Cursor* cursor);
     void SetCloseHandler(Listener handler);

@@ -37,7 +37,16 @@ bool cInputManager::Init(bool) {
     app->SetInputHandler([this](const platform::Event& event) { HandleEvent(event); });
     app->AddActivationListener(MakeDelegate(this, &cInputManager::OnActivate));
     m_connected = true;
+    TakeCursorFromWindow();
     return true;
+}
+
+// The cursor may have moved while no event reached us (before the first one, or while another
+// window was active): ask where it is.
+void cInputManager::TakeCursorFromWindow() {
+    cWin32Application* app = cWin32Application::InstancePointer();
+    int x = 0, y = 0;
+    if (app && app->GetCursorPosition(x, y)) SetCursor(x, y);
 }
 
 bool cInputManager::Update(float) {
@@ -173,7 +182,10 @@ void cInputManager::SetCursor(int x, int y) {
 
 void cInputManager::OnActivate(bool active) {
     m_active = active;
-    if (active) return;
+    if (active) {
+        TakeCursorFromWindow();
+        return;
+    }
     // Releases that happen while another window has the focus never reach us.
     m_keys.fill(0);
     m_lastKeyDown = 0;

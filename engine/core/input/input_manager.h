@@ -81,6 +81,7 @@ public:
 private:
     void HandleKey(int code, bool down);
     void SetCursor(int x, int y);
+    void TakeCursorFromWindow();
     void UpdateKeyboard();
     void UpdateMouse();
 

@@ -79,6 +79,27 @@ std::string RecordingDevice::Dump() const {
     return text;
 }
 
+int RecordingDevice::BeginEffect(const std::shared_ptr<DeviceEffect>& effect) {
+    const int passes = RenderDeviceBase::BeginEffect(effect);
+    Record(Format("BeginEffect() = %d", passes));
+    return passes;
+}
+
+bool RecordingDevice::BeginEffectPass(int pass) {
+    const bool ok = RenderDeviceBase::BeginEffectPass(pass);
+    Record(Format("BeginEffectPass(%d)%s", pass, ok ? "" : " none"));
+    return ok;
+}
+
+void RecordingDevice::EndEffect() {
+    Record("EndEffect()");
+    RenderDeviceBase::EndEffect();
+}
+
+std::string RecordingDevice::EffectSuffix() const {
+    return ActiveEffect() ? Format(" effect pass %d", ActiveEffectPass()) : std::string();
+}
+
 RenderResult RecordingDevice::Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil) {
     const Viewport& v = m_viewport;
     Record(Format("Clear(%u, %08x, %g, %u) viewport %u %u %u %u", flags, argb, z, stencil, v.x, v.y,
@@ -173,7 +194,8 @@ RenderResult RecordingDevice::DrawPrimitive(PrimitiveType, uint32_t startVertex,
     if (IsLost()) return RenderResult::Ok;  // a lost device ignores draws
     const RenderResult result = ValidateDraw(startVertex, primitiveCount * 3);
     Record(Format("DrawPrimitive(%u, %u)%s", startVertex, primitiveCount,
-                  result == RenderResult::Ok ? "" : " invalid"),
+                  result == RenderResult::Ok ? "" : " invalid") +
+               EffectSuffix(),
            m_states.Key());
     return result;
 }
@@ -185,9 +207,15 @@ RenderResult RecordingDevice::DrawIndexedPrimitive(PrimitiveType, int baseVertex
     const RenderResult result =
         ValidateIndexedDraw(baseVertex, numVertices, startIndex, primitiveCount * 3);
     Record(Format("DrawIndexedPrimitive(%d, %u, %u, %u, %u)%s", baseVertex, minIndex, numVertices,
-                  startIndex, primitiveCount, result == RenderResult::Ok ? "" : " invalid"),
+                  startIndex, primitiveCount, result == RenderResult::Ok ? "" : " invalid") +
+               EffectSuffix(),
            m_states.Key());
     return result;
+}
+
+RenderResult RecordingDevice::Reset(const PresentParams& params) {
+    if (onReset) onReset();
+    return RenderDeviceBase::Reset(params);
 }
 
 RenderResult RecordingDevice::ResetBackend(const PresentParams& params) {

@@ -3,6 +3,7 @@
 // to fail resets, so the loss and recovery paths can be tested. Used by the tests of every layer.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,7 +32,14 @@ public:
     std::string Dump() const;
     int ResetCount() const { return m_resets; }
     int PresentCount() const { return m_presents; }
+    // Runs at the start of every Reset, before the device checks for live resources.
+    std::function<void()> onReset;
 
+    RenderResult Reset(const PresentParams& params) override;
+
+    int BeginEffect(const std::shared_ptr<DeviceEffect>& effect) override;
+    bool BeginEffectPass(int pass) override;
+    void EndEffect() override;
     RenderResult Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil) override;
     RenderResult BeginScene() override;
     RenderResult EndScene() override;
@@ -60,6 +68,7 @@ protected:
 
 private:
     void Record(std::string text, const PipelineKey& key = {});
+    std::string EffectSuffix() const;
 
     std::vector<RecordedCall> m_calls;
     int m_failResets = 0;

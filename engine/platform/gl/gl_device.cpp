@@ -9,6 +9,7 @@
 #include <atomic>
 #include <string_view>
 
+#include "platform/gl/gl_back_buffer.h"
 #include "platform/gl/gl_objects.h"
 #include "platform/gl/gl_programs.h"
 #include "platform/gl/gl_shader_gen.h"
@@ -72,19 +73,21 @@ GlRenderDevice::GlRenderDevice(const PresentParams& params, SDL_Window* window, 
       m_id(g_nextDeviceId++),
       m_queue(std::make_shared<DeleteQueue>()),
       m_programs(std::make_unique<ProgramCache>()),
-      m_cache(std::make_unique<GlStateCache>()) {
+      m_cache(std::make_unique<GlStateCache>()),
+      m_back(std::make_unique<GlBackBuffer>()) {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     m_caps = DeviceCaps{maxSize, maxSize};
     InitObjects();
-    AdoptDrawableSize();
+    AdoptWindow();
 }
 
 GlRenderDevice::~GlRenderDevice() {
     CheckGlThread("~GlRenderDevice");
     m_targetDepth.reset();
     m_programs.reset();
-    m_queue->Drain();
+    m_back.reset();
+    DrainDeletions();
     glDeleteVertexArrays(1, &m_vao);
     glDeleteTextures(1, &m_white);
     glDeleteSamplers(kMaxStages, m_samplers.data());
@@ -113,18 +116,16 @@ void GlRenderDevice::InitObjects() {
     glActiveTexture(GL_TEXTURE0);
 }
 
-// The back buffer is what the window shows; a size the window could not take is replaced by
-// the size it has.
-void GlRenderDevice::AdoptDrawableSize() {
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(m_window, &width, &height);
-    if (width > 0 && height > 0 && (width != m_params.width || height != m_params.height)) {
-        Log(LogLevel::Info, "back buffer %dx%d takes the window's size %dx%d", m_params.width,
-            m_params.height, width, height);
-        AdoptBackBufferSize(width, height);
-    }
+// The back buffer keeps the requested size whatever the window's: the window's owner has sized
+// it for this mode, and what differs is scaled at present time.
+void GlRenderDevice::AdoptWindow() {
+    m_back->Adopt(m_window, m_params);
     m_framebufferDirty = true;
     m_cache->Invalidate();
+}
+
+WindowArea GlRenderDevice::PresentArea() {
+    return m_back->AreaInWindow(m_window);
 }
 
 RenderResult GlRenderDevice::ResetBackend(const PresentParams& params) {
@@ -133,20 +134,16 @@ RenderResult GlRenderDevice::ResetBackend(const PresentParams& params) {
         Log(LogLevel::Warning, "reset keeps the device's window");
     }
     m_params.window = m_window;
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(m_window, &width, &height);
-    if (params.windowed && (width != params.width || height != params.height)) {
-        SDL_SetWindowSize(m_window, params.width, params.height);
-    }
     SDL_GL_SetSwapInterval(params.vsync ? 1 : 0);
     m_targetDepth.reset();
-    m_queue->Drain();
-    m_vertexBuffer = 0;
-    m_vertexFvf = 0;
-    ++m_transformVersion;
+    DrainDeletions();
+    ForgetBindings();
+    AdoptWindow();
+    ++m_wvpVersion;
+    ++m_worldVersion;
+    ++m_textureMatrixVersion;
     ++m_tfactorVersion;
     ++m_clipVersion;
-    AdoptDrawableSize();
     return RenderResult::Ok;
 }
 
@@ -163,7 +160,7 @@ RenderResult GlRenderDevice::SetDepthStencilSurface(const std::shared_ptr<Device
 bool GlRenderDevice::BindFramebuffer() {
     if (!m_framebufferDirty) return true;
     if (m_renderTarget->Kind() == SurfaceKind::BackBuffer) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_back->Framebuffer());
         m_flipped = false;
         m_targetHeight = m_params.height;
         if (m_depthStencil && m_depthStencil != m_ownDepth) {
@@ -275,7 +272,7 @@ RenderResult GlRenderDevice::Clear(uint32_t flags, uint32_t argb, float z, uint3
 
 RenderResult GlRenderDevice::BeginScene() {
     CheckGlThread("BeginScene");
-    m_queue->Drain();
+    DrainDeletions();
     return RenderResult::Ok;
 }
 
@@ -286,8 +283,13 @@ RenderResult GlRenderDevice::EndScene() {
 
 RenderResult GlRenderDevice::Present() {
     CheckGlThread("Present");
-    SDL_GL_SwapWindow(m_window);
-    m_queue->Drain();
+    m_back->Present(m_window);
+    if (m_back->IsScaled()) {
+        // Scaling drew into the window outside the state cache.
+        m_framebufferDirty = true;
+        m_cache->Invalidate();
+    }
+    DrainDeletions();
     return RenderResult::Ok;
 }
 
@@ -296,13 +298,11 @@ void GlRenderDevice::ForgetGlState() {
     m_cache->Invalidate();
     m_framebufferDirty = true;
     m_currentProgram = 0;
-    m_boundTextures.fill(0);
+    ForgetBindings();
     m_activeUnit = 0;
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(m_vao);
     for (int stage = 0; stage < kMaxStages; ++stage) glBindSampler(stage, m_samplers[stage]);
-    m_vertexBuffer = 0;
-    m_vertexFvf = 0;
     m_states.MarkDirty(kDirtyAll);
 }
 

@@ -15,6 +15,7 @@ struct SDL_Window;
 namespace platform::gl {
 
 class DeleteQueue;
+class GlBackBuffer;
 class ProgramCache;
 class GlStateCache;
 struct FixedState;
@@ -38,6 +39,7 @@ public:
                                       uint32_t numVertices, uint32_t startIndex,
                                       uint32_t primitiveCount) override;
     DeviceCaps Caps() const override { return m_caps; }
+    WindowArea PresentArea() override;
 
     // Pixels of the current render target as 0xAARRGGBB, rows from the top (tests).
     bool ReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb);
@@ -47,19 +49,28 @@ public:
 
 protected:
     RenderResult ResetBackend(const PresentParams& params) override;
+    bool PrepareEffect(DeviceEffect& effect) override;
 
 private:
     GlRenderDevice(const PresentParams& params, SDL_Window* window, void* context);
     void InitObjects();
-    void AdoptDrawableSize();
+    void AdoptWindow();
     bool BindFramebuffer();
     FixedState MakeFixedState() const;
     GlProgram* PrepareProgram();
     void UploadUniforms(GlProgram& program);
     void BindTextures(int stages, const GlProgram& program);
+    // Binds the texture to the unit (the white texture for none, or for the target drawn into).
+    void BindUnit(int unit, DeviceTexture* texture);
+    bool PrepareEffectDraw(DeviceEffect& effect, int pass);
     void ApplySamplers();
     bool BindVertices();
+    void BindIndices();
     bool PrepareDraw();
+    // Empties the deletion queue and forgets the names it deleted.
+    void DrainDeletions();
+    void ForgetDeletedName(bool texture, unsigned name);
+    void ForgetBindings();
 
     SDL_Window* m_window;
     void* m_context;
@@ -68,6 +79,7 @@ private:
     std::shared_ptr<DeleteQueue> m_queue;
     std::unique_ptr<ProgramCache> m_programs;
     std::unique_ptr<GlStateCache> m_cache;
+    std::unique_ptr<GlBackBuffer> m_back;
     unsigned m_vao = 0, m_white = 0;
     std::array<unsigned, kMaxStages> m_samplers{};
     std::array<unsigned, kMaxStages> m_boundTextures{};
@@ -79,10 +91,16 @@ private:
     bool m_framebufferDirty = true;
     bool m_flipped = false;  // drawing into a texture: rows stored top first
     int m_targetHeight = 0;
-    // Vertex setup last made, so unchanged streams are not specified again.
-    unsigned m_vertexBuffer = 0;
+    // Vertex setup and index buffer last made, so unchanged streams are not specified again.
+    // Keyed by GL names, which the driver may hand out again once deleted: deletions clear them.
+    unsigned m_vertexBuffer = 0, m_indexBuffer = 0;
+    const BackendObject* m_vertexObject = nullptr;
+    const BackendObject* m_indexObject = nullptr;
     uint32_t m_vertexOffset = 0, m_vertexStride = 0, m_vertexFvf = 0;
-    uint64_t m_transformVersion = 1, m_tfactorVersion = 1, m_clipVersion = 1;
+    GlProgram* m_program = nullptr;  // the program of the current stage states
+    uint64_t m_wvpVersion = 1, m_worldVersion = 1, m_textureMatrixVersion = 1;
+    uint64_t m_tfactorVersion = 1, m_clipVersion = 1;
+    std::array<float, 16> m_viewProjection{};
     std::array<float, 16> m_wvp{};
 };
 

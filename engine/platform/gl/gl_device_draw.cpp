@@ -46,18 +46,22 @@ GLint AddressOf(uint32_t address) {
 GlProgram* GlRenderDevice::PrepareProgram() {
     const uint32_t dirty = m_states.Dirty();
     if (dirty & kDirtyTransforms) {
-        float viewProjection[16];
         Multiply(m_states.Transform(TransformType::View),
-                 m_states.Transform(TransformType::Projection), viewProjection);
-        Multiply(m_states.Transform(TransformType::World), viewProjection, m_wvp.data());
-        ++m_transformVersion;
+                 m_states.Transform(TransformType::Projection), m_viewProjection.data());
     }
+    if (dirty & (kDirtyTransforms | kDirtyWorld)) {
+        Multiply(m_states.Transform(TransformType::World), m_viewProjection.data(), m_wvp.data());
+        ++m_wvpVersion;
+    }
+    if (dirty & kDirtyWorld) ++m_worldVersion;
+    if (dirty & kDirtyTextureMatrices) ++m_textureMatrixVersion;
     if (dirty & (kDirtyTextureFactor | kDirtyFixedStates)) ++m_tfactorVersion;
     if (dirty & kDirtyClipPlanes) ++m_clipVersion;
     if (dirty & kDirtySamplers) ApplySamplers();
-    m_states.ClearDirty(kDirtyTransforms | kDirtyTextureFactor | kDirtyClipPlanes | kDirtySamplers |
-                        kDirtyFixedStates | kDirtyKey);
-    GlProgram& program = m_programs->Get(m_states.Key());
+    // The program changes only with the stage states; the common draw keeps it.
+    if ((dirty & kDirtyKey) || m_program == nullptr) m_program = &m_programs->Get(m_states.Key());
+    m_states.ClearDirty(kDirtyAll);
+    GlProgram& program = *m_program;
     if (program.name == 0) return nullptr;
     if (program.name != m_currentProgram) {
         glUseProgram(program.name);
@@ -68,15 +72,23 @@ GlProgram* GlRenderDevice::PrepareProgram() {
 }
 
 void GlRenderDevice::UploadUniforms(GlProgram& program) {
-    if (program.transforms != m_transformVersion) {
+    if (program.wvpVersion != m_wvpVersion) {
         glUniformMatrix4fv(program.wvp, 1, GL_FALSE, m_wvp.data());
+        program.wvpVersion = m_wvpVersion;
+    }
+    const uint32_t clipMask = m_states.Get(RenderState::ClipPlaneEnable);
+    // The world matrix only places the clip planes; without them every distance is 1.
+    if (clipMask != 0 && program.worldVersion != m_worldVersion) {
         glUniformMatrix4fv(program.world, 1, GL_FALSE, m_states.Transform(TransformType::World));
+        program.worldVersion = m_worldVersion;
+    }
+    if (program.textureMatrixVersion != m_textureMatrixVersion) {
         for (int stage = 0; stage < kMaxStages; ++stage) {
             if (program.textureMatrix[stage] < 0) continue;
             glUniformMatrix4fv(program.textureMatrix[stage], 1, GL_FALSE,
                                m_states.Transform(TextureTransform(stage)));
         }
-        program.transforms = m_transformVersion;
+        program.textureMatrixVersion = m_textureMatrixVersion;
     }
     if (program.tfactorVersion != m_tfactorVersion) {
         float factor[4];
@@ -88,10 +100,9 @@ void GlRenderDevice::UploadUniforms(GlProgram& program) {
     }
     if (program.clipVersion != m_clipVersion) {
         // A disabled plane keeps everything (distance 1), whatever the clip enables say.
-        const uint32_t mask = m_states.Get(RenderState::ClipPlaneEnable);
         float planes[kMaxClipPlanes * 4];
         for (int i = 0; i < kMaxClipPlanes; ++i) {
-            const bool on = (mask >> i) & 1;
+            const bool on = (clipMask >> i) & 1;
             for (int k = 0; k < 4; ++k) {
                 planes[i * 4 + k] = on ? m_states.ClipPlane(i)[k] : (k == 3 ? 1.0f : 0.0f);
             }
@@ -123,35 +134,42 @@ void GlRenderDevice::ApplySamplers() {
 void GlRenderDevice::BindTextures(int stages, const GlProgram&) {
     const PipelineKey& key = m_states.Key();
     for (int stage = 0; stage < stages; ++stage) {
-        if (!StageSamples(key, stage)) continue;
-        if (m_activeUnit != static_cast<unsigned>(stage)) {
-            glActiveTexture(GL_TEXTURE0 + stage);
-            m_activeUnit = static_cast<unsigned>(stage);
-        }
-        DeviceTexture* texture = m_textures[stage].get();
-        const bool drawnInto = texture && m_renderTarget->Texture().get() == texture;
-        if (texture == nullptr || drawnInto) {
-            if (m_boundTextures[stage] != m_white) glBindTexture(GL_TEXTURE_2D, m_white);
-            m_boundTextures[stage] = m_white;
-            continue;
-        }
-        const bool stale = !texture->backend || texture->Shadow().HasChanges();
-        if (stale || m_boundTextures[stage] == 0) {
-            m_boundTextures[stage] = EnsureTexture(*texture, m_id, m_queue);
-            continue;
-        }
-        const GLuint name = static_cast<GlTexture*>(texture->backend.get())->name;
-        if (m_boundTextures[stage] != name) glBindTexture(GL_TEXTURE_2D, name);
-        m_boundTextures[stage] = name;
+        if (StageSamples(key, stage)) BindUnit(stage, m_textures[stage].get());
     }
 }
 
+void GlRenderDevice::BindUnit(int unit, DeviceTexture* texture) {
+    if (m_activeUnit != static_cast<unsigned>(unit)) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        m_activeUnit = static_cast<unsigned>(unit);
+    }
+    const bool drawnInto = texture && m_renderTarget->Texture().get() == texture;
+    if (texture == nullptr || drawnInto) {
+        if (m_boundTextures[unit] != m_white) glBindTexture(GL_TEXTURE_2D, m_white);
+        m_boundTextures[unit] = m_white;
+        return;
+    }
+    const bool stale = !texture->backend || texture->Shadow().HasChanges();
+    if (stale || m_boundTextures[unit] == 0) {
+        m_boundTextures[unit] = EnsureTexture(*texture, m_id, m_queue);
+        return;
+    }
+    const GLuint name = static_cast<GlTexture*>(texture->backend.get())->name;
+    if (m_boundTextures[unit] != name) glBindTexture(GL_TEXTURE_2D, name);
+    m_boundTextures[unit] = name;
+}
+
 bool GlRenderDevice::BindVertices() {
-    const GLuint name = EnsureBuffer(*m_stream, GL_ARRAY_BUFFER, m_id, m_queue);
-    if (name == m_vertexBuffer && m_streamOffset == m_vertexOffset &&
-        m_streamStride == m_vertexStride && m_fvf == m_vertexFvf) {
+    const bool sameSetup = m_streamOffset == m_vertexOffset && m_streamStride == m_vertexStride &&
+                           m_fvf == m_vertexFvf;
+    // The stream drawn last, unchanged: its GL buffer and attribute setup stand as they are.
+    if (sameSetup && m_vertexBuffer != 0 && m_stream->backend.get() == m_vertexObject &&
+        !m_stream->Shadow().HasChanges()) {
         return true;
     }
+    const GLuint name = EnsureBuffer(*m_stream, GL_ARRAY_BUFFER, m_id, m_queue);
+    m_vertexObject = m_stream->backend.get();
+    if (name == m_vertexBuffer && sameSetup) return true;
     const VertexLayout layout = MakeVertexLayout(m_fvf);
     if (layout.positionFloats != 3) {
         Log(LogLevel::Warning, "vertex format %#x: only untransformed positions are drawn", m_fvf);
@@ -187,8 +205,18 @@ bool GlRenderDevice::BindVertices() {
     return true;
 }
 
+void GlRenderDevice::BindIndices() {
+    if (m_indexBuffer != 0 && m_indices->backend.get() == m_indexObject &&
+        !m_indices->Shadow().HasChanges()) {
+        return;
+    }
+    m_indexBuffer = EnsureBuffer(*m_indices, GL_ELEMENT_ARRAY_BUFFER, m_id, m_queue);
+    m_indexObject = m_indices->backend.get();
+}
+
 bool GlRenderDevice::PrepareDraw() {
     if (!BindFramebuffer()) return false;
+    if (DeviceEffect* effect = ActiveEffect()) return PrepareEffectDraw(*effect, ActiveEffectPass());
     m_cache->Apply(MakeFixedState());
     GlProgram* program = PrepareProgram();
     if (program == nullptr) return false;
@@ -217,11 +245,44 @@ RenderResult GlRenderDevice::DrawIndexedPrimitive(PrimitiveType, int baseVertex,
         ValidateIndexedDraw(baseVertex, numVertices, startIndex, primitiveCount * 3);
     if (valid != RenderResult::Ok) return valid;
     if (!PrepareDraw()) return RenderResult::Failed;
-    EnsureBuffer(*m_indices, GL_ELEMENT_ARRAY_BUFFER, m_id, m_queue);
+    BindIndices();
     glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(primitiveCount * 3),
                              GL_UNSIGNED_SHORT,
                              reinterpret_cast<const void*>(uintptr_t{startIndex} * 2), baseVertex);
     return RenderResult::Ok;
+}
+
+void GlRenderDevice::DrainDeletions() {
+    m_queue->Drain([this](DeleteQueue::Kind kind, GLuint name) {
+        if (kind == DeleteQueue::Kind::Buffer || kind == DeleteQueue::Kind::Texture) {
+            ForgetDeletedName(kind == DeleteQueue::Kind::Texture, name);
+        }
+    });
+}
+
+void GlRenderDevice::ForgetDeletedName(bool texture, unsigned name) {
+    if (texture) {
+        for (unsigned& bound : m_boundTextures) {
+            if (bound == name) bound = 0;
+        }
+        return;
+    }
+    if (m_vertexBuffer == name) {
+        m_vertexBuffer = 0;
+        m_vertexObject = nullptr;
+    }
+    if (m_indexBuffer == name) {
+        m_indexBuffer = 0;
+        m_indexObject = nullptr;
+    }
+}
+
+void GlRenderDevice::ForgetBindings() {
+    m_vertexBuffer = m_indexBuffer = 0;
+    m_vertexObject = m_indexObject = nullptr;
+    m_vertexFvf = 0;
+    m_program = nullptr;
+    m_boundTextures.fill(0);
 }
 
 bool GlRenderDevice::ReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb) {

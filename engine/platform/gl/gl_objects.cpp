@@ -11,7 +11,7 @@ void DeleteQueue::Push(Kind kind, GLuint name) {
     m_names.emplace_back(kind, name);
 }
 
-void DeleteQueue::Drain() {
+void DeleteQueue::Drain(const std::function<void(Kind, GLuint)>& deleted) {
     std::vector<std::pair<Kind, GLuint>> names;
     {
         std::lock_guard<std::mutex> guard(m_mutex);
@@ -33,7 +33,11 @@ void DeleteQueue::Drain() {
             case Kind::Framebuffer:
                 glDeleteFramebuffers(1, &name);
                 break;
+            case Kind::Program:
+                glDeleteProgram(name);
+                break;
         }
+        if (deleted) deleted(kind, name);
     }
 }
 

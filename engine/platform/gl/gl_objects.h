@@ -7,6 +7,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -17,10 +18,11 @@ namespace platform::gl {
 
 class DeleteQueue {
 public:
-    enum class Kind { Buffer, Texture, Renderbuffer, Framebuffer };
+    enum class Kind { Buffer, Texture, Renderbuffer, Framebuffer, Program };
     void Push(Kind kind, GLuint name);
-    // GL thread only.
-    void Drain();
+    // GL thread only. `deleted` hears of each name after its deletion (the driver may hand it
+    // out again from then on).
+    void Drain(const std::function<void(Kind, GLuint)>& deleted = {});
 
 private:
     std::mutex m_mutex;

@@ -2,55 +2,16 @@
 
 #include <string>
 
+#include "platform/gl/gl_compile.h"
 #include "platform/gl/gl_shader_gen.h"
 #include "platform/gl/gl_thread.h"
-#include "platform/platform_log.h"
 
 namespace platform::gl {
 namespace {
 
-GLuint Compile(GLenum type, const std::string& source) {
-    const GLuint shader = glCreateShader(type);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
-        Log(LogLevel::Error, "generated shader failed to compile: %s\n%s", log, text);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-GLuint Link(GLuint vertex, GLuint fragment) {
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    glDetachShader(program, vertex);
-    glDetachShader(program, fragment);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetProgramInfoLog(program, sizeof(log), nullptr, log);
-        Log(LogLevel::Error, "generated program failed to link: %s", log);
-        glDeleteProgram(program);
-        return 0;
-    }
-    return program;
-}
-
 void Build(const PipelineKey& key, GlProgram& program) {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, GenerateVertexShader(key));
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, GenerateFragmentShader(key));
-    if (vertex && fragment) program.name = Link(vertex, fragment);
-    if (vertex) glDeleteShader(vertex);
-    if (fragment) glDeleteShader(fragment);
+    program.name = BuildProgram(GenerateVertexShader(key), GenerateFragmentShader(key),
+                                "generated program");
     if (!program.name) return;
     const GLuint p = program.name;
     program.wvp = glGetUniformLocation(p, "u_wvp");

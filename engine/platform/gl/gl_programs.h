@@ -18,7 +18,8 @@ struct GlProgram {
     GLint wvp = -1, world = -1, clip = -1, flip = -1, tfactor = -1, alphaRef = -1;
     GLint textureMatrix[kMaxStages] = {-1, -1, -1, -1, -1, -1, -1, -1};
     // Versions of the values last uploaded to this program.
-    uint64_t transforms = 0, tfactorVersion = 0, clipVersion = 0;
+    uint64_t wvpVersion = 0, worldVersion = 0, textureMatrixVersion = 0;
+    uint64_t tfactorVersion = 0, clipVersion = 0;
     float flipValue = 0.0f;
 };
 

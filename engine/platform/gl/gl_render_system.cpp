@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include "platform/gl/gl_device.h"
 #include "platform/platform_log.h"
 
@@ -23,11 +25,15 @@ SurfaceFormat FormatOf(Uint32 pixelFormat) {
     }
 }
 
+constexpr ScreenSize kScaledSizes[] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 960}};
+
 class GlRenderSystem : public RenderSystem {
 public:
     explicit GlRenderSystem(ScreenSize desktop = {}) : m_desktop(desktop) {}
     ~GlRenderSystem() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
+    // The display's own modes, and the classic sizes that fit the desktop: full screen never
+    // switches the video mode but scales the back buffer onto the desktop, so any of them shows.
     std::vector<DisplayMode> ListModes(SurfaceFormat format) override {
         std::vector<DisplayMode> modes;
         const int count = SDL_GetNumDisplayModes(0);
@@ -36,6 +42,17 @@ public:
             if (SDL_GetDisplayMode(0, i, &mode) != 0) continue;
             if (FormatOf(mode.format) != format) continue;
             modes.push_back(DisplayMode{mode.w, mode.h, mode.refresh_rate, format});
+        }
+        SDL_DisplayMode desktop;
+        if (SDL_GetDesktopDisplayMode(0, &desktop) != 0 || FormatOf(desktop.format) != format) {
+            return modes;
+        }
+        for (const ScreenSize size : kScaledSizes) {
+            const DisplayMode mode{size.width, size.height, desktop.refresh_rate, format};
+            const bool fits = size.width <= desktop.w && size.height <= desktop.h;
+            if (fits && std::find(modes.begin(), modes.end(), mode) == modes.end()) {
+                modes.push_back(mode);
+            }
         }
         return modes;
     }

@@ -125,6 +125,21 @@ void SdlEventSource::Wait() {
     SDL_WaitEvent(nullptr);
 }
 
+bool SdlEventSource::CursorPosition(int& x, int& y) {
+    // The program has one window; before any mouse event it may have neither mouse nor
+    // keyboard focus, and the server is asked where the pointer is.
+    SDL_Window* window = SDL_GetMouseFocus();
+    if (window == nullptr) window = SDL_GetKeyboardFocus();
+    if (window == nullptr) window = SDL_GL_GetCurrentWindow();
+    if (window == nullptr) return false;
+    int globalX = 0, globalY = 0, windowX = 0, windowY = 0;
+    SDL_GetGlobalMouseState(&globalX, &globalY);
+    SDL_GetWindowPosition(window, &windowX, &windowY);
+    x = globalX - windowX;
+    y = globalY - windowY;
+    return true;
+}
+
 void SdlEventSource::PushQuit(int code) {
     if (m_quitType == static_cast<uint32_t>(-1)) {
         SDL_Event quit{};

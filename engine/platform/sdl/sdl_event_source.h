@@ -15,6 +15,7 @@ public:
     bool Poll(Event& out) override;
     void Wait() override;
     void PushQuit(int code) override;
+    bool CursorPosition(int& x, int& y) override;
 
 private:
     uint32_t m_quitType;

@@ -17,10 +17,11 @@ const char kVertex[] =
     "layout(location = 1) in vec4 a_color;\n"
     "layout(location = 2) in vec2 a_uv;\n"
     "uniform mat4 u_projection;\n"
+    "uniform mat4 u_world;\n"
     "out vec4 v_color;\n"
     "out vec2 v_uv;\n"
     "void main() {\n"
-    "    gl_Position = u_projection * vec4(a_position, 1.0);\n"
+    "    gl_Position = u_projection * (u_world * vec4(a_position, 1.0));\n"
     "    v_color = a_color;\n"
     "    v_uv = a_uv;\n"
     "}\n";
@@ -61,6 +62,7 @@ ReferenceQuads::ReferenceQuads(int quadCount, const uint32_t* texture, int width
         return;
     }
     m_projection = glGetUniformLocation(m_program, "u_projection");
+    m_world = glGetUniformLocation(m_program, "u_world");
     glGenVertexArrays(1, &m_vao);
     glBindVertexArray(m_vao);
     glGenBuffers(1, &m_vertices);
@@ -102,7 +104,7 @@ ReferenceQuads::~ReferenceQuads() {
     if (m_program) glDeleteProgram(m_program);
 }
 
-void ReferenceQuads::DrawFrame(const void* vertices, int width, int height, void* window) {
+void ReferenceQuads::BeginFrame(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
@@ -120,11 +122,33 @@ void ReferenceQuads::DrawFrame(const void* vertices, int width, int height, void
     glBindSampler(0, 0);
     glBindVertexArray(m_vao);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
+}
+
+void ReferenceQuads::EndFrame(void* window) {
+    glBindVertexArray(0);
+    SDL_GL_SwapWindow(static_cast<SDL_Window*>(window));
+    glFinish();
+}
+
+void ReferenceQuads::DrawFrame(const void* vertices, int width, int height, void* window) {
+    BeginFrame(width, height);
+    const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    glUniformMatrix4fv(m_world, 1, GL_FALSE, identity);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_quads) * 4 * 24, vertices,
                  GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, m_quads * 6, GL_UNSIGNED_SHORT, nullptr);
-    glBindVertexArray(0);
-    SDL_GL_SwapWindow(static_cast<SDL_Window*>(window));
+    EndFrame(window);
+}
+
+void ReferenceQuads::DrawObjects(const void* quad, const float* worlds, int count, int width,
+                                 int height, void* window) {
+    BeginFrame(width, height);
+    glBufferData(GL_ARRAY_BUFFER, 4 * 24, quad, GL_STREAM_DRAW);
+    for (int object = 0; object < count; ++object) {
+        glUniformMatrix4fv(m_world, 1, GL_FALSE, worlds + static_cast<ptrdiff_t>(object) * 16);
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    }
+    EndFrame(window);
 }
 
 void ForgetGlState(RenderDevice& device) {

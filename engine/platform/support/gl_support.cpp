@@ -1,6 +1,9 @@
 #include "platform/support/gl_support.h"
 
 #include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
 
 #include "platform/gl/gl_device.h"
 #include "platform/gl/gl_render_system.h"
@@ -33,6 +36,30 @@ bool ReadRenderTargetPixels(RenderDevice& device, int x, int y, int width, int h
                             std::vector<uint32_t>& argb) {
     auto* gl = dynamic_cast<GlRenderDevice*>(&device);
     return gl != nullptr && gl->ReadPixels(x, y, width, height, argb);
+}
+
+void FinishGl() {
+    glFinish();
+}
+
+bool ReadWindowPixels(RenderDevice& device, int x, int y, int width, int height,
+                      std::vector<uint32_t>& argb) {
+    auto* gl = dynamic_cast<GlRenderDevice*>(&device);
+    if (gl == nullptr || width <= 0 || height <= 0) return false;
+    int drawableWidth = 0, drawableHeight = 0;
+    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(device.Params().window), &drawableWidth,
+                           &drawableHeight);
+    std::vector<uint32_t> rows(static_cast<size_t>(width) * height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(x, drawableHeight - y - height, width, height, GL_BGRA,
+                 GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
+    gl->ForgetGlState();
+    argb.resize(rows.size());
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(rows.begin() + static_cast<ptrdiff_t>(height - 1 - row) * width, width,
+                    argb.begin() + static_cast<ptrdiff_t>(row) * width);
+    }
+    return glGetError() == GL_NO_ERROR;
 }
 
 }  // namespace platform::gl

@@ -19,4 +19,13 @@ void CloseHiddenGlWindow(void* window);
 bool ReadRenderTargetPixels(RenderDevice& device, int x, int y, int width, int height,
                             std::vector<uint32_t>& argb);
 
+// Waits until every GL command queued so far has been carried out, so that timing a frame
+// includes its drawing and not only its queueing.
+void FinishGl();
+
+// Pixels the window shows after the last present (0xAARRGGBB, rows from the top), e.g. the
+// scaled picture and its bars; false when the device is not an OpenGL one.
+bool ReadWindowPixels(RenderDevice& device, int x, int y, int width, int height,
+                      std::vector<uint32_t>& argb);
+
 }  // namespace platform::gl

@@ -1,0 +1,91 @@
+// Shared set-up of the graphics benchmarks (bench_graphics and its cases in bench/graphics): a
+// hidden 1024x768 OpenGL window with the graphics device on it, a 32x32 alpha texture, and
+// frame timing that waits for each frame to be drawn and compares it with a baseline loop.
+// Run under SDL's offscreen driver (SDL_VIDEODRIVER=offscreen) for the llvmpipe figures.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "graphics/graphics.h"
+#include "graphics/support/hidden_window.h"
+#include "platform/render_device.h"
+
+namespace graphics_bench {
+
+constexpr int kWidth = 1024, kHeight = 768;
+constexpr int kTextureSize = 32;
+
+struct QuadVertex {
+    float x, y, z;
+    uint32_t color;
+    float u, v;
+};
+
+class Fixture {
+public:
+    // Null when no OpenGL 3.3 context can be had (cases then skip).
+    static Fixture* Get();
+    // Closes the window and the device; main calls it before the singletons go.
+    static void Close();
+    ~Fixture();
+
+    cGraphics& graphics() { return *m_graphics; }
+    platform::RenderDevice& device() { return *m_graphics->GetDevice(); }
+    void* window() { return m_host->GetNativeWindow(); }
+    const std::shared_ptr<platform::DeviceTexture>& texture() const { return m_texture; }
+    // The texture's pixels (BGRA), for baselines that make their own.
+    const std::vector<uint32_t>& pixels() const { return m_pixels; }
+    // Projection from pixels of the back buffer (y down), row vectors.
+    const float* PixelProjection() const { return m_projection; }
+    // Presents and waits until the GPU has drawn the frame.
+    void EndFrame();
+
+private:
+    bool Open();
+    void MakeTexture();
+
+    std::unique_ptr<cHiddenWindow> m_host;
+    cGraphics* m_graphics = nullptr;
+    std::shared_ptr<platform::DeviceTexture> m_texture;
+    std::vector<uint32_t> m_pixels;
+    float m_projection[16] = {};
+};
+
+// Four corners of a 32x32 quad at (x, y), in the order the shared quad indices expect.
+void AppendQuad(std::vector<QuadVertex>& vertices, float x, float y, uint32_t color);
+// Where quad `index` of a frame of quads sits: spread over the whole screen.
+float QuadX(int index);
+float QuadY(int index);
+
+// Draws one frame through the device (`ours`) and one through a minimal baseline loop per
+// iteration, alternately, so that both meet the same load on a busy machine. Each frame waits
+// for the GPU, so the wall clock is what it costs. The reported time is ours per frame, the
+// counter `counter` ours over the baseline's, and `baseline_ms` the baseline's frame.
+// `afterBaseline` runs untimed (the device forgetting the GL state the baseline changed).
+template <typename Ours, typename Baseline, typename After>
+void CompareFrames(benchmark::State& state, const char* counter, Ours&& ours,
+                   Baseline&& baseline, After&& afterBaseline) {
+    using Clock = std::chrono::steady_clock;
+    double oursTotal = 0.0, baselineTotal = 0.0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        ours();
+        const auto middle = Clock::now();
+        baseline();
+        const auto end = Clock::now();
+        afterBaseline();
+        const double oursSeconds = std::chrono::duration<double>(middle - start).count();
+        oursTotal += oursSeconds;
+        baselineTotal += std::chrono::duration<double>(end - middle).count();
+        state.SetIterationTime(oursSeconds);
+    }
+    if (baselineTotal > 0.0) state.counters[counter] = oursTotal / baselineTotal;
+    const double frames = static_cast<double>(state.iterations());
+    if (frames > 0) state.counters["baseline_ms"] = baselineTotal * 1000.0 / frames;
+}
+
+}  // namespace graphics_bench

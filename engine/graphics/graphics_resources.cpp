@@ -1,0 +1,8 @@
+#include "graphics/graphics.h"
+#include "graphics/shader_resource.h"
+#include "graphics/texture_resource.h"
+
+void RegisterGraphicsResourceTypes() {
+    RegisterTextureResourceTypes();
+    RegisterShaderResourceType();
+}

@@ -1,0 +1,9 @@
+// The scene's part of the program's start-up: the scene manager, connected to the graphics
+// device so that the cameras of camera objects are applied there (the device then knows the
+// current camera and the last view, which particles read).
+#pragma once
+
+class cSceneManager;
+
+// Creates the scene manager if needed and connects it to the graphics device when one exists.
+cSceneManager* StartScene();

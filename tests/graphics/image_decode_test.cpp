@@ -1,0 +1,178 @@
+// Image decoding: every file format from a small fixture with known pixels, and files that
+// must be refused without reading past their end.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "graphics/image/image.h"
+#include "image_fixtures.h"
+
+namespace {
+
+using image_fixtures::ArgbAt;
+using image_fixtures::Bytes;
+
+constexpr uint32_t kDxt1 = 0x31545844, kDxt3 = 0x33545844, kDxt5 = 0x35545844;
+
+struct FormatCase {
+    const char* name;
+    std::function<Bytes()> file;
+    uint32_t expected[4];  // (0,0), (1,0), (0,1), (1,1)
+    int tolerance;
+};
+
+// DXT blocks by hand: colour 0 pure red (565 0xf800), colour 1 pure blue (0x001f); the index
+// row of the top four pixels picks 0, 1, 2 (2/3 red + 1/3 blue), 3.
+Bytes ColourBlock(uint16_t c0, uint16_t c1) {
+    Bytes block;
+    image_fixtures::AppendU16(block, c0);
+    image_fixtures::AppendU16(block, c1);
+    image_fixtures::AppendU32(block, 0b11100100);  // first row: 0, 1, 2, 3; others 0
+    return block;
+}
+
+Bytes Dds(uint32_t fourCc, const Bytes& block) {
+    Bytes out = image_fixtures::DdsHeader(4, 4, 0x4, fourCc, 0, 0, 0, 0, 0);
+    out.insert(out.end(), block.begin(), block.end());
+    return out;
+}
+
+Bytes Dxt3() {
+    // Alpha nibbles 0, 1, 2, 3 for the top row, opaque below.
+    Bytes block = {0x10, 0x32, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+    const Bytes colour = ColourBlock(0xf800, 0x001f);
+    block.insert(block.end(), colour.begin(), colour.end());
+    return Dds(kDxt3, block);
+}
+
+Bytes Dxt5() {
+    // a0 = 255, a1 = 0 (eight levels); top row indices 0, 1, 2, 7.
+    Bytes block = {255, 0};
+    const uint64_t bits = 0 | 1 << 3 | 2 << 6 | 7 << 9;
+    for (int i = 0; i < 6; ++i) block.push_back(static_cast<uint8_t>(bits >> (8 * i)));
+    const Bytes colour = ColourBlock(0xf800, 0x001f);
+    block.insert(block.end(), colour.begin(), colour.end());
+    return Dds(kDxt5, block);
+}
+
+Bytes Dds565() {
+    Bytes out = image_fixtures::DdsHeader(2, 2, 0x40, 0, 16, 0xf800, 0x07e0, 0x001f, 0);
+    for (uint16_t pixel : {0xf800, 0x07e0, 0x001f, 0xffff}) image_fixtures::AppendU16(out, pixel);
+    return out;
+}
+
+class DecodeFormat : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(DecodeFormat, GivesTheKnownPixelsTopRowFirst) {
+    const FormatCase& c = GetParam();
+    Image image;
+    std::string error;
+    ASSERT_TRUE(DecodeImage(c.file(), image, error)) << error;
+    ASSERT_GE(image.width, 2);
+    ASSERT_GE(image.height, 2);
+    const int at[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (int i = 0; i < 4; ++i) {
+        const uint32_t got = ArgbAt(image, at[i][0], at[i][1]);
+        for (int k = 0; k < 32; k += 8) {
+            const int a = static_cast<int>((got >> k) & 0xff);
+            const int b = static_cast<int>((c.expected[i] >> k) & 0xff);
+            EXPECT_LE(std::abs(a - b), c.tolerance) << c.name << " pixel " << i << " got "
+                                                    << std::hex << got;
+        }
+    }
+}
+
+const uint32_t kQuad[4] = {0xffff0000, 0xff00ff00, 0xff0000ff, 0x80ffffff};
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, DecodeFormat,
+    testing::Values(
+        FormatCase{"png", [] { return image_fixtures::Png(image_fixtures::Quad2x2()); },
+                   {kQuad[0], kQuad[1], kQuad[2], kQuad[3]}, 0},
+        FormatCase{"bmp", [] { return image_fixtures::Bmp(image_fixtures::Quad2x2()); },
+                   {kQuad[0], kQuad[1], kQuad[2], kQuad[3]}, 0},
+        FormatCase{"tga", [] { return image_fixtures::Tga(image_fixtures::Quad2x2()); },
+                   {kQuad[0], kQuad[1], kQuad[2], kQuad[3]}, 0},
+        FormatCase{"jpg", [] { return image_fixtures::Jpg(image_fixtures::Solid(16, 16, 0xff3366cc)); },
+                   {0xff3366cc, 0xff3366cc, 0xff3366cc, 0xff3366cc}, 4},
+        FormatCase{"dds_argb32", image_fixtures::DdsArgb32, {kQuad[0], kQuad[1], kQuad[2], kQuad[3]}, 0},
+        FormatCase{"dds_r5g6b5", Dds565, {0xffff0000, 0xff00ff00, 0xff0000ff, 0xffffffff}, 0},
+        FormatCase{"dxt1", [] { return Dds(kDxt1, ColourBlock(0xf800, 0x001f)); },
+                   {0xffff0000, 0xff0000ff, 0xffff0000, 0xffff0000}, 0},
+        // Colour 0 below colour 1: index 2 is the mean, index 3 transparent black.
+        FormatCase{"dxt1_punch_through", [] { return Dds(kDxt1, ColourBlock(0x001f, 0xf800)); },
+                   {0xff0000ff, 0xffff0000, 0xff0000ff, 0xff0000ff}, 0},
+        FormatCase{"dxt3", Dxt3, {0x00ff0000, 0x110000ff, 0xffff0000, 0xffff0000}, 0},
+        FormatCase{"dxt5", Dxt5, {0xffff0000, 0x000000ff, 0xffff0000, 0xffff0000}, 0}),
+    [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+
+TEST(DecodeImage, ThirdDxtPaletteEntriesMixTheEndColours) {
+    Image image;
+    std::string error;
+    ASSERT_TRUE(DecodeImage(Dds(kDxt1, ColourBlock(0xf800, 0x001f)), image, error));
+    EXPECT_EQ(ArgbAt(image, 2, 0), 0xffaa0055u);  // 2/3 red + 1/3 blue
+    EXPECT_EQ(ArgbAt(image, 3, 0), 0xff5500aau);
+    ASSERT_TRUE(DecodeImage(Dds(kDxt1, ColourBlock(0x001f, 0xf800)), image, error));
+    EXPECT_EQ(ArgbAt(image, 2, 0), 0xff7f007fu);
+    EXPECT_EQ(ArgbAt(image, 3, 0), 0x00000000u);
+    ASSERT_TRUE(DecodeImage(Dxt5(), image, error));
+    EXPECT_EQ(ArgbAt(image, 2, 0) >> 24, 218u);  // (5 * 255 + 2 * 0) / 7
+}
+
+struct BadCase {
+    const char* name;
+    std::function<Bytes()> file;
+};
+
+class DecodeBad : public testing::TestWithParam<BadCase> {};
+
+TEST_P(DecodeBad, IsRefusedWithAReason) {
+    Image image = image_fixtures::Solid(1, 1, 0);
+    std::string error;
+    EXPECT_FALSE(DecodeImage(GetParam().file(), image, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(image.Empty());
+}
+
+Bytes Cut(Bytes bytes, size_t keep) {
+    bytes.resize(std::min(keep, bytes.size()));
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DecodeBad,
+    testing::Values(
+        BadCase{"empty", [] { return Bytes{}; }},
+        BadCase{"text", [] { return Bytes{'h', 'e', 'l', 'l', 'o'}; }},
+        BadCase{"png_cut", [] { return Cut(image_fixtures::Png(image_fixtures::Solid(8, 8, ~0u)), 40); }},
+        BadCase{"dds_magic_only", [] { return Bytes{'D', 'D', 'S', ' '}; }},
+        BadCase{"dds_header_cut", [] { return Cut(image_fixtures::DdsArgb32(), 100); }},
+        BadCase{"dds_pixels_cut", [] { return Cut(image_fixtures::DdsArgb32(), 128 + 15); }},
+        BadCase{"dxt1_block_cut", [] { return Cut(Dds(kDxt1, ColourBlock(1, 2)), 128 + 7); }},
+        BadCase{"dds_huge", [] {
+                    Bytes b = image_fixtures::DdsHeader(1 << 20, 1 << 20, 0x41, 0, 32, 0xff0000,
+                                                        0xff00, 0xff, 0xff000000);
+                    return b;
+                }},
+        BadCase{"dds_cube", [] {
+                    Bytes b = image_fixtures::DdsArgb32();
+                    b[112] = 0x00;
+                    b[113] = 0x02;  // cube map flag
+                    return b;
+                }},
+        BadCase{"dds_unknown_fourcc", [] { return Dds(0x31495441, Bytes(64, 0)); }}),
+    [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
+TEST(EncodeImage, LosslessTypesRoundTripThroughTheDecoder) {
+    const Image quad = image_fixtures::Quad2x2();
+    for (ImageFileType type : {ImageFileType::Png, ImageFileType::Bmp, ImageFileType::Tga}) {
+        Image back;
+        std::string error;
+        ASSERT_TRUE(DecodeImage(EncodeImage(quad, type), back, error)) << error;
+        EXPECT_EQ(back.width, 2);
+        EXPECT_EQ(back.bgra, quad.bgra);
+    }
+    EXPECT_TRUE(EncodeImage(Image{}, ImageFileType::Png).empty());
+}
+
+}  // namespace
