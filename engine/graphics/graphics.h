@@ -89,6 +89,8 @@ public:
     const Matrix& GetLastView() const { return m_lastView; }
     const cCamera* GetCurrentCamera() const { return m_camera; }
     int GetTriangleCount() const { return m_triangles; }
+    // For draws made on the device directly (models).
+    void AddTriangles(int count) { m_triangles += count; }
     bool IsStageInUse(int stage) const;
     void SetStageInUse(int stage, bool inUse);
     bool IsPillarboxed() const { return m_pillarbox; }
@@ -143,6 +145,7 @@ private:
 // The device of the graphics singleton, or null before Create (any thread).
 platform::RenderDevice* GraphicsDevice();
 
-// Registers the resource types of the graphics classes (textures, effects and particles) and
-// their file extensions with the resource manager; a start-up step, before any group is loaded.
+// Registers the resource types of the graphics classes (textures, effects, particles and
+// models) and their file extensions with the resource manager; a start-up step, before any
+// group is loaded.
 void RegisterGraphicsResourceTypes();

@@ -1,4 +1,5 @@
 #include "graphics/graphics.h"
+#include "graphics/model/model_resource.h"
 #include "graphics/particles/particle_resource.h"
 #include "graphics/shader_resource.h"
 #include "graphics/texture_resource.h"
@@ -6,5 +7,6 @@
 void RegisterGraphicsResourceTypes() {
     RegisterTextureResourceTypes();
     RegisterShaderResourceType();
+    RegisterModelResourceType();
     RegisterParticleResourceType();
 }

@@ -35,6 +35,8 @@ public:
     // buffers locked with keep false are locked for discarding. Until Unlock the object is
     // held by the calling thread.
     void* Lock(unsigned first, unsigned count, bool keep);
+    // The same range for reading only: nothing is marked for upload. Unlock as after Lock.
+    const void* LockForReading(unsigned first, unsigned count);
     void Unlock();
 
     // Adds n vertices after the used ones; what was there stays.
@@ -61,6 +63,7 @@ public:
 
 private:
     void Reallocate(unsigned n, bool keep);
+    void* LockWith(unsigned first, unsigned count, bool keep, bool readOnly);
 
     std::shared_ptr<platform::DeviceBuffer> m_buffer;
     unsigned m_used = 0;

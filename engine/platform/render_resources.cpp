@@ -23,6 +23,7 @@ uint8_t* CpuShadow::Lock(size_t offset, size_t size, uint32_t flags) {
         m_last = LockRecord{offset, size, flags};
         ++m_lockCount;
     }
+    if (flags & kLockReadOnly) return m_data.data() + offset;
     // A lock may write anywhere in its range, so the whole range goes up again.
     if (m_dirtyEnd <= m_dirtyBegin) {
         m_dirtyBegin = offset;

@@ -28,7 +28,8 @@ public:
 
     // Locks [offset, offset + size) (size 0: to the end). Null when the range is empty or out of
     // bounds, when a lock by this thread is already open, or when failures are simulated. The
-    // object stays locked for other threads until Unlock.
+    // object stays locked for other threads until Unlock. A read-only lock (kLockReadOnly) marks
+    // nothing for upload.
     uint8_t* Lock(size_t offset, size_t size, uint32_t flags);
     // Returns false when no lock of this thread is open.
     bool Unlock();

@@ -20,8 +20,9 @@ enum : uint32_t {
     kUsageDynamic = 0x200,
 };
 
-// Lock flags; discard means the caller rewrites the whole locked range.
-enum : uint32_t { kLockNone = 0, kLockDiscard = 0x2000 };
+// Lock flags; discard means the caller rewrites the whole locked range, read-only that the
+// caller writes nothing, so the range is not uploaded again.
+enum : uint32_t { kLockNone = 0, kLockReadOnly = 0x10, kLockDiscard = 0x2000 };
 
 enum class SurfaceFormat : uint8_t {
     Unknown,

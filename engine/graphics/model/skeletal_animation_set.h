@@ -1,0 +1,64 @@
+// One animation set of a skeletal animator: a range of the model's key times that poses the
+// frames named by the model's tracks. Fades only change its state; poses are not weighted.
+#pragma once
+
+#include <vector>
+
+#include "graphics/model/animator.h"
+#include "graphics/model/model_records.h"
+
+struct SkeletonFrame {
+    std::string name;
+    uint32_t boneIndex = 0;
+    Matrix local = kIdentityMatrix;
+    Matrix combined = kIdentityMatrix;
+    bool changed = false;
+    std::vector<SkeletonFrame> children;
+};
+
+class cSkeletalAnimationSet {
+public:
+    enum State { kFadingIn = 0, kPlaying = 1, kFadingOut = 2, kStopped = 3 };
+
+    // Binds every track whose frame name is found in `frames` (depth first, in child order).
+    cSkeletalAnimationSet(const SkeletonAnimationDesc& desc, const ModelData& model,
+                          std::vector<SkeletonFrame>& frames);
+    virtual ~cSkeletalAnimationSet() = default;
+
+    // Only a stopped set starts; `duration` is the length of one pass in seconds.
+    void Start(const AnimationParams& params, float duration);
+    void FadeOut();
+    void Update(float dt);
+    // Poses the bound frames at the current time, wrapping it into one pass.
+    void Apply();
+
+    const SkeletonAnimationDesc& GetDesc() const { return *m_desc; }
+    int GetState() const { return m_state; }
+    float GetDuration() const { return m_duration; }
+    float GetTime() const { return m_time; }
+    float GetWeight() const { return m_weight; }
+
+private:
+    struct Binding {
+        SkeletonFrame* frame;
+        const SkeletonTrack* track;
+    };
+
+    void ResetCursor();
+
+    const SkeletonAnimationDesc* m_desc;
+    const std::vector<float>* m_keyTimes;
+    std::vector<Binding> m_bindings;
+    int m_state = kStopped;
+    size_t m_firstKey = 0;
+    size_t m_lastKey = 0;
+    size_t m_previous = 0;
+    size_t m_next = 0;
+    bool m_loop = false;
+    float m_weight = 1.0f;
+    float m_fadeTime = 0.0f;
+    float m_reserved = 0.0f;
+    float m_time = 0.0f;
+    float m_fadeTimer = 0.0f;
+    float m_duration = 1.0f;
+};
