@@ -5,7 +5,7 @@
 
 #include "graphics/graphics.h"
 #include "graphics/math/math_helpers.h"
-#include "graphics/particles/particle_emitter_model.h"
+#include "graphics/model/model_controller.h"
 #include "graphics/texture.h"
 #include "graphics/texture_resource.h"
 #include "platform/vertex_format.h"
@@ -110,7 +110,8 @@ void cParticleSystem::Emit() {
 }
 
 void cParticleSystem::EmitOnModel() {
-    const Vec3 extent = m_emitterModel->GetEmitterBounds().Extent();
+    const cModel* model = m_emitterModel->GetModel();
+    const Vec3 extent = model ? model->bounds.Extent() : Vec3{};
     const float radius = std::sqrt(extent.x * extent.x + extent.y * extent.y) / 2.0f;
     const Vec3 placement = m_world.Translation();
     for (int32_t i = 0; i < m_definition->emissionCount; ++i) {
@@ -119,7 +120,7 @@ void cParticleSystem::EmitOnModel() {
         Vec3 hit;
         Vec3 position = placement;
         // From the rim of the model's box towards its origin.
-        if (m_emitterModel->IntersectEmitter({out * radius, -out * radius}, hit)) {
+        if (m_emitterModel->Intersect({out * radius, -out * radius}, hit)) {
             float reach = hit.Length();
             if (!m_surfaceOnly) reach = RandomFloat(0, reach);
             position = out * reach + placement;

@@ -14,7 +14,7 @@
 #include "graphics/particles/particle.h"
 #include "graphics/vertex_buffer.h"
 
-class cParticleEmitterModel;
+class cModelController;
 class cTextureResource;
 
 class cParticleSystem {
@@ -30,9 +30,10 @@ public:
     // A looping effect ends one full duration later, emitting meanwhile.
     void StopLooping();
     void SetWorldMatrix(const Matrix& world) { m_world = world; }
-    // Particles start inside the model (on its surface when surface only) instead of at the
-    // placement; null: at the placement. The owner keeps the model alive.
-    void SetEmitterModel(const cParticleEmitterModel* model) { m_emitterModel = model; }
+    // Particles start inside the model instance (on its outline when surface only), found by
+    // rays from the rim of its box towards its origin, instead of at the placement; null: at
+    // the placement. The owner keeps the instance alive.
+    void SetEmitterModel(const cModelController* model) { m_emitterModel = model; }
     void SetSurfaceOnly(bool surfaceOnly) { m_surfaceOnly = surfaceOnly; }
 
     // Emits, ages and faces the particles along the view of the camera applied last.
@@ -57,7 +58,7 @@ private:
     void FillVertices();
 
     std::vector<std::unique_ptr<cParticle>> m_particles;  // in draw order
-    const cParticleEmitterModel* m_emitterModel = nullptr;
+    const cModelController* m_emitterModel = nullptr;
     float m_timeLeft = 0;
     float m_cycleTime = 0;
     float m_emissionTimer = 0;
