@@ -84,6 +84,15 @@ TEST_F(ParticleRenderTest, MoreQuadsThanTheIndicesAddressDrawInBatches) {
                                                  "DrawIndexedPrimitive(65536, 0, 65536, 0, 32768)"}));
 }
 
+TEST_F(ParticleRenderTest, NoSystemHoldsMoreThanFourDrawsOfParticles) {
+    ParticleDefinition d;
+    auto system = Running(d, 80000);
+    EXPECT_EQ(system->GetParticles().size(), 4u * 16384);
+    fixture.device().ClearCalls();
+    system->Render();
+    EXPECT_EQ(Draws().size(), 4u);
+}
+
 TEST_F(ParticleRenderTest, NoParticlesDrawNothing) {
     ParticleDefinition d;
     auto system = Running(d, 0);

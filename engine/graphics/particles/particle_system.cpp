@@ -16,6 +16,8 @@ constexpr uint32_t kParticleFormat = platform::kFvfXyz | platform::kFvfDiffuse |
 // The estimate only sizes the first buffer; more particles grow it.
 constexpr float kMostReserved = 16384.0f;
 constexpr int kQuadsPerDraw = 16384;
+// However the file sets counts, periods and lives, a system never holds more particles.
+constexpr size_t kMostParticles = 4 * kQuadsPerDraw;
 
 // Living particles of a steady emission: (life + life variance) x count / period.
 unsigned SteadyCount(const ParticleDefinition& d) {
@@ -60,7 +62,7 @@ void cParticleSystem::StopLooping() {
 }
 
 void cParticleSystem::Update(float dt) {
-    if (m_definition == nullptr || !m_playing) return;
+    if (!m_playing) return;
     m_cycleTime += dt;
     if (!m_looping) {
         m_timeLeft -= dt;
@@ -97,13 +99,18 @@ bool cParticleSystem::EmissionDue() const {
     return InRange(start, from, to) || InRange(end, from, to) || InRange(to, start, end);
 }
 
+size_t cParticleSystem::EmissionSize() const {
+    const size_t count = static_cast<size_t>(std::max(m_definition->emissionCount, 0));
+    return std::min(count, kMostParticles - std::min(m_particles.size(), kMostParticles));
+}
+
 void cParticleSystem::Emit() {
     if (!m_previousValid) {
         m_previousWorld = m_world;
         m_previousValid = true;
     }
     const Vec3 displacement = m_world.Translation() - m_previousWorld.Translation();
-    for (int32_t i = 0; i < m_definition->emissionCount; ++i) {
+    for (size_t i = 0, n = EmissionSize(); i < n; ++i) {
         m_particles.push_back(std::make_unique<cParticle>(*m_definition, m_world, displacement));
     }
     m_previousWorld = m_world;
@@ -114,7 +121,7 @@ void cParticleSystem::EmitOnModel() {
     const Vec3 extent = model ? model->bounds.Extent() : Vec3{};
     const float radius = std::sqrt(extent.x * extent.x + extent.y * extent.y) / 2.0f;
     const Vec3 placement = m_world.Translation();
-    for (int32_t i = 0; i < m_definition->emissionCount; ++i) {
+    for (size_t i = 0, n = EmissionSize(); i < n; ++i) {
         Vec3 out(RandomFloat(-1, 1), RandomFloat(-1, 1), 0);
         out.Normalize();
         Vec3 hit;
@@ -157,9 +164,12 @@ void cParticleSystem::Render() {
     cGraphics* graphics = cGraphics::InstancePointer();
     // Nothing to lock or draw without particles.
     if (graphics == nullptr || m_particles.empty()) return;
-    const cTexture* texture = m_texture ? m_texture->GetTexture() : nullptr;
-    // Without a texture the quads are their vertex colour, never the texture drawn last.
-    (texture ? *texture : cTexture()).Apply(0);
+    if (const cTexture* texture = m_texture ? m_texture->GetTexture() : nullptr) {
+        texture->Apply(0);
+    } else {
+        // The quads show their vertex colour, never the texture drawn last.
+        cTexture().Apply(0);
+    }
     for (int stage = 1; stage < cGraphics::kStageCount; ++stage) DisableStage(stage);
     graphics->SetWorldMatrix(kIdentityMatrix);
     FillVertices();

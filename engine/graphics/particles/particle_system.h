@@ -1,8 +1,9 @@
 // One running particle effect at a world placement: it plays a preset of its definition,
 // emits particles in the definition's emission window while playing, ages them, and draws
 // their camera-facing quads in one indexed draw over the graphics device's shared quad index
-// buffer (in several when there are more quads than one draw addresses). Update and Render on
-// the main thread; building one is safe on any thread.
+// buffer (in several when there are more quads than one draw addresses), holding at most 65536
+// particles whatever its definition asks. Update and Render on the main thread; building one
+// is safe on any thread.
 #pragma once
 
 #include <map>
@@ -52,6 +53,8 @@ private:
     };
 
     bool EmissionDue() const;
+    // Particles one emission makes: the definition's count, as far as the system has room.
+    size_t EmissionSize() const;
     void Emit();
     void EmitOnModel();
     void UpdateParticles(float dt, const Matrix& view);
