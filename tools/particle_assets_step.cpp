@@ -7,10 +7,8 @@
 #include <system_error>
 
 #include "build_step.h"
-#include "core/files/file_stream.h"
 #include "core/xml/xml_document.h"
 #include "graphics/particles/particle_definition.h"
-#include "platform/native_path.h"
 
 namespace {
 
@@ -83,14 +81,8 @@ bool WriteEffect(const std::filesystem::path& folder, const cXmlNode& element) {
 }
 
 bool BuildParticles(const BuildContext& context) {
-    const std::filesystem::path recipe = context.recipes / "particles.xml";
-    cFileStream file(platform::ToProgramPath(recipe.string()), kOpenExisting, kAccessRead,
-                     kShareRead);
     cXmlDocument document;
-    if (!file.IsOpen() || !document.LoadFile(file)) {
-        std::fprintf(stderr, "data_builder: cannot read %s\n", recipe.c_str());
-        return false;
-    }
+    if (!LoadRecipes(context, "particles.xml", document)) return false;
     const std::filesystem::path folder = context.output / "data" / "particles";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
