@@ -53,8 +53,8 @@ ParticleDefinition DefinitionOf(const cXmlNode& element) {
     d.texture = GetAttribute(element, "texture", "");
     for (const cXmlNode* child = element.GetFirstChild(); child; child = child->GetNext()) {
         if (child->name == "key") {
-            const uint32_t argb = uint32_t(std::strtoul(GetAttribute(*child, "argb", "").c_str(),
-                                                        nullptr, 16));
+            const uint32_t argb =
+                uint32_t(std::strtoul(GetAttribute(*child, "argb", "").c_str(), nullptr, 16));
             d.keys.push_back({Number(*child, "time"), ColorFromArgb(argb)});
         } else if (child->name == "preset") {
             d.presets.push_back({GetAttribute(*child, "name", ""), Number(*child, "duration"),
@@ -75,8 +75,7 @@ bool WriteEffect(const std::filesystem::path& folder, const cXmlNode& element) {
         if (out) return true;
         error = "cannot be written";
     }
-    std::fprintf(stderr, "data_builder: particle effect \"%s\": %s\n", name.c_str(),
-                 error.c_str());
+    std::fprintf(stderr, "data_builder: particle effect \"%s\": %s\n", name.c_str(), error.c_str());
     return false;
 }
 

@@ -80,7 +80,8 @@ struct Points {
             age.push_back(particle->GetAge());
             const Vec3 ahead = particle->GetPosition() - kEmitter;
             const float length = ahead.Length();
-            velocity.push_back(length > 0 ? ahead * (10 * kSpeed / length) : Vec3{0, 10 * kSpeed, 0});
+            velocity.push_back(length > 0 ? ahead * (10 * kSpeed / length)
+                                          : Vec3{0, 10 * kSpeed, 0});
         }
     }
 

@@ -5,9 +5,9 @@
 
 #include "gl_graphics_test.h"
 #include "graphics/camera.h"
-#include "support/gl_test_window.h"
 #include "graphics/particles/particle_system.h"
 #include "particle_fixtures.h"
+#include "support/gl_test_window.h"
 
 namespace {
 

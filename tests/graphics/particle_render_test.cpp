@@ -80,8 +80,9 @@ TEST_F(ParticleRenderTest, MoreQuadsThanTheIndicesAddressDrawInBatches) {
     fixture.graphics().BeginFrame();
     fixture.device().ClearCalls();
     system->Render();
-    EXPECT_EQ(Draws(), (std::vector<std::string>{"DrawIndexedPrimitive(0, 0, 65536, 0, 32768)",
-                                                 "DrawIndexedPrimitive(65536, 0, 65536, 0, 32768)"}));
+    EXPECT_EQ(Draws(),
+              (std::vector<std::string>{"DrawIndexedPrimitive(0, 0, 65536, 0, 32768)",
+                                        "DrawIndexedPrimitive(65536, 0, 65536, 0, 32768)"}));
 }
 
 TEST_F(ParticleRenderTest, NoSystemHoldsMoreThanFourDrawsOfParticles) {

@@ -41,8 +41,8 @@ TEST(ParticleSystem, EmitsEveryPeriodAndParticlesAgeUntilTheirLifeEnds) {
     std::vector<float> ages;
     for (const auto& particle : system.GetParticles()) ages.push_back(particle->GetAge());
     std::sort(ages.begin(), ages.end());
-    EXPECT_EQ(ages, (std::vector<float>{0.125f, 0.125f, 0.375f, 0.375f, 0.625f, 0.625f, 0.875f,
-                                        0.875f}));
+    EXPECT_EQ(ages,
+              (std::vector<float>{0.125f, 0.125f, 0.375f, 0.375f, 0.625f, 0.625f, 0.875f, 0.875f}));
 }
 
 TEST(ParticleSystem, OneShotStopsEmittingWhenItsParticlesWouldOutliveItAndThenEnds) {
@@ -73,8 +73,7 @@ TEST(ParticleSystem, EmptyEmissionWindowEmitsOncePerCycle) {
     d.emissionLength = 0;
     cParticleSystem system(d);
     system.Play("main");
-    EXPECT_EQ(CountsOverSteps(system, 0.25f, 9),
-              (std::vector<size_t>{1, 1, 1, 1, 2, 2, 2, 2, 3}));
+    EXPECT_EQ(CountsOverSteps(system, 0.25f, 9), (std::vector<size_t>{1, 1, 1, 1, 2, 2, 2, 2, 3}));
 }
 
 TEST(ParticleSystem, UnknownPresetLeavesAStoppedSystemStopped) {
@@ -137,7 +136,7 @@ TEST(ParticleSystem, ColourKeysInterpolateAtChosenTimes) {
     // Red, green, then blue and white at the same time, then white again.
     d.keys = {{0, {1, 1, 0, 0}}, {0.5f, {1, 0, 1, 0}}, {0.5f, {1, 0, 0, 1}}, {1, {0, 1, 1, 1}}};
     const ColourCase cases[] = {
-        {0.0f, 0xffff0000}, {0.25f, 0xff7f7f00}, {0.5f, 0xff00ff00},
+        {0.0f, 0xffff0000},  {0.25f, 0xff7f7f00},  {0.5f, 0xff00ff00},
         {0.75f, 0x7f7f7fff}, {0.999f, 0x00fefeff},
     };
     for (const ColourCase& c : cases) {

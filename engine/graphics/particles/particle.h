@@ -48,10 +48,10 @@ private:
     Vec3 m_velocity;
     ParticleVertex m_vertices[4];
     uint32_t m_color = 0xffffffff;
-    size_t m_key = 0;          // the colour key ahead
-    size_t m_previousKey = 0;  // the one passed last
-    float m_angle = 0;         // radians
-    float m_rotationSpeed = 0; // radians per second
+    size_t m_key = 0;           // the colour key ahead
+    size_t m_previousKey = 0;   // the one passed last
+    float m_angle = 0;          // radians
+    float m_rotationSpeed = 0;  // radians per second
     float m_speed = 0;
     float m_size = 0;
     float m_age = 0;

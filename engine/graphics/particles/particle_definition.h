@@ -39,8 +39,8 @@ struct ParticleBlock {
 };
 
 static_assert(sizeof(ParticleBlock) == 144 && offsetof(ParticleBlock, emitterMode) == 64 &&
-              offsetof(ParticleBlock, polarAngle) == 92 && offsetof(ParticleBlock, direction) == 108 &&
-              offsetof(ParticleBlock, fadeOut) == 140);
+              offsetof(ParticleBlock, polarAngle) == 92 &&
+              offsetof(ParticleBlock, direction) == 108 && offsetof(ParticleBlock, fadeOut) == 140);
 
 struct ParticleColorKey {
     float time = 0;  // 0..1 of the particle's life

@@ -22,15 +22,14 @@ constexpr size_t kMostParticles = 4 * kQuadsPerDraw;
 // Living particles of a steady emission: (life + life variance) x count / period.
 unsigned SteadyCount(const ParticleDefinition& d) {
     if (!(d.emissionPeriod > 0.0f)) return 0;
-    const float n = (d.life + d.lifeVariance) * static_cast<float>(d.emissionCount) /
-                    d.emissionPeriod;
+    const float n =
+        (d.life + d.lifeVariance) * static_cast<float>(d.emissionCount) / d.emissionPeriod;
     return n > 0.0f ? static_cast<unsigned>(std::min(n, kMostReserved)) : 0u;
 }
 
 }  // namespace
 
-cParticleSystem::cParticleSystem(const ParticleDefinition& definition)
-    : m_definition(&definition) {
+cParticleSystem::cParticleSystem(const ParticleDefinition& definition) : m_definition(&definition) {
     const unsigned n = SteadyCount(definition);
     m_vertices.SetFormat(kParticleFormat);
     m_vertices.SetDynamic(true);
