@@ -43,6 +43,12 @@ public:
 
     bool IsPlaying() const { return m_playing; }
     bool IsLooping() const { return m_looping; }
+    // What a scene object's particle visual animates: the loop flag, the effect's duration and
+    // the time it has left (a scene's "speed" sets both times).
+    void SetLooping(bool looping) { m_looping = looping; }
+    float GetDuration() const { return m_duration; }
+    float GetTimeLeft() const { return m_timeLeft; }
+    void SetDurationAndTimeLeft(float seconds) { m_duration = m_timeLeft = seconds; }
     const std::vector<std::unique_ptr<cParticle>>& GetParticles() const { return m_particles; }
     const cVertexBuffer& GetVertexBuffer() const { return m_vertices; }
 
