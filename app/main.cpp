@@ -1,6 +1,7 @@
 // The game executable: builds the engine's services in their start-up order, runs the main
 // loop until the player quits, and saves the configuration at exit.
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <thread>
@@ -8,8 +9,6 @@
 #include "core/app/startup.h"
 #include "core/config.h"
 #include "core/crash/crash_handler.h"
-#include "core/files/file.h"
-#include "core/files/file_stream.h"
 #include "core/app/game_base.h"
 #include "core/input/input_manager.h"
 #include "core/log.h"
@@ -17,17 +16,14 @@
 #include "core/resources/resource_manager.h"
 #include "core/singleton.h"
 #include "core/text/text_manager.h"
-#include "core/text/text_resource.h"
 #include "core/app/win32_application.h"
 #include "graphics/graphics.h"
 #include "platform/quit_signals.h"
 #include "scene/scene_manager.h"
-#include "scene/scene_resource_types.h"
 #include "scene/scene_startup.h"
-#include "scene/scene_types.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_player.h"
-#include "sound/sound_resource.h"
+#include "app/startup_checks.h"
 
 namespace {
 
@@ -64,25 +60,10 @@ public:
     }
 };
 
-// Writes a loaded group as a pack file in the current folder (the pack writer empties it first).
-void WritePack(const std::string& group, const std::string& fileName) {
-    cFileStream file(fileName, kOpenAlways, kAccessRead | kAccessWrite, kShareRead);
-    cResourceManager::Instance()->SavePack(group, file, 0);
-}
-
 void CreateServices() {
     StartScene();
     cTextManager::Instance();
     cSoundManager::Instance();
-}
-
-// Every resource type and scene object type, before the first group or scene is read.
-void RegisterTypes() {
-    RegisterEngineSceneTypes(cSceneManager::Instance()->GetTypeTable());
-    RegisterSceneResourceTypes();
-    RegisterTextResourceType();
-    RegisterSoundResourceType();
-    RegisterGraphicsResourceTypes();
 }
 
 void LoadResourceGroups() {
@@ -90,6 +71,8 @@ void LoadResourceGroups() {
     resources->LoadGroup("data");
     resources->LoadGroup("localization");
     resources->LoadGroup("splash");
+    // The splash group is optional; without the other two the game has nothing to show.
+    CheckGroupsLoaded({"data", "localization"});
 }
 
 std::string JoinArguments(int argc, char** argv) {
@@ -110,6 +93,7 @@ int GameMain(const StartupParams& params) {
     cLog::Instance()->Init();
     UseConfiguredCrashFolders();
     SeedRandom(static_cast<uint32_t>(std::time(nullptr)));
+    int result = EXIT_SUCCESS;
     if (app->CreateAppWindow(params, kClassName, kStartTitle)) {
         platform::ReleaseQuitSignals();
         cGraphics* graphics = cGraphics::CreateInstance();
@@ -117,19 +101,20 @@ int GameMain(const StartupParams& params) {
         graphics->Create(graphics->GetRequestedSettings());
         cInputManager::Instance()->Init(false);
         CreateServices();
-        RegisterTypes();
+        RegisterEngineTypes();
         LoadResourceGroups();
-        if (params.commandLine.find("-pack") != std::string::npos) {
+        if (params.HasArgument("-pack")) {
             // Writing packs is a tool run: the player's configuration stays as it was.
-            WritePack("data", "my_data");
-            WritePack("localization", "my_localization");
-            return 0;
+            return WritePacks({{"data", "my_data"}, {"localization", "my_localization"}});
         }
         cIdleGame game;
         app->Run(game);
+    } else {
+        // The log and standard error hold the reason.
+        result = EXIT_FAILURE;
     }
     config->Save();
-    return 0;
+    return result;
 }
 
 }  // namespace
@@ -138,6 +123,7 @@ int main(int argc, char** argv) {
     platform::HoldQuitSignals();
     StartupParams params;
     params.commandLine = JoinArguments(argc, argv);
+    params.arguments.assign(argv + 1, argv + argc);
     const int result = GameMain(params);
     SingletoneBase::DestroyAll();
     return result;

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and the sample game's data, and plays it.
+# Installs what is missing, builds the game and the sample game's data, and plays it. After the
+# first run only what changed is rebuilt, so a start takes a moment.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 build="$root/build/release"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Once configured, the build re-runs CMake by itself whenever a CMake file changes.
+if [[ ! -f "$build/build.ninja" ]]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
 cmake --build "$build" --target game crash_report demo_data
 # The game reads its resource groups from the folder it is started in.
 cd "$build/game"

@@ -24,6 +24,11 @@ struct BuildStep {
 
 std::vector<BuildStep>& BuildSteps();
 
+class cXmlDocument;
+
+// Reads recipes/<file> into the document; false (reported) when it cannot be read.
+bool LoadRecipes(const BuildContext& context, const std::string& file, cXmlDocument& document);
+
 struct BuildStepRegistration {
     BuildStepRegistration(const std::string& name, int order, BuildStepFunction run) {
         BuildSteps().push_back({name, order, run});

@@ -11,12 +11,8 @@
 #include "core/resources/resource_group.h"
 #include "core/resources/resource_manager.h"
 #include "core/singleton.h"
-#include "core/text/text_resource.h"
-#include "graphics/graphics.h"
 #include "platform/native_path.h"
-#include "scene/scene_manager.h"
-#include "scene/scene_resource_types.h"
-#include "scene/scene_types.h"
+#include "scene/scene_startup.h"
 
 namespace fs = std::filesystem;
 
@@ -42,10 +38,7 @@ bool RunSteps(const BuildContext& context) {
 // Every group folder of the output becomes a pack of the same name; other files are copied.
 bool WritePacks(const fs::path& output, const fs::path& packs) {
     // Every type a group may hold must be known before it loads.
-    RegisterTextResourceType();
-    RegisterEngineSceneTypes(cSceneManager::Instance()->GetTypeTable());
-    RegisterSceneResourceTypes();
-    RegisterGraphicsResourceTypes();
+    RegisterEngineTypes();
     cResourceManager* manager = cResourceManager::Instance();
     std::error_code error;
     fs::create_directories(packs, error);

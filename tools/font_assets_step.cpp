@@ -7,9 +7,10 @@
 #include <system_error>
 
 #include "build_step.h"
-#include "core/files/memory_stream.h"
+#include "core/files/file_stream.h"
 #include "core/properties/property_value.h"
 #include "core/xml/xml_document.h"
+#include "platform/native_path.h"
 #include "tools/font_atlas.h"
 
 namespace fs = std::filesystem;
@@ -24,16 +25,12 @@ std::vector<unsigned char> ReadBytes(const fs::path& path) {
 }
 
 bool ReadRecipes(const fs::path& path, cXmlDocument& document) {
-    const std::vector<unsigned char> text = ReadBytes(path);
-    if (text.empty()) {
+    cFileStream file(platform::ToProgramPath(path.string()), kOpenExisting, kAccessRead, kShareRead);
+    if (!file.IsOpen() || !document.Load(file)) {
         std::fprintf(stderr, "data_builder: no font recipes in %s\n", path.c_str());
         return false;
     }
-    cMemoryStream stream;
-    stream.Write(text.data(), static_cast<int>(text.size()));
-    stream.SetName(path.string());
-    stream.Seek(0, kSeekBegin);
-    return document.Load(stream);
+    return true;
 }
 
 // The declaration of one font, as a resource list holds it.

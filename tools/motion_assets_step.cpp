@@ -8,10 +8,8 @@
 #include <system_error>
 
 #include "build_step.h"
-#include "core/files/file_stream.h"
 #include "core/files/memory_stream.h"
 #include "core/xml/xml_document.h"
-#include "platform/native_path.h"
 #include "scene/motion_keys.h"
 
 namespace {
@@ -73,13 +71,8 @@ bool WriteMotion(const std::filesystem::path& file, const MotionKeys& keys) {
 
 bool BuildMotions(const BuildContext& context) {
     const std::filesystem::path recipe = context.recipes / "motions.xml";
-    cFileStream file(platform::ToProgramPath(recipe.string()), kOpenExisting, kAccessRead,
-                     kShareRead);
     cXmlDocument document;
-    if (!file.IsOpen() || !document.LoadFile(file)) {
-        std::fprintf(stderr, "data_builder: cannot read %s\n", recipe.c_str());
-        return false;
-    }
+    if (!LoadRecipes(context, "motions.xml", document)) return false;
     const std::filesystem::path folder = context.output / "data" / "motions";
     std::error_code error;
     std::filesystem::create_directories(folder, error);

@@ -135,12 +135,23 @@ void cLog::WriteToFile(const std::string& entry) {
 }
 
 void cLog::Write(int level, const char* file, int line, const std::string& text) {
-    {
-        std::lock_guard lock(m_mutex);
-        if (m_enabled && !m_openingFile) WriteToFile(Entry(level, file, line, text));
-        g_debugOutput(Line(level, file, line, text) + "\n");
-    }
+    WriteEntry(level, file, line, text, Line(level, file, line, text));
     if (level >= kLogFatal) throw text;
+}
+
+void cLog::WriteEntry(int level, const char* file, int line, const std::string& text,
+                      const std::string& outputLine) {
+    std::lock_guard lock(m_mutex);
+    if (m_enabled && !m_openingFile) WriteToFile(Entry(level, file, line, text));
+    g_debugOutput(outputLine + "\n");
+}
+
+void cLog::PlayerError(const char* file, int line, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string text = FormatArguments(format, args);
+    va_end(args);
+    WriteEntry(kLogError, file, line, text, text);
 }
 
 void cLog::Printf(int level, const char* file, int line, const char* format, ...) {

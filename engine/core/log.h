@@ -34,6 +34,11 @@ public:
         __attribute__((format(printf, 4, 5)));
     // Writes one formatted message; at the fatal level it then throws the text.
     void Write(int level, const char* file, int line, const std::string& text);
+    // An error a player has to read (why the game cannot start, or starts without its data):
+    // the file entry is the usual one, while standard error gets the bare text, without the
+    // source place that only a developer can use.
+    void PlayerError(const char* file, int line, const char* format, ...)
+        __attribute__((format(printf, 4, 5)));
 
     // Where the one-line form of each message goes; standard error unless a test replaces it.
     using DebugOutput = void (*)(const std::string& line);
@@ -45,6 +50,9 @@ private:
     // The log file opened for appending, or null when it cannot be opened.
     std::unique_ptr<cFileStream> OpenForAppend();
     void WriteToFile(const std::string& entry);
+    // The file entry of `text` at `level`, and `outputLine` on the debug output.
+    void WriteEntry(int level, const char* file, int line, const std::string& text,
+                    const std::string& outputLine);
 
     std::string m_shortName;
     bool m_enabled = false;
@@ -62,5 +70,7 @@ private:
 #define LOG_INFO(format, ...) LOG_WRITE_(::kLogInfo, format __VA_OPT__(, ) __VA_ARGS__)
 #define LOG_WARNING(format, ...) LOG_WRITE_(::kLogWarning, format __VA_OPT__(, ) __VA_ARGS__)
 #define LOG_ERROR(format, ...) LOG_WRITE_(::kLogError, format __VA_OPT__(, ) __VA_ARGS__)
+#define LOG_PLAYER_ERROR(format, ...) \
+    ::cLog::Instance()->PlayerError(__FILE__, __LINE__, format __VA_OPT__(, ) __VA_ARGS__)
 #define LOG_FATAL(format, ...) \
     ::cLog::Instance()->Fatal(__FILE__, __LINE__, format __VA_OPT__(, ) __VA_ARGS__)

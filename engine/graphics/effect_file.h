@@ -1,9 +1,10 @@
 // Our shader effect file ("fx"): XML whose first "technique" element holds "pass" elements,
-// each with a "vertex" and a "fragment" element of GLSL (CDATA keeps the sources as written).
+// each with a "vertex" and a "fragment" element whose text is the GLSL source, with "<" and "&"
+// written as "&lt;" and "&amp;" as in any XML text.
 //
 //   <effect><technique name="main"><pass>
-//     <vertex><![CDATA[#version 330 core ... void main() { ... } ]]></vertex>
-//     <fragment><![CDATA[ ... ]]></fragment>
+//     <vertex>#version 330 core ... void main() { ... }</vertex>
+//     <fragment> ... </fragment>
 //   </pass></technique></effect>
 //
 // The sources see the engine's parameters as uniforms: sampler2D g_Texture0..3, mat4

@@ -52,7 +52,9 @@ public:
     void SetWorldMatrix(const Matrix& m);
     // Stage 0 = texture x diffuse for colour and alpha; counts the triangles.
     void DrawTriangles(int startVertex, int triangleCount);
-    void DrawIndexedTriangles(int vertexCount, int triangleCount);
+    // Vertices from `baseVertex` on are read as if they were the first: quads past what the
+    // 16-bit shared quad indices address draw in further batches.
+    void DrawIndexedTriangles(int vertexCount, int triangleCount, int baseVertex = 0);
     void EnableDepth(bool on) override;
     bool IsDepthOn() const { return m_depthOn; }
     // A texture level becomes render target 0; null restores the back buffer and the
@@ -143,7 +145,7 @@ private:
 // The device of the graphics singleton, or null before Create (any thread).
 platform::RenderDevice* GraphicsDevice();
 
-// Registers the resource types of the graphics classes (textures, fonts, effects and models)
-// and their file extensions with the resource manager; a start-up step, before any group is
-// loaded.
+// Registers the resource types of the graphics classes (textures, effects, fonts, particles and
+// models) and their file extensions with the resource manager; a start-up step, before any
+// group is loaded.
 void RegisterGraphicsResourceTypes();

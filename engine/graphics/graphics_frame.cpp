@@ -87,11 +87,11 @@ void cGraphics::DrawTriangles(int startVertex, int triangleCount) {
                             static_cast<uint32_t>(triangleCount));
 }
 
-void cGraphics::DrawIndexedTriangles(int vertexCount, int triangleCount) {
-    if (!m_device || vertexCount <= 0 || triangleCount <= 0) return;
+void cGraphics::DrawIndexedTriangles(int vertexCount, int triangleCount, int baseVertex) {
+    if (!m_device || vertexCount <= 0 || triangleCount <= 0 || baseVertex < 0) return;
     SetStageZeroTextureTimesDiffuse();
     m_triangles += triangleCount;
-    m_device->DrawIndexedPrimitive(platform::PrimitiveType::TriangleList, 0, 0,
+    m_device->DrawIndexedPrimitive(platform::PrimitiveType::TriangleList, baseVertex, 0,
                                    static_cast<uint32_t>(vertexCount), 0,
                                    static_cast<uint32_t>(triangleCount));
 }

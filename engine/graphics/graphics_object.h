@@ -3,7 +3,9 @@
 // The list is locked: builder threads join and leave it while the main thread may walk it. The
 // same lock is the resource lock: a device reset holds it from the loss notice to the reset
 // notice, and every making or filling of a default-pool resource holds it too, so a builder
-// thread never makes one between the release and the reset. Take it before any object's own lock.
+// thread never makes one between the release and the reset. Take it before any object's own
+// lock, and never take the scene manager's lock while holding it (drawing takes them the other
+// way round).
 #pragma once
 
 #include <functional>

@@ -1,5 +1,6 @@
 #include "graphics/graphics.h"
 #include "graphics/model/model_resource.h"
+#include "graphics/particles/particle_resource.h"
 #include "graphics/shader_resource.h"
 #include "graphics/text/font_resource.h"
 #include "graphics/texture_resource.h"
@@ -9,4 +10,5 @@ void RegisterGraphicsResourceTypes() {
     RegisterFontResourceType();
     RegisterShaderResourceType();
     RegisterModelResourceType();
+    RegisterParticleResourceType();
 }

@@ -10,7 +10,10 @@ cStencilBuffer::cStencilBuffer() {
 }
 
 cStencilBuffer::~cStencilBuffer() {
+    // As one step for a reset: a surface alive outside the list would make the device refuse it.
+    const auto resources = GraphicsObjectList::ResourceLock();
     GraphicsObjectList::Leave(this);
+    m_surface.reset();
 }
 
 void cStencilBuffer::CreateLikeDeviceSurface() {

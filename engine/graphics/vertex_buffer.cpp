@@ -16,7 +16,11 @@ unsigned Grown(unsigned n) {
 }  // namespace
 
 cVertexBuffer::~cVertexBuffer() {
+    // Leaving the list and freeing the buffer are one step for a reset: a buffer that left
+    // but still lives would make the device refuse it.
+    const auto resources = GraphicsObjectList::ResourceLock();
     if (m_dynamic) GraphicsObjectList::Leave(this);
+    m_buffer.reset();
 }
 
 void cVertexBuffer::SetFormat(uint32_t fvf) {

@@ -48,9 +48,9 @@ public:
     virtual void Wait() = 0;
     // Queues a Quit event carrying `code`.
     virtual void PushQuit(int code) = 0;
-    // Where the cursor is now, in the coordinates of the program's window (it may lie outside
-    // it); false when that cannot be told.
-    virtual bool CursorPosition(int& x, int& y) = 0;
+    // Where the cursor is now (x, y), in the coordinates of the program's window (it may lie
+    // outside it); false when that cannot be told (the default, for sources without a window).
+    virtual bool CursorPosition(int& /*x*/, int& /*y*/) { return false; }
 };
 
 class IClock {

@@ -39,6 +39,8 @@ public:
     // What the render device presents into (PresentParams::window); null before Create.
     virtual void* NativeHandle() const = 0;
     virtual const std::string& LastError() const = 0;
+    // Whether the last failure was the lack of any display, rather than a refused window.
+    virtual bool NoDisplay() const = 0;
 };
 
 }  // namespace platform

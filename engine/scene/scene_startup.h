@@ -5,5 +5,9 @@
 
 class cSceneManager;
 
+// Registers every resource type and scene object type the engine has, in their fixed order,
+// before the first group or scene is read; the game's own types follow.
+void RegisterEngineTypes();
+
 // Creates the scene manager if needed and connects it to the graphics device when one exists.
 cSceneManager* StartScene();

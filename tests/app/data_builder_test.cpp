@@ -11,15 +11,13 @@
 #include "core/text/text_manager.h"
 #include "core/text/text_resource.h"
 #include "core/resources/xml_resource.h"
-#include "scene/scene_manager.h"
-#include "scene/scene_resource.h"
-#include "scene/scene_resource_types.h"
-#include "scene/scene_types.h"
 #include "graphics/effect_file.h"
-#include "graphics/graphics.h"
 #include "graphics/image/image.h"
 #include "graphics/text/font_resource.h"
 #include "graphics/texture_resource.h"
+#include "scene/scene_manager.h"
+#include "scene/scene_resource.h"
+#include "scene/scene_startup.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -44,10 +42,7 @@ protected:
         const std::string command = "'" + builder + "' '" + demo + "' '" + Folder("game") +
                                     "' --pack '" + Folder("packed") + "' > /dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        RegisterTextResourceType();
-        RegisterEngineSceneTypes(cSceneManager::Instance()->GetTypeTable());
-        RegisterSceneResourceTypes();
-        RegisterGraphicsResourceTypes();
+        RegisterEngineTypes();
     }
 
     std::string Folder(const std::string& name) const { return (m_dir.path() / name).string(); }
@@ -103,8 +98,6 @@ TEST_F(DataBuilderTest, PacksHoldWhatTheFoldersHold) {
                 EXPECT_EQ(font->GetDescription(),
                           dynamic_cast<cFontResource*>(a)->GetDescription())
                     << a->GetName();
-                // Before the group deletes the texture it holds.
-                font->Unload();
             } else {
                 EXPECT_EQ(BytesOf(b), BytesOf(a)) << a->GetName();
             }

@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "game_process.h"
+#include "support/game_process.h"
 #include "support/temp_dir.h"
 
 namespace {

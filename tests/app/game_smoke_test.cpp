@@ -8,14 +8,15 @@
 #include <map>
 #include <string>
 #include <thread>
-#include <vector>
 
-#include "game_process.h"
+#include "support/game_process.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::GameProcess;
+using testing_support::GameStart;
 
 const char kLogName[] = "lk4.txt";
 const char kConfigName[] = "lk4.xml";
@@ -32,7 +33,6 @@ const char kSavedConfig[] =
     "\t\t<item id=\"music_volume\" value=\"1.000000\"/>\n"
     "\t\t<item id=\"sound_volume\" value=\"1.000000\"/>\n\t</config>\n</config>";
 
-using testing_support::GameProcess;
 
 class GameSmoke : public testing::Test {
 protected:
@@ -61,11 +61,9 @@ protected:
 
     // Waits until the running game has written its log header (start-up reached the log).
     bool WaitForLogHeader() const {
-        for (int attempt = 0; attempt < 600; ++attempt) {
-            if (ReadFile(FindFile(kLogName)).find(" ========\n") != std::string::npos) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
+        return testing_support::WaitFor([this] {
+            return ReadFile(FindFile(kLogName)).find(" ========\n") != std::string::npos;
+        });
     }
 
     testing_support::TempDir m_home;
@@ -101,9 +99,16 @@ TEST_F(GameSmoke, ASecondCopyExitsAtOnceAndLeavesTheFirstOnesFilesAlone) {
     ASSERT_TRUE(WaitForLogHeader());
     const std::string logBefore = ReadFile(FindFile(kLogName));
 
-    GameProcess second(Environment());
+    const fs::path errors = m_home.path() / "second_copy_errors.txt";
+    GameProcess second(GameStart{Environment(), {}, {}, {}, errors});
     ASSERT_TRUE(second.Started());
     EXPECT_EQ(second.Wait(), 0);
+    // Leaving is not a failure, but the player who started it is told why nothing appears.
+    const std::string said = m_home.Read(errors.filename().string());
+    EXPECT_NE(said.find("Another copy of the game is running (it holds " + m_home.path().string() +
+                        "/Sample_2my_project.lock); this one leaves."),
+              std::string::npos)
+        << said;
     const std::string logAfter = ReadFile(FindFile(kLogName));
     EXPECT_EQ(logAfter.substr(0, logBefore.size()), logBefore);
     EXPECT_EQ(ReadFile(FindFile(kConfigName)), kSavedConfig);
@@ -113,12 +118,12 @@ TEST_F(GameSmoke, ASecondCopyExitsAtOnceAndLeavesTheFirstOnesFilesAlone) {
     EXPECT_NE(ReadFile(FindFile(kLogName)).find(" Log end: "), std::string::npos);
 }
 
-TEST_F(GameSmoke, WithoutADisplayTheFailureIsLoggedAndTheProgramEndsNormally) {
+TEST_F(GameSmoke, WithoutAWindowTheFailureIsLoggedAndTheProgramFails) {
     auto environment = Environment();
     environment["SDL_VIDEODRIVER"] = "no_such_driver";
     GameProcess game(environment);
     ASSERT_TRUE(game.Started());
-    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_EQ(game.Wait(), 1);
     const std::string log = ReadFile(FindFile(kLogName));
     EXPECT_NE(log.find("Creation window failed"), std::string::npos) << log;
     EXPECT_NE(log.find(" Log end: "), std::string::npos) << log;

@@ -92,6 +92,17 @@ TEST_F(LogTest, DebugOutputHasOneLinePerMessage) {
     EXPECT_TRUE(std::filesystem::is_empty(m_dir.path()));
 }
 
+TEST_F(LogTest, APlayerErrorIsAnErrorEntryInTheFileAndTheBareTextOnTheDebugOutput) {
+    {
+        cLog log;
+        log.Init("lk4", true, true, Folder());
+        log.PlayerError("game.cpp", 211, "no display: %s", "none set");
+    }
+    EXPECT_EQ(g_debugLines, std::vector<std::string>{"no display: none set\n"});
+    EXPECT_NE(m_dir.Read("lk4.txt").find("\ngame.cpp(211): Error: no display: none set!\n\n"),
+              std::string::npos);
+}
+
 TEST_F(LogTest, SwitchedOffWritesNoFileButStillReportsAndThrows) {
     m_dir.Write("lk4.txt", "earlier run");
     {

@@ -145,15 +145,36 @@ protected:
 
 std::vector<std::string> g_logLines;
 
+// The message names the file as the system spells its path and gives the error code in hex
+// with the system's own text beside it.
+TEST_F(FileStreamTest, AFailedOpenNamesTheNativePathAndTheSystemsReason) {
+    m_dir.Write("folder/inside.txt", "x");
+    const struct {
+        const char* name;
+        const char* error;
+    } cases[] = {
+        {"missing.bin", " error: 2 (No such file or directory)"},
+        {"folder", " error: 15 (Is a directory)"},
+    };
+    for (const auto& c : cases) {
+        g_logLines.clear();
+        cLog::SetDebugOutput([](const std::string& line) { g_logLines.push_back(line); });
+        cFileStream file(PathOf(c.name), kOpenExisting, kAccessRead, kShareRead);
+        cLog::SetDebugOutput(nullptr);
+        ASSERT_EQ(g_logLines.size(), 1u) << c.name;
+        const std::string native = (m_dir.path() / c.name).string();
+        EXPECT_NE(g_logLines[0].find("Error: Could not open file: " + native + c.error + "\n"),
+                  std::string::npos)
+            << g_logLines[0];
+    }
+}
+
 TEST_F(FileStreamTest, AMissingFileBehavesAsEmpty) {
     g_logLines.clear();
     cLog::SetDebugOutput([](const std::string& line) { g_logLines.push_back(line); });
     cFileStream file(PathOf("missing.bin"), kOpenExisting, kAccessRead, kShareRead);
     cLog::SetDebugOutput(nullptr);
     ASSERT_EQ(g_logLines.size(), 1u);
-    EXPECT_NE(
-        g_logLines[0].find("Error: Could not open file: " + PathOf("missing.bin") + " error: 2"),
-        std::string::npos);
     EXPECT_FALSE(file.IsOpen());
     EXPECT_EQ(file.GetSize(), 0);
     char buffer[4];
@@ -176,7 +197,7 @@ TEST_F(FileStreamTest, WritesSeeksAndCutsLikeAMemoryStream) {
     cFileStream file(PathOf("DATA.BIN"), kOpenExisting, kAccessRead, kShareRead);
     cMemoryStream copy(file);
     EXPECT_EQ(ContentOf(copy), "0123xy");
-    EXPECT_EQ(copy.GetName(), PathOf("DATA.BIN"));
+    EXPECT_EQ(copy.GetName(), (m_dir.path() / "DATA.BIN").string());
 }
 
 TEST_F(FileStreamTest, WindowsOntoOneFileReadFromSeveralThreads) {

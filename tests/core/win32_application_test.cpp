@@ -241,4 +241,24 @@ TEST(Application, TheWindowOpensWithItsTitleAndTakesNarrowAndWideTitles) {
     EXPECT_TRUE(app.SetWindowMode(0, 0, 800, 600, false));
 }
 
+// Only the argument itself is the switch: a path or another switch that merely holds the text
+// (a folder of old packs, say) must not turn a start into a packing run.
+TEST(Application, AnArgumentCountsOnlyWhenItIsThatWholeArgument) {
+    const struct {
+        std::vector<std::string> arguments;
+        bool pack;
+    } cases[] = {
+        {{"-pack"}, true},
+        {{"--window", "-pack"}, true},
+        {{}, false},
+        {{"/home/me/old-packs"}, false},
+        {{"-packed", "--pack", "x-pack", "-PACK", "-pack "}, false},
+    };
+    for (const auto& c : cases) {
+        StartupParams params;
+        params.arguments = c.arguments;
+        EXPECT_EQ(params.HasArgument("-pack"), c.pack) << testing::PrintToString(c.arguments);
+    }
+}
+
 }  // namespace

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/files/file_stream.h"
-#include "core/log.h"
 #include "core/files/memory_stream.h"
+#include "core/log.h"
 #include "core/xml/xml_handler_map.h"
 #include "platform/native_path.h"
 #include "support/temp_dir.h"
+#include "xml_describe.h"
 
 namespace {
 
@@ -60,62 +61,106 @@ TEST_F(XmlDocumentTest, TheTopElementBecomesTheRoot) {
     EXPECT_EQ(root.FindChild("node")->GetParent(), &root);
 }
 
-TEST_F(XmlDocumentTest, EntitiesAsOurFilesUseThem) {
-    struct Case {
-        const char* attribute;  // as written in the file
-        const char* read;       // the value read
-    };
-    const Case attributes[] = {
-        {"a&amp;b&quot;c", "a&b\"c"},
-        {"1&#xD;&#xA;2", "1\n2"},
-        {"&lt;b&gt; &apos; &#65;", "&lt;b&gt; &apos; &#65;"},
-        {"&amp;amp;", "&"},
-        {"&amp;quot;", "\""},
-        {"raw\nline", "raw\nline"},
-        {"x<y", "x<y"},
-    };
-    for (const Case& c : attributes) {
-        cXmlDocument document;
-        ASSERT_TRUE(Load(document, std::string("<a v=\"") + c.attribute + "\"/>")) << c.attribute;
-        EXPECT_EQ(GetAttribute(document.GetRoot(), "v", "?"), c.read) << c.attribute;
-    }
-    const Case texts[] = {
-        {"  a &amp; &quot;b&quot;  ", "a & \"b\""},
-        {"1&#xD;&#xA;2", "1&#xD;&#xA;2"},
-        {"&lt;tag&gt;", "&lt;tag&gt;"},
-        {"<![CDATA[&amp; <kept>]]>", "&amp; <kept>"},
-    };
-    for (const Case& c : texts) {
-        cXmlDocument document;
-        ASSERT_TRUE(Load(document, std::string("<a>") + c.attribute + "</a>")) << c.attribute;
-        EXPECT_EQ(document.GetRoot().value, c.read) << c.attribute;
-    }
-}
-
 TEST_F(XmlDocumentTest, WriterEscapesAmpersandsQuotesAndLineEnds) {
     cXmlDocument document("a");
     document.GetRoot().AddAttribute("v")->value = "x&y\"z\r\n<>";
-    document.GetRoot().AddChild("b")->value = "t&\"";
-    EXPECT_EQ(document.ToText(),
-              std::string(kDeclaration) +
-                  "<a v=\"x&amp;y&quot;z&#xD;&#xA;<>\">\n\t<b>t&amp;&quot;</b>\n</a>");
+    document.GetRoot().AddChild("b")->value = "t&\"<>\n";
+    EXPECT_EQ(document.ToText(), std::string(kDeclaration) +
+                                     "<a v=\"x&amp;y&quot;z\r&#xD;&#xA;<>\">\n"
+                                     "\t<b>t&amp;&quot;&lt;>&#xD;&#xA;</b>\n</a>");
     cXmlDocument back;
     ASSERT_TRUE(Load(back, document.ToText()));
-    EXPECT_EQ(GetAttribute(back.GetRoot(), "v", ""), "x&y\"z\n<>");
+    EXPECT_EQ(GetAttribute(back.GetRoot(), "v", ""), "x&y\"z\r\n<>");
+    EXPECT_EQ(back.GetRoot().FindChild("b")->value, "t&\"<>\n");
 }
 
-TEST_F(XmlDocumentTest, NamesCommentsAndQuotesParseAsXml) {
-    cXmlDocument document;
-    ASSERT_TRUE(Load(document,
-                     "<list>\n<item\n id='1'\n/><!--x--><item id=\"2\"/><!-- <item id=\"3\"/> -->"
-                     "<!---->\n<item id=\"4\">text<!-- c --></item></list>"));
-    std::vector<std::string> ids;
-    for (const cXmlNode* item = document.GetRoot().GetFirstChild(); item; item = item->GetNext()) {
-        EXPECT_EQ(item->name, "item");
-        ids.push_back(GetAttribute(*item, "id", ""));
+// Documents and the tree each gives (see xml_describe.h), or FAIL for an empty root and a
+// warning.
+TEST_F(XmlDocumentTest, DocumentsAndTheirTrees) {
+    struct Case {
+        std::string text;
+        std::string tree;
+    };
+    const std::string kFail = "FAIL";
+    const Case cases[] = {
+        // The declaration, the byte-order mark, comments.
+        {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r a=\"1\"/>", "r(a=1)"},
+        {"<?xml version=\"1.0\"?>", ""},
+        {"<a/>\xEF\xBB\xBF<b/>", "b"},
+        {"<r><!--x--><b/><!-- y --><c/></r>", "r[b c]"},
+        {"<r><!-- a -- b > c --><c/><!----></r>", "r[c]"},
+        {"<r><!-- <b/> -->\n<c/></r>", "r[c]"},
+        {"<r><!-- cut <b/>", "r"},
+        // Names: a line feed stays in the name; a digit or '-' may start one.
+        {"<item\n id=\"1\"/>", "item\n(id=1)"},
+        {"<a\nb=\"1\"/>", kFail},
+        {"<1a -b=\"2\"/>", "1a(-b=2)"},
+        {"<r><x.y:z/></r>", "r[x.y:z]"},
+        // Attributes: no blank needed between them, a blank before "/>", duplicates kept,
+        // only double quotes delimit and whatever comes before the first is skipped.
+        {"<a x=\"1\"y=\"2\"/>", "a(x=1 y=2)"},
+        {"<config><config><item id=\"log\" value=\"true\" / ></config></config>",
+         "config[config[item(id=log value=true)]]"},
+        {"<a x=\"1\" x=\"2\"/>", "a(x=1 x=2)"},
+        {"<a v='1' w=\"2\"/>", "a(v=2)"},
+        {"<r><a x=1/><b y=\"2\"/></r>", "r[a(x=2)]"},
+        {"<a x = \"1\" />", "a(x=1)"},
+        {"<a y>", kFail},
+        {"<a =\"1\"/>", kFail},
+        {"<a x=\"1\"/ x>", kFail},
+        // Attribute values keep their bytes, with our entities decoded once.
+        {"<a v=\"a&amp;b&quot;c\"/>", "a(v=a&b\"c)"},
+        {"<a v=\"1&#xD;&#xA;2\"/>", "a(v=1\n2)"},
+        {"<a v=\"&lt;b&gt; &apos; &#65; x<y\"/>", "a(v=&lt;b&gt; &apos; &#65; x<y)"},
+        {"<a v=\"&amp;amp;\"/>", "a(v=&amp;)"},
+        {"<a v=\" raw\nline\t\"/>", "a(v= raw\nline\t)"},
+        // Text: before the first child only, trimmed, then decoded.
+        {"<a>  x &amp; &quot;y&quot; &lt;z  </a>", "a'x & \"y\" <z'"},
+        {"<a>1 > 0\n</a>", "a'1 > 0'"},
+        {"<a>1&#xD;&#xA;2</a>", "a'1\n2'"},
+        {"<a>&#32;x&#13;</a>", "a' x\r'"},
+        {"<a>text<b/></a>", "a'text'[b]"},
+        {"<a><b/>text</a>", kFail},
+        {"<a><b/>x<c/></a>", kFail},
+        {"<a><![CDATA[x]]></a>", kFail},
+        // Outside the top element.
+        {"<a/>junk", kFail},
+        {"junk<a/>", kFail},
+        {"<!DOCTYPE a><a/>", kFail},
+        {"<?xml-stylesheet href=\"s\"?><a/>", kFail},
+        {"<a><?pi x?></a>", kFail},
+        {std::string("\xFF\xFE<\0a\0/\0>\0", 10), kFail},
+        // Closing tags.
+        {"<a></b>", kFail},
+        {"<a></a >", "a"},
+        {"<a><b></b junk></a>", "a[b]"},
+        {"</x>", kFail},
+        {"<a/></a>", kFail},
+        {"<a><b/></a></a>", kFail},
+        // A second top element renames the top and adds to it.
+        {"<a x=\"1\"/><b y=\"2\"><c/></b>", "b(x=1 y=2)[c]"},
+        {"<a>x</a><b>y</b>", "b'y'"},
+        // A cut file reads as far as it goes.
+        {"<r><a w=\"ab", "r[a(w=ab)]"},
+        {"<r><a w=\"a", "r[a(w=a)]"},
+        {"<a y", "a(y=)"},
+        {"<a y=", "a(y=)"},
+        {"<a><b x=\"1\"/><c", "a[b(x=1) c]"},
+        {"<a><b x=\"1\"/></a", "a[b(x=1)]"},
+        {"<a>te", "a'te'"},
+        {"<a/", "a"},
+        {"<", ""},
+        {"", ""},
+        {" \n\t", ""},
+    };
+    for (const Case& c : cases) {
+        g_logLines.clear();
+        cXmlDocument document("previous");
+        const bool loaded = Load(document, c.text);
+        EXPECT_EQ(loaded ? testing_support::DescribeXml(document.GetRoot()) : kFail, c.tree)
+            << c.text;
+        EXPECT_EQ(g_logLines.size(), loaded ? 0u : 1u) << c.text;
     }
-    EXPECT_EQ(ids, (std::vector<std::string>{"1", "2", "4"}));
-    EXPECT_EQ(document.GetRoot().FindChild("item")->GetNext()->GetNext()->value, "text");
 }
 
 TEST_F(XmlDocumentTest, ACutFileLoadsAsFarAsItGoes) {
@@ -138,6 +183,28 @@ TEST_F(XmlDocumentTest, ACutFileLoadsAsFarAsItGoes) {
     EXPECT_TRUE(g_logLines.empty());
 }
 
+// Wherever a good file is cut (inside a value, a name, a closing tag, a comment), what comes
+// before the cut loads: the elements read so far are there.
+TEST_F(XmlDocumentTest, EveryCutOfAGoodFileLoads) {
+    const std::string text =
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<scene name=\"location\">\n"
+        "\t<!-- the first group -->\n\t<node name=\"group_1\" tip=\"A &quot;rusty&quot; key\">\n"
+        "\t\t<text>Hidden &amp; found</text>\n\t\t<leaf a=\"1\"b=\"2\" / >\n\t</node>\n</scene>";
+    for (size_t size = 3; size <= text.size(); ++size) {
+        cXmlDocument document;
+        ASSERT_TRUE(Load(document, text.substr(0, size))) << text.substr(0, size);
+        const cXmlNode* node = document.GetRoot().FindChild("node");
+        if (size > text.find("<text>")) {
+            ASSERT_NE(node, nullptr) << text.substr(0, size);
+        }
+        if (size > text.find("found")) {
+            EXPECT_EQ(GetAttribute(*node, "tip", ""), "A \"rusty\" key");
+            EXPECT_EQ(node->FindChild("text")->value.substr(0, 8), "Hidden &");
+        }
+    }
+    EXPECT_TRUE(g_logLines.empty());
+}
+
 TEST_F(XmlDocumentTest, BrokenFilesGiveAnEmptyRootAndOneWarning) {
     struct Case {
         const char* text;
@@ -148,7 +215,7 @@ TEST_F(XmlDocumentTest, BrokenFilesGiveAnEmptyRootAndOneWarning) {
         {"<a/></b>", "line 1, column 7"},
         {"<a><b/></a></a>", "line 1, column 14"},
         {"junk", "line 1"},
-        {"<a x=1/>", "line 1"},
+        {"<a x/>", "line 1, column 5"},
         {"<a>\n<b>text</a>", "line 2, column 10"},
     };
     for (const Case& c : cases) {
@@ -166,6 +233,17 @@ TEST_F(XmlDocumentTest, BrokenFilesGiveAnEmptyRootAndOneWarning) {
     }
 }
 
+// The root's name from the first load pointed into that load's text, which the second frees.
+TEST_F(XmlDocumentTest, AFailedLoadKeepsTheNameReadBefore) {
+    cXmlDocument document;
+    ASSERT_TRUE(Load(document, "<first a=\"1\"><b/></first>"));
+    EXPECT_FALSE(Load(document, "<a></b>"));
+    EXPECT_EQ(document.GetRoot().name, "first");
+    EXPECT_EQ(document.GetRoot().GetFirstChild(), nullptr);
+    ASSERT_TRUE(Load(document, "<second/>"));
+    EXPECT_EQ(document.GetRoot().name, "second");
+}
+
 TEST_F(XmlDocumentTest, TheWarningNamesTheFile) {
     testing_support::TempDir dir;
     dir.Write("broken.xml", "<a></b>");
@@ -173,7 +251,11 @@ TEST_F(XmlDocumentTest, TheWarningNamesTheFile) {
     cFileStream file(path, kOpenExisting, kAccessRead, kShareRead);
     cXmlDocument document(file);
     ASSERT_EQ(g_logLines.size(), 1u);
-    EXPECT_NE(g_logLines[0].find("XML file " + path + " does not parse"), std::string::npos);
+    // As the system spells the path, so the player can find the file.
+    EXPECT_NE(g_logLines[0].find("XML file " + (dir.path() / "broken.xml").string() +
+                                 " does not parse"),
+              std::string::npos)
+        << g_logLines[0];
 }
 
 TEST_F(XmlDocumentTest, ADocumentNestedTooDeeplyIsRefused) {

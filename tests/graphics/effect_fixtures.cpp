@@ -22,9 +22,9 @@ std::string Pass(const std::string& fragmentBody) {
         uniforms += "uniform sampler2D g_Texture0;\n";
     }
     if (fragmentBody.find("g_Color") != std::string::npos) uniforms += "uniform vec4 g_Color;\n";
-    return std::string("<pass><vertex><![CDATA[") + kVertex +
-           "]]></vertex><fragment><![CDATA[#version 330 core\nin vec2 v_tc;\n" + uniforms +
-           "out vec4 o_color;\nvoid main() {\n" + fragmentBody + "\n}\n]]></fragment></pass>";
+    return std::string("<pass><vertex>") + kVertex +
+           "</vertex><fragment>#version 330 core\nin vec2 v_tc;\n" + uniforms +
+           "out vec4 o_color;\nvoid main() {\n" + fragmentBody + "\n}\n</fragment></pass>";
 }
 
 }  // namespace

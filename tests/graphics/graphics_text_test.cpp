@@ -96,6 +96,7 @@ TEST_F(GraphicsTextTest, MoreThan16384GlyphsTakeOneDrawPer16384WithABaseVertex) 
     EXPECT_EQ(Draws(), (std::vector<std::string>{"DrawIndexedPrimitive(0, 0, 65536, 0, 32768)",
                                                  "DrawIndexedPrimitive(65536, 0, 65536, 0, 32768)",
                                                  "DrawIndexedPrimitive(131072, 0, 28928, 0, 14464)"}));
+    EXPECT_EQ(text->GetLastDrawCalls(), 3);
 }
 
 TEST_F(GraphicsTextTest, LayoutTransformAlignsTheBoundsInTheTextArea) {

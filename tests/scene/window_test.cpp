@@ -194,7 +194,6 @@ TEST_F(WindowStates, ConnectEventBindsOnlyAnExistingChild) {
 }
 
 TEST_F(WindowStates, ShowAndHideSoundsPlayAndMissingOnesLeaveTheWindowSilent) {
-    RegisterSoundResourceType();
     setenv("GAME_AUDIO_BACKEND", "manual", 1);
     cSoundManager::CreateInstance()->GetDevice().StopThread();
     unsetenv("GAME_AUDIO_BACKEND");

@@ -3,7 +3,7 @@
 <effect>
   <technique name="main">
     <pass>
-      <vertex><![CDATA[#version 330 core
+      <vertex>#version 330 core
 layout(location = 0) in vec3 a_position;
 layout(location = 3) in vec2 a_tc0;
 uniform mat4 g_WorldViewProj;
@@ -13,8 +13,8 @@ void main() {
     gl_Position = g_WorldViewProj * vec4(a_position, 1.0);
     v_tc = (g_TextureOffset0 * vec4(a_tc0, 1.0, 0.0)).xy;
 }
-]]></vertex>
-      <fragment><![CDATA[#version 330 core
+</vertex>
+      <fragment>#version 330 core
 in vec2 v_tc;
 uniform sampler2D g_Texture0;
 uniform vec4 g_Color;  // alpha, red, green, blue
@@ -25,7 +25,7 @@ void main() {
     vec3 sepia = vec3(grey * 1.07, grey * 0.94, grey * 0.74);
     o_color = vec4(mix(paper.rgb, sepia, 0.6) * g_Color.yzw, paper.a * g_Color.x);
 }
-]]></fragment>
+</fragment>
     </pass>
   </technique>
 </effect>

@@ -1,5 +1,7 @@
 #include "core/app/win32_application.h"
 
+#include <algorithm>
+
 #include "core/files/file_system.h"
 #include "core/log.h"
 #include "core/strings.h"
@@ -14,12 +16,20 @@ constexpr int kMaxReactivationRetries = 3;
 
 }  // namespace
 
+bool StartupParams::HasArgument(const std::string& argument) const {
+    return std::find(arguments.begin(), arguments.end(), argument) != arguments.end();
+}
+
 cWin32Application::cWin32Application() : m_ownClock(platform::CreateClock()) {}
 
 cWin32Application::~cWin32Application() = default;
 
 bool cWin32Application::ClaimSingleInstance(const char* className) {
-    return m_instanceLock.Acquire(std::string(className) + "my_project");
+    const std::string name = std::string(className) + "my_project";
+    if (m_instanceLock.Acquire(name)) return true;
+    LOG_INFO("Another copy of the game is running (it holds %s); this one leaves.",
+             platform::SingleInstanceLock::PathFor(name).c_str());
+    return false;
 }
 
 bool cWin32Application::CreateAppWindow(const StartupParams& params, const char* className,
@@ -31,14 +41,22 @@ bool cWin32Application::CreateAppWindow(const StartupParams& params, const char*
     options.openGl = params.openGlWindow;
     options.shown = params.showState != 0;
     if (!window->Create(title, options)) {
-        // The window system has no error number; its reason follows on the next line.
-        LOG_ERROR("Creation window failed. HR: %x", 0u);
-        LOG_ERROR("%s", window->LastError().c_str());
+        ReportWindowFailure(*window);
         return false;
     }
     m_window = std::move(window);
     SetIcon();
     return true;
+}
+
+void cWin32Application::ReportWindowFailure(const platform::Window& window) {
+    if (window.NoDisplay()) {
+        LOG_PLAYER_ERROR("no display: %s", window.LastError().c_str());
+        return;
+    }
+    // SDL has no error number; its reason follows on the next line.
+    LOG_ERROR("Creation window failed. HR: %x", 0u);
+    LOG_PLAYER_ERROR("The game window cannot be made: %s", window.LastError().c_str());
 }
 
 void cWin32Application::SetIcon() {

@@ -27,9 +27,14 @@ class Window;
 struct StartupParams {
     int showState = 1;  // 0 creates the window hidden
     std::string commandLine;
+    // The arguments one by one, as the program received them (commandLine joins them).
+    std::vector<std::string> arguments;
     bool singleInstance = true;
     // An OpenGL 3.3 core window for the render device; off only where no GL driver exists.
     bool openGlWindow = true;
+
+    // Whether `argument` is one of the arguments as a whole: "-pack" is not "/home/me/old-packs".
+    bool HasArgument(const std::string& argument) const;
 };
 
 class cWin32Application : public Singletone<cWin32Application> {
@@ -40,10 +45,11 @@ public:
     ~cWin32Application() override;
 
     // Takes the single-instance lock named after the class name; false while another copy
-    // holds it. CreateAppWindow calls it; the program may call it earlier, before it touches
-    // any file a running copy uses.
+    // holds it, which it then says on the debug output. CreateAppWindow calls it; the program
+    // may call it earlier, before it touches any file a running copy uses.
     bool ClaimSingleInstance(const char* className);
-    // False for a second copy or when no window can be made (no display).
+    // False for a second copy or when no window can be made; the log says which ("no display"
+    // when there is no display at all).
     bool CreateAppWindow(const StartupParams& params, const char* className, const char* title);
     // The main loop; returns the code of the quit event that ended it, else 0.
     int Run(cGameBase& game);
@@ -82,6 +88,8 @@ private:
     // The frame time of a pass at `now` under the loop's rules; updates the reference time.
     float StepFrameTime(double now);
     void SetIcon();
+    // Logs why `window` could not be made: no display at all, or a window the display refused.
+    static void ReportWindowFailure(const platform::Window& window);
 
     std::atomic<bool> m_quitRequested{false};
     bool m_running = false;

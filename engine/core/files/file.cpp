@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <system_error>
 
 #include "core/log.h"
 #include "platform/os_file.h"
+#include "platform/native_path.h"
 
 namespace {
 
@@ -36,7 +38,10 @@ cFile::cFile(const std::string& path, int disposition, int access, int share) : 
     if (file->IsOpen()) {
         m_file = std::move(file);
     } else {
-        LOG_ERROR("Could not open file: %s error: %x", path.c_str(), unsigned(file->GetError()));
+        // The code stays in hex as it always was; the system's text says what it means.
+        const int error = file->GetError();
+        LOG_ERROR("Could not open file: %s error: %x (%s)", platform::ToNativePath(path).c_str(),
+                  unsigned(error), std::generic_category().message(error).c_str());
     }
 }
 

@@ -20,7 +20,8 @@ public:
     int Write(const void* buffer, int count) override;
     int Seek(int offset, int origin) override { return m_file.Seek(offset, origin); }
     int ReadAt(int offset, void* buffer, int count) override;
-    std::string GetName() const override { return m_file.GetPath(); }
+    // The path as the system spells it.
+    std::string GetName() const override;
 
 private:
     cFile m_file;

@@ -8,6 +8,7 @@
 #include "core/files/folder_listing.h"
 #include "core/log.h"
 #include "platform/folders.h"
+#include "platform/native_path.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ bool SaveFileVia(const std::string& temporary, const std::string& path, const vo
     }
     if (written && beforeReplace) beforeReplace(temporary);
     if (written && platform::ReplaceFile(temporary, path)) return true;
-    LOG_ERROR("Could not save file: %s", path.c_str());
+    LOG_ERROR("Could not save file: %s", platform::ToNativePath(path).c_str());
     platform::RemoveFile(temporary);
     return false;
 }

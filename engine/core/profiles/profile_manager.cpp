@@ -9,6 +9,7 @@
 #include "core/profiles/profile_file.h"
 #include "core/files/stream_io.h"
 #include "platform/folders.h"
+#include "platform/native_path.h"
 
 namespace {
 
@@ -83,8 +84,8 @@ bool cProfileManager::RenameProfile(const WString& oldName, const WString& newNa
         // A stale file at the new name would block the move or be taken for this progress.
         RemoveFile(to);
         if (Exists(from) && RenameFile(from, to) != 0) {
-            LOG_WARNING("Could not move %s to %s; the profile keeps its name", from.c_str(),
-                        to.c_str());
+            LOG_WARNING("Could not move %s to %s; the profile keeps its name",
+                        platform::ToNativePath(from).c_str(), platform::ToNativePath(to).c_str());
             profile->SetName(oldName);
             return false;
         }
@@ -204,8 +205,9 @@ void cProfileManager::KeepCorruptList() {
     const std::string path = GetListPath();
     const std::string aside = path + ".corrupt";
     LOG_WARNING("The profile list %s is damaged; it is kept as %s and the list starts empty",
-                path.c_str(), aside.c_str());
-    if (!platform::ReplaceFile(path, aside)) LOG_WARNING("Could not keep %s aside", path.c_str());
+                platform::ToNativePath(path).c_str(), platform::ToNativePath(aside).c_str());
+    if (!platform::ReplaceFile(path, aside))
+        LOG_WARNING("Could not keep %s aside", platform::ToNativePath(path).c_str());
 }
 
 cProfile* cProfileManager::Find(const WString& name) const {

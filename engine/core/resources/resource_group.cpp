@@ -78,7 +78,7 @@ void cResourceGroup::LoadFolder(const std::string& sub) {
         for (const PathParts& file : listing.files) AddFile(file);
     } else {
         LOG_WARNING("folder %s is skipped: it was scanned already (a link loop?)",
-                    m_folder.c_str());
+                    platform::ToNativePath(m_folder).c_str());
     }
     m_folder = parent;
 }

@@ -6,6 +6,7 @@
 #include "core/resources/resource_group.h"
 #include "core/xml/xml_document.h"
 #include "core/resources/xml_resource.h"
+#include "platform/native_path.h"
 
 cResourceManager::cResourceManager() {
     RegisterType("xml", CreateResourceOf<cXmlResource>);
@@ -65,7 +66,8 @@ void cResourceManager::OnResourceElement(cXmlNode* element) {
     if (!m_listOutput) return;
     const std::string name = GetAttribute(*element, "name", "");
     if (name.empty()) {
-        LOG_WARNING("resource list %s: a resource without a name is skipped", m_listPath.c_str());
+        LOG_WARNING("resource list %s: a resource without a name is skipped",
+                    platform::ToNativePath(m_listPath).c_str());
         return;
     }
     cResource* resource = CreateResource(GetAttribute(*element, "type", ""), name, {});

@@ -1,12 +1,33 @@
 #include "core/xml/xml_document.h"
 
 #include <algorithm>
-#include <memory>
-#include <pugixml.hpp>
 
 #include "core/log.h"
-#include "core/strings.h"
-#include "core/xml/xml_convert.h"
+#include "core/xml/xml_reader.h"
+#include "core/xml/xml_writer.h"
+
+namespace {
+
+struct Place {
+    int line = 1;
+    int column = 1;
+};
+
+Place PlaceOf(const std::string& text, size_t offset) {
+    Place place;
+    const size_t end = std::min(offset, text.size());
+    for (size_t at = 0; at < end; ++at) {
+        if (text[at] == '\n') {
+            ++place.line;
+            place.column = 1;
+        } else {
+            ++place.column;
+        }
+    }
+    return place;
+}
+
+}  // namespace
 
 cXmlDocument::cXmlDocument(const std::string& rootName) : m_root(rootName) {}
 
@@ -16,38 +37,32 @@ cXmlDocument::cXmlDocument(cStream& input) {
 
 bool cXmlDocument::Load(cStream& input) {
     m_root.DeleteChildren();
+    // The root's own name and value may still point into the text of an earlier load.
+    m_root.name = m_root.name.view();
+    m_root.value = m_root.value.view();
+    m_text.reset();
+
     const int start = input.GetPosition();
-    const int size = input.BytesLeft();
-    // The tokenizer works in place and needs a terminator after the text.
+    const int size = std::max(input.BytesLeft(), 0);
     std::unique_ptr<char[]> text(new char[size_t(size) + 1]);
     const size_t got = size_t(std::max(input.Read(text.get(), size), 0));
     text[got] = '\0';
-    pugi::xml_document parsed;
-    const pugi::xml_parse_result result = parsed.load_buffer_inplace(
-        text.get(), got + 1, xml_convert::kParseFlags, pugi::encoding_utf8);
-    std::string pristine;
-    if (result.status != pugi::status_ok) {
-        // Parsing in place cut the text into names; judge the error on the bytes as they were.
-        pristine.resize(got);
-        input.ReadAt(start, pristine.data(), int(got));
-    }
-    std::string error;
-    ptrdiff_t errorOffset = result.offset;
     cXmlNode top;
-    if (xml_convert::Accepts(result, pristine.data(), got, error) &&
-        xml_convert::ToTree(parsed, top, error, errorOffset)) {
+    cXmlReader reader(text.get(), got);
+    if (reader.Read(top)) {
         m_root.Swap(top);
+        m_text = std::move(text);
         return true;
     }
-    if (pristine.empty()) {
-        pristine.resize(got);
-        input.ReadAt(start, pristine.data(), int(got));
-    }
-    const xml_convert::Place place = xml_convert::PlaceOf(pristine.data(), got, errorOffset);
+    // Reading rewrote the text in place; the place of the fault is counted on the bytes as
+    // they were.
+    std::string pristine(got, '\0');
+    input.ReadAt(start, pristine.data(), int(got));
+    const Place place = PlaceOf(pristine, reader.ErrorOffset());
     const std::string source = input.GetName();
     LOG_WARNING("XML file %s does not parse at line %d, column %d: %s",
                 source.empty() ? "(memory)" : source.c_str(), place.line, place.column,
-                error.c_str());
+                reader.Error().c_str());
     return false;
 }
 
@@ -65,6 +80,6 @@ bool cXmlDocument::Save(cStream& output) const {
 
 std::string cXmlDocument::ToText() const {
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    xml_convert::WriteElement(m_root, "", text);
+    xml_writer::WriteElement(m_root, "", text);
     return text;
 }

@@ -1,8 +1,10 @@
 // An XML file read into a cXmlNode tree, and the writer of such a tree. After a load the root
 // is the file's top element, so paths start below it. A file that does not parse gives an
 // empty root and one warning in the log naming the file and the place; callers go on.
+// The document keeps the text it read: the names and values of its nodes point into it.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/files/stream.h"
@@ -32,5 +34,7 @@ public:
     std::string ToText() const;
 
 private:
+    // Declared first, so the nodes pointing into it go before it.
+    std::unique_ptr<char[]> m_text;
     cXmlNode m_root;
 };

@@ -49,9 +49,11 @@ void cXmlNode::operator delete(void* block, size_t size) {
 }
 #endif
 
-cXmlNode::cXmlNode(std::string nodeName) : name(std::move(nodeName)) {}
+cXmlNode::cXmlNode(std::string nodeName) : name(nodeName) {}
 
 cXmlNode::cXmlNode(const char* nodeName) : name(nodeName) {}
+
+cXmlNode::cXmlNode(cXmlString nodeName) : name(std::move(nodeName)) {}
 
 cXmlNode::~cXmlNode() {
     DeleteChildren();
@@ -68,8 +70,10 @@ void cXmlNode::DeleteList(cXmlNode* first) {
 void cXmlNode::DeleteChildren() {
     if (!m_firstChild && !m_firstAttribute) return;
     const xml_node_pool::ReleaseBatch batch;
-    DeleteList(m_firstChild);
+    // A loaded element's attributes lie right after it in memory and its children after
+    // them: this order frees a document front to back.
     DeleteList(m_firstAttribute);
+    DeleteList(m_firstChild);
     m_firstChild = nullptr;
     m_firstAttribute = nullptr;
 }
@@ -96,11 +100,15 @@ void cXmlNode::AddChildNode(cXmlNode* node) {
 }
 
 cXmlNode* cXmlNode::AddAttribute(std::string attributeName) {
-    return AppendAttribute(new cXmlNode(std::move(attributeName)));
+    return AppendAttribute(new cXmlNode(attributeName));
 }
 
 cXmlNode* cXmlNode::AddAttribute(const char* attributeName) {
     return AppendAttribute(new cXmlNode(attributeName));
+}
+
+cXmlNode* cXmlNode::AddAttribute(cXmlString attributeName) {
+    return AppendAttribute(new cXmlNode(std::move(attributeName)));
 }
 
 cXmlNode* cXmlNode::AppendAttribute(cXmlNode* node) {
@@ -133,8 +141,8 @@ cXmlNode* cXmlNode::AddChild(const std::string& path) {
 }
 
 void cXmlNode::Swap(cXmlNode& other) {
-    std::swap(name, other.name);
-    std::swap(value, other.value);
+    swap(name, other.name);
+    swap(value, other.value);
     std::swap(m_firstChild, other.m_firstChild);
     std::swap(m_firstAttribute, other.m_firstAttribute);
     for (cXmlNode* owner : {this, &other}) {
@@ -149,5 +157,6 @@ void cXmlNode::Swap(cXmlNode& other) {
 std::string GetAttribute(const cXmlNode& element, const std::string& attributeName,
                          const std::string& defaultValue) {
     const cXmlNode* attribute = element.FindAttribute(attributeName);
-    return attribute ? attribute->value : defaultValue;
+    if (!attribute) return defaultValue;
+    return attribute->value.str();
 }

@@ -1,9 +1,13 @@
 // One element or attribute of an XML tree. Elements hold their text in `value`, their
 // attributes (nodes whose `value` is the attribute's text) and their child elements, both in
 // document order. Paths inside a tree use backslashes: "config\item".
+// Names and values read from a file point into the text their cXmlDocument keeps, so they
+// live as long as that document (see xml_string.h); assigning a name or value makes a copy.
 #pragma once
 
 #include <string>
+
+#include "core/xml/xml_string.h"
 
 class cXmlNode final {
 public:
@@ -11,6 +15,7 @@ public:
     // The same from a C string, built in place: loading makes one node per element and
     // attribute, and a temporary name string for each is a copy too many.
     explicit cXmlNode(const char* nodeName);
+    explicit cXmlNode(cXmlString nodeName);
     // Destroys the children and attributes it owns.
     virtual ~cXmlNode();
     cXmlNode(const cXmlNode&) = delete;
@@ -20,8 +25,8 @@ public:
     static void* operator new(size_t size);
     static void operator delete(void* block, size_t size);
 
-    std::string name;
-    std::string value;
+    cXmlString name;
+    cXmlString value;
 
     cXmlNode* GetParent() const { return m_parent; }
     cXmlNode* GetNext() const { return m_next; }
@@ -34,6 +39,7 @@ public:
     // A new attribute with an empty value as the last one; the caller sets its value.
     cXmlNode* AddAttribute(std::string attributeName);
     cXmlNode* AddAttribute(const char* attributeName);
+    cXmlNode* AddAttribute(cXmlString attributeName);
     // The first attribute of exactly that name, or null.
     cXmlNode* FindAttribute(const std::string& attributeName) const;
     // Follows the path through the first child of each name; an empty path gives the first

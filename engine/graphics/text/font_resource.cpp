@@ -95,9 +95,9 @@ void DropGlyphsOutside(FontDescription& font, int width, int height, const std::
 cFontResource::cFontResource(const std::string& name, const ResourceSource& source)
     : cTypedResource<cFontResource>(name, source) {}
 
-cFontResource::~cFontResource() {
-    Unload();
-}
+// Fonts are deleted with their group, when the texture they hold may be gone already, so the
+// reference is not handed back.
+cFontResource::~cFontResource() = default;
 
 bool cFontResource::Load() {
     cMemoryStream bytes;
@@ -110,8 +110,8 @@ bool cFontResource::Load() {
     }
     if (m_texture) return true;
     m_texture = ::GetTexture(m_font.textureName);
-    if (const cTexture* texture = GetUsableTexture()) {
-        DropGlyphsOutside(m_font, (texture->GetRect().right - texture->GetRect().left), (texture->GetRect().bottom - texture->GetRect().top), GetName());
+    if (GetUsableTexture()) {
+        DropGlyphsOutside(m_font, GetTextureWidth(), GetTextureHeight(), GetName());
     }
     return true;
 }
@@ -136,10 +136,19 @@ void cFontResource::InitFromXml(cXmlNode* element) {
 
 const cTexture* cFontResource::GetUsableTexture() const {
     const cTexture* texture = m_texture ? m_texture->GetTexture() : nullptr;
-    if (!texture || texture->IsEmpty() || (texture->GetRect().right - texture->GetRect().left) <= 0 || (texture->GetRect().bottom - texture->GetRect().top) <= 0) {
-        return nullptr;
-    }
-    return texture;
+    if (!texture || texture->IsEmpty()) return nullptr;
+    const TextureRect& rect = texture->GetRect();
+    return rect.right > rect.left && rect.bottom > rect.top ? texture : nullptr;
+}
+
+int cFontResource::GetTextureWidth() const {
+    const cTexture* texture = GetUsableTexture();
+    return texture ? texture->GetRect().right - texture->GetRect().left : 0;
+}
+
+int cFontResource::GetTextureHeight() const {
+    const cTexture* texture = GetUsableTexture();
+    return texture ? texture->GetRect().bottom - texture->GetRect().top : 0;
 }
 
 const Glyph& cFontResource::GetGlyph(uint32_t code) const {

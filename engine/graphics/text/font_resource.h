@@ -63,8 +63,11 @@ public:
 
     // The texture resource while loaded, else null.
     cTextureResource* GetTexture() const { return m_texture; }
-    // Its texture when it has a usable one, else null.
+    // Its texture when it has a usable one (a picture of at least one pixel), else null.
     const cTexture* GetUsableTexture() const;
+    // The size of that texture's picture; 0 x 0 without one.
+    int GetTextureWidth() const;
+    int GetTextureHeight() const;
     const FontDescription& GetDescription() const { return m_font; }
     FontDescription& GetDescription() { return m_font; }
     // The glyph of a code; the empty glyph for a code the table does not hold.

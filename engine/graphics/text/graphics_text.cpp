@@ -10,12 +10,13 @@
 #include "graphics/math/matrix.h"
 #include "graphics/text/font_resource.h"
 #include "graphics/texture.h"
+#include "platform/vertex_format.h"
 
 using platform::StageState;
 
 namespace {
 
-constexpr uint32_t kTextFormat = 0x142;
+constexpr uint32_t kTextFormat = platform::kFvfXyz | platform::kFvfDiffuse | platform::kFvfTex1;
 // The shared quad indices start again at vertex 0 after this many quads.
 constexpr unsigned kQuadsPerDraw = 16384;
 constexpr int kNoFontId = -1;
@@ -81,13 +82,13 @@ bool cGraphicsTextBase::FindFace(int fontId, FontFace& face) {
     }
     auto found = m_fonts.find(fontId);
     if (found == m_fonts.end()) found = m_fonts.begin();
-    const cTexture* texture = found->second->GetUsableTexture();
-    if (!texture) {
+    const cFontResource* font = found->second;
+    if (!font->GetUsableTexture()) {
         ReportOnce(found->first,
                    "font " + found->second->GetName() + " has no texture: its texts are not drawn");
         return false;
     }
-    face = FontFace{found->second, (texture->GetRect().right - texture->GetRect().left), (texture->GetRect().bottom - texture->GetRect().top)};
+    face = FontFace{font, font->GetTextureWidth(), font->GetTextureHeight()};
     return true;
 }
 
@@ -154,6 +155,7 @@ void cGraphicsText::Render(const Color& colour) {
     cGraphics* graphics = cGraphics::InstancePointer();
     platform::RenderDevice* device = GraphicsDevice();
     const unsigned used = m_vertices.GetUsed();
+    m_lastDrawCalls = 0;
     if (!graphics || !device || used == 0) return;
     m_vertices.Select();
     graphics->GetQuadIndexBuffer().Select();
@@ -171,5 +173,6 @@ void cGraphicsText::Render(const Color& colour) {
         const unsigned count = std::min(perDraw, used - first);
         device->DrawIndexedPrimitive(platform::PrimitiveType::TriangleList,
                                      static_cast<int>(first), 0, count, 0, count / 2);
+        ++m_lastDrawCalls;
     }
 }

@@ -56,8 +56,9 @@ public:
     void Print(unsigned flags, const Color& colour, const char* format, ...)
         __attribute__((format(printf, 4, 5)));
 
-    // What the last draw drew from.
+    // What the last draw drew from, and in how many device draws.
     cVertexBuffer& GetVertexBuffer() { return m_vertices; }
+    int GetLastDrawCalls() const { return m_lastDrawCalls; }
 
     // Callers set it before drawing and restore it afterwards; the logical screen at first.
     TextArea area{0, 0, 1024, 768};
@@ -65,6 +66,7 @@ public:
 protected:
     cVertexBuffer m_vertices;
     bool m_vertexAlpha = false;
+    int m_lastDrawCalls = 0;
 
 private:
     bool FindFace(int fontId, FontFace& face);

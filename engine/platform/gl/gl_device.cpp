@@ -121,7 +121,7 @@ void GlRenderDevice::InitObjects() {
 void GlRenderDevice::AdoptWindow() {
     m_back->Adopt(m_window, m_params);
     m_framebufferDirty = true;
-    m_cache->Invalidate();
+    InvalidateFixedState();
 }
 
 WindowArea GlRenderDevice::PresentArea() {
@@ -149,16 +149,19 @@ RenderResult GlRenderDevice::ResetBackend(const PresentParams& params) {
 
 RenderResult GlRenderDevice::SetRenderTarget(const std::shared_ptr<DeviceSurface>& surface) {
     m_framebufferDirty = true;
+    m_fixedStale = true;
     return RenderDeviceBase::SetRenderTarget(surface);
 }
 
 RenderResult GlRenderDevice::SetDepthStencilSurface(const std::shared_ptr<DeviceSurface>& surface) {
     m_framebufferDirty = true;
+    m_fixedStale = true;
     return RenderDeviceBase::SetDepthStencilSurface(surface);
 }
 
 bool GlRenderDevice::BindFramebuffer() {
     if (!m_framebufferDirty) return true;
+    m_fixedStale = true;  // the viewport's rows and the winding depend on the target
     if (m_renderTarget->Kind() == SurfaceKind::BackBuffer) {
         glBindFramebuffer(GL_FRAMEBUFFER, m_back->Framebuffer());
         m_flipped = false;
@@ -258,6 +261,7 @@ RenderResult GlRenderDevice::Clear(uint32_t flags, uint32_t argb, float z, uint3
     }
     if ((flags & kClearZBuffer) && m_depthStencil) {
         m_cache->ForceDepthWrite();
+        m_fixedStale = true;
         glClearDepth(z);
         mask |= GL_DEPTH_BUFFER_BIT;
     }
@@ -287,15 +291,25 @@ RenderResult GlRenderDevice::Present() {
     if (m_back->IsScaled()) {
         // Scaling drew into the window outside the state cache.
         m_framebufferDirty = true;
-        m_cache->Invalidate();
+        InvalidateFixedState();
     }
     DrainDeletions();
     return RenderResult::Ok;
 }
 
+void GlRenderDevice::SetViewport(const Viewport& viewport) {
+    RenderDeviceBase::SetViewport(viewport);
+    m_fixedStale = true;
+}
+
+void GlRenderDevice::InvalidateFixedState() {
+    m_cache->Invalidate();
+    m_fixedStale = true;
+}
+
 void GlRenderDevice::ForgetGlState() {
     CheckGlThread("ForgetGlState");
-    m_cache->Invalidate();
+    InvalidateFixedState();
     m_framebufferDirty = true;
     m_currentProgram = 0;
     ForgetBindings();

@@ -32,6 +32,7 @@ public:
     RenderResult EndScene() override;
     RenderResult Present() override;
     RenderResult SetRenderTarget(const std::shared_ptr<DeviceSurface>& surface) override;
+    void SetViewport(const Viewport& viewport) override;
     RenderResult SetDepthStencilSurface(const std::shared_ptr<DeviceSurface>& surface) override;
     RenderResult DrawPrimitive(PrimitiveType type, uint32_t startVertex,
                                uint32_t primitiveCount) override;
@@ -71,6 +72,7 @@ private:
     void DrainDeletions();
     void ForgetDeletedName(bool texture, unsigned name);
     void ForgetBindings();
+    void InvalidateFixedState();
 
     SDL_Window* m_window;
     void* m_context;
@@ -89,6 +91,8 @@ private:
     // the window and cannot be attached to a framebuffer object).
     std::shared_ptr<DeviceSurface> m_targetDepth;
     bool m_framebufferDirty = true;
+    // The fixed states applied last may no longer be what the states and surfaces ask for.
+    bool m_fixedStale = true;
     bool m_flipped = false;  // drawing into a texture: rows stored top first
     int m_targetHeight = 0;
     // Vertex setup and index buffer last made, so unchanged streams are not specified again.

@@ -217,7 +217,11 @@ void GlRenderDevice::BindIndices() {
 bool GlRenderDevice::PrepareDraw() {
     if (!BindFramebuffer()) return false;
     if (DeviceEffect* effect = ActiveEffect()) return PrepareEffectDraw(*effect, ActiveEffectPass());
-    m_cache->Apply(MakeFixedState());
+    // Depth, blending, culling, clip enables and the viewport change rarely between draws.
+    if (m_fixedStale || (m_states.Dirty() & (kDirtyFixedStates | kDirtyClipPlanes))) {
+        m_cache->Apply(MakeFixedState());
+        m_fixedStale = false;
+    }
     GlProgram* program = PrepareProgram();
     if (program == nullptr) return false;
     BindTextures(m_states.Key().ActiveStages(), *program);

@@ -22,6 +22,7 @@ bool GlRenderDevice::PrepareEffectDraw(DeviceEffect& effect, int index) {
     // vertex program does not write.
     state.clipMask = 0;
     m_cache->Apply(state);
+    m_fixedStale = true;  // the next fixed-function draw applies its own clip planes again
     const GlEffectPass& pass = compiled->passes[index];
     if (m_currentProgram != pass.program) {
         glUseProgram(pass.program);

@@ -4,6 +4,7 @@
 
 #include "platform/audio/audio_mixer.h"
 #include "platform/platform_log.h"
+#include "platform/sdl/alsa_quiet.h"
 
 namespace platform {
 namespace {
@@ -19,6 +20,7 @@ SdlAudioOutput::~SdlAudioOutput() {
 }
 
 bool SdlAudioOutput::InitSubsystem() {
+    SilenceAlsaMessages();
     // The driver of an explicit request must win over SDL_AUDIODRIVER in the environment.
     if (!m_driver.empty())
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, m_driver.c_str(), SDL_HINT_OVERRIDE);

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <cstring>
+
 namespace platform {
 namespace {
 
@@ -24,6 +27,27 @@ void SetGlAttributes() {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 }
 
+bool DriverRequested() {
+    const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return driver && *driver;
+}
+
+bool ShowsNothing(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+std::string NoDisplayReason() {
+    std::string named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        named += (named.empty() ? "" : " or ") + std::string(variable) + "=" + value;
+    }
+    if (named.empty())
+        return "neither DISPLAY nor WAYLAND_DISPLAY is set; start the game from a desktop session";
+    return "cannot open the display " + named;
+}
+
 }  // namespace
 
 // SDL's video subsystem stays up for the rest of the process: the window lives until exit, and
@@ -39,8 +63,18 @@ bool SdlWindow::InitVideo() {
     // Without capture, mouse events arrive only while the cursor is over the window, which is
     // what tells the input layer that a click happened inside.
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    const bool requested = DriverRequested();
+    m_noDisplay = false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        m_error = SDL_GetError();
+        m_noDisplay = !requested;
+        m_error = m_noDisplay ? NoDisplayReason() : SDL_GetError();
+        return false;
+    }
+    if (!requested && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+        // SDL's last resort: the game would run where nobody can see it.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        m_noDisplay = true;
+        m_error = NoDisplayReason();
         return false;
     }
     m_videoStarted = true;

@@ -30,10 +30,12 @@ public:
     void* NativeHandle() const override { return m_window; }
     SDL_Window* SdlHandle() const { return m_window; }
     const std::string& LastError() const override { return m_error; }
+    bool NoDisplay() const override { return m_noDisplay; }
 
 private:
     SDL_Window* m_window = nullptr;
     bool m_videoStarted = false;
+    bool m_noDisplay = false;
     std::string m_error;
 };
 

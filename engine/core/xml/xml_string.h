@@ -1,0 +1,105 @@
+// The text of a node's name or value. A document read from a file keeps its text in one
+// buffer, and its nodes' strings point into it: no copy and no allocation per string. A
+// string set by the program holds its own copy. Either way the bytes end in a zero byte, so
+// c_str() works, and the string reads like a std::string: compared with strings and string
+// literals, converted to std::string, appended to one.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+class cXmlString {
+public:
+    cXmlString() = default;
+    explicit cXmlString(std::string_view text) { Assign(text); }
+    explicit cXmlString(const std::string& text) { Assign(text); }
+    explicit cXmlString(const char* text) { Assign(text); }
+    cXmlString(const cXmlString& other) { Assign(other.view()); }
+    cXmlString(cXmlString&& other) noexcept { Take(other); }
+    ~cXmlString() {
+        if (m_owned) delete[] m_data;
+    }
+
+    cXmlString& operator=(const cXmlString& other);
+    cXmlString& operator=(cXmlString&& other) noexcept {
+        if (this != &other) {
+            Release();
+            Take(other);
+        }
+        return *this;
+    }
+    cXmlString& operator=(std::string_view text);
+    cXmlString& operator=(const std::string& text) { return *this = std::string_view(text); }
+    cXmlString& operator=(const char* text) { return *this = std::string_view(text); }
+
+    // Points at `size` bytes that stay alive and unchanged for as long as the string, and
+    // that are followed by a zero byte.
+    static cXmlString Borrow(const char* data, size_t size) {
+        cXmlString text;
+        text.m_data = data;
+        text.m_size = uint32_t(size);
+        return text;
+    }
+
+    const char* data() const { return m_data; }
+    const char* c_str() const { return m_data; }
+    size_t size() const { return m_size; }
+    size_t length() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    const char* begin() const { return m_data; }
+    const char* end() const { return m_data + m_size; }
+    char operator[](size_t at) const { return m_data[at]; }
+
+    std::string_view view() const { return {m_data, m_size}; }
+    std::string str() const { return std::string(m_data, m_size); }
+    operator std::string_view() const { return view(); }
+    operator std::string() const { return str(); }
+
+    size_t find(std::string_view text, size_t from = 0) const { return view().find(text, from); }
+    size_t find(char c, size_t from = 0) const { return view().find(c, from); }
+    std::string substr(size_t from, size_t count = std::string::npos) const {
+        return std::string(view().substr(from, count));
+    }
+    bool starts_with(std::string_view text) const { return view().starts_with(text); }
+    bool ends_with(std::string_view text) const { return view().ends_with(text); }
+
+    friend bool operator==(const cXmlString& a, std::string_view b) { return a.view() == b; }
+    friend std::strong_ordering operator<=>(const cXmlString& a, std::string_view b) {
+        return a.view() <=> b;
+    }
+    friend bool operator==(const cXmlString& a, const cXmlString& b) {
+        return a.view() == b.view();
+    }
+
+    friend void swap(cXmlString& a, cXmlString& b) noexcept;
+
+private:
+    void Assign(std::string_view text);
+    void Take(cXmlString& other) noexcept {
+        m_data = other.m_data;
+        m_size = other.m_size;
+        m_owned = other.m_owned;
+        other.m_data = "";
+        other.m_size = 0;
+        other.m_owned = false;
+    }
+    void Release() noexcept {
+        if (m_owned) delete[] m_data;
+        m_data = "";
+        m_size = 0;
+        m_owned = false;
+    }
+
+    const char* m_data = "";
+    uint32_t m_size = 0;
+    bool m_owned = false;
+};
+
+std::string operator+(const std::string& a, const cXmlString& b);
+std::string operator+(const cXmlString& a, const std::string& b);
+std::string operator+(const char* a, const cXmlString& b);
+std::string operator+(const cXmlString& a, const char* b);
+std::ostream& operator<<(std::ostream& out, const cXmlString& text);

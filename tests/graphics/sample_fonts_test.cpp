@@ -1,0 +1,139 @@
+// The sample game's fonts as the data builder makes them: every font covers Latin-1 within its
+// atlas, and draws on OpenGL (SDL's offscreen driver) where its glyphs say.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/resources/resource_group.h"
+#include "gl_graphics_test.h"
+#include "graphics/camera.h"
+#include "core/resources/resource_manager.h"
+#include "graphics/graphics.h"
+#include "graphics/text/font_resource.h"
+#include "graphics/text/graphics_text.h"
+#include "platform/native_path.h"
+#include "platform/support/gl_support.h"
+#include "support/graphics_fixture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kFonts[] = {"font_ui", "font_title", "font_mono", "font_small", "font_big"};
+
+class SampleFonts : public testing::Test {
+public:
+    // The builder runs once, into a folder that lives as long as the program.
+    static bool Built() {
+        static const bool built = [] {
+            const std::string builder = std::string(GAME_BUILD_DIR) + "/tools/data_builder";
+            const std::string command = "'" + builder + "' '" + GAME_SOURCE_DIR + "/demo' '" +
+                                        Folder("game") + "' > /dev/null";
+            return fs::exists(builder) && std::system(command.c_str()) == 0;
+        }();
+        return built;
+    }
+    static std::string Folder(const std::string& name) {
+        static const testing_support::TempDir dir;
+        return (dir.path() / name).string();
+    }
+
+protected:
+    void SetUp() override {
+        if (!Built()) GTEST_SKIP() << "the data builder did not run";
+        RegisterGraphicsResourceTypes();
+    }
+    void TearDown() override { delete cResourceManager::InstancePointer(); }
+
+    static cFontResource* FontIn(const cResourceGroup& group, const std::string& name) {
+        for (cResource* resource : group.GetResources()) {
+            if (resource->GetName() == name) return dynamic_cast<cFontResource*>(resource);
+        }
+        return nullptr;
+    }
+
+};
+
+TEST_F(SampleFonts, EveryFontCoversLatin1WithinItsAtlas) {
+    testing_support::GraphicsFixture graphics;
+    ASSERT_TRUE(graphics.Create(800, 600));
+    const cResourceGroup folder(platform::ToProgramPath(Folder("game") + "/localization"));
+    for (const char* name : kFonts) {
+        cFontResource* font = FontIn(folder, name);
+        ASSERT_NE(font, nullptr) << name;
+        const FontDescription declared = font->GetDescription();
+        font->AddRef();
+        ASSERT_NE(font->GetUsableTexture(), nullptr) << name;
+        EXPECT_EQ(font->GetDescription(), declared) << name << ": no glyph outside the atlas";
+        font->Release();
+        EXPECT_EQ(declared.textureName, std::string(name) + "_atlas");
+        EXPECT_GT(declared.lineHeight, 10) << name;
+        EXPECT_GT(declared.spaceWidth, 2) << name;
+        for (int code = 33; code < 256; ++code) {
+            if (code < 127 || code > 160) {
+                EXPECT_NE(font->GetGlyph(code), Glyph{}) << name << " " << code;
+            }
+        }
+        EXPECT_NE(font->GetGlyph(0x2026), Glyph{}) << name;  // the ellipsis
+    }
+}
+
+// Drawn through a camera as the game's are: world y grows upwards, so the line from y 100
+// covers the rows 768 - 100 - line height .. 668 from the top.
+class SampleFontOnGl : public GlGraphicsTest {
+protected:
+    void SetUp() override {
+        if (!SampleFonts::Built()) GTEST_SKIP() << "the data builder did not run";
+        RegisterGraphicsResourceTypes();
+        GlGraphicsTest::SetUp();
+        if (!graphics) return;
+        camera.SetOrtho(0, 0, 1024, 768, 1, 2000);
+        Matrix placement;
+        MakeTranslationMatrix(placement, Vec3{0, 0, -1000});
+        camera.SetView(placement);
+        camera.Apply(*graphics);
+    }
+
+    cCamera camera;
+};
+
+TEST_F(SampleFontOnGl, ShortTextDrawsItsGlyphsInTheTextColour) {
+    const cResourceGroup group(platform::ToProgramPath(SampleFonts::Folder("game") + "/localization"));
+    cGraphicsText* text = cGraphicsText::CreateInstance();
+    cFontResource* font = GetFont("font_ui");
+    ASSERT_NE(font, nullptr);
+    text->AddFont(0, font);
+    font->Release();
+    Matrix world;
+    MakeTranslationMatrix(world, Vec3{100, 100, 0});
+    graphics->SetWorldMatrix(world);
+    graphics->EnableDepth(false);
+    text->SelectFont(0);
+    text->Print(0, Color{1, 1, 0, 0}, "HI");
+
+    const int lh = font->GetDescription().lineHeight;
+    std::vector<uint32_t> pixels;
+    const int top = 768 - 100 - lh;
+    ASSERT_TRUE(platform::gl::ReadRenderTargetPixels(Device(), 80, top, 80, lh, pixels));
+    int firstLit = 80, lit = 0;
+    for (int i = 0; i < 80 * lh; ++i) {
+        if (((pixels[i] >> 16) & 0xff) < 128) continue;
+        ++lit;
+        firstLit = std::min(firstLit, i % 80);
+        EXPECT_LT(pixels[i] & 0xffff, 0x2020u) << "a lit pixel is red only";
+    }
+    const Glyph& h = font->GetGlyph('H');
+    EXPECT_NEAR(80 + firstLit, 100 + h.left, 1.0);
+    EXPECT_GT(lit, 2 * (h.y2 - h.y1));  // two stems of H and one of I, at least
+    for (const int y : {top - 2, 668 + 2, 300}) {
+        EXPECT_EQ(Pixel(110, y) & 0xffffff, 0u) << y;
+    }
+    delete text;
+    delete cResourceManager::InstancePointer();
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "support/game_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
+
+extern char** environ;
+
+namespace testing_support {
+namespace {
+
+std::vector<std::string> EnvironmentFor(const GameStart& start) {
+    std::map<std::string, std::string> variables;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        const size_t equals = text.find('=');
+        if (equals != std::string::npos)
+            variables[text.substr(0, equals)] = text.substr(equals + 1);
+    }
+    for (const std::string& name : start.unset) variables.erase(name);
+    for (const auto& [name, value] : start.environment) variables[name] = value;
+    std::vector<std::string> texts;
+    for (const auto& [name, value] : variables) texts.push_back(name + "=" + value);
+    return texts;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+}  // namespace
+
+GameProcess::GameProcess(const GameStart& start) {
+    std::vector<std::string> environment = EnvironmentFor(start);
+    std::vector<std::string> words{GamePath()};
+    words.insert(words.end(), start.arguments.begin(), start.arguments.end());
+    std::vector<char*> envp = Pointers(environment);
+    std::vector<char*> argv = Pointers(words);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!start.folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, start.folder.c_str());
+    if (!start.errorOutput.empty()) {
+        posix_spawn_file_actions_addopen(&actions, 2, start.errorOutput.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
+    if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) m_pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+GameProcess::~GameProcess() {
+    if (m_pid > 0) {
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+    }
+}
+
+void GameProcess::Signal(int signal) {
+    if (m_pid > 0) kill(m_pid, signal);
+}
+
+int GameProcess::Wait() {
+    int status = 0;
+    const pid_t pid = m_pid;
+    m_pid = -1;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+std::string GameProcess::GamePath() {
+    return std::string(GAME_BUILD_DIR) + "/app/game";
+}
+
+bool WaitFor(const std::function<bool()>& condition) {
+    for (int attempt = 0; attempt < 600; ++attempt) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return condition();
+}
+
+}  // namespace testing_support

@@ -1,0 +1,50 @@
+// Starts the built game executable as a child process, the way a player or a script does, with
+// an environment, arguments and a current folder of the test's choosing.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct GameStart {
+    std::map<std::string, std::string> environment;  // added to the test's own, or replacing it
+    std::vector<std::string> unset;                  // taken out of the test's own environment
+    std::vector<std::string> arguments;
+    std::filesystem::path folder;       // the current folder; the test's own when empty
+    std::filesystem::path errorOutput;  // where standard error goes; the test's own when empty
+};
+
+class GameProcess {
+public:
+    explicit GameProcess(const GameStart& start);
+    GameProcess(const std::map<std::string, std::string>& environment,
+                const std::vector<std::string>& arguments = {},
+                const std::filesystem::path& folder = {})
+        : GameProcess(GameStart{environment, {}, arguments, folder, {}}) {}
+    // A game still running is killed.
+    ~GameProcess();
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    bool Started() const { return m_pid > 0; }
+    void Signal(int signal);
+    // The exit code, or -1 when it ended by a signal. Waits as long as it takes.
+    int Wait();
+
+    static std::string GamePath();
+
+private:
+    pid_t m_pid = -1;
+};
+
+// Checks `condition` again and again until it holds; false when it still does not after about
+// 30 s, so a game that hangs fails the test instead of stopping it.
+bool WaitFor(const std::function<bool()>& condition);
+
+}  // namespace testing_support
