@@ -8,6 +8,7 @@
 #include "scene/widgets/flash.h"
 #include "scene/widgets/geometry_object.h"
 #include "scene/widgets/menu_item.h"
+#include "scene/widgets/particle_object.h"
 #include "scene/widgets/render_target_object.h"
 #include "scene/widgets/slider.h"
 #include "scene/widgets/text_object.h"
@@ -18,10 +19,6 @@ struct SceneType {
     const char* name;
     cFactory::Creator creator;
 };
-
-// Types whose classes the widget code has not brought in yet are built as plain objects, so
-// every index already has its place.
-constexpr cFactory::Creator kPlain = &SceneTypeCreator<cSceneObject>;
 
 // Compiled scene files store these indices, so this order is part of their format: new types
 // go after the last one, never between. Camera and vertex-buffer objects are made by code
@@ -35,7 +32,7 @@ const SceneType kEngineTypes[] = {
     {"slider", &SceneTypeCreator<cSlider>},
     {"checkbox", &SceneTypeCreator<cCheckbox>},
     {"render_target", &SceneTypeCreator<cRenderTargetObject>},
-    {"psystem", kPlain},
+    {"psystem", &SceneTypeCreator<cParticleObject>},
     {"editbox", &SceneTypeCreator<cEditBox>},
     {"button_text", &SceneTypeCreator<cButtonText>},
     {"menu_item", &SceneTypeCreator<cMenuItem>},

@@ -35,13 +35,18 @@ TEST(SampleWidgetScene, HoldsOneOfEachWidgetBuiltAndWired) {
     cSceneObject root("root", nullptr);
     root.ApplyDescription(*scene.GetRoot());
 
-    const std::pair<const char*, const char*> expected[] = {
-        {"widgets/plate", "geometry"},       {"widgets/button", "button"},
-        {"widgets/checkbox", "checkbox"},    {"widgets/slider", "slider"},
-        {"widgets/flash", "flash"},          {"widgets/label", "text"},
-        {"widgets/entry", "editbox"},        {"widgets/link", "button_text"},
-        {"widgets/menu/first", "menu_item"}, {"widgets/menu/second", "menu_item"},
-        {"widgets/page", "render_target"}};
+    const std::pair<const char*, const char*> expected[] = {{"widgets/plate", "geometry"},
+                                                            {"widgets/button", "button"},
+                                                            {"widgets/checkbox", "checkbox"},
+                                                            {"widgets/slider", "slider"},
+                                                            {"widgets/flash", "flash"},
+                                                            {"widgets/flash/sparks", "psystem"},
+                                                            {"widgets/label", "text"},
+                                                            {"widgets/entry", "editbox"},
+                                                            {"widgets/link", "button_text"},
+                                                            {"widgets/menu/first", "menu_item"},
+                                                            {"widgets/menu/second", "menu_item"},
+                                                            {"widgets/page", "render_target"}};
     for (const auto& [path, type] : expected) {
         const cSceneObject* object = root.FindChildByPath(path);
         ASSERT_NE(object, nullptr) << path;

@@ -257,9 +257,9 @@ TEST_F(WidgetTest, FlashBlinksWithRandomPausesAndAManualOneShowsOnDemand) {
 
 TEST_F(WidgetTest, SceneTypesMakeTheWidgetClassesAtTheirIndices) {
     const std::pair<int, const char*> types[] = {
-        {0, "object"},  {1, "geometry"},     {2, "button"},    {3, "text"},
-        {4, "flash"},   {5, "slider"},       {6, "checkbox"},  {7, "render_target"},
-        {9, "editbox"}, {10, "button_text"}, {11, "menu_item"}};
+        {0, "object"},  {1, "geometry"}, {2, "button"},       {3, "text"},
+        {4, "flash"},   {5, "slider"},   {6, "checkbox"},     {7, "render_target"},
+        {8, "psystem"}, {9, "editbox"},  {10, "button_text"}, {11, "menu_item"}};
     for (const auto& [index, name] : types) {
         cSceneObject* object = manager->CreateObject(index, "o", manager->GetRoot());
         EXPECT_STREQ(object->GetTypeName(), name) << index;

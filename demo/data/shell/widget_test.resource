@@ -1,7 +1,7 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <resources>
 	<!-- One of each widget, for trying them by hand and for the tests: a plain model, a button,
-	     a checkbox, a slider with its track and knob, a blinking flash, a label, an edit box, a
+	     a checkbox, a slider with its track and knob, a blinking flash with sparkles from its model, a label, an edit box, a
 	     text button, a pair of menu items and a page that captures what lies on it. -->
 	<resource name="widget_test" type="scene_resource">
 		<object name="widgets" local="1 0 0 0 1 0 0 0 1 0 0 -500">
@@ -13,7 +13,9 @@
 				<geometry name="track" model="slider_track" object="tracker"/>
 				<geometry name="knob" model="slider_knob" local="1 0 0 0 1 0 0 0 1 -90 0 -1" object="button"/>
 			</slider>
-			<flash name="flash" model="cell_64" local="1 0 0 0 1 0 0 0 1 760 700 0" random_min="1" random_max="2" visible_time="0.5"/>
+			<flash name="flash" model="cell_64" local="1 0 0 0 1 0 0 0 1 760 700 0" random_min="1" random_max="2" visible_time="0.5">
+				<psystem name="sparks" particles="sparkle" mode="parent"/>
+			</flash>
 			<text name="label" model="frame_300_40" local="1 0 0 0 1 0 0 0 1 200 600 0" font_id="0" alignment="cc" text="Widgets"/>
 			<editbox name="entry" model="frame_300_40" local="1 0 0 0 1 0 0 0 1 200 540 0" font_id="0" max_length="16" sound="type_key"/>
 			<button_text name="link" model="frame_300_40" local="1 0 0 0 1 0 0 0 1 200 480 0" font_id="0" alignment="cc" text="A text button" color_s="FF80C0FF" fontid_s="1"/>
