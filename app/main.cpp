@@ -21,6 +21,7 @@
 #include "core/app/win32_application.h"
 #include "graphics/graphics.h"
 #include "platform/quit_signals.h"
+#include "scene/cursor_resource.h"
 #include "scene/scene_manager.h"
 #include "scene/scene_resource_types.h"
 #include "scene/scene_startup.h"
@@ -80,6 +81,7 @@ void CreateServices() {
 void RegisterTypes() {
     RegisterEngineSceneTypes(cSceneManager::Instance()->GetTypeTable());
     RegisterSceneResourceTypes();
+    RegisterCursorResourceType();
     RegisterTextResourceType();
     RegisterSoundResourceType();
     RegisterGraphicsResourceTypes();

@@ -14,6 +14,7 @@
 #include "core/text/text_resource.h"
 #include "graphics/graphics.h"
 #include "platform/native_path.h"
+#include "scene/cursor_resource.h"
 #include "scene/scene_manager.h"
 #include "scene/scene_resource_types.h"
 #include "scene/scene_types.h"
@@ -45,6 +46,7 @@ bool WritePacks(const fs::path& output, const fs::path& packs) {
     RegisterTextResourceType();
     RegisterEngineSceneTypes(cSceneManager::Instance()->GetTypeTable());
     RegisterSceneResourceTypes();
+    RegisterCursorResourceType();
     RegisterGraphicsResourceTypes();
     cResourceManager* manager = cResourceManager::Instance();
     std::error_code error;

@@ -1,0 +1,149 @@
+#include "shell_harness.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/config.h"
+#include "core/input/input_manager.h"
+#include "core/profiles/profile.h"
+#include "core/profiles/profile_manager.h"
+#include "core/resources/resource_handle.h"
+#include "core/resources/xml_resource.h"
+#include "core/singleton.h"
+#include "core/text/text_manager.h"
+#include "core/text/text_resource.h"
+#include "graphics/graphics.h"
+#include "platform/events.h"
+#include "scene/cursor_manager.h"
+#include "scene/cursor_resource.h"
+#include "scene/scene_manager.h"
+#include "scene/scene_resource_types.h"
+#include "scene/scene_types.h"
+#include "sound/sound_resource.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The version the game gives its profile list.
+constexpr uint32_t kProfileVersion = 17;
+
+cProfile* MakeProfile() {
+    return new cProfile();
+}
+
+fs::path BuildGame(const fs::path& folder) {
+    const std::string builder = std::string(GAME_BUILD_DIR) + "/tools/data_builder";
+    const std::string command = "'" + builder + "' '" + GAME_SOURCE_DIR + "/demo' '" +
+                                (folder / "game").string() + "' > /dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return folder / "game";
+}
+
+}  // namespace
+
+const std::string& ShellHarness::GameFolder() {
+    static testing_support::TempDir folder;
+    static const std::string game = BuildGame(folder.path()).string();
+    return game;
+}
+
+ShellHarness::ShellHarness() {
+    EXPECT_TRUE(m_graphics.Create(1024, 768));
+    m_graphics.graphics().SetScreenRect(0, 0, 1024, 768);
+    cConfig::Instance()->SetValue("engine_directory", m_profiles.path().string());
+    cSceneManager* scenes = cSceneManager::Instance();
+    RegisterEngineSceneTypes(scenes->GetTypeTable());
+    RegisterSceneResourceTypes();
+    RegisterTextResourceType();
+    RegisterSoundResourceType();
+    RegisterGraphicsResourceTypes();
+    RegisterCursorResourceType();
+    for (const char* group : {"data", "localization", "splash"}) {
+        m_groups.push_back(std::make_unique<cResourceGroup>(GameFolder() + "/" + group));
+    }
+    cTextManager::Instance()->LoadTexts(ResourceHandle<cXmlResource>("strings"));
+    cProfileManager::Instance()->Init(MakeProfile, nullptr, kProfileVersion);
+}
+
+ShellHarness::~ShellHarness() {
+    // The tree goes first, while the resources and the device its objects hold still exist.
+    delete cSceneManager::InstancePointer();
+    delete cCursorManager::InstancePointer();
+    delete cProfileManager::InstancePointer();
+    m_groups.clear();
+}
+
+ShellHarness::SingletonsLeft::~SingletonsLeft() {
+    SingletoneBase::DestroyAll();
+}
+
+cSceneObject* ShellHarness::Root() const {
+    return cSceneManager::Instance()->GetRoot();
+}
+
+void ShellHarness::Frame(float dt) {
+    cInputManager::Instance()->Update(dt);
+    cSceneManager::Instance()->ProcessInput();
+    cSceneManager::Instance()->Update(dt);
+    cCursorManager::Instance()->Update(dt);
+}
+
+bool ShellHarness::RunUntil(const std::function<bool()>& condition, float seconds) {
+    for (float t = 0.0f; t <= seconds; t += kFrame) {
+        if (condition()) return true;
+        Frame();
+    }
+    return condition();
+}
+
+void ShellHarness::RunFor(float seconds) {
+    for (float t = 0.0f; t < seconds; t += kFrame) Frame();
+}
+
+void ShellHarness::Send(int type, int key, int button, const std::string& text) {
+    platform::Event event;
+    event.type = platform::EventType(type);
+    event.key = key;
+    event.button = button;
+    event.text = text;
+    cInputManager::Instance()->HandleEvent(event);
+}
+
+void ShellHarness::PressKey(int code) {
+    Send(int(platform::EventType::KeyDown), code, 0, "");
+    Frame();
+    Send(int(platform::EventType::KeyUp), code, 0, "");
+    Frame();
+}
+
+void ShellHarness::Type(int code, const std::string& text) {
+    Send(int(platform::EventType::KeyDown), code, 0, "");
+    Send(int(platform::EventType::TextInput), 0, 0, text);
+    Frame();
+    Send(int(platform::EventType::KeyUp), code, 0, "");
+    Frame();
+}
+
+void ShellHarness::ClickAt(int x, int y) {
+    platform::Event move;
+    move.type = platform::EventType::MouseMotion;
+    move.x = x;
+    move.y = y;
+    cInputManager::Instance()->HandleEvent(move);
+    Send(int(platform::EventType::MouseButtonDown), 0, 0, "");
+    Frame();
+    Send(int(platform::EventType::MouseButtonUp), 0, 0, "");
+    Frame();
+}
+
+void ShellHarness::Click(cSceneObject* object) {
+    ASSERT_NE(object, nullptr);
+    object->RaiseEvent("on_click");
+}
+
+cSceneObject* Child(cSceneObject* object, const std::string& path) {
+    cSceneObject* child = object ? object->FindChildByPath(path) : nullptr;
+    EXPECT_NE(child, nullptr) << path;
+    return child;
+}

@@ -1,0 +1,59 @@
+// The sample game's shell as the game runs it, without a window: the data builder's output for
+// the sample game, the recording render device, the scene manager with the engine's types, the
+// texts, a profile manager over a fresh folder, and frames driven with fixed times and injected
+// input events.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/resources/resource_group.h"
+#include "scene/scene_object.h"
+#include "support/graphics_fixture.h"
+#include "support/temp_dir.h"
+
+class ShellHarness : public testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    ShellHarness();
+    ~ShellHarness() override;
+
+    // One frame: input snapshot, input walk, update walk, cursor.
+    void Frame(float dt = kFrame);
+    // Frames until the condition holds; false when it still fails after `seconds`.
+    bool RunUntil(const std::function<bool()>& condition, float seconds = 10.0f);
+    void RunFor(float seconds);
+
+    // A key press and its release (DirectInput key codes), each followed by a frame.
+    void PressKey(int code);
+    // Typed text as the window reports it: the key goes down with its text, then up.
+    void Type(int code, const std::string& text);
+    // A left click at the logical screen point (y downwards).
+    void ClickAt(int x, int y);
+    // What the widget would report for a completed click on it.
+    static void Click(cSceneObject* object);
+
+    // The sample game's folder (built once per test program).
+    static const std::string& GameFolder();
+    const std::filesystem::path& ProfileFolder() const { return m_profiles.path(); }
+    cSceneObject* Root() const;
+
+private:
+    void Send(int type, int key, int button, const std::string& text);
+
+    // Destroyed last: every service the graphics fixture does not delete itself.
+    struct SingletonsLeft {
+        ~SingletonsLeft();
+    } m_singletonsLeft;
+    testing_support::TempDir m_profiles;
+    testing_support::GraphicsFixture m_graphics;
+    std::vector<std::unique_ptr<cResourceGroup>> m_groups;
+};
+
+// The child at path below object, failing the test when it is missing.
+cSceneObject* Child(cSceneObject* object, const std::string& path);
