@@ -37,7 +37,6 @@ protected:
         ASSERT_TRUE(RunUntil([] { return g_editBox->GetState() == cWindow::kWorking; }, 1.0f));
         cSceneObject* entry = Child(g_editBox, "window_profile_small_q/edit_box");
         entry->SetProperty("text", name);
-        entry->RaiseEvent("on_change");
         Click(Child(g_editBox, "window_profile_small_q/ok"));
     }
 
@@ -82,11 +81,11 @@ TEST_F(MainMenu, AGivenNameBecomesThePlayerAndTheWelcomeLineFollowsWithinAFrame)
     ASSERT_NE(cProfileManager::Instance()->GetCurrentProfile(), nullptr);
     EXPECT_EQ(cProfileManager::Instance()->GetCurrentProfile()->GetName(), u"Ada");
     Frame();
-    EXPECT_EQ(Child(menu, "text_profile_welcome")->GetProperty("text"), "Welcome, Ada!");
+    EXPECT_EQ(ShownText(Child(menu, "text_profile_welcome")), "Welcome, Ada!");
     cProfileManager::Instance()->CreateProfile(u"Ben");
     cProfileManager::Instance()->SelectProfile(u"Ben");
     Frame();
-    EXPECT_EQ(Child(menu, "text_profile_welcome")->GetProperty("text"), "Welcome, Ben!");
+    EXPECT_EQ(ShownText(Child(menu, "text_profile_welcome")), "Welcome, Ben!");
 }
 
 TEST_F(MainMenu, StartFiresOnGameOnceAfterTheStartClipsEnd) {

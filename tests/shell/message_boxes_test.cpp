@@ -35,7 +35,6 @@ cSceneObject::EventDelegate Recorder() {
 void WriteEntry(const std::string& text) {
     cSceneObject* entry = Child(g_editBox, "window_profile_small_q/edit_box");
     entry->SetProperty("text", text);
-    entry->RaiseEvent("on_change");
 }
 
 class MessageBoxes : public ShellHarness {
@@ -69,8 +68,8 @@ TEST_F(MessageBoxes, AreMadeOnceAndAttachedAtTheNextUpdate) {
 TEST_F(MessageBoxes, OkBoxShowsItsTextsAndFiresOnTheButtonAndOnEnter) {
     ShowOkBox(u"Title", u"Some text", Recorder<0>());
     EXPECT_TRUE(g_messageBoxOk->IsVisible());
-    EXPECT_EQ(Child(g_messageBoxOk, "window_profile_small/text_title")->GetProperty("text"), "Title");
-    EXPECT_EQ(Child(g_messageBoxOk, "window_profile_small/text_window")->GetProperty("text"),
+    EXPECT_EQ(ShownText(Child(g_messageBoxOk, "window_profile_small/text_title")), "Title");
+    EXPECT_EQ(ShownText(Child(g_messageBoxOk, "window_profile_small/text_window")),
               "Some text");
     Click(Child(g_messageBoxOk, "window_profile_small/ok"));
     EXPECT_EQ(g_fired, std::vector<std::string>{"ok"});
@@ -87,7 +86,7 @@ TEST_F(MessageBoxes, OkBoxShowsItsTextsAndFiresOnTheButtonAndOnEnter) {
 TEST_F(MessageBoxes, AnOpenBoxKeepsItsTextsAndHandlers) {
     ShowYesNoBox(u"Quit?", u"Really?", Recorder<1>(), Recorder<2>());
     ShowYesNoBox(u"Other", u"Other", Recorder<0>(), Recorder<0>());
-    EXPECT_EQ(Child(g_messageBoxYesNo, "window_profile_small/text_title")->GetProperty("text"),
+    EXPECT_EQ(ShownText(Child(g_messageBoxYesNo, "window_profile_small/text_title")),
               "Quit?");
     Click(Child(g_messageBoxYesNo, "window_profile_small/no"));
     EXPECT_EQ(g_fired, std::vector<std::string>{"no"});

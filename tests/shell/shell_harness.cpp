@@ -12,13 +12,18 @@
 #include "core/singleton.h"
 #include "core/text/text_manager.h"
 #include "core/text/text_resource.h"
+#include "core/strings.h"
+#include "core/xml/xml_node.h"
 #include "graphics/graphics.h"
+#include "graphics/text/font_resource.h"
+#include "graphics/text/graphics_text.h"
 #include "platform/events.h"
 #include "scene/cursor_manager.h"
 #include "scene/cursor_resource.h"
 #include "scene/scene_manager.h"
 #include "scene/scene_resource_types.h"
 #include "scene/scene_types.h"
+#include "scene/visuals/text_visual.h"
 #include "sound/sound_resource.h"
 
 namespace {
@@ -63,6 +68,7 @@ ShellHarness::ShellHarness() {
         m_groups.push_back(std::make_unique<cResourceGroup>(GameFolder() + "/" + group));
     }
     cTextManager::Instance()->LoadTexts(ResourceHandle<cXmlResource>("strings"));
+    RegisterFonts();
     cProfileManager::Instance()->Init(MakeProfile, nullptr, kProfileVersion);
 }
 
@@ -71,11 +77,26 @@ ShellHarness::~ShellHarness() {
     delete cSceneManager::InstancePointer();
     delete cCursorManager::InstancePointer();
     delete cProfileManager::InstancePointer();
+    delete cGraphicsText::InstancePointer();
     m_groups.clear();
 }
 
 ShellHarness::SingletonsLeft::~SingletonsLeft() {
     SingletoneBase::DestroyAll();
+}
+
+void ShellHarness::RegisterFonts() {
+    const ResourceHandle<cXmlResource> config("game_config");
+    ASSERT_TRUE(config);
+    const cXmlNode* fonts = config->GetDocument().GetRoot().FindChild("fonts");
+    ASSERT_NE(fonts, nullptr);
+    for (const cXmlNode* font = fonts->GetFirstChild(); font; font = font->GetNext()) {
+        cFontResource* resource =
+            cResourceManager::Instance()->Find<cFontResource>(GetAttribute(*font, "name", ""));
+        if (!resource) continue;
+        cGraphicsText::Instance()->AddFont(std::stoi(GetAttribute(*font, "id", "0")), resource);
+        resource->Release();
+    }
 }
 
 cSceneObject* ShellHarness::Root() const {
@@ -146,4 +167,10 @@ cSceneObject* Child(cSceneObject* object, const std::string& path) {
     cSceneObject* child = object ? object->FindChildByPath(path) : nullptr;
     EXPECT_NE(child, nullptr) << path;
     return child;
+}
+
+std::string ShownText(cSceneObject* object) {
+    const auto* visual = object ? dynamic_cast<const cTextVisual*>(object->GetVisual()) : nullptr;
+    EXPECT_NE(visual, nullptr);
+    return visual ? WideToUtf8(visual->GetText()) : std::string();
 }

@@ -44,6 +44,8 @@ protected:
     cSceneObject* Root() const;
 
 private:
+    // The fonts the sample game's configuration lists, by id.
+    void RegisterFonts();
     void Send(int type, int key, int button, const std::string& text);
 
     // Destroyed last: every service the graphics fixture does not delete itself.
@@ -57,3 +59,5 @@ private:
 
 // The child at path below object, failing the test when it is missing.
 cSceneObject* Child(cSceneObject* object, const std::string& path);
+// What a text widget shows (its "text" property cannot be read back), as UTF-8.
+std::string ShownText(cSceneObject* object);
