@@ -42,6 +42,7 @@ protected:
     static const std::string& GameFolder();
     const std::filesystem::path& ProfileFolder() const { return m_profiles.path(); }
     cSceneObject* Root() const;
+    testing_support::GraphicsFixture& Graphics() { return m_graphics; }
 
 private:
     // The fonts the sample game's configuration lists, by id.
