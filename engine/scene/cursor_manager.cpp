@@ -20,7 +20,6 @@ constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 }  // namespace
 
 std::unique_ptr<platform::Cursor> cCursorSystem::Create(const CursorImage& cursor) {
-    if (cursor.image.Empty()) return nullptr;
     return platform::CreateCursor(cursor.image.bgra.data(), cursor.image.width,
                                   cursor.image.height, cursor.hotX, cursor.hotY);
 }
@@ -65,7 +64,7 @@ void cCursorManager::AddHardwareCursor(const std::string& name, int resourceId) 
     if (m_hardwareCursors.count(name)) return;
     const ResourceHandle<cCursorResource> picture("cursor_" + std::to_string(resourceId));
     std::unique_ptr<platform::Cursor> cursor;
-    if (picture) cursor = System().Create(picture->GetImage());
+    if (picture && !picture->GetImage().image.Empty()) cursor = System().Create(picture->GetImage());
     m_hardwareCursors[name] = std::move(cursor);
 }
 
