@@ -22,6 +22,7 @@
 #include "scene/cursor_resource.h"
 #include "scene/scene_manager.h"
 #include "scene/scene_resource_types.h"
+#include "scene/scene_startup.h"
 #include "scene/scene_types.h"
 #include "scene/visuals/text_visual.h"
 #include "sound/sound_resource.h"
@@ -45,47 +46,8 @@ fs::path BuildGame(const fs::path& folder) {
     return folder / "game";
 }
 
-}  // namespace
-
-const std::string& ShellHarness::GameFolder() {
-    static testing_support::TempDir folder;
-    static const std::string game = BuildGame(folder.path()).string();
-    return game;
-}
-
-ShellHarness::ShellHarness() {
-    EXPECT_TRUE(m_graphics.Create(1024, 768));
-    m_graphics.graphics().SetScreenRect(0, 0, 1024, 768);
-    cConfig::Instance()->SetValue("engine_directory", m_profiles.path().string());
-    cSceneManager* scenes = cSceneManager::Instance();
-    RegisterEngineSceneTypes(scenes->GetTypeTable());
-    RegisterSceneResourceTypes();
-    RegisterTextResourceType();
-    RegisterSoundResourceType();
-    RegisterGraphicsResourceTypes();
-    RegisterCursorResourceType();
-    for (const char* group : {"data", "localization", "splash"}) {
-        m_groups.push_back(std::make_unique<cResourceGroup>(GameFolder() + "/" + group));
-    }
-    cTextManager::Instance()->LoadTexts(ResourceHandle<cXmlResource>("strings"));
-    RegisterFonts();
-    cProfileManager::Instance()->Init(MakeProfile, nullptr, kProfileVersion);
-}
-
-ShellHarness::~ShellHarness() {
-    // The tree goes first, while the resources and the device its objects hold still exist.
-    delete cSceneManager::InstancePointer();
-    delete cCursorManager::InstancePointer();
-    delete cProfileManager::InstancePointer();
-    delete cGraphicsText::InstancePointer();
-    m_groups.clear();
-}
-
-ShellHarness::SingletonsLeft::~SingletonsLeft() {
-    SingletoneBase::DestroyAll();
-}
-
-void ShellHarness::RegisterFonts() {
+// The fonts the sample game's configuration lists, by id.
+void RegisterFonts() {
     const ResourceHandle<cXmlResource> config("game_config");
     ASSERT_TRUE(config);
     const cXmlNode* fonts = config->GetDocument().GetRoot().FindChild("fonts");
@@ -99,15 +61,69 @@ void ShellHarness::RegisterFonts() {
     }
 }
 
+}  // namespace
+
+const std::string& SampleGameFolder() {
+    static testing_support::TempDir folder;
+    static const std::string game = BuildGame(folder.path()).string();
+    return game;
+}
+
+std::vector<std::unique_ptr<cResourceGroup>> LoadSampleGame(const fs::path& profileFolder) {
+    cConfig::Instance()->SetValue("engine_directory", profileFolder.string());
+    cSceneManager* scenes = StartScene();
+    RegisterEngineSceneTypes(scenes->GetTypeTable());
+    RegisterSceneResourceTypes();
+    RegisterTextResourceType();
+    RegisterSoundResourceType();
+    RegisterGraphicsResourceTypes();
+    RegisterCursorResourceType();
+    std::vector<std::unique_ptr<cResourceGroup>> groups;
+    for (const char* group : {"data", "localization", "splash"}) {
+        groups.push_back(std::make_unique<cResourceGroup>(SampleGameFolder() + "/" + group));
+    }
+    cTextManager::Instance()->LoadTexts(ResourceHandle<cXmlResource>("strings"));
+    RegisterFonts();
+    cProfileManager::Instance()->Init(MakeProfile, nullptr, kProfileVersion);
+    return groups;
+}
+
+void ReleaseSampleGameUsers() {
+    // The tree goes first, while the resources and the device its objects hold still exist.
+    delete cSceneManager::InstancePointer();
+    delete cCursorManager::InstancePointer();
+    delete cProfileManager::InstancePointer();
+    delete cGraphicsText::InstancePointer();
+}
+
+void RunFrame(float dt) {
+    cInputManager::Instance()->Update(dt);
+    cSceneManager::Instance()->ProcessInput();
+    cSceneManager::Instance()->Update(dt);
+    cCursorManager::Instance()->Update(dt);
+}
+
+ShellHarness::ShellHarness() {
+    EXPECT_TRUE(m_graphics.Create(1024, 768));
+    m_graphics.graphics().SetScreenRect(0, 0, 1024, 768);
+    m_groups = LoadSampleGame(m_profiles.path());
+}
+
+ShellHarness::~ShellHarness() {
+    ReleaseSampleGameUsers();
+    m_groups.clear();
+}
+
+ShellHarness::SingletonsLeft::~SingletonsLeft() {
+    SingletoneBase::DestroyAll();
+}
+
 cSceneObject* ShellHarness::Root() const {
     return cSceneManager::Instance()->GetRoot();
 }
 
 void ShellHarness::Frame(float dt) {
-    cInputManager::Instance()->Update(dt);
-    cSceneManager::Instance()->ProcessInput();
-    cSceneManager::Instance()->Update(dt);
-    cCursorManager::Instance()->Update(dt);
+    RunFrame(dt);
 }
 
 bool ShellHarness::RunUntil(const std::function<bool()>& condition, float seconds) {

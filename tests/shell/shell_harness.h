@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,17 @@
 #include "scene/scene_object.h"
 #include "support/graphics_fixture.h"
 #include "support/temp_dir.h"
+
+// The sample game's folder (built once per test program).
+const std::string& SampleGameFolder();
+// Registers every type, loads the groups, the texts and the fonts, and starts a profile
+// manager writing into profileFolder; the groups must outlive the scene tree.
+std::vector<std::unique_ptr<cResourceGroup>> LoadSampleGame(const std::filesystem::path& profileFolder);
+// Frees, in order, what holds resources of the groups: the tree, the cursor manager, the
+// profiles and the fonts.
+void ReleaseSampleGameUsers();
+// One frame: input snapshot, input walk, update walk, cursor.
+void RunFrame(float dt);
 
 class ShellHarness : public testing::Test {
 protected:
@@ -38,15 +50,11 @@ protected:
     // What the widget would report for a completed click on it.
     static void Click(cSceneObject* object);
 
-    // The sample game's folder (built once per test program).
-    static const std::string& GameFolder();
     const std::filesystem::path& ProfileFolder() const { return m_profiles.path(); }
     cSceneObject* Root() const;
     testing_support::GraphicsFixture& Graphics() { return m_graphics; }
 
 private:
-    // The fonts the sample game's configuration lists, by id.
-    void RegisterFonts();
     void Send(int type, int key, int button, const std::string& text);
 
     // Destroyed last: every service the graphics fixture does not delete itself.

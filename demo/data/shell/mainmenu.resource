@@ -14,10 +14,10 @@
 		<button name="quit" model="btn_wide" local="1 0 0 0 1 0 0 0 1 512 170 -2" click_snd="button_click"/>
 		<text name="text_profile_welcome" model="frame_400_40" local="1 0 0 0 1 0 0 0 1 512 560 -1" font_id="1" alignment="cc"/>
 		<object name="main_menu_back" local="1 0 0 0 1 0 0 0 1 0 0 -3">
-			<button_text name="start" model="frame_240_32" local="1 0 0 0 1 0 0 0 1 140 110 -2" font_id="0" alignment="cc" color_s="FF80C0FF" fontid_s="1"/>
-			<button_text name="options" model="frame_240_32" local="1 0 0 0 1 0 0 0 1 390 110 -2" font_id="0" alignment="cc" color_s="FF80C0FF" fontid_s="1"/>
-			<button_text name="quit" model="frame_240_32" local="1 0 0 0 1 0 0 0 1 640 110 -2" font_id="0" alignment="cc" color_s="FF80C0FF" fontid_s="1"/>
-			<button_text name="text_profile_select" model="frame_240_32" local="1 0 0 0 1 0 0 0 1 890 110 -2" font_id="0" alignment="cc" color_s="FF80C0FF" fontid_s="1"/>
+			<button_text name="start" model="frame_240_32" text_id="menu_play" local="1 0 0 0 1 0 0 0 1 140 110 -2" font_id="0" alignment="cc" color_s="FF80C0FF" fontid_s="1"/>
+			<button_text name="options" model="frame_240_32" text_id="menu_options" local="1 0 0 0 1 0 0 0 1 390 110 -2" font_id="0" alignment="cc" color_s="FF80C0FF" fontid_s="1"/>
+			<button_text name="quit" model="frame_240_32" text_id="menu_quit" local="1 0 0 0 1 0 0 0 1 640 110 -2" font_id="0" alignment="cc" color_s="FF80C0FF" fontid_s="1"/>
+			<button_text name="text_profile_select" model="frame_240_32" text_id="menu_credits" local="1 0 0 0 1 0 0 0 1 890 110 -2" font_id="0" alignment="cc" color_s="FF80C0FF" fontid_s="1"/>
 		</object>
 	</resource>
 </resources>
