@@ -1,8 +1,13 @@
 #include "scene/cursor_manager.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "core/app/win32_application.h"
+#include "core/config.h"
 #include "core/input/input_manager.h"
 #include "core/resources/resource_handle.h"
+#include "core/xml/xml_node.h"
 #include "graphics/graphics.h"
 #include "graphics/math/matrix.h"
 #include "platform/platform_factory.h"
@@ -16,6 +21,19 @@ constexpr float kCameraNear = 1.0f;
 constexpr float kCameraFar = 2000.0f;
 constexpr float kCameraZ = -1000.0f;
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+struct HardwareCursorId {
+    const char* name;
+    int id;
+};
+constexpr HardwareCursorId kHardwareCursors[] = {
+    {"cursor", 102}, {"dialog", 103}, {"hours", 105}, {"lens", 104}};
+
+bool IsLowQualitySize() {
+    cConfig* config = cConfig::Instance();
+    return std::atoi(config->GetValue("video.width").c_str()) == 800 &&
+           std::atoi(config->GetValue("video.height").c_str()) == 600;
+}
 
 }  // namespace
 
@@ -46,6 +64,25 @@ void cCursorManager::SetSystem(std::unique_ptr<cCursorSystem> system) {
 cCursorSystem& cCursorManager::System() {
     if (!m_system) m_system = std::make_unique<cCursorSystem>();
     return *m_system;
+}
+
+void cCursorManager::RegisterCursors(const cXmlNode* cursors) {
+    SetHardwareMode(IsLowQualitySize());
+    for (const HardwareCursorId& cursor : kHardwareCursors) AddHardwareCursor(cursor.name, cursor.id);
+    for (const cXmlNode* cursor = cursors ? cursors->GetFirstChild() : nullptr; cursor;
+         cursor = cursor->GetNext()) {
+        if (cursor->name != "cursor") continue;
+        const std::string name = GetAttribute(*cursor, "name", "");
+        SetCursorModel(name, GetAttribute(*cursor, "model", ""));
+        const std::string offset = GetAttribute(*cursor, "offset", "");
+        Vec3 hotspot;
+        if (std::sscanf(offset.c_str(), "%f %f %f", &hotspot.x, &hotspot.y, &hotspot.z) == 3) {
+            SetHotspot(name, hotspot);
+        }
+    }
+    SetCursor("cursor");
+    SetVisible(true);
+    SetupCamera();
 }
 
 void cCursorManager::SetCursorModel(const std::string& name, const std::string& modelName) {

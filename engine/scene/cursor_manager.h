@@ -20,6 +20,7 @@
 #include "platform/cursor.h"
 
 struct CursorImage;
+class cXmlNode;
 
 // The system pointer as the cursor manager drives it: the platform through the application by
 // default; tests record the calls instead.
@@ -40,6 +41,12 @@ public:
 
     // Replaces the system pointer's driver (null: the platform's); before any hardware cursor.
     void SetSystem(std::unique_ptr<cCursorSystem> system);
+
+    // The start-up's registration: hardware mode exactly at the 800x600 size, the four hardware
+    // cursors, the drawn ones of the game configuration's "cursors" list (each "cursor" element
+    // with "name", "model" and an optional "offset" of three numbers; null: none), then the
+    // arrow, shown. Main thread.
+    void RegisterCursors(const cXmlNode* cursors);
 
     // The name's model, made on demand; a model that is not found leaves it drawing nothing.
     void SetCursorModel(const std::string& name, const std::string& modelName);
