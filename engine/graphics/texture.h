@@ -94,11 +94,8 @@ public:
     int GetFormatCode() const { return m_formatCode; }
     platform::Pool GetPool() const { return m_pool; }
     const TextureRect& GetRect() const { return m_rect; }
-    int GetWidth() const { return m_rect.right - m_rect.left; }
-    int GetHeight() const { return m_rect.bottom - m_rect.top; }
     const platform::SurfaceDesc& GetDesc() const { return m_desc; }
     const Matrix& GetMatrix() const { return m_matrix; }
-    void SetMatrix(const Matrix& matrix) { m_matrix = matrix; }
     const std::shared_ptr<platform::DeviceTexture>& GetDeviceTexture() const { return m_texture; }
 
 private:

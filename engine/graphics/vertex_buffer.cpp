@@ -72,21 +72,23 @@ void cVertexBuffer::Resize(unsigned n) {
 }
 
 void* cVertexBuffer::Lock(unsigned first, unsigned count, bool keep) {
-    return LockWithFlags(first, count,
-                         m_dynamic && !keep ? platform::kLockDiscard : platform::kLockNone);
+    return LockWith(first, count, keep, false);
 }
 
 const void* cVertexBuffer::LockForReading(unsigned first, unsigned count) {
-    return LockWithFlags(first, count, platform::kLockReadOnly);
+    return LockWith(first, count, true, true);
 }
 
-void* cVertexBuffer::LockWithFlags(unsigned first, unsigned count, uint32_t flags) {
+void* cVertexBuffer::LockWith(unsigned first, unsigned count, bool keep, bool readOnly) {
     auto resources = GraphicsObjectList::ResourceLock();
     std::unique_lock<std::recursive_mutex> guard(m_mutex);
     if (first >= m_used || !m_buffer || m_locked) return nullptr;
     if (count == 0) count = m_used;
     count = std::min(count, m_used - first);
     if (count == 0) return nullptr;
+    const uint32_t flags = readOnly                ? platform::kLockReadOnly
+                           : m_dynamic && !keep ? platform::kLockDiscard
+                                                : platform::kLockNone;
     void* data = m_buffer->Lock(first * m_stride, count * m_stride, flags);
     m_locked = data != nullptr;
     if (m_locked) {

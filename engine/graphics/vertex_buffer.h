@@ -63,7 +63,7 @@ public:
 
 private:
     void Reallocate(unsigned n, bool keep);
-    void* LockWithFlags(unsigned first, unsigned count, uint32_t flags);
+    void* LockWith(unsigned first, unsigned count, bool keep, bool readOnly);
 
     std::shared_ptr<platform::DeviceBuffer> m_buffer;
     unsigned m_used = 0;

@@ -22,6 +22,7 @@ enum class EventType {
     MouseButtonDown,  // `button` 0 left, 1 right, 2 middle, 3 first extra button
     MouseButtonUp,
     MouseWheel,  // `wheel` in notches, positive away from the player
+    WindowMoved,  // the window moved or changed size under a cursor that may not have moved
 };
 
 struct Event {

@@ -28,8 +28,9 @@ public:
     virtual std::string GetTitle() const = 0;
     // Takes the window off the screen; it is destroyed with this object.
     virtual void Hide() = 0;
-    // Full screen covers the desktop at its own resolution; windowed places the client area
-    // of width x height at x, y with a caption and no resizing. Always true, as callers expect.
+    // Full screen covers the desktop at its own resolution (no mode switch; the render device
+    // scales a width x height back buffer onto it); windowed places the client area of
+    // width x height at x, y with a caption and no resizing. Always true, as callers expect.
     virtual bool SetMode(int x, int y, int width, int height, bool fullScreen) = 0;
     // Loads a BMP file as the window icon; false when it cannot be read.
     virtual bool SetIconFromFile(const std::string& path) = 0;

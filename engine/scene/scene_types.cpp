@@ -8,6 +8,7 @@
 #include "scene/widgets/flash.h"
 #include "scene/widgets/geometry_object.h"
 #include "scene/widgets/menu_item.h"
+#include "scene/widgets/render_target_object.h"
 #include "scene/widgets/slider.h"
 #include "scene/widgets/text_object.h"
 
@@ -33,7 +34,7 @@ const SceneType kEngineTypes[] = {
     {"flash", &SceneTypeCreator<cFlash>},
     {"slider", &SceneTypeCreator<cSlider>},
     {"checkbox", &SceneTypeCreator<cCheckbox>},
-    {"render_target", kPlain},
+    {"render_target", &SceneTypeCreator<cRenderTargetObject>},
     {"psystem", kPlain},
     {"editbox", &SceneTypeCreator<cEditBox>},
     {"button_text", &SceneTypeCreator<cButtonText>},

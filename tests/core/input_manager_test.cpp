@@ -273,6 +273,20 @@ TEST(InputManagerWiring, TheCursorStartsAndResumesWhereTheWindowSaysItIs) {
     EXPECT_FLOAT_EQ(input->GetMousePosition().x, 512.0f);
     EXPECT_FLOAT_EQ(input->GetMousePosition().y, 384.0f);
 
+    // A motion event tells where the cursor is; moving the window under it tells again.
+    platform::Event motion;
+    motion.type = EventType::MouseMotion;
+    motion.x = 240;
+    motion.y = 0;
+    input->HandleEvent(motion);
+    input->Update(0.0f);
+    EXPECT_FLOAT_EQ(input->GetMousePosition().x, 0.0f);
+    platform::Event moved;
+    moved.type = EventType::WindowMoved;
+    input->HandleEvent(moved);
+    input->Update(0.0f);
+    EXPECT_FLOAT_EQ(input->GetMousePosition().x, 512.0f);
+
     input->OnActivate(false);
     events.cursor = std::make_pair(240, 1080);
     input->OnActivate(true);

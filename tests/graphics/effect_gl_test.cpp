@@ -5,7 +5,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "effect_fixtures.h"
@@ -106,6 +108,21 @@ TEST_F(EffectOnGl, TheSampleGamesEffectCompilesAndDraws) {
     EXPECT_EQ(DrawThrough(paper, 0, 0, 1024, 768), 1);
     const uint32_t pixel = Pixel(512, 384);
     EXPECT_GT((pixel >> 16) & 0xff, pixel & 0xff);  // warmer: more red than blue
+}
+
+TEST_F(EffectOnGl, EffectAndTextureMadeOnABuilderThreadDrawOnTheMainThread) {
+    std::unique_ptr<cShaderEffect> effect;
+    std::unique_ptr<cTexture> texture;
+    std::thread builder([&] {
+        effect = std::make_unique<cShaderEffect>(
+            Bytes(EffectFile({"o_color = texture(g_Texture0, v_tc);"})));
+        texture = std::make_unique<cTexture>(
+            image_fixtures::Png(image_fixtures::Solid(16, 16, 0xff2080c0)), 0, true);
+    });
+    builder.join();
+    effect->SetStageTexture(0, texture.get());
+    EXPECT_EQ(DrawThrough(*effect, 0, 0, 1024, 768), 1);
+    EXPECT_EQ(Pixel(512, 384) & 0xffffff, 0x2080c0u);
 }
 
 }  // namespace

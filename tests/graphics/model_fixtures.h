@@ -101,33 +101,10 @@ inline ModelData SkinnedStrip() {
 #include <memory>
 
 #include "core/files/memory_stream.h"
-#include "core/log.h"
 #include "graphics/model/model_holder.h"
 #include "graphics/model/model_writer.h"
 
 namespace model_test {
-
-// Collects the log's lines while it lives.
-class LogLines {
-public:
-    LogLines() {
-        Lines().clear();
-        cLog::SetDebugOutput([](const std::string& line) { Lines().push_back(line); });
-    }
-    ~LogLines() { cLog::SetDebugOutput(nullptr); }
-    bool Contains(const std::string& text) const {
-        for (const std::string& line : Lines()) {
-            if (line.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-private:
-    static std::vector<std::string>& Lines() {
-        static std::vector<std::string> lines;
-        return lines;
-    }
-};
 
 // A resource of type T made from the bytes and registered under the name while it lives;
 // handles taken from it must go first.

@@ -11,6 +11,7 @@
 #include "graphics/model/model_reader.h"
 #include "graphics/model/model_resource.h"
 #include "graphics/model/model_writer.h"
+#include "core/resource_fixtures.h"
 #include "model_fixtures.h"
 
 namespace {
@@ -246,7 +247,7 @@ TEST(ModelFile, AHugeCountIsRejectedBeforeAnythingIsAllocated) {
 }
 
 TEST(Model, ABadFileIsLoggedAndLeavesTheModelEmpty) {
-    LogLines log;
+    resource_test::LogCatcher log;
     cModel model;
     std::vector<uint8_t> bytes = HandWrittenQuad();
     bytes.resize(100);

@@ -10,6 +10,7 @@
 #include "graphics/model/morphing_animator.h"
 #include "graphics/vertex_buffer.h"
 #include "math_expect.h"
+#include "core/resource_fixtures.h"
 #include "model_fixtures.h"
 #include "support/graphics_fixture.h"
 
@@ -78,7 +79,6 @@ const char kTwoPassEffect[] = R"(<effect><technique name="main">
 </technique></effect>)";
 
 TEST_F(ModelInstanceTest, AModelNamingAShaderDrawsEachMaterialOncePerPass) {
-    RegisterGraphicsResourceTypes();
     RegisteredResource<cShaderResource> shader(
         "tint", std::vector<uint8_t>(kTwoPassEffect, kTwoPassEffect + sizeof(kTwoPassEffect) - 1));
     ModelData data = Quad(10, 10, "");
@@ -97,7 +97,7 @@ TEST_F(ModelInstanceTest, AModelNamingAShaderDrawsEachMaterialOncePerPass) {
 }
 
 TEST_F(ModelInstanceTest, AnUnknownShaderIsReportedAndTheModelDrawsWithoutEffect) {
-    LogLines log;
+    resource_test::LogCatcher log;
     ModelData data = Quad(10, 10, "");
     data.shaderName = "no_such_shader";
     RegisteredModel model("quad", data);

@@ -162,6 +162,28 @@ TEST_F(GlDeviceTest, ClipPlaneKeepsThePositiveSideInWorldSpace) {
     ExpectRgb(11, 24, 0xffffff);
 }
 
+// A new world matrix alone uploads only the world-view-projection; the planes still follow
+// every world matrix set while clipping was off, once clipping is back on.
+TEST_F(GlDeviceTest, ClipPlanesFollowWorldMatricesSetWhileClippingWasOff) {
+    const float plane[4] = {1, 0, 0, -32};  // keeps world x >= 32
+    device().SetClipPlane(0, plane);
+    device().SetRenderState(RenderState::ZFunc, kCmpAlways);
+    device().SetRenderState(RenderState::ClipPlaneEnable, 1);
+    const float right10[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 10, 0, 0, 1};
+    device().SetTransform(TransformType::World, right10);
+    Draw(QuadVertices(0, 0, 40, 48, 0.5f, 0xffff0000));  // world 10..50: red from 32
+    ExpectRgb(30, 24, 0x000000);
+    ExpectRgb(34, 24, 0xff0000);
+    device().SetRenderState(RenderState::ClipPlaneEnable, 0);
+    const float right20[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 20, 0, 0, 1};
+    device().SetTransform(TransformType::World, right20);
+    device().SetRenderState(RenderState::ClipPlaneEnable, 1);
+    Draw(QuadVertices(8, 0, 20, 48, 0.5f, 0xff00ff00));  // world 28..40: green from 32
+    ExpectRgb(30, 24, 0x000000);
+    ExpectRgb(36, 24, 0x00ff00);
+    ExpectRgb(44, 24, 0xff0000);
+}
+
 TEST_F(GlDeviceTest, StageZeroTextureMatrixOffsetsFromTheThirdRow) {
     auto texture = Texture(2, 1, {0xffff0000, 0xff00ff00});  // red left, green right
     device().SetTexture(0, texture);

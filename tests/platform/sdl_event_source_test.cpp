@@ -93,6 +93,8 @@ TEST_F(SdlEvents, WindowEventsBecomeActivationAndCloseRequests) {
         {SDL_WINDOWEVENT_MINIMIZED, platform::EventType::FocusLost},
         {SDL_WINDOWEVENT_ENTER, platform::EventType::MouseEnter},
         {SDL_WINDOWEVENT_LEAVE, platform::EventType::MouseLeave},
+        {SDL_WINDOWEVENT_MOVED, platform::EventType::WindowMoved},
+        {SDL_WINDOWEVENT_SIZE_CHANGED, platform::EventType::WindowMoved},
         {SDL_WINDOWEVENT_EXPOSED, platform::EventType::None},
     };
     for (const auto& c : cases) EXPECT_EQ(Translate(Window(c.id)).type, c.type) << int(c.id);

@@ -9,6 +9,7 @@
 
 #include "core/log.h"
 #include "core/singleton.h"
+#include "graphics/camera.h"
 #include "scene/motion_player.h"
 #include "scene/object_visual.h"
 #include "scene/scene_node_desc.h"
@@ -158,6 +159,17 @@ public:
 };
 
 // Deletes every singleton after each test, so each test starts with a fresh scene manager.
+// Stands in for the camera object: everything collected after it uses its camera.
+class CameraHolder : public cSceneObject {
+public:
+    using cSceneObject::cSceneObject;
+    void CollectDrawables(cDrawList& list, const cCamera*& camera) override {
+        camera = &m_camera;
+        cSceneObject::CollectDrawables(list, camera);
+    }
+    cCamera m_camera;
+};
+
 class SingletonReset {
 public:
     ~SingletonReset() { SingletoneBase::DestroyAll(); }

@@ -32,17 +32,6 @@ private:
     std::map<const cCamera*, std::string> m_names;
 };
 
-// Stands in for the camera object: everything collected after it uses its camera.
-class CameraHolder : public cSceneObject {
-public:
-    using cSceneObject::cSceneObject;
-    void CollectDrawables(cDrawList& list, const cCamera*& camera) override {
-        camera = &m_camera;
-        cSceneObject::CollectDrawables(list, camera);
-    }
-    cCamera m_camera;
-};
-
 Matrix At(float x, float y, float z) {
     Matrix m;
     MakeTranslationMatrix(m, {x, y, z});

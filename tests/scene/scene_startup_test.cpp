@@ -2,24 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/camera.h"
 #include "graphics/math/math_helpers.h"
 #include "scene/recording_objects.h"
 #include "scene/scene_manager.h"
 #include "support/graphics_fixture.h"
 
 namespace {
-
-// Stands in for the camera object: what is collected after it draws through its camera.
-class CameraObject : public cSceneObject {
-public:
-    using cSceneObject::cSceneObject;
-    void CollectDrawables(cDrawList& list, const cCamera*& camera) override {
-        camera = &m_camera;
-        cSceneObject::CollectDrawables(list, camera);
-    }
-    cCamera m_camera;
-};
 
 // The start-up the game runs connects the scene to the graphics device: drawing the scene
 // applies the camera there, so the device knows the current camera and the last view.
@@ -29,7 +17,7 @@ TEST(SceneStartup, CamerasOfTheSceneAreAppliedOnTheGraphicsDevice) {
     testing_support::GraphicsFixture fixture;
     ASSERT_TRUE(fixture.Create(1024, 768));
     cSceneManager* scene = StartScene();
-    auto* camera = new CameraObject("camera", scene->GetRoot());
+    auto* camera = new CameraHolder("camera", scene->GetRoot());
     Matrix placement;
     MakeTranslationMatrix(placement, {512, 384, -1800});
     camera->m_camera.SetView(placement);

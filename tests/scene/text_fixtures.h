@@ -26,7 +26,8 @@ inline FontDescription NarrowFont() {
     FontDescription font;
     font.textureName = "narrow_atlas";
     font.glyphs.assign(128, Glyph{});
-    for (int c = 33; c < 127; ++c) font.glyphs[size_t(c)] = Glyph{(c - 32) * 2, 0, (c - 31) * 2, 16, 0, 0};
+    for (int c = 33; c < 127; ++c)
+        font.glyphs[size_t(c)] = Glyph{(c - 32) * 2, 0, (c - 31) * 2, 16, 0, 0};
     font.lineHeight = 16;
     return font;
 }

@@ -26,8 +26,8 @@ cTextVisual& TextOf(cSceneObject* object) {
 
 TEST_F(TextWidgetTest, AlignmentLettersGiveTheLayoutFlags) {
     auto* label = new cTextObject("label", manager->GetRoot());
-    const std::pair<const char*, uint32_t> cases[] = {
-        {"cb", 2}, {"rt", 5}, {"cc", 14}, {"", 0}, {"l", 0}, {"rc", 13}, {"xt", 4}};
+    const std::pair<const char*, uint32_t> cases[] = {{"cb", 2}, {"rt", 5},  {"cc", 14}, {"", 0},
+                                                      {"l", 0},  {"rc", 13}, {"xt", 4}};
     for (const auto& [letters, flags] : cases) {
         label->SetProperty("alignment", letters);
         EXPECT_EQ(TextOf(label).GetAlignmentFlags(), flags) << letters;
@@ -60,7 +60,8 @@ TEST_F(TextWidgetTest, RevealFadesTwoVerticesInPerStepAndEndsByClearingAppearTex
     ASSERT_EQ(visual.GetLayout().vertexCount, 8);
     auto alphas = [&] {
         std::string out;
-        for (int i = 0; i < 8; ++i) out += (visual.GetLayout().vertices[i].diffuse >> 24) ? '1' : '0';
+        for (int i = 0; i < 8; ++i)
+            out += (visual.GetLayout().vertices[i].diffuse >> 24) ? '1' : '0';
         return out;
     };
     const char* expected[] = {"11000000", "11110000", "11111100", "11111111"};
@@ -108,7 +109,8 @@ TEST_F(EditBoxTest, TypingStopsAtTheLongestTextAndSoundsOnlyForKeptCharacters) {
     sounds.Add<cSoundResource>("typing", ToneWav());
     box->SetProperty("sound", "typing");
     box->SetProperty("max_length", "3");
-    const std::pair<int, const char*> keys[] = {{kKeyA, "a"}, {kKeyB, "b"}, {kKeyC, "c"}, {kKeyD, "d"}};
+    const std::pair<int, const char*> keys[] = {
+        {kKeyA, "a"}, {kKeyB, "b"}, {kKeyC, "c"}, {kKeyD, "d"}};
     const size_t soundsAfter[] = {1, 2, 2, 2};
     for (size_t i = 0; i < std::size(keys); ++i) {
         Down(keys[i].first, keys[i].second);

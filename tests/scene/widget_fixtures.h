@@ -37,7 +37,9 @@ protected:
     }
     // The left button as it is during the next frame.
     void Left(bool down) {
-        if (down != m_leftDown) Send(down ? platform::EventType::MouseButtonDown : platform::EventType::MouseButtonUp, 0);
+        if (down != m_leftDown)
+            Send(down ? platform::EventType::MouseButtonDown : platform::EventType::MouseButtonUp,
+                 0);
         m_leftDown = down;
     }
     // One frame: the input snapshot, the pick ray through (x, y), the input walk, an update.

@@ -152,13 +152,12 @@ TEST_F(SliderTest, DraggingTheKnobMapsTheCursorOntoTheValues) {
         float knobX;
     };
     const Row rows[] = {
-        {false, 0, 0, true, 0},       // over the knob: modal
-        {true, 0, 0, true, 0},        // pressed on it
-        {true, 120, 50, true, 100},   // 100 past the start
-        {true, 400, 100, true, 200},  // beyond the end
-        {true, -300, 0, true, 0},     // before the start
-        {true, 70, 25, true, 50},
-        {false, 500, 25, false, 50},  // released away from the knob
+        {false, 0, 0, true, 0},                                    // over the knob: modal
+        {true, 0, 0, true, 0},                                     // pressed on it
+        {true, 120, 50, true, 100},                                // 100 past the start
+        {true, 400, 100, true, 200},                               // beyond the end
+        {true, -300, 0, true, 0},                                  // before the start
+        {true, 70, 25, true, 50},    {false, 500, 25, false, 50},  // released away from the knob
     };
     for (size_t i = 0; i < std::size(rows); ++i) {
         Frame(rows[i].down, rows[i].x, 0);
@@ -258,9 +257,9 @@ TEST_F(WidgetTest, FlashBlinksWithRandomPausesAndAManualOneShowsOnDemand) {
 
 TEST_F(WidgetTest, SceneTypesMakeTheWidgetClassesAtTheirIndices) {
     const std::pair<int, const char*> types[] = {
-        {0, "object"},   {1, "geometry"}, {2, "button"},   {3, "text"},
-        {4, "flash"},    {5, "slider"},   {6, "checkbox"}, {9, "editbox"},
-        {10, "button_text"}, {11, "menu_item"}};
+        {0, "object"},  {1, "geometry"},     {2, "button"},    {3, "text"},
+        {4, "flash"},   {5, "slider"},       {6, "checkbox"},  {7, "render_target"},
+        {9, "editbox"}, {10, "button_text"}, {11, "menu_item"}};
     for (const auto& [index, name] : types) {
         cSceneObject* object = manager->CreateObject(index, "o", manager->GetRoot());
         EXPECT_STREQ(object->GetTypeName(), name) << index;

@@ -37,12 +37,14 @@ bool cInputManager::Init(bool) {
     app->SetInputHandler([this](const platform::Event& event) { HandleEvent(event); });
     app->AddActivationListener(MakeDelegate(this, &cInputManager::OnActivate));
     m_connected = true;
+    m_cursorFromWindow = true;
     TakeCursorFromWindow();
     return true;
 }
 
 // The cursor may have moved while no event reached us (before the first one, or while another
-// window was active): ask where it is.
+// window was active): ask where it is, every frame until a mouse event tells, as the window
+// itself may still be moving into place.
 void cInputManager::TakeCursorFromWindow() {
     cWin32Application* app = cWin32Application::InstancePointer();
     int x = 0, y = 0;
@@ -85,6 +87,7 @@ void cInputManager::UpdateMouse() {
     m_mouseMovement = {m_latch.MotionX(), m_latch.MotionY(), m_latch.MotionZ()};
     if (m_latch.WheelMoved()) mouse.changed = true;
     m_latch.Reset();
+    if (m_cursorFromWindow) TakeCursorFromWindow();
     m_mousePosition = m_cursorPixels;
     if (m_view[2] > 0 && m_view[3] > 0) {
         m_mousePosition.x = (m_cursorPixels.x - static_cast<float>(m_view[0])) *
@@ -135,6 +138,11 @@ void cInputManager::HandleEvent(const platform::Event& event) {
         case EventType::MouseLeave:
             m_latch.SetInside(false);
             return;
+        case EventType::WindowMoved:
+            // The cursor stays put on the screen while the window moves under it (going full
+            // screen, for one): its place in the window changed without a mouse event.
+            TakeCursorFromWindow();
+            return;
         default:
             break;
     }
@@ -142,15 +150,15 @@ void cInputManager::HandleEvent(const platform::Event& event) {
     switch (event.type) {
         case EventType::MouseMotion:
             m_latch.Move(event.dx, event.dy);
-            SetCursor(event.x, event.y);
+            SetCursorFromEvent(event.x, event.y);
             break;
         case EventType::MouseButtonDown:
             m_latch.ButtonDown(event.button);
-            SetCursor(event.x, event.y);
+            SetCursorFromEvent(event.x, event.y);
             break;
         case EventType::MouseButtonUp:
             m_latch.ButtonUp(event.button);
-            SetCursor(event.x, event.y);
+            SetCursorFromEvent(event.x, event.y);
             break;
         case EventType::MouseWheel:
             m_latch.Wheel(event.wheel);
@@ -175,6 +183,11 @@ void cInputManager::HandleKey(int code, bool down) {
     }
 }
 
+void cInputManager::SetCursorFromEvent(int x, int y) {
+    m_cursorFromWindow = false;
+    SetCursor(x, y);
+}
+
 void cInputManager::SetCursor(int x, int y) {
     m_cursorPixels.x = static_cast<float>(x);
     m_cursorPixels.y = static_cast<float>(y);
@@ -183,6 +196,7 @@ void cInputManager::SetCursor(int x, int y) {
 void cInputManager::OnActivate(bool active) {
     m_active = active;
     if (active) {
+        m_cursorFromWindow = true;
         TakeCursorFromWindow();
         return;
     }

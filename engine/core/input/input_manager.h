@@ -81,6 +81,7 @@ public:
 private:
     void HandleKey(int code, bool down);
     void SetCursor(int x, int y);
+    void SetCursorFromEvent(int x, int y);
     void TakeCursorFromWindow();
     void UpdateKeyboard();
     void UpdateMouse();
@@ -91,6 +92,7 @@ private:
     int m_lastKeyDown = 0;
     cMouseLatch m_latch;
     bool m_mouseEvent = false;
+    bool m_cursorFromWindow = false;  // no mouse event since the start or the reactivation
     bool m_active = true;
     InputVector m_mouseMovement;
     InputVector m_mousePosition;

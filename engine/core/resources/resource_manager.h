@@ -19,7 +19,6 @@ class cResourceGroup;
 class cXmlResource;
 class cSoundResource;
 class cSceneResource;
-class cModelResource;
 class cMotionResource;
 
 using ResourceFactory = cResource* (*)(const std::string& name, const ResourceSource& source);
@@ -74,7 +73,6 @@ public:
     // Each defined by the layer that owns the type, as a Find<T> of its resource class.
     cSoundResource* GetSound(const std::string& name);
     cSceneResource* GetSceneResource(const std::string& name);
-    cModelResource* GetModel(const std::string& name);
     cMotionResource* GetMotion(const std::string& name);
 
     std::recursive_mutex& GetLock() { return m_lock; }

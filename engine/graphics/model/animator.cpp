@@ -23,3 +23,10 @@ float WrapTime(float time, float duration) {
 float PassFraction(float time, float duration) {
     return duration > 0.0f ? time / duration : 0.0f;
 }
+
+size_t FirstKeyAtLeast(const std::vector<float>& times, size_t from, float t) {
+    for (size_t i = from; i < times.size(); ++i) {
+        if (times[i] >= t) return i;
+    }
+    return times.empty() ? 0 : times.size() - 1;
+}

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "graphics/math/matrix.h"
 
@@ -78,3 +79,6 @@ protected:
 float WrapTime(float time, float duration);
 // time / duration, or 0 for a duration that is not positive.
 float PassFraction(float time, float duration);
+// The first index at or after `from` whose key time is at least `t`, else the last index (0
+// for no key times).
+size_t FirstKeyAtLeast(const std::vector<float>& times, size_t from, float t);

@@ -25,6 +25,6 @@ void RegisterModelResourceType() {
     manager->RegisterExtension("model", "model");
 }
 
-cModelResource* cResourceManager::GetModel(const std::string& name) {
-    return Find<cModelResource>(name);
+cModelResource* GetModel(const std::string& name) {
+    return cResourceManager::Instance()->Find<cModelResource>(name);
 }

@@ -29,3 +29,7 @@ private:
 
 // Registers the type "model" and the extension "model" with the resource manager.
 void RegisterModelResourceType();
+
+// The model resource of that name with one more reference, loaded on its first; null (and
+// reported as "model[name] not found") when there is none.
+cModelResource* GetModel(const std::string& name);

@@ -7,18 +7,6 @@
 #include "graphics/vertex_buffer.h"
 #include "platform/vertex_format.h"
 
-namespace {
-
-// The first index at or after `from` whose key time is at least `t`, else the last index.
-size_t FirstKeyAtLeast(const std::vector<float>& times, size_t from, float t) {
-    for (size_t i = from; i < times.size(); ++i) {
-        if (times[i] >= t) return i;
-    }
-    return times.empty() ? 0 : times.size() - 1;
-}
-
-}  // namespace
-
 cMorphingAnimator::cMorphingAnimator(cModelControllerBase* owner, const ModelData& model)
     : cAnimator(owner), m_model(&model), m_vertices(model.vertexData) {
     const platform::VertexLayout layout = platform::MakeVertexLayout(model.vertexFormat);

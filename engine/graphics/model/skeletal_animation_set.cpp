@@ -12,13 +12,6 @@ SkeletonFrame* FindFrame(std::vector<SkeletonFrame>& frames, const std::string& 
     return nullptr;
 }
 
-size_t FirstKeyAtLeast(const std::vector<float>& times, float t) {
-    for (size_t i = 0; i < times.size(); ++i) {
-        if (times[i] >= t) return i;
-    }
-    return times.empty() ? 0 : times.size() - 1;
-}
-
 Vec3 Lerp(const Vec3& a, const Vec3& b, float u) {
     return a + (b - a) * u;
 }
@@ -34,8 +27,8 @@ cSkeletalAnimationSet::cSkeletalAnimationSet(const SkeletonAnimationDesc& desc,
             m_bindings.push_back({frame, &track});
         }
     }
-    m_firstKey = FirstKeyAtLeast(model.keyTimes, desc.start);
-    m_lastKey = FirstKeyAtLeast(model.keyTimes, desc.end);
+    m_firstKey = FirstKeyAtLeast(model.keyTimes, 0, desc.start);
+    m_lastKey = FirstKeyAtLeast(model.keyTimes, 0, desc.end);
     ResetCursor();
 }
 

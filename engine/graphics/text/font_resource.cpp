@@ -111,7 +111,7 @@ bool cFontResource::Load() {
     if (m_texture) return true;
     m_texture = ::GetTexture(m_font.textureName);
     if (const cTexture* texture = GetUsableTexture()) {
-        DropGlyphsOutside(m_font, texture->GetWidth(), texture->GetHeight(), GetName());
+        DropGlyphsOutside(m_font, (texture->GetRect().right - texture->GetRect().left), (texture->GetRect().bottom - texture->GetRect().top), GetName());
     }
     return true;
 }
@@ -136,7 +136,7 @@ void cFontResource::InitFromXml(cXmlNode* element) {
 
 const cTexture* cFontResource::GetUsableTexture() const {
     const cTexture* texture = m_texture ? m_texture->GetTexture() : nullptr;
-    if (!texture || texture->IsEmpty() || texture->GetWidth() <= 0 || texture->GetHeight() <= 0) {
+    if (!texture || texture->IsEmpty() || (texture->GetRect().right - texture->GetRect().left) <= 0 || (texture->GetRect().bottom - texture->GetRect().top) <= 0) {
         return nullptr;
     }
     return texture;

@@ -87,7 +87,7 @@ bool cGraphicsTextBase::FindFace(int fontId, FontFace& face) {
                    "font " + found->second->GetName() + " has no texture: its texts are not drawn");
         return false;
     }
-    face = FontFace{found->second, texture->GetWidth(), texture->GetHeight()};
+    face = FontFace{found->second, (texture->GetRect().right - texture->GetRect().left), (texture->GetRect().bottom - texture->GetRect().top)};
     return true;
 }
 

@@ -62,8 +62,7 @@ void GlBackBuffer::Adopt(SDL_Window* window, const PresentParams& params) {
             m_width, m_height);
         Release();
     } else {
-        Log(LogLevel::Info, "back buffer %dx%d scaled onto a window of %dx%d", m_width, m_height,
-            drawableWidth, drawableHeight);
+        Log(LogLevel::Info, "back buffer %dx%d, scaled onto the window", m_width, m_height);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

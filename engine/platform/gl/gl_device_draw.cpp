@@ -257,6 +257,8 @@ void GlRenderDevice::DrainDeletions() {
         if (kind == DeleteQueue::Kind::Buffer || kind == DeleteQueue::Kind::Texture) {
             ForgetDeletedName(kind == DeleteQueue::Kind::Texture, name);
         }
+        // An effect's program went; a new one may get its name.
+        if (kind == DeleteQueue::Kind::Program && m_currentProgram == name) m_currentProgram = 0;
     });
 }
 

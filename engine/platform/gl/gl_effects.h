@@ -31,7 +31,8 @@ public:
 GlEffect* EnsureEffect(DeviceEffect& effect, uint64_t device,
                        const std::shared_ptr<DeleteQueue>& queue);
 
-// The vertex source with its main renamed and called from a main of ours (tests).
+// The vertex source with its main renamed and called from a main of ours that turns depth
+// 0..1 into GL's -1..1 and flips rows for texture targets.
 std::string WrapEffectVertexSource(const std::string& source);
 
 }  // namespace platform::gl

@@ -41,6 +41,10 @@ void TranslateWindowEvent(const SDL_WindowEvent& window, Event& out) {
         case SDL_WINDOWEVENT_LEAVE:
             out.type = EventType::MouseLeave;
             break;
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            out.type = EventType::WindowMoved;
+            break;
         default:
             break;
     }

@@ -80,7 +80,15 @@ void SdlWindow::Hide() {
 bool SdlWindow::SetMode(int x, int y, int width, int height, bool fullScreen) {
     if (!m_window) return true;
     if (fullScreen) {
-        SDL_SetWindowSize(m_window, width, height);
+        // The window covers its display at the desktop's own video mode; the render device
+        // scales the back buffer of width x height onto it. Placing it over the display first
+        // covers the screen also where no window manager answers the full-screen request.
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(m_window), &display) == 0) {
+            SDL_SetWindowBordered(m_window, SDL_FALSE);
+            SDL_SetWindowPosition(m_window, display.x, display.y);
+            SDL_SetWindowSize(m_window, display.w, display.h);
+        }
         SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {
         SDL_SetWindowFullscreen(m_window, 0);

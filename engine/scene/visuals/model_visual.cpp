@@ -43,7 +43,8 @@ bool cModelVisual::IsPlaying() const {
 }
 
 bool cModelVisual::IsPlaying(const std::string& name) const {
-    return IsPlaying() && IsCurrent(name);
+    const cAnimator* animator = Animator();
+    return animator && animator->IsPlaying() && animator->GetCurrentName() == name;
 }
 
 bool cModelVisual::IsCurrent(const std::string& name) const {

@@ -5,6 +5,7 @@
 
 #include "core/text/text_manager.h"
 #include "graphics/graphics.h"
+#include "graphics/math/viewport.h"
 #include "graphics/model/model_holder.h"
 #include "graphics/text/graphics_text.h"
 #include "scene/scene_object.h"
@@ -14,11 +15,17 @@ namespace {
 // Each glyph takes four of them; six are kept per character.
 constexpr size_t kVerticesPerCharacter = 6;
 
-// The logical screen, where there is no device to ask for its viewport.
+// The screen's viewport as the graphics device last set it up (a record builder threads may
+// read, unlike the device's current state); the logical screen before there is one.
 BoundingBox ScreenBox() {
     BoundingBox box;
-    if (const cGraphics* graphics = cGraphics::InstancePointer()) box = graphics->GetViewportBox();
-    if (!(box.min.x <= box.max.x && box.min.y <= box.max.y)) {
+    const cGraphics* graphics = cGraphics::InstancePointer();
+    const Viewport viewport = graphics ? graphics->GetViewport() : Viewport{};
+    if (viewport.width > 0 && viewport.height > 0) {
+        box.FromPoints({float(viewport.x), float(viewport.y), viewport.minZ},
+                       {float(viewport.x + viewport.width), float(viewport.y + viewport.height),
+                        viewport.maxZ});
+    } else {
         box.FromPoints({0.0f, 0.0f, 0.0f}, {1024.0f, 768.0f, 1.0f});
     }
     return box;
@@ -43,7 +50,7 @@ int Pixels(float extent) {
 
 }  // namespace
 
-cTextVisual::cTextVisual(cSceneObject* owner) : cObjectVisual(owner), m_area(ScreenBox()) {
+cTextVisual::cTextVisual(cSceneObject* owner) : cStillVisual(owner), m_area(ScreenBox()) {
     PropertyMap& map = owner->GetProperties().GetMap();
     map.BindBool("appear_text", &m_appearText);
     map.BindBool("anim_text", &m_animText);
@@ -143,7 +150,8 @@ void cTextVisual::ColourVertices(float worldAlpha, uint32_t colour) {
         m_appearText = false;
         return;
     }
-    const float a = 1.0f - std::clamp(m_revealTimer / kRevealStep, 0.0f, std::max(worldAlpha, 0.0f));
+    const float a =
+        1.0f - std::clamp(m_revealTimer / kRevealStep, 0.0f, std::max(worldAlpha, 0.0f));
     const int fading = std::min(revealed + 2, count);
     for (int i = revealed; i < fading; ++i) {
         m_vertices[size_t(i)].diffuse = WithAlpha(m_vertices[size_t(i)].diffuse, Byte(a));

@@ -10,33 +10,24 @@
 #include "core/types.h"
 #include "graphics/math/matrix.h"
 #include "graphics/text/text_layout.h"
-#include "scene/object_visual.h"
+#include "scene/visuals/still_visual.h"
 
-class cTextVisual : public cObjectVisual {
+class cTextVisual : public cStillVisual {
 public:
     static constexpr float kRevealStep = 0.05f;
 
     // Binds the owner's "appear_text", "anim_text" and "anim_restart".
     explicit cTextVisual(cSceneObject* owner);
 
-    float AnimLength() const override { return 0.0f; }
-    float AnimTime() const override { return 0.0f; }
-    void Play(const std::string&) override {}
-    void SetLoop(const std::string&, bool) override {}
-    void Seek(float) override {}
-    void Stop() override {}
     // While the reveal runs.
     bool IsPlaying() const override;
-    bool IsPlaying(const std::string&) const override { return false; }
-    bool IsCurrent(const std::string&) const override { return false; }
-    bool IsLooping() const override { return false; }
+    using cStillVisual::IsPlaying;
 
     void Draw() override;
     // The reveal step.
     void Update(float dt) override;
     // The area becomes the named model's bounds (the model is not kept).
     void SetModel(const std::string& name) override;
-    void SetAnimSpeed(const std::string&, float) override {}
 
     // First letter c (centre), r (right) or other (left); second c (middle), t (top) or other.
     void SetAlignment(const std::string& letters);

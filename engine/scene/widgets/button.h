@@ -6,6 +6,7 @@
 
 #include "core/resources/resource_handle.h"
 #include "scene/scene_object.h"
+#include "scene/widgets/widget_input.h"
 #include "sound/sound_resource.h"
 
 class cButton : public cSceneObject {
@@ -16,8 +17,8 @@ public:
     void OnEnabledChanged() override { UpdateLook(); }
     const char* GetTypeName() const override { return "button"; }
 
-    bool IsHover() const { return m_hover; }
-    bool IsPressed() const { return m_pressed; }
+    bool IsHover() const { return m_pointer.hover; }
+    bool IsPressed() const { return m_pointer.pressed; }
 
 private:
     void SetClickSound(std::string* name);
@@ -25,7 +26,6 @@ private:
 
     EventDelegate* m_click;
     ResourceHandle<cSoundResource> m_clickSound;
-    bool m_hover = false;
-    bool m_pressed = false;
+    widget_input::Pointer m_pointer;
     bool m_pressStarted = false;
 };

@@ -7,7 +7,6 @@
 #include "graphics/math/color.h"
 #include "scene/visuals/text_visual.h"
 #include "scene/widgets/text_object.h"
-#include "scene/widgets/widget_input.h"
 
 namespace {
 
@@ -43,20 +42,15 @@ cButtonText::cButtonText(const std::string& name, cSceneObject* parent)
 }
 
 bool cButtonText::ProcessInput() {
-    const bool hit = widget_input::PickRayHitsBox(*this);
-    if (hit != m_hover) {
-        m_hover = hit;
-        if (!hit) m_pressed = false;
-        UpdateLook();
-    }
-    if (m_hover && widget_input::LeftPressed()) {
-        m_pressed = true;
+    if (m_pointer.TrackHover(*this)) UpdateLook();
+    if (m_pointer.hover && widget_input::LeftPressed()) {
+        m_pointer.pressed = true;
         UpdateLook();
         return false;
     }
     if (widget_input::LeftReleased()) {
-        m_pressed = false;
-        if (m_hover) widget_input::Raise(this, m_click);
+        m_pointer.pressed = false;
+        if (m_pointer.hover) widget_input::Raise(this, m_click);
         UpdateLook();
     }
     return false;
@@ -64,8 +58,8 @@ bool cButtonText::ProcessInput() {
 
 void cButtonText::UpdateLook() {
     if (!IsEnabled()) return;
-    const int font = m_hover ? m_fontSelected : m_fontNormal;
-    const uint32_t color = m_hover ? m_colorSelected : m_colorNormal;
+    const int font = m_pointer.hover ? m_fontSelected : m_fontNormal;
+    const uint32_t color = m_pointer.hover ? m_colorSelected : m_colorNormal;
     if (font != -1) m_visual->SetFontId(font);
     if (color != 0) SetColor(ColorFromArgb(color));
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "scene/scene_object.h"
+#include "scene/widgets/widget_input.h"
 
 class cTextVisual;
 
@@ -18,15 +19,14 @@ public:
     void OnEnabledChanged() override { UpdateLook(); }
     const char* GetTypeName() const override { return "button_text"; }
 
-    bool IsHover() const { return m_hover; }
+    bool IsHover() const { return m_pointer.hover; }
 
 private:
     void UpdateLook();
 
     EventDelegate* m_click;
     cTextVisual* m_visual;
-    bool m_hover = false;
-    bool m_pressed = false;
+    widget_input::Pointer m_pointer;
     int m_fontSelected = -1;
     int m_fontNormal = -1;
     uint32_t m_colorSelected = 0x2000FF00u;

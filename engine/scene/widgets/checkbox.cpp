@@ -1,7 +1,6 @@
 #include "scene/widgets/checkbox.h"
 
 #include "scene/visuals/model_visual.h"
-#include "scene/widgets/widget_input.h"
 
 namespace {
 
@@ -32,20 +31,15 @@ void cCheckbox::SetChecked(bool checked) {
 }
 
 bool cCheckbox::ProcessInput() {
-    const bool hit = widget_input::PickRayHitsBox(*this);
-    if (hit != m_hover) {
-        m_hover = hit;
-        if (!hit) m_pressed = false;
-        if (!m_pressed) UpdateLook();
-    }
-    if (m_hover && widget_input::LeftPressed()) {
-        m_pressed = true;
+    if (m_pointer.TrackHover(*this) && !m_pointer.pressed) UpdateLook();
+    if (m_pointer.hover && widget_input::LeftPressed()) {
+        m_pointer.pressed = true;
         UpdateLook();
         return false;
     }
     if (widget_input::LeftReleased()) {
-        const bool toggle = m_pressed;
-        m_pressed = false;
+        const bool toggle = m_pointer.pressed;
+        m_pointer.pressed = false;
         if (toggle) {
             m_checked = !m_checked;
             UpdateLook();
@@ -59,6 +53,9 @@ void cCheckbox::UpdateLook() {
     cObjectVisual* visual = GetVisual();
     if (!visual) return;
     const Cell* cells = m_checked ? kChecked : kUnchecked;
-    const Cell& cell = !IsEnabled() ? cells[0] : m_pressed ? cells[1] : m_hover ? cells[2] : cells[3];
+    const Cell& cell = !IsEnabled()        ? cells[0]
+                       : m_pointer.pressed ? cells[1]
+                       : m_pointer.hover   ? cells[2]
+                                           : cells[3];
     visual->SetTextureOffset(cell.u, cell.v);
 }

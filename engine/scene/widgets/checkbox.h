@@ -4,6 +4,7 @@
 #pragma once
 
 #include "scene/scene_object.h"
+#include "scene/widgets/widget_input.h"
 
 class cCheckbox : public cSceneObject {
 public:
@@ -22,7 +23,6 @@ private:
     void UpdateLook();
 
     EventDelegate* m_click;
-    bool m_hover = false;
-    bool m_pressed = false;
+    widget_input::Pointer m_pointer;
     bool m_checked = false;
 };

@@ -1,7 +1,6 @@
 #include "scene/widgets/menu_item.h"
 
 #include "scene/widgets/text_object.h"
-#include "scene/widgets/widget_input.h"
 
 cMenuItem::cMenuItem(const std::string& name, cSceneObject* parent)
     : cSceneObject(name, parent), m_click(GetEventEntry("on_click")) {
@@ -38,18 +37,14 @@ void cMenuItem::ShowSelection() {
 }
 
 bool cMenuItem::ProcessInput() {
-    const bool hit = widget_input::PickRayHitsBox(*this);
-    if (hit != m_hover) {
-        m_hover = hit;
-        if (!hit) m_pressed = false;
-    }
-    if (m_hover && widget_input::LeftPressed()) {
-        m_pressed = true;
+    m_pointer.TrackHover(*this);
+    if (m_pointer.hover && widget_input::LeftPressed()) {
+        m_pointer.pressed = true;
         return false;
     }
     if (widget_input::LeftReleased()) {
-        m_pressed = false;
-        if (m_hover) {
+        m_pointer.pressed = false;
+        if (m_pointer.hover) {
             SetChecked(true);
             widget_input::Raise(this, m_click);
         }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "scene/scene_object.h"
+#include "scene/widgets/widget_input.h"
 
 class cMenuItem : public cSceneObject {
 public:
@@ -25,7 +26,6 @@ private:
 
     EventDelegate* m_click;
     cSceneObject* m_selection = nullptr;
-    bool m_hover = false;
-    bool m_pressed = false;
+    widget_input::Pointer m_pointer;
     bool m_checked = false;
 };

@@ -62,7 +62,8 @@ void cSlider::MoveKnob() {
     if (!m_knob) return;
     // Equal ends leave the knob at the start.
     const double span = static_cast<double>(m_max) - m_min;
-    const float t = span > 0.0 ? static_cast<float>((m_cur - static_cast<double>(m_min)) / span) : 0.0f;
+    const float t =
+        span > 0.0 ? static_cast<float>((m_cur - static_cast<double>(m_min)) / span) : 0.0f;
     const Vec3 d = m_vertical ? Vec3{0.0f, m_travel.y * t, 0.0f} : Vec3{m_travel.x * t, 0.0f, 0.0f};
     Matrix move;
     MakeTranslationMatrix(move, d - m_offset);

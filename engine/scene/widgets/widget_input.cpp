@@ -32,6 +32,14 @@ bool LeftDown() {
     return mouse && mouse->current[kLeftButton];
 }
 
+bool Pointer::TrackHover(cSceneObject& widget) {
+    const bool hit = PickRayHitsBox(widget);
+    if (hit == hover) return false;
+    hover = hit;
+    if (!hit) pressed = false;
+    return true;
+}
+
 bool PickRayHitsBox(cSceneObject& object) {
     if (!object.GetVisual()) return false;
     Ray ray;

@@ -9,6 +9,16 @@
 
 namespace widget_input {
 
+// Whether the cursor is over a widget, and whether the left button went down over it and has
+// not been released or left.
+struct Pointer {
+    bool hover = false;
+    bool pressed = false;
+
+    // Takes this frame's hit test; true when the hover changed. Leaving drops the press.
+    bool TrackHover(cSceneObject& widget);
+};
+
 // Down this frame and up the frame before.
 bool LeftPressed();
 // Up this frame and down the frame before.
