@@ -8,12 +8,10 @@
 #include "core/config.h"
 #include "core/profiles/profile_manager.h"
 #include "graphics/graphics.h"
-#include "graphics/math/matrix.h"
 #include "graphics/support/hidden_window.h"
 #include "platform/platform_factory.h"
 #include "platform/support/gl_support.h"
 #include "scene/scene_manager.h"
-#include "scene/widgets/camera_object.h"
 #include "shell/main_menu.h"
 #include "shell/message_boxes.h"
 #include "shell_harness.h"
@@ -44,16 +42,6 @@ protected:
         SingletoneBase::DestroyAll();
     }
 
-    // The logical screen seen as the game's start-up camera sees it.
-    static void AddScreenCamera() {
-        auto* camera = new cCameraObject("camera", cSceneManager::Instance()->GetRoot());
-        camera->GetCamera().SetOrtho(0, 0, 1024, 768, 1, 4000);
-        Matrix placement;
-        MakeTranslationMatrix(placement, Vec3(0, 0, -1800));
-        LookAt(placement, Vec3(0, 0, 0));
-        camera->GetCamera().SetView(placement);
-    }
-
     std::vector<uint32_t> Draw() {
         m_graphics->BeginFrame();
         cSceneManager::Instance()->Draw();
@@ -76,8 +64,7 @@ TEST_F(MainMenuPicture, IsNotBlank) {
     CreateMessageBoxes();
     cProfileManager::Instance()->CreateProfile(u"Ada");
     cProfileManager::Instance()->SelectProfile(u"Ada");
-    // Straight below the root: the page the menu turns on needs its model to be seen.
-    cMainMenu* menu = new cMainMenu("");
+    cMainMenu* menu = new cMainMenu("page_rotate");
     RunFrame(1.0f / 60);
     menu->Show();
     for (int i = 0; i < 60; ++i) RunFrame(1.0f / 60);

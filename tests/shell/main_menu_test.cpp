@@ -104,6 +104,20 @@ TEST_F(MainMenu, StartFiresOnGameOnceAfterTheStartClipsEnd) {
     EXPECT_EQ(g_games, 1);
 }
 
+TEST_F(MainMenu, QuittingThroughClicksOnTheMenuAndTheBox) {
+    cProfileManager::Instance()->CreateProfile(u"Ada");
+    cProfileManager::Instance()->SelectProfile(u"Ada");
+    menu->Show();
+    ASSERT_TRUE(RunUntil([&] { return menu->GetState() == cWindow::kWorking; }, 1.0f));
+    // The quit button sits 214 below the page's centre; the box's "yes" at (222, 204).
+    ClickAt(512, 384 + 214);
+    ASSERT_TRUE(g_messageBoxYesNo->IsVisible());
+    ASSERT_TRUE(RunUntil([] { return g_messageBoxYesNo->GetState() == cWindow::kWorking; }, 1.0f));
+    EXPECT_FALSE(cWin32Application::Instance()->IsQuitRequested());
+    ClickAt(222, 768 - 204);
+    EXPECT_TRUE(cWin32Application::Instance()->IsQuitRequested());
+}
+
 TEST_F(MainMenu, TheConsoleSwitchesCheatModeOnTheExactCodeWordOnly) {
     StartupParams params;
     params.showState = 0;

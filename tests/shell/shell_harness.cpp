@@ -15,6 +15,7 @@
 #include "core/strings.h"
 #include "core/xml/xml_node.h"
 #include "graphics/graphics.h"
+#include "graphics/math/matrix.h"
 #include "graphics/text/font_resource.h"
 #include "graphics/text/graphics_text.h"
 #include "platform/events.h"
@@ -25,6 +26,9 @@
 #include "scene/scene_startup.h"
 #include "scene/scene_types.h"
 #include "scene/visuals/text_visual.h"
+#include "scene/widgets/camera_object.h"
+#include "sound/sound_manager.h"
+#include "sound/sound_player.h"
 #include "sound/sound_resource.h"
 
 namespace {
@@ -94,6 +98,8 @@ void ReleaseSampleGameUsers() {
     delete cCursorManager::InstancePointer();
     delete cProfileManager::InstancePointer();
     delete cGraphicsText::InstancePointer();
+    delete cSoundPlayer::InstancePointer();
+    delete cSoundManager::InstancePointer();
 }
 
 void RunFrame(float dt) {
@@ -103,10 +109,20 @@ void RunFrame(float dt) {
     cCursorManager::Instance()->Update(dt);
 }
 
+void AddScreenCamera() {
+    auto* camera = new cCameraObject("camera", cSceneManager::Instance()->GetRoot());
+    camera->GetCamera().SetOrtho(0, 0, 1024, 768, 1, 4000);
+    Matrix placement;
+    MakeTranslationMatrix(placement, Vec3(0, 0, -1800));
+    LookAt(placement, Vec3(0, 0, 0));
+    camera->GetCamera().SetView(placement);
+}
+
 ShellHarness::ShellHarness() {
     EXPECT_TRUE(m_graphics.Create(1024, 768));
     m_graphics.graphics().SetScreenRect(0, 0, 1024, 768);
     m_groups = LoadSampleGame(m_profiles.path());
+    AddScreenCamera();
 }
 
 ShellHarness::~ShellHarness() {
@@ -163,14 +179,17 @@ void ShellHarness::Type(int code, const std::string& text) {
 }
 
 void ShellHarness::ClickAt(int x, int y) {
-    platform::Event move;
-    move.type = platform::EventType::MouseMotion;
-    move.x = x;
-    move.y = y;
-    cInputManager::Instance()->HandleEvent(move);
-    Send(int(platform::EventType::MouseButtonDown), 0, 0, "");
+    platform::Event event;
+    event.x = x;
+    event.y = y;
+    for (platform::EventType type : {platform::EventType::MouseMotion,
+                                     platform::EventType::MouseButtonDown}) {
+        event.type = type;
+        cInputManager::Instance()->HandleEvent(event);
+    }
     Frame();
-    Send(int(platform::EventType::MouseButtonUp), 0, 0, "");
+    event.type = platform::EventType::MouseButtonUp;
+    cInputManager::Instance()->HandleEvent(event);
     Frame();
 }
 

@@ -23,8 +23,10 @@ const std::string& SampleGameFolder();
 // manager writing into profileFolder; the groups must outlive the scene tree.
 std::vector<std::unique_ptr<cResourceGroup>> LoadSampleGame(const std::filesystem::path& profileFolder);
 // Frees, in order, what holds resources of the groups: the tree, the cursor manager, the
-// profiles and the fonts.
+// profiles, the fonts and the sounds.
 void ReleaseSampleGameUsers();
+// The game's start-up camera below the scene root: the logical screen, y up, seen from z -1800.
+void AddScreenCamera();
 // One frame: input snapshot, input walk, update walk, cursor.
 void RunFrame(float dt);
 
