@@ -36,4 +36,8 @@ void ShowCursor(const Cursor* cursor) {
     SdlCursor::Show(static_cast<const SdlCursor*>(cursor));
 }
 
+void SetCursorVisible(bool visible) {
+    SdlCursor::SetVisible(visible);
+}
+
 }  // namespace platform

@@ -29,5 +29,7 @@ std::unique_ptr<Cursor> CreateCursor(const uint8_t* bgra, int width, int height,
                                      int hotY);
 // Shows `cursor`, or the system's arrow for null.
 void ShowCursor(const Cursor* cursor);
+// Shows or hides the pointer over the application's window (a switch, not a counter).
+void SetCursorVisible(bool visible);
 
 }  // namespace platform

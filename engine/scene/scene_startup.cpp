@@ -2,6 +2,7 @@
 
 #include "core/text/text_resource.h"
 #include "graphics/graphics.h"
+#include "scene/cursor_resource.h"
 #include "scene/scene_manager.h"
 #include "scene/scene_resource_types.h"
 #include "scene/scene_types.h"
@@ -16,6 +17,7 @@ cSceneManager* StartScene() {
 void RegisterEngineTypes() {
     RegisterEngineSceneTypes(cSceneManager::Instance()->GetTypeTable());
     RegisterSceneResourceTypes();
+    RegisterCursorResourceType();
     RegisterTextResourceType();
     RegisterSoundResourceType();
     RegisterGraphicsResourceTypes();

@@ -24,4 +24,8 @@ void SdlCursor::Show(const SdlCursor* cursor) {
     SDL_SetCursor(cursor ? cursor->m_cursor : SDL_GetDefaultCursor());
 }
 
+void SdlCursor::SetVisible(bool visible) {
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
 }  // namespace platform

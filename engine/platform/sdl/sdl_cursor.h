@@ -21,6 +21,7 @@ public:
                                                  int hotX, int hotY);
     // Shows `cursor`, or the system's arrow for null.
     static void Show(const SdlCursor* cursor);
+    static void SetVisible(bool visible);
 
 private:
     explicit SdlCursor(SDL_Cursor* cursor) : m_cursor(cursor) {}

@@ -1,0 +1,86 @@
+#include "shell/message_boxes.h"
+
+#include "shell/edit_box_window.h"
+#include "shell/message_box_ok.h"
+#include "shell/message_box_yes_no.h"
+#include "shell/shell_scene.h"
+
+cMessageBoxOk* g_messageBoxOk = nullptr;
+cMessageBoxYesNo* g_messageBoxYesNo = nullptr;
+cEditBoxWindow* g_editBox = nullptr;
+
+namespace {
+
+template <class Box>
+void CreateBox(Box*& global) {
+    if (global) return;
+    global = new Box();
+    QueueAttachToRoot(global);
+}
+
+template <class F>
+void ForEachBox(F&& action) {
+    cMessageBox* boxes[] = {g_messageBoxOk, g_messageBoxYesNo, g_editBox};
+    for (cMessageBox* box : boxes) {
+        if (box) action(*box);
+    }
+}
+
+// False when the box is missing or open already: the request is dropped.
+bool PrepareBox(cMessageBox* box, const WString& title, const WString& text) {
+    if (!box || box->IsVisible()) return false;
+    box->SetBoxTitle(title);
+    box->SetBoxText(text);
+    return true;
+}
+
+void Open(cMessageBox& box) {
+    box.ReorderInParent(false);
+    box.Show();
+}
+
+}  // namespace
+
+void CreateMessageBoxes() {
+    CreateBox(g_messageBoxOk);
+    CreateBox(g_messageBoxYesNo);
+    CreateBox(g_editBox);
+}
+
+void ForgetMessageBox(const cMessageBox* box) {
+    if (box == g_messageBoxOk) g_messageBoxOk = nullptr;
+    if (box == g_messageBoxYesNo) g_messageBoxYesNo = nullptr;
+    if (box == g_editBox) g_editBox = nullptr;
+}
+
+void HideMessageBoxes() {
+    ForEachBox([](cMessageBox& box) {
+        if (box.IsVisible()) box.Hide();
+    });
+}
+
+void SetMessageBoxesShowSound(const std::string& sound) {
+    ForEachBox([&](cMessageBox& box) { box.SetShowSound(sound); });
+}
+
+void ShowOkBox(const WString& title, const WString& text, cSceneObject::EventDelegate onOk) {
+    if (!PrepareBox(g_messageBoxOk, title, text)) return;
+    g_messageBoxOk->SetEvents({onOk});
+    Open(*g_messageBoxOk);
+}
+
+void ShowYesNoBox(const WString& title, const WString& text, cSceneObject::EventDelegate onYes,
+                  cSceneObject::EventDelegate onNo) {
+    if (!PrepareBox(g_messageBoxYesNo, title, text)) return;
+    g_messageBoxYesNo->SetEvents({onYes, onNo});
+    Open(*g_messageBoxYesNo);
+}
+
+void ShowEditBox(const WString& title, const WString& text, const std::string& initialText,
+                 cSceneObject::EventDelegate onAccept, cSceneObject::EventDelegate onCancel,
+                 cSceneObject::EventDelegate onEdit) {
+    if (!PrepareBox(g_editBox, title, text)) return;
+    g_editBox->SetEntryText(initialText);
+    g_editBox->SetEvents({onAccept, onCancel, onEdit});
+    Open(*g_editBox);
+}

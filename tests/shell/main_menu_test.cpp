@@ -1,0 +1,153 @@
+// The main menu over the sample game's scenes: the name prompt when there is no player, the
+// welcome line, the start of a game after its clips, and the console's code word.
+#include <string>
+#include <vector>
+
+#include "core/app/win32_application.h"
+#include "core/profiles/profile_manager.h"
+#include "platform/window.h"
+#include "shell/edit_box_window.h"
+#include "shell/main_menu.h"
+#include "shell/message_box_yes_no.h"
+#include "shell/message_boxes.h"
+#include "shell/options_menu.h"
+#include "shell/profile_menu.h"
+#include "shell_harness.h"
+
+namespace {
+
+constexpr int kConsoleKey = 41;
+
+int g_games = 0;
+void CountGame(cSceneObject* menu) {
+    if (menu) ++g_games;
+}
+
+class MainMenu : public ShellHarness {
+protected:
+    MainMenu() {
+        g_games = 0;
+        CreateMessageBoxes();
+        menu = new cMainMenu("page_rotate");
+        menu->SetEvent("on_game", MakeDelegate(&CountGame));
+        Frame();
+    }
+
+    void EnterName(const std::string& name) {
+        ASSERT_TRUE(RunUntil([] { return g_editBox->GetState() == cWindow::kWorking; }, 1.0f));
+        cSceneObject* entry = Child(g_editBox, "window_profile_small_q/edit_box");
+        entry->SetProperty("text", name);
+        Click(Child(g_editBox, "window_profile_small_q/ok"));
+    }
+
+    static bool Closed(cWindow* window) { return !window->IsVisible(); }
+
+    cMainMenu* menu;
+};
+
+TEST_F(MainMenu, IsDrawnIntoTheBackgroundsRenderTarget) {
+    ASSERT_NE(menu->GetBackground(), nullptr);
+    EXPECT_EQ(menu->GetBackground()->GetParent(), Root());
+    EXPECT_EQ(menu->GetParent(), Child(menu->GetBackground(), "rt/target"));
+    EXPECT_EQ(menu->GetBackground()->GetLayer(), 60);
+    EXPECT_EQ(menu->GetOptionsMenu()->GetParent(), Root());
+    EXPECT_EQ(menu->GetProfileMenu()->GetParent(), Root());
+}
+
+TEST_F(MainMenu, WithoutAPlayerItAsksForANameUntilOneIsGivenOrTheGameQuits) {
+    menu->Show();
+    EXPECT_TRUE(g_editBox->IsVisible());
+    ASSERT_TRUE(RunUntil([] { return g_editBox->GetState() == cWindow::kWorking; }, 1.0f));
+    Click(Child(g_editBox, "window_profile_small_q/cancel"));
+    EXPECT_TRUE(g_messageBoxYesNo->IsVisible());
+    ASSERT_TRUE(RunUntil([] { return Closed(g_editBox); }, 1.0f));
+    Click(Child(g_messageBoxYesNo, "window_profile_small/no"));
+    EXPECT_TRUE(g_editBox->IsVisible());
+    ASSERT_TRUE(RunUntil([] { return g_editBox->GetState() == cWindow::kWorking; }, 1.0f));
+    Click(Child(g_editBox, "window_profile_small_q/cancel"));
+    ASSERT_TRUE(RunUntil([] { return Closed(g_editBox); }, 1.0f));
+    EXPECT_FALSE(cWin32Application::Instance()->IsQuitRequested());
+    Click(Child(g_messageBoxYesNo, "window_profile_small/yes"));
+    EXPECT_TRUE(cWin32Application::Instance()->IsQuitRequested());
+}
+
+TEST_F(MainMenu, AGivenNameBecomesThePlayerAndTheWelcomeLineFollowsWithinAFrame) {
+    cProfileManager::Instance()->CreateProfile(u"Ada");
+    menu->Show();
+    EnterName("  Ada ");
+    std::vector<WString> names;
+    cProfileManager::Instance()->ListProfiles(names);
+    EXPECT_EQ(names, std::vector<WString>{u"Ada"});
+    ASSERT_NE(cProfileManager::Instance()->GetCurrentProfile(), nullptr);
+    EXPECT_EQ(cProfileManager::Instance()->GetCurrentProfile()->GetName(), u"Ada");
+    Frame();
+    EXPECT_EQ(ShownText(Child(menu, "text_profile_welcome")), "Welcome, Ada!");
+    cProfileManager::Instance()->CreateProfile(u"Ben");
+    cProfileManager::Instance()->SelectProfile(u"Ben");
+    Frame();
+    EXPECT_EQ(ShownText(Child(menu, "text_profile_welcome")), "Welcome, Ben!");
+}
+
+TEST_F(MainMenu, StartFiresOnGameOnceAfterTheStartClipsEnd) {
+    cProfileManager::Instance()->CreateProfile(u"Ada");
+    cProfileManager::Instance()->SelectProfile(u"Ada");
+    menu->Show();
+    ASSERT_TRUE(RunUntil([&] { return menu->GetState() == cWindow::kWorking; }, 1.0f));
+    EXPECT_TRUE(menu->IsEnabled());
+    Click(Child(menu, "start"));
+    EXPECT_FALSE(menu->IsEnabled());
+    RunFor(0.5f);
+    EXPECT_EQ(g_games, 0);
+    ASSERT_TRUE(RunUntil([] { return g_games > 0; }, 0.3f));
+    EXPECT_TRUE(menu->IsEnabled());
+    RunFor(1.0f);
+    EXPECT_EQ(g_games, 1);
+}
+
+TEST_F(MainMenu, QuittingThroughClicksOnTheMenuAndTheBox) {
+    cProfileManager::Instance()->CreateProfile(u"Ada");
+    cProfileManager::Instance()->SelectProfile(u"Ada");
+    menu->Show();
+    ASSERT_TRUE(RunUntil([&] { return menu->GetState() == cWindow::kWorking; }, 1.0f));
+    // The quit button sits 214 below the page's centre; the box's "yes" at (222, 204).
+    ClickAt(512, 384 + 214);
+    ASSERT_TRUE(g_messageBoxYesNo->IsVisible());
+    ASSERT_TRUE(RunUntil([] { return g_messageBoxYesNo->GetState() == cWindow::kWorking; }, 1.0f));
+    EXPECT_FALSE(cWin32Application::Instance()->IsQuitRequested());
+    ClickAt(222, 768 - 204);
+    EXPECT_TRUE(cWin32Application::Instance()->IsQuitRequested());
+}
+
+TEST_F(MainMenu, TheConsoleSwitchesCheatModeOnTheExactCodeWordOnly) {
+    StartupParams params;
+    params.showState = 0;
+    params.singleInstance = false;
+    params.openGlWindow = false;
+    cWin32Application* app = cWin32Application::Instance();
+    ASSERT_TRUE(app->CreateAppWindow(params, "shell_test", "Lantern Hill"));
+    cProfileManager* profiles = cProfileManager::Instance();
+    profiles->CreateProfile(u"Ada");
+    profiles->SelectProfile(u"Ada");
+    menu->Show();
+    cSceneObject* console = menu->GetConsole();
+    ASSERT_NE(console, nullptr);
+    EXPECT_FALSE(console->IsVisible());
+    // What the console holds when Enter is pressed: the console key's own character first.
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"", false},          {"`", false},          {"marigold", false}, {"`Marigold", false},
+        {"`marigold!", false}, {"` marigold", false}, {"`marigold", true}};
+    for (const auto& [text, cheats] : cases) {
+        profiles->SetCheatMode(false);
+        app->SetTitle(std::string("Lantern Hill"));
+        PressKey(kConsoleKey);
+        EXPECT_TRUE(console->IsVisible());
+        EXPECT_EQ(console->GetProperty("text"), "");
+        console->SetProperty("text", text);
+        console->RaiseEvent("on_enter");
+        EXPECT_FALSE(console->IsVisible()) << text;
+        EXPECT_EQ(profiles->GetCheatMode(), cheats) << text;
+        EXPECT_EQ(app->GetWindow()->GetTitle(), cheats ? "Cheat mode" : "Lantern Hill") << text;
+    }
+}
+
+}  // namespace
