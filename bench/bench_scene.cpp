@@ -9,29 +9,18 @@
 #include "core/random.h"
 #include "core/singleton.h"
 #include "graphics/math/matrix.h"
-#include "scene/object_visual.h"
 #include "scene/scene_manager.h"
+#include "scene/visuals/still_visual.h"
 
 namespace {
 
 // Draws nothing: the frame's own cost is what is measured.
-class SilentVisual : public cObjectVisual {
+class SilentVisual : public cStillVisual {
 public:
-    using cObjectVisual::cObjectVisual;
-    float AnimLength() const override { return 0.0f; }
-    float AnimTime() const override { return 0.0f; }
-    void Play(const std::string&) override {}
-    void SetLoop(const std::string&, bool) override {}
-    void Seek(float) override {}
-    void Stop() override {}
-    bool IsPlaying() const override { return false; }
-    bool IsPlaying(const std::string&) const override { return false; }
-    bool IsCurrent(const std::string&) const override { return false; }
-    bool IsLooping() const override { return false; }
+    using cStillVisual::cStillVisual;
     void Draw() override {}
     void Update(float) override {}
     void SetModel(const std::string&) override {}
-    void SetAnimSpeed(const std::string&, float) override {}
 };
 
 Matrix At(float x, float y, float z) {

@@ -8,17 +8,12 @@
 #include "platform/platform_factory.h"
 #include "platform/support/gl_support.h"
 #include "support/gl_test_window.h"
+#include "support/gl_graphics.h"
 
 void GlGraphicsTest::SetUp() {
     if (!window.IsOpen()) GTEST_SKIP() << "no OpenGL window here";
-    graphics = cGraphics::CreateInstance();
-    graphics->SetRenderSystem(platform::CreateRenderSystem({4096, 4096}));
-    graphics->SetWindow(&window);
-    DisplaySettings settings;
-    settings.width = 1024;
-    settings.height = 768;
-    settings.windowed = true;
-    ASSERT_TRUE(graphics->Create(settings));
+    graphics = testing_support::CreateGraphicsOnGl(window);
+    ASSERT_NE(graphics, nullptr);
     graphics->BeginFrame();
     float projection[16];
     testing_support::PixelProjection(1024, 768, projection);

@@ -13,6 +13,7 @@
 #include "scene/widgets/camera_object.h"
 #include "scene/widgets/geometry_object.h"
 #include "scene/widgets/render_target_object.h"
+#include "support/gl_graphics.h"
 
 namespace {
 
@@ -47,14 +48,8 @@ class RenderTargetOnGl : public testing::Test {
 protected:
     void SetUp() override {
         if (!window.IsOpen()) GTEST_SKIP() << "no OpenGL window here";
-        graphics = cGraphics::CreateInstance();
-        graphics->SetRenderSystem(platform::CreateRenderSystem({4096, 4096}));
-        graphics->SetWindow(&window);
-        DisplaySettings settings;
-        settings.width = 1024;
-        settings.height = 768;
-        settings.windowed = true;
-        ASSERT_TRUE(graphics->Create(settings));
+        graphics = testing_support::CreateGraphicsOnGl(window);
+        ASSERT_NE(graphics, nullptr);
         manager = SceneManagerWithTypes();
         manager->SetCameraTarget(graphics);
     }

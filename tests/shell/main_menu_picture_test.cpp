@@ -15,6 +15,7 @@
 #include "shell/main_menu.h"
 #include "shell/message_boxes.h"
 #include "shell_harness.h"
+#include "support/gl_graphics.h"
 
 namespace {
 
@@ -22,14 +23,8 @@ class MainMenuPicture : public testing::Test {
 protected:
     void SetUp() override {
         if (!m_window.IsOpen()) GTEST_SKIP() << "no OpenGL window here";
-        m_graphics = cGraphics::CreateInstance();
-        m_graphics->SetRenderSystem(platform::CreateRenderSystem({4096, 4096}));
-        m_graphics->SetWindow(&m_window);
-        DisplaySettings settings;
-        settings.width = 1024;
-        settings.height = 768;
-        settings.windowed = true;
-        ASSERT_TRUE(m_graphics->Create(settings));
+        m_graphics = testing_support::CreateGraphicsOnGl(m_window);
+        ASSERT_NE(m_graphics, nullptr);
         m_graphics->SetScreenRect(0, 0, 1024, 768);
         m_groups = LoadSampleGame(m_profiles.path());
     }
