@@ -6,24 +6,24 @@
 #include <string>
 #include <thread>
 
+#include "app/startup_checks.h"
+#include "core/app/game_base.h"
 #include "core/app/startup.h"
+#include "core/app/win32_application.h"
 #include "core/config.h"
 #include "core/crash/crash_handler.h"
-#include "core/app/game_base.h"
 #include "core/input/input_manager.h"
 #include "core/log.h"
 #include "core/random.h"
 #include "core/resources/resource_manager.h"
 #include "core/singleton.h"
 #include "core/text/text_manager.h"
-#include "core/app/win32_application.h"
 #include "graphics/graphics.h"
 #include "platform/quit_signals.h"
 #include "scene/scene_manager.h"
 #include "scene/scene_startup.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_player.h"
-#include "app/startup_checks.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/resources/data_resource.h"
 #include "core/files/file_stream.h"
+#include "core/resources/data_resource.h"
 #include "core/resources/pack_file.h"
 #include "core/resources/resource_group.h"
 #include "core/resources/resource_manager.h"

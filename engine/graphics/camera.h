@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "graphics/math/bounding_box.h"
 #include "graphics/camera_target.h"
+#include "graphics/math/bounding_box.h"
 #include "graphics/math/frustum.h"
 #include "graphics/math/matrix.h"
 #include "graphics/math/ray.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "core/app/win32_application.h"
 #include "core/config.h"
 #include "core/log.h"
-#include "core/app/win32_application.h"
 #include "graphics/application_window.h"
 #include "platform/platform_factory.h"
 

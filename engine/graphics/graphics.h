@@ -11,12 +11,12 @@
 #include <mutex>
 
 #include "core/singleton.h"
-#include "graphics/math/bounding_box.h"
 #include "graphics/camera_target.h"
 #include "graphics/display_mode.h"
 #include "graphics/graphics_object.h"
 #include "graphics/graphics_window.h"
 #include "graphics/index_buffer.h"
+#include "graphics/math/bounding_box.h"
 #include "graphics/math/matrix.h"
 #include "platform/render_device.h"
 

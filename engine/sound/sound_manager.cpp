@@ -6,9 +6,9 @@
 #include <mutex>
 #include <vector>
 
+#include "core/app/win32_application.h"
 #include "core/config.h"
 #include "core/properties/property_value.h"
-#include "core/app/win32_application.h"
 
 namespace {
 

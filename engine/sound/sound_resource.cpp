@@ -1,9 +1,9 @@
 #include "sound/sound_resource.h"
 
-#include "core/log.h"
 #include "core/files/memory_stream.h"
-#include "core/resources/resource_manager.h"
 #include "core/files/sub_stream.h"
+#include "core/log.h"
+#include "core/resources/resource_manager.h"
 #include "sound/ogg_decoder.h"
 #include "sound/sound_decoder_factory.h"
 #include "sound/wav_decoder.h"

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "core/resources/resource.h"
 #include "core/files/stream.h"
+#include "core/resources/resource.h"
 #include "sound/sound_decoder.h"
 
 class cSoundResource : public cTypedResource<cSoundResource> {

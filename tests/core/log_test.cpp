@@ -9,8 +9,8 @@
 
 #include "core/config.h"
 #include "core/files/file_system.h"
-#include "platform/platform_log.h"
 #include "platform/native_path.h"
+#include "platform/platform_log.h"
 #include "support/temp_dir.h"
 
 namespace {

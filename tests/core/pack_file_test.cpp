@@ -5,13 +5,13 @@
 
 #include <thread>
 
-#include "core/resources/archiver.h"
-#include "core/resources/data_resource.h"
 #include "core/files/file_stream.h"
 #include "core/files/memory_stream.h"
+#include "core/files/stream_io.h"
+#include "core/resources/archiver.h"
+#include "core/resources/data_resource.h"
 #include "core/resources/resource_group.h"
 #include "core/resources/resource_handle.h"
-#include "core/files/stream_io.h"
 #include "resource_fixtures.h"
 #include "support/temp_dir.h"
 

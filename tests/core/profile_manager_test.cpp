@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/config.h"
-#include "core/profiles/profile_file.h"
 #include "core/files/stream_io.h"
+#include "core/profiles/profile_file.h"
 #include "core/strings.h"
 #include "profile_test_support.h"
 #include "support/temp_dir.h"

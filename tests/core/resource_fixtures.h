@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/log.h"
 #include "core/files/memory_stream.h"
+#include "core/log.h"
 #include "core/resources/resource.h"
 #include "core/resources/resource_manager.h"
 

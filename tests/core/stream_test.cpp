@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/files/file_stream.h"
-#include "core/log.h"
 #include "core/files/memory_stream.h"
 #include "core/files/sub_stream.h"
+#include "core/log.h"
 #include "platform/native_path.h"
 #include "support/temp_dir.h"
 

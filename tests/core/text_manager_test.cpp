@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/resources/archiver.h"
 #include "core/files/memory_stream.h"
-#include "core/resources/resource_group.h"
 #include "core/files/stream_io.h"
+#include "core/resources/archiver.h"
+#include "core/resources/resource_group.h"
 #include "core/text/text_resource.h"
 #include "core/xml/xml_document.h"
 #include "resource_fixtures.h"

@@ -7,8 +7,8 @@
 #include "graphics/vertex_buffer.h"
 #include "platform/platform_factory.h"
 #include "platform/support/gl_support.h"
-#include "support/gl_test_window.h"
 #include "support/gl_graphics.h"
+#include "support/gl_test_window.h"
 
 void GlGraphicsTest::SetUp() {
     if (!window.IsOpen()) GTEST_SKIP() << "no OpenGL window here";

@@ -6,12 +6,12 @@
 #include <functional>
 
 #include "core/files/memory_stream.h"
+#include "core/resource_fixtures.h"
 #include "core/resources/resource_handle.h"
 #include "graphics/model/model.h"
 #include "graphics/model/model_reader.h"
 #include "graphics/model/model_resource.h"
 #include "graphics/model/model_writer.h"
-#include "core/resource_fixtures.h"
 #include "model_fixtures.h"
 
 namespace {

@@ -3,14 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/resource_fixtures.h"
 #include "graphics/model/model_controller.h"
+#include "graphics/model/morphing_animator.h"
 #include "graphics/shader_resource.h"
 #include "graphics/texture_resource.h"
-#include "image_fixtures.h"
-#include "graphics/model/morphing_animator.h"
 #include "graphics/vertex_buffer.h"
+#include "image_fixtures.h"
 #include "math_expect.h"
-#include "core/resource_fixtures.h"
 #include "model_fixtures.h"
 #include "support/graphics_fixture.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "core/resources/resource_group.h"
+#include "core/resources/resource_manager.h"
 #include "gl_graphics_test.h"
 #include "graphics/camera.h"
-#include "core/resources/resource_manager.h"
 #include "graphics/graphics.h"
 #include "graphics/text/font_resource.h"
 #include "graphics/text/graphics_text.h"

@@ -5,12 +5,12 @@
 #include <functional>
 
 #include "core/resources/resource_manager.h"
+#include "effect_fixtures.h"
 #include "graphics/effect_file.h"
 #include "graphics/shader_effect.h"
 #include "graphics/shader_resource.h"
 #include "graphics/texture.h"
 #include "graphics/texture_stages.h"
-#include "effect_fixtures.h"
 #include "image_fixtures.h"
 #include "support/graphics_fixture.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/resources/archiver.h"
-#include "core/log.h"
 #include "core/files/memory_stream.h"
+#include "core/log.h"
+#include "core/resources/archiver.h"
 #include "core/resources/resource_manager.h"
 #include "support/temp_dir.h"
 #include "tools/sound_assets.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/delegate.h"
 #include "core/app/game_base.h"
+#include "core/delegate.h"
 #include "core/singleton.h"
 #include "core/types.h"
 #include "platform/single_instance.h"

@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "core/log.h"
-#include "platform/os_file.h"
 #include "platform/native_path.h"
+#include "platform/os_file.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/app/win32_application.h"
 #include "core/delegate.h"
 #include "core/strings.h"
-#include "core/app/win32_application.h"
 #include "platform/events.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include "core/files/file_stream.h"
 #include "core/files/file_system.h"
 #include "core/files/folder_listing.h"
-#include "core/log.h"
 #include "core/files/memory_stream.h"
-#include "core/profiles/profile_file.h"
 #include "core/files/stream_io.h"
+#include "core/log.h"
+#include "core/profiles/profile_file.h"
 #include "platform/folders.h"
 #include "platform/native_path.h"
 

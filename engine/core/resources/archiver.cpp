@@ -1,7 +1,7 @@
 #include "core/resources/archiver.h"
 
-#include "core/log.h"
 #include "core/files/memory_stream.h"
+#include "core/log.h"
 #include "core/resources/zlib_archiver.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <cstring>
 #include <map>
 
-#include "core/resources/archiver.h"
-#include "core/log.h"
 #include "core/files/memory_stream.h"
-#include "core/resources/resource.h"
 #include "core/files/stream_io.h"
+#include "core/log.h"
+#include "core/resources/archiver.h"
+#include "core/resources/resource.h"
 
 namespace {
 

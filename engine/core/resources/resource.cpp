@@ -2,9 +2,9 @@
 
 #include <mutex>
 
-#include "core/resources/archiver.h"
 #include "core/files/file_stream.h"
 #include "core/files/memory_stream.h"
+#include "core/resources/archiver.h"
 #include "core/resources/resource_manager.h"
 #include "core/resources/resource_registry.h"
 

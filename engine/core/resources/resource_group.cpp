@@ -4,17 +4,17 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/resources/data_resource.h"
 #include "core/files/file_stream.h"
 #include "core/files/file_system.h"
 #include "core/files/folder_listing.h"
-#include "core/log.h"
-#include "core/resources/pack_file.h"
 #include "core/files/path_parts.h"
+#include "core/files/sub_stream.h"
+#include "core/log.h"
+#include "core/resources/data_resource.h"
+#include "core/resources/pack_file.h"
 #include "core/resources/resource.h"
 #include "core/resources/resource_manager.h"
 #include "core/strings.h"
-#include "core/files/sub_stream.h"
 #include "platform/native_path.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "core/resources/resource_manager.h"
 
-#include "core/resources/data_resource.h"
 #include "core/files/file_stream.h"
 #include "core/log.h"
+#include "core/resources/data_resource.h"
 #include "core/resources/resource_group.h"
-#include "core/xml/xml_document.h"
 #include "core/resources/xml_resource.h"
+#include "core/xml/xml_document.h"
 #include "platform/native_path.h"
 
 cResourceManager::cResourceManager() {

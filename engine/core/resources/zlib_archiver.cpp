@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "core/log.h"
 #include "core/files/memory_stream.h"
+#include "core/log.h"
 #include "core/resources/zlib_blob.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/resources/resource_handle.h"
+#include "core/resources/xml_resource.h"
 #include "core/singleton.h"
 #include "core/text/text_table.h"
-#include "core/resources/xml_resource.h"
 
 class cXmlNode;
 
