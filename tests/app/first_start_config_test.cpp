@@ -2,10 +2,8 @@
 // the settings its services registered in the file, byte for byte.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "support/game_process.h"
 #include "support/temp_dir.h"
@@ -42,12 +40,10 @@ TEST(FirstStart, SavesTheEightRegisteredKeysAtExit) {
     ASSERT_TRUE(game.Started());
     // The log header means start-up has passed the configuration and the log; the services
     // that register keys come after it, and a stop request is only taken in the main loop.
-    bool started = false;
-    for (int attempt = 0; attempt < 1200 && !started; ++attempt) {
-        started = home.Read("data/Quenby's games/lk4/lk4.txt").find(" ========\n") !=
-                  std::string::npos;
-        if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    const bool started = testing_support::WaitFor([&home] {
+        return home.Read("data/Quenby's games/lk4/lk4.txt").find(" ========\n") !=
+               std::string::npos;
+    });
     ASSERT_TRUE(started) << "the game never wrote its log header";
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0);

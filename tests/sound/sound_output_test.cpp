@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <thread>
 #include <vector>
 
 #include "fake_decoder.h"
 #include "sound/sound_channel.h"
 #include "sound/sound_device.h"
+#include "support/wait_for.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -51,11 +50,8 @@ TEST(SoundOutput, DiskDriverFileHoldsThePlayedSound) {
         // while the driver writes it out.
         channel.Start(false);
         // Waits for the mixed data to reach the file, however long the driver takes.
-        bool written = false;
-        for (int i = 0; i < 6000 && !written; ++i) {
-            written = HoldsTheWholeSound(SamplesIn(path));
-            if (!written) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        const bool written =
+            testing_support::WaitFor([&path] { return HoldsTheWholeSound(SamplesIn(path)); });
         ASSERT_TRUE(written) << "the driver never wrote the sound";
     }
     unsetenv("SDL_DISKAUDIOFILE");

@@ -5,9 +5,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <chrono>
-#include <thread>
-
 extern char** environ;
 
 namespace testing_support {
@@ -75,14 +72,6 @@ int GameProcess::Wait() {
 
 std::string GameProcess::GamePath() {
     return std::string(GAME_BUILD_DIR) + "/app/game";
-}
-
-bool WaitFor(const std::function<bool()>& condition) {
-    for (int attempt = 0; attempt < 600; ++attempt) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return condition();
 }
 
 }  // namespace testing_support

@@ -5,10 +5,11 @@
 #include <sys/types.h>
 
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "support/wait_for.h"
 
 namespace testing_support {
 
@@ -43,8 +44,5 @@ private:
     pid_t m_pid = -1;
 };
 
-// Checks `condition` again and again until it holds; false when it still does not after about
-// 30 s, so a game that hangs fails the test instead of stopping it.
-bool WaitFor(const std::function<bool()>& condition);
 
 }  // namespace testing_support
