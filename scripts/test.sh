@@ -7,6 +7,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 export SDL_VIDEODRIVER=offscreen
 export SDL_AUDIODRIVER=dummy
 build="$root/build/test"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON
+# A compiler cache, where one is installed, shares objects between work trees and rebuilds.
+launcher=()
+if command -v ccache > /dev/null; then
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON "${launcher[@]}"
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
