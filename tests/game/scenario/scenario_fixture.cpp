@@ -11,13 +11,16 @@ ScenarioTest::ScenarioTest() {
 
 ScenarioTest::~ScenarioTest() { cLog::SetDebugOutput(nullptr); }
 
-void ScenarioTest::Load(const std::string& states, const std::string& state) {
+std::string ScenarioTest::ScriptText(const std::string& states) {
     std::string text = "<script>" + states + "</script>";
-    // The tests quote with ' for readability; the reader takes ".
     for (char& c : text) {
         if (c == '\'') c = '"';
     }
-    host.LoadScript(text, state);
+    return text;
+}
+
+void ScenarioTest::Load(const std::string& states, const std::string& state) {
+    host.LoadScript(ScriptText(states), state);
 }
 
 std::string ScenarioTest::Steps(int n) {

@@ -15,8 +15,10 @@ protected:
     ScenarioTest();
     ~ScenarioTest() override;
 
-    // Wraps the states in a script element and loads them, selecting "main"; ' quotes become
-    // " ones.
+    // The states in a script element; the tests quote with ' for readability, the reader
+    // takes ".
+    static std::string ScriptText(const std::string& states);
+    // Loads ScriptText(states), selecting `state`.
     void Load(const std::string& states, const std::string& state = "main");
     // Steps n times; the probes' trace of each step, steps joined by " | ".
     std::string Steps(int n);
