@@ -39,7 +39,8 @@ public:
     void SetCurrentCommand(cScenarioCommand* command) override { currentCommand = command; }
     void SetState(const std::string& name) override;
     void ClearWaitSet() override;
-    bool IsWaitSetBusy() override { return waitSetBusy; }
+    // Busy while told so or while it holds fades.
+    bool IsWaitSetBusy() override { return waitSetBusy || !fades.empty(); }
     void StartFade(cSceneObject* object, int direction) override;
     const std::string& GetClickedName() const override { return clickedName; }
     bool IsLensActive() const override { return lens; }
