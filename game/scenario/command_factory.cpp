@@ -77,7 +77,9 @@ constexpr KeywordEntry kKeywords[] = {
 
 // Holds the place of a keyword whose class is not built: the keyword keeps its index and is
 // known, and makes nothing.
-void* CreateNothing(void* /*name*/, void* /*owner*/) { return nullptr; }
+void* CreateNothing(void* /*name*/, void* /*owner*/) {
+    return nullptr;
+}
 
 }  // namespace
 
@@ -91,8 +93,7 @@ void cCommandFactory::Register(const std::string& keyword, Creator creator) {
     m_factory.Register(keyword, creator);
 }
 
-cScenarioCommand* cCommandFactory::Create(const std::string& keyword,
-                                          cScenarioHost& owner) const {
+cScenarioCommand* cCommandFactory::Create(const std::string& keyword, cScenarioHost& owner) const {
     std::string name = "command";
     return static_cast<cScenarioCommand*>(m_factory.Create(keyword, &name, &owner));
 }

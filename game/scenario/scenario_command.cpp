@@ -46,7 +46,9 @@ void cScenarioCommand::ResetStarted() {
     for (const std::unique_ptr<cScenarioCommand>& child : m_children) child->ResetStarted();
 }
 
-void cScenarioCommand::DeleteChildren() { m_children.clear(); }
+void cScenarioCommand::DeleteChildren() {
+    m_children.clear();
+}
 
 bool cScenarioCommand::LoadXml(const cXmlNode& element) {
     m_resultAttribute = GetAttribute(element, "result", "");

@@ -67,9 +67,7 @@ public:
     void SetVisiting(bool visiting) { m_visiting = visiting; }
     const std::string& GetResultAttribute() const { return m_resultAttribute; }
     const std::string& GetResultValue() const { return m_resultValue; }
-    const std::vector<std::unique_ptr<cScenarioCommand>>& GetChildren() const {
-        return m_children;
-    }
+    const std::vector<std::unique_ptr<cScenarioCommand>>& GetChildren() const { return m_children; }
     cScenarioHost& GetOwner() const { return m_owner; }
 
 protected:

@@ -8,7 +8,9 @@ bool cClick::LoadXml(const cXmlNode& element) {
     return cScenarioCommand::LoadXml(element);
 }
 
-void cClick::Start() { SetResultValue(""); }
+void cClick::Start() {
+    SetResultValue("");
+}
 
 int cClick::GetStatus() {
     cScenarioHost& owner = GetOwner();
@@ -19,4 +21,6 @@ int cClick::GetStatus() {
     return GetResultValue().empty() ? kNotApplicable : kDone;
 }
 
-void cClick::OnChildTaken() { GetOwner().SetClickConsumed(); }
+void cClick::OnChildTaken() {
+    GetOwner().SetClickConsumed();
+}

@@ -2,7 +2,9 @@
 
 #include "game/scenario/scenario_host.h"
 
-void cClickBut::Start() { SetResultValue(""); }
+void cClickBut::Start() {
+    SetResultValue("");
+}
 
 int cClickBut::GetStatus() {
     const std::string& clicked = GetOwner().GetClickedName();

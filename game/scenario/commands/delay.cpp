@@ -16,7 +16,9 @@ void cDelay::ParseItem(const cXmlNode& item) {
     m_seconds = std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f;
 }
 
-void cDelay::Start() { m_startTime = GetOwner().GetTime(); }
+void cDelay::Start() {
+    m_startTime = GetOwner().GetTime();
+}
 
 int cDelay::GetStatus() {
     cScenarioHost& owner = GetOwner();

@@ -4,7 +4,9 @@
 #include "game/scenario/scenario_host.h"
 #include "scene/scene_object.h"
 
-void cHideFade::Prepare() { GetOwner().ClearWaitSet(); }
+void cHideFade::Prepare() {
+    GetOwner().ClearWaitSet();
+}
 
 void cHideFade::Apply(cSceneObject& object) {
     FadeObjectOut(GetOwner(), object);

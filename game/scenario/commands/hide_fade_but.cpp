@@ -4,7 +4,9 @@
 #include "game/scenario/scenario_host.h"
 #include "scene/scene_object.h"
 
-void cHideFadeBut::Prepare() { GetOwner().ClearWaitSet(); }
+void cHideFadeBut::Prepare() {
+    GetOwner().ClearWaitSet();
+}
 
 void cHideFadeBut::Apply(cSceneObject& object) {
     FadeObjectOut(GetOwner(), object);

@@ -2,4 +2,6 @@
 
 #include "scene/scene_object.h"
 
-bool cIsEnabled::Test(const cSceneObject& object) const { return object.IsEnabled(); }
+bool cIsEnabled::Test(const cSceneObject& object) const {
+    return object.IsEnabled();
+}

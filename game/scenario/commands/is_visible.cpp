@@ -2,4 +2,6 @@
 
 #include "scene/scene_object.h"
 
-bool cIsVisible::Test(const cSceneObject& object) const { return object.IsVisible(); }
+bool cIsVisible::Test(const cSceneObject& object) const {
+    return object.IsVisible();
+}

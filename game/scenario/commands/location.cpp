@@ -9,7 +9,8 @@ void cLocation::ParseItem(const cXmlNode& item) {
 
 bool cLocation::LoadXml(const cXmlNode& element) {
     const bool read = cScenarioCommand::LoadXml(element);
-    if (m_targetLocation.empty()) ReportScriptError(__FILE__, __LINE__, "names no location, skipped");
+    if (m_targetLocation.empty())
+        ReportScriptError(__FILE__, __LINE__, "names no location, skipped");
     return read;
 }
 
@@ -19,4 +20,6 @@ void cLocation::Start() {
     if (!m_targetLocation.empty()) GetOwner().RequestLocationChange(m_targetLocation);
 }
 
-int cLocation::GetStatus() { return m_targetLocation.empty() ? kNotApplicable : kJump; }
+int cLocation::GetStatus() {
+    return m_targetLocation.empty() ? kNotApplicable : kJump;
+}

@@ -4,7 +4,9 @@
 #include "game/scenario/scenario_host.h"
 #include "scene/scene_object.h"
 
-void cShowFade::Prepare() { GetOwner().ClearWaitSet(); }
+void cShowFade::Prepare() {
+    GetOwner().ClearWaitSet();
+}
 
 void cShowFade::Apply(cSceneObject& object) {
     FadeObjectIn(GetOwner(), object);

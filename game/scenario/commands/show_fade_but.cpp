@@ -4,7 +4,9 @@
 #include "game/scenario/scenario_host.h"
 #include "scene/scene_object.h"
 
-void cShowFadeBut::Prepare() { GetOwner().ClearWaitSet(); }
+void cShowFadeBut::Prepare() {
+    GetOwner().ClearWaitSet();
+}
 
 void cShowFadeBut::Apply(cSceneObject& object) {
     FadeObjectIn(GetOwner(), object);

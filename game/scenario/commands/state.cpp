@@ -15,4 +15,6 @@ void cState::Start() {
     if (m_hasTarget) GetOwner().SetState(m_targetState);
 }
 
-int cState::GetStatus() { return m_hasTarget ? kJump : kNotApplicable; }
+int cState::GetStatus() {
+    return m_hasTarget ? kJump : kNotApplicable;
+}

@@ -20,4 +20,6 @@ void cSubLocation::Start() {
     }
 }
 
-int cSubLocation::GetStatus() { return m_zoom && m_zoom->IsVisible() ? kWait : kDone; }
+int cSubLocation::GetStatus() {
+    return m_zoom && m_zoom->IsVisible() ? kWait : kDone;
+}

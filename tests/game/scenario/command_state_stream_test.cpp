@@ -82,15 +82,15 @@ TEST_F(CommandStateStream, RoundTripFindsTheWaitingCommandDeepInTheTree) {
 TEST_F(CommandStateStream, AStreamThatDoesNotFitTheTreeIsRefusedWhole) {
     Load("<state name='main'><show><delay/></show><hide/></state>");
     const std::string root = Entry("state_declaration", false);
-    const std::string good = root + Entry("show", false) + Entry("delay", true) +
-                             Entry("hide", false);
+    const std::string good =
+        root + Entry("show", false) + Entry("delay", true) + Entry("hide", false);
     struct Case {
         const char* what;
         std::string bytes;
     };
     const Case cases[] = {
-        {"a keyword that differs", root + Entry("show", false) + Entry("delay", true) +
-                                       Entry("show", false)},
+        {"a keyword that differs",
+         root + Entry("show", false) + Entry("delay", true) + Entry("show", false)},
         {"one more command at the end", good + Entry("hide", false)},
         {"one more command inside", root + Entry("show", false) + Entry("delay", true) +
                                         Entry("hide", false) + Entry("hide", false)},

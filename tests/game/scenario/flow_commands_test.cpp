@@ -43,8 +43,9 @@ TEST_F(FlowCommands, ClickRunsTheChildrenNamedByTheClickedObject) {
 }
 
 TEST_F(FlowCommands, ClickButRunsItsChildrenForTheListedObjects) {
-    Load("<state name='main'><click_but><item name='a'/><item name='b'/><probe id='hit'/>"
-         "</click_but><probe id='next'/></state>");
+    Load(
+        "<state name='main'><click_but><item name='a'/><item name='b'/><probe id='hit'/>"
+        "</click_but><probe id='next'/></state>");
     for (const char* clicked : {"a", "b"}) {
         host.clickedName = clicked;
         EXPECT_EQ(Steps(1), "+hit hit") << clicked;
@@ -87,8 +88,9 @@ TEST_F(FlowCommands, DelayWaitsForTimeForAClickOrForTheWaitSet) {
 }
 
 TEST_F(FlowCommands, StateSwitchesAndTheNextStepStartsThere) {
-    Load("<state name='main'><probe id='m'><state name='other'><probe id='never'/></state>"
-         "</probe></state><state name='other'><probe id='o'/></state>");
+    Load(
+        "<state name='main'><probe id='m'><state name='other'><probe id='never'/></state>"
+        "</probe></state><state name='other'><probe id='o'/></state>");
     EXPECT_EQ(Steps(2), "+m m m> | +o o");
     EXPECT_EQ(host.currentRoot, host.GetState("other"));
 
@@ -100,18 +102,19 @@ TEST_F(FlowCommands, StateSwitchesAndTheNextStepStartsThere) {
 }
 
 TEST_F(FlowCommands, LocationAsksForTheChangeAndEndsTheStep) {
-    Load("<state name='main'><location><item name='first'/><item name='location2'/>"
-         "</location><probe id='after'/></state>");
+    Load(
+        "<state name='main'><location><item name='first'/><item name='location2'/>"
+        "</location><probe id='after'/></state>");
     EXPECT_EQ(Steps(1), "");
     EXPECT_EQ(host.locationRequests, (std::vector<std::string>{"location2"}));
 }
 
 TEST_F(FlowCommands, CommandsWithoutTheirNameAreReportedAndPassedOver) {
-    Load("<state name='main'><state/><location/><location><item/></location>"
-         "<probe id='after'/></state>");
+    Load(
+        "<state name='main'><state/><location/><location><item/></location>"
+        "<probe id='after'/></state>");
     EXPECT_EQ(LogCount("Location 'loc' error. Command 'state' has no \"name\", skipped"), 1u);
-    EXPECT_EQ(LogCount("Location 'loc' error. Command 'location' names no location, skipped"),
-              2u);
+    EXPECT_EQ(LogCount("Location 'loc' error. Command 'location' names no location, skipped"), 2u);
     EXPECT_EQ(Steps(2), "+after after | +after after");
     EXPECT_TRUE(host.locationRequests.empty());
     EXPECT_EQ(host.currentRoot, host.GetState("main"));
@@ -119,10 +122,11 @@ TEST_F(FlowCommands, CommandsWithoutTheirNameAreReportedAndPassedOver) {
 
 TEST_F(FlowCommands, SubLocationOpensItsZoomAndWaitsWhileItIsShown) {
     host.zoomsWithObjects = {"shelf"};
-    Load("<state name='main'><sublocation><item name='shelf'/><probe id='closed'/></sublocation>"
-         "</state><state name='empty'><sublocation><item name='bare'/><probe id='bare'/>"
-         "</sublocation></state><state name='close'><sublocation><probe id='after'/>"
-         "</sublocation></state>");
+    Load(
+        "<state name='main'><sublocation><item name='shelf'/><probe id='closed'/></sublocation>"
+        "</state><state name='empty'><sublocation><item name='bare'/><probe id='bare'/>"
+        "</sublocation></state><state name='close'><sublocation><probe id='after'/>"
+        "</sublocation></state>");
     // The zooms are made while the script is read.
     EXPECT_EQ(host.zoomCalls, (std::vector<std::string>{"make shelf", "make bare"}));
     cSceneObject* shelf = host.root.FindChild("shelf");
@@ -148,8 +152,9 @@ TEST_F(FlowCommands, SubLocationOpensItsZoomAndWaitsWhileItIsShown) {
 
 TEST_F(FlowCommands, GameWaitsForTheMinigameAndBranchesOnItsResult) {
     host.minigameKeys = {"lock"};
-    Load("<state name='main'><game><item name='lock' arg='code'/>"
-         "<probe id='won' result='win'/><probe id='left' result=''/></game></state>");
+    Load(
+        "<state name='main'><game><item name='lock' arg='code'/>"
+        "<probe id='won' result='win'/><probe id='left' result=''/></game></state>");
     EXPECT_EQ(host.minigameCalls, (std::vector<std::string>{"make lock"}));
     cSceneObject* lock = host.root.FindChild("lock");
     ASSERT_NE(lock, nullptr);
@@ -167,9 +172,10 @@ TEST_F(FlowCommands, GameWaitsForTheMinigameAndBranchesOnItsResult) {
 }
 
 TEST_F(FlowCommands, AKeyThatMakesNoGameCountsAsWon) {
-    Load("<state name='main'><game><item name='puzzle'/><probe id='won' result='win'/>"
-         "<probe id='left' result=''/></game><game><probe id='nameless' result='win'/></game>"
-         "</state>");
+    Load(
+        "<state name='main'><game><item name='puzzle'/><probe id='won' result='win'/>"
+        "<probe id='left' result=''/></game><game><probe id='nameless' result='win'/></game>"
+        "</state>");
     EXPECT_EQ(LogCount("Location 'loc' error. Command 'game' makes no minigame 'puzzle'"), 1u);
     EXPECT_EQ(LogCount("Location 'loc' error. Command 'game' names no minigame"), 0u);
     EXPECT_EQ(Steps(1), "+won won");
@@ -177,10 +183,11 @@ TEST_F(FlowCommands, AKeyThatMakesNoGameCountsAsWon) {
 }
 
 TEST_F(FlowCommands, ResultsNoCommandCanGiveAreReported) {
-    Load("<state name='main'><game><item name='x'/><hide result='lose'/><hide result='win'/>"
-         "</game><isvisible><show result='yes'/><show result='false'/></isvisible>"
-         "<click><show/><show result='door'/></click><delay><show result='true'/></delay>"
-         "</state>");
+    Load(
+        "<state name='main'><game><item name='x'/><hide result='lose'/><hide result='win'/>"
+        "</game><isvisible><show result='yes'/><show result='false'/></isvisible>"
+        "<click><show/><show result='door'/></click><delay><show result='true'/></delay>"
+        "</state>");
     EXPECT_EQ(LogCount("'hide' never runs: 'game' gives no result 'lose'"), 1u);
     EXPECT_EQ(LogCount("'show' never runs: 'isvisible' gives no result 'yes'"), 1u);
     EXPECT_EQ(LogCount("'show' never runs: 'click' gives no result ''"), 1u);

@@ -197,9 +197,11 @@ TEST_F(ObjectCommands, ConditionsSelectTheChildrenOfTheirResult) {
 }
 
 TEST_F(ObjectCommands, ItemCountsFollowTheLastHash) {
-    Load("<state name='main'><isininventory><item name='coin#3'/><item name='a#b#2'/>"
-         "<item name='key'/><item name='odd#'/></isininventory></state>");
-    const auto* command = dynamic_cast<const cIsInInventory*>(host.currentRoot->GetChildren()[0].get());
+    Load(
+        "<state name='main'><isininventory><item name='coin#3'/><item name='a#b#2'/>"
+        "<item name='key'/><item name='odd#'/></isininventory></state>");
+    const auto* command =
+        dynamic_cast<const cIsInInventory*>(host.currentRoot->GetChildren()[0].get());
     ASSERT_NE(command, nullptr);
     EXPECT_EQ(command->GetItems(), (std::vector<std::string>{"coin", "a#b", "key", "odd"}));
     EXPECT_EQ(command->GetCounts(), (std::vector<int>{3, 2, 0, 0}));

@@ -36,7 +36,9 @@ int cProbe::GetStatus() {
     return status;
 }
 
-void cProbe::OnChildTaken() { Append(m_id + ">"); }
+void cProbe::OnChildTaken() {
+    Append(m_id + ">");
+}
 
 void cProbe::Register() {
     cCommandFactory::Instance()->Register("probe", &CreateCommand<cProbe>);

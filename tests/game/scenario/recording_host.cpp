@@ -36,8 +36,8 @@ cStateDeclaration* RecordingHost::GetState(const std::string& name) {
     return found == states.end() ? nullptr : found->second.get();
 }
 
-cSceneObject* RecordingHost::AddObject(const std::string& name, cSceneObject* parent,
-                                       bool visible, bool enabled) {
+cSceneObject* RecordingHost::AddObject(const std::string& name, cSceneObject* parent, bool visible,
+                                       bool enabled) {
     cSceneObject* object = new cSceneObject(name, parent ? parent : &root);
     object->SetVisible(visible);
     object->SetEnabled(enabled);
@@ -98,7 +98,9 @@ void RecordingHost::OpenZoom(cSceneObject* zoom) {
     zoomCalls.push_back("open " + zoom->GetName());
 }
 
-void RecordingHost::CloseZoom() { zoomCalls.push_back("close"); }
+void RecordingHost::CloseZoom() {
+    zoomCalls.push_back("close");
+}
 
 cSceneObject* RecordingHost::CreateMinigame(const std::string& key) {
     minigameCalls.push_back("make " + key);

@@ -21,14 +21,13 @@ TEST_F(ScenarioEvaluation, StepsFollowTheEvaluationRules) {
         {"a leaf that completes runs again on every step", "<probe id='a'/><probe id='b'/>", 2,
          "+a a | +a a"},
         {"nesting is a sequence within one step",
-         "<probe id='a'><probe id='b'><probe id='c'/></probe></probe>", 1,
-         "+a a a> +b b b> +c c"},
+         "<probe id='a'><probe id='b'><probe id='c'/></probe></probe>", 1, "+a a a> +b b b> +c c"},
         {"children whose result differs are passed over, then the next sibling runs",
          "<probe id='p' value='x'><probe id='c' result='y'/></probe><probe id='n'/>", 1,
          "+p p +n n"},
         {"only the children under the parent's result run",
-         "<probe id='p' value='x'><probe id='c' result='y'/><probe id='d' result='x'/></probe>",
-         1, "+p p p> +d d"},
+         "<probe id='p' value='x'><probe id='c' result='y'/><probe id='d' result='x'/></probe>", 1,
+         "+p p p> +d d"},
         {"a matching child that does not apply gives way to the next matching child",
          "<probe id='p'><probe id='c1' status='2'/><probe id='c2'/></probe>", 1,
          "+p p p> +c1 c1 p> +c2 c2"},
@@ -79,8 +78,9 @@ TEST_F(ScenarioEvaluation, ResetStartedMakesAWaitingCommandStartAgain) {
 }
 
 TEST_F(ScenarioEvaluation, StatesAreReadByNameAndALaterOneReplacesAnEarlier) {
-    Load("<state name='main'><probe id='a'/></state><state><probe id='u'/></state>"
-         "<state name='main'><probe id='b'/></state>");
+    Load(
+        "<state name='main'><probe id='a'/></state><state><probe id='u'/></state>"
+        "<state name='main'><probe id='b'/></state>");
     ASSERT_EQ(host.states.size(), 2u);
     ASSERT_NE(host.GetState(""), nullptr);
     EXPECT_STREQ(host.GetState("main")->GetKeyword(), "state_declaration");
@@ -88,12 +88,13 @@ TEST_F(ScenarioEvaluation, StatesAreReadByNameAndALaterOneReplacesAnEarlier) {
 }
 
 TEST_F(ScenarioEvaluation, BadCommandsAreReportedOnceAndSkipped) {
-    Load("<state name='main'>"
-         "<addaim><item name='aim'/><probe id='lost'/></addaim>"
-         "<sparkle/>"
-         "<probe id='a'><hide result='true'><item name='x'/></hide></probe>"
-         "<show><hide result='true'/></show>"
-         "<probe id='b'/></state>");
+    Load(
+        "<state name='main'>"
+        "<addaim><item name='aim'/><probe id='lost'/></addaim>"
+        "<sparkle/><!-- a remark -->"
+        "<probe id='a'><hide result='true'><item name='x'/></hide></probe>"
+        "<show><hide result='true'/></show>"
+        "<probe id='b'/></state>");
     EXPECT_EQ(LogCount("Location 'loc' error. Command 'addaim' is not available"), 1u);
     EXPECT_EQ(LogCount("Location 'loc' error. Command 'sparkle' is unknown"), 1u);
     // The probe may give any result; "show" gives none.
@@ -106,14 +107,14 @@ TEST_F(ScenarioEvaluation, BadCommandsAreReportedOnceAndSkipped) {
 
 TEST_F(ScenarioEvaluation, TheFactoryKnowsTheKeywordsInTheirFixedOrder) {
     const char* keywords[] = {
-        "addaim",       "addinventory", "additem",       "animation",     "animation_loop",
-        "animation_stop", "changedialog", "click",       "click_but",     "delay",
-        "disable",      "disable_but",  "dropinventory", "enable",        "enable_but",
-        "hide",         "hide_but",     "hidefade",      "hidefade_but",  "hint",
-        "isenabled",    "isininventory", "isvisible",    "location",      "game",
-        "music",        "removeaim",    "show",          "show_but",      "showfade",
-        "showfade_but", "sound",        "sound_effects", "soundloop",     "soundstop",
-        "sublocation",  "state",        "command"};
+        "addaim",         "addinventory",  "additem",       "animation",    "animation_loop",
+        "animation_stop", "changedialog",  "click",         "click_but",    "delay",
+        "disable",        "disable_but",   "dropinventory", "enable",       "enable_but",
+        "hide",           "hide_but",      "hidefade",      "hidefade_but", "hint",
+        "isenabled",      "isininventory", "isvisible",     "location",     "game",
+        "music",          "removeaim",     "show",          "show_but",     "showfade",
+        "showfade_but",   "sound",         "sound_effects", "soundloop",    "soundstop",
+        "sublocation",    "state",         "command"};
     const cCommandFactory& factory = *cCommandFactory::Instance();
     for (int i = 0; i < 38; ++i) {
         SCOPED_TRACE(keywords[i]);

@@ -9,7 +9,9 @@ ScenarioTest::ScenarioTest() {
     cLog::SetDebugOutput([](const std::string& line) { LogLines().push_back(line); });
 }
 
-ScenarioTest::~ScenarioTest() { cLog::SetDebugOutput(nullptr); }
+ScenarioTest::~ScenarioTest() {
+    cLog::SetDebugOutput(nullptr);
+}
 
 std::string ScenarioTest::ScriptText(const std::string& states) {
     std::string text = "<script>" + states + "</script>";
