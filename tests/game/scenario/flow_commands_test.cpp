@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "scenario_fixture.h"
@@ -93,6 +94,7 @@ TEST_F(FlowCommands, StateSwitchesAndTheNextStepStartsThere) {
         "</probe></state><state name='other'><probe id='o'/></state>");
     EXPECT_EQ(Steps(2), "+m m m> | +o o");
     EXPECT_EQ(host.currentRoot, host.GetState("other"));
+    EXPECT_EQ(host.currentCommand, host.currentRoot);
 
     Load("<state name='main'><state name='gone'/></state>");
     EXPECT_EQ(LogCount("Location 'loc' error. State 'gone' not found."), 0u);
@@ -180,6 +182,39 @@ TEST_F(FlowCommands, AKeyThatMakesNoGameCountsAsWon) {
     EXPECT_EQ(LogCount("Location 'loc' error. Command 'game' names no minigame"), 0u);
     EXPECT_EQ(Steps(1), "+won won");
     EXPECT_EQ(host.minigameCalls, (std::vector<std::string>{"make puzzle"}));
+}
+
+TEST_F(FlowCommands, AClickOpensAGameWhoseWinRunsAChainInOneStep) {
+    cSceneObject* statue = host.AddObject("garden_statue");
+    cSceneObject* niche = host.AddObject("niche", nullptr, false, false);
+    cSceneObject* hook = host.AddObject("hook", nullptr, false, false);
+    host.minigameKeys = {"statue"};
+    Load(
+        "<state name='main'><click>"
+        "<game result='garden_statue'><item name='statue'/>"
+        "<showfade result='win'><item name='niche'/><item name='hook'/>"
+        "<enable><item name='hook'/><disable><item name='garden_statue'/></disable></enable>"
+        "</showfade></game></click><probe id='idle'/></state>");
+    cSceneObject* game = host.root.FindChild("statue");
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(Steps(1), "+idle idle");
+
+    host.clickedName = "garden_statue";
+    EXPECT_EQ(Steps(1), "");
+    host.clickedName.clear();
+    EXPECT_EQ(Steps(1), "");
+    EXPECT_TRUE(game->IsVisible());
+
+    host.minigameResults[game] = "win";
+    game->SetVisible(false);
+    EXPECT_EQ(Steps(1), "");
+    EXPECT_EQ(host.fades, (std::vector<std::pair<std::string, int>>{{"niche", 1}, {"hook", 1}}));
+    EXPECT_TRUE(hook->IsEnabled());
+    EXPECT_FALSE(niche->IsEnabled());
+    EXPECT_FALSE(statue->IsEnabled());
+    EXPECT_EQ(host.currentCommand, host.currentRoot);
+    host.fades.clear();
+    EXPECT_EQ(Steps(1), "+idle idle");
 }
 
 TEST_F(FlowCommands, ResultsNoCommandCanGiveAreReported) {
