@@ -27,6 +27,8 @@ public:
     // Evaluation.
     // The root of the current state, or null when no state is selected.
     virtual cScenarioCommand* GetCurrentStateRoot() = 0;
+    // The command the location steps next (the waiting one, or the current state's root).
+    virtual cScenarioCommand* GetCurrentCommand() const = 0;
     // Makes the command the one the location steps next (used when a saved tree is restored).
     virtual void SetCurrentCommand(cScenarioCommand* command) = 0;
     // Selects the named state as the current one; an undeclared name is logged and leaves none.
