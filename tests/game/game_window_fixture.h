@@ -41,6 +41,7 @@ protected:
     // Creates the player and makes it current.
     cGameProgress* SelectPlayer(const std::string& name);
     cSceneObject* Root() const;
+    platform::RecordingDevice& Device() { return m_graphics.device(); }
 
 private:
     void SendMouse(int type, int x, int y);
