@@ -5,7 +5,6 @@
 #include "core/input/input_manager.h"
 #include "core/resources/resource_handle.h"
 #include "core/resources/xml_resource.h"
-#include "core/strings.h"
 #include "core/xml/xml_node.h"
 #include "graphics/math/matrix.h"
 #include "scene/cursor_manager.h"
