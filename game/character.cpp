@@ -33,7 +33,8 @@ void cCharacter::OnBuilt() {
     const std::string textureName = material.GetTextureName(0);
     if (textureName.empty()) return;
     const cGraphics* graphics = cGraphics::InstancePointer();
-    const int limit = graphics ? graphics->GetCaps().maxTextureWidth : 0;
+    if (!graphics) return;
+    const int limit = graphics->GetCaps().maxTextureWidth;
     const std::vector<cTexture*>& textures = material.GetTextures();
     const cTexture* texture = textures.empty() ? nullptr : textures.front();
     // A texture the device refused for its size is left empty; it wants the small one too.
