@@ -135,7 +135,13 @@ TEST_F(LocationFormTest, TheWellZoomOpensAndClosesByAPressOutsideOrItsCloseButto
     ASSERT_NE(zoom, nullptr);
 
     ClickOn(Object(location, "old_well"));
+    // A zoom fades in over 0.15 s.
+    EXPECT_EQ(zoom->GetState(), cWindow::kAppear);
+    const float alpha = zoom->GetTransform().GetColor().a;
+    EXPECT_GT(alpha, 0.0f);
+    EXPECT_LT(alpha, 1.0f);
     ASSERT_TRUE(RunUntil([&] { return zoom->GetState() == cWindow::kWorking; }));
+    EXPECT_FLOAT_EQ(zoom->GetTransform().GetColor().a, 1.0f);
     EXPECT_EQ(location->GetOpenZoom(), zoom);
 
     ClickOn(zoom->FindChild("well_bg"));  // inside: stays open
@@ -208,6 +214,32 @@ TEST_F(LocationFormTest, SearchStopsPickingOnceTheNeededGroupsAreFound) {
     EXPECT_TRUE(Game().searchStarted);
     panel.listIdle = true;
     ASSERT_TRUE(RunUntil([] { return !Game().searchStarted; }));
+}
+
+TEST_F(LocationFormTest, AnItemListPageCountsTheVisibleObjectsItPictures) {
+    cLocationForm* location = Open("location1");
+    Object(location, "leaf")->SetVisible(false);
+    cSceneObject page("parts", nullptr);
+    for (const char* name : {"cup", "coin", "leaf", "text_items_0", "no_such_object", "frame"}) {
+        new cSceneObject(name, &page);
+    }
+    page.FindChild("frame")->SetProperty("background", "true");
+    panel.pages["parts"] = &page;
+
+    cLocationForm::SetIspyMode("parts", true, true);
+    EXPECT_TRUE(Game().ispyMode);
+    EXPECT_EQ(panel.shownList, "parts");
+    // The leaf is hidden, the text line and the frame are no pictures, and the last picture
+    // has no object (logged).
+    EXPECT_EQ(location->GetNeededCount(), 2);
+    EXPECT_EQ(location->GetSearchList().size(), 2u);
+    EXPECT_FALSE(page.FindChild("cup")->IsVisible());
+    EXPECT_TRUE(page.FindChild("leaf")->IsVisible());
+
+    cLocationForm::SetIspyMode("", false, true);
+    EXPECT_FALSE(Game().ispyMode);
+    cLocationForm::SetIspyMode("no_such_page", true, true);  // logged: nothing to count
+    EXPECT_EQ(location->GetNeededCount(), 0);
 }
 
 TEST_F(LocationFormTest, RandomGroupsAreEnabledAndListed) {
