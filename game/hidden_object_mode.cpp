@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "game/game_progress.h"
 #include "game/game_state.h"
+#include "game/help_manager.h"
 #include "game/location_form.h"
 #include "game/location_panel.h"
 #include "scene/object_visual.h"
@@ -149,6 +150,12 @@ void cLocationForm::StartIspySearch() {
     if (Game().searchStarted || !location || location->m_searchList.empty()) return;
     Game().searchStarted = true;
     location->m_foundCount = 0;
+    cGameProgress* progress = cGameProgress::GetCurrent();
+    if (!progress || progress->firstIspyHelpShown || !location->m_ispyHelpEnabled) return;
+    cSceneObject* signpost = location->FindChild("indian");
+    if (!g_helpManager || !signpost) return;
+    g_helpManager->ShowHelp("rt", "", signpost, nullptr);
+    progress->firstIspyHelpShown = true;
 }
 
 void cLocationForm::PickIspyObject() {
@@ -190,12 +197,17 @@ void cLocationForm::PickIspyObject() {
     }
 }
 
+// A long search without a find points the player at the panel's hint.
 void cLocationForm::UpdateIspyHelp(float dt) {
-    // The help arrow that points at the panel's hint after a long search belongs to the help
-    // manager; the timer runs here so the help can be shown once it exists.
-    if (!Game().searchStarted || !m_ispyHelpEnabled) return;
+    if (!Game().searchStarted || !m_ispyHelpEnabled || !g_helpManager ||
+        g_helpManager->IsActive()) {
+        return;
+    }
     m_ispyHelpTimer -= dt;
-    if (m_ispyHelpTimer < 0.0f) m_ispyHelpTimer = kHelpDelayAfterHelp;
+    if (m_ispyHelpTimer >= 0.0f) return;
+    cSceneObject* hint = PanelObject() ? PanelObject()->FindChild("help_hint") : nullptr;
+    if (hint) g_helpManager->ShowHelp("rt", "", hint, nullptr);
+    m_ispyHelpTimer = kHelpDelayAfterHelp;
 }
 
 void cLocationForm::UpdateIspyEnd() {

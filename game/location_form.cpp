@@ -9,7 +9,10 @@
 #include "core/resources/xml_resource.h"
 #include "core/text/text_manager.h"
 #include "core/xml/xml_node.h"
+#include "game/dialog_manager.h"
+#include "game/diary_map_form.h"
 #include "game/game_progress.h"
+#include "game/help_manager.h"
 #include "game/game_state.h"
 #include "game/location_panel.h"
 #include "game/minigames/minigame.h"
@@ -223,6 +226,18 @@ void cLocationForm::StartFade(cSceneObject* object, int direction) {
     m_waitSet.AddFader(fader);
 }
 
+cCharacterSet* cLocationForm::GetCharacterSet(const std::string& name, cCharacter* character) {
+    cCharacterSet*& set = m_characterSets[name];
+    if (!set) set = new cCharacterSet(name, this);
+    if (character) set->AddCharacter(character);
+    return set;
+}
+
+void cLocationForm::SayWrongRemark() {
+    if (!g_dialogManager || g_dialogManager->IsBusy()) return;
+    g_dialogManager->StartDialog("special", "wrong" + std::to_string(Rand() % 15 + 1));
+}
+
 void cLocationForm::AddAmbientSound(const std::string& name, float weight) {
     AmbientSound sound;
     sound.sound.Load(name);
@@ -431,6 +446,7 @@ void cLocationForm::Show() {
                 ShowPanel(false);
             }
         }
+        ShowManagers();
     }
     if (progress) {
         m_music.Load(progress->currentMusic);
@@ -443,6 +459,31 @@ void cLocationForm::Show() {
     if (m_command) m_command = m_command->Step();
 }
 
+// The dialogues and the help arrows come in front of the location that is shown.
+void cLocationForm::ShowManagers() {
+    if (g_dialogManager) {
+        g_dialogManager->ReorderInParent(false);
+        Matrix world = g_dialogManager->GetTransform().GetWorld();
+        world.m[3][2] = -1050.0f;
+        g_dialogManager->GetTransform().SetWorldMatrix(world);
+        g_dialogManager->Show();
+    }
+    if (g_helpManager) {
+        g_helpManager->ReorderInParent(false);
+        g_helpManager->Show();
+    }
+    if (g_diaryMap) g_diaryMap->SetNextMode(false);
+}
+
+void cLocationForm::HideManagers() {
+    cSceneObject* panel = Panel() ? Panel()->GetPanelObject() : nullptr;
+    for (cSceneObject* object : {panel, static_cast<cSceneObject*>(g_dialogManager)}) {
+        if (auto* window = dynamic_cast<cWindow*>(object)) window->Hide();
+        if (object) object->SetVisible(false);
+    }
+    if (g_helpManager) g_helpManager->Hide();
+}
+
 void cLocationForm::Hide() {
     m_onshowPending = false;
     if (IsCurrent()) {
@@ -450,7 +491,7 @@ void cLocationForm::Hide() {
         if (Game().quickSwitch) {
             SetColor(Color{0.0f, 0.0f, 0.0f, 0.0f});
             cWindow::Hide();
-            if (Panel() && Panel()->GetPanelObject()) Panel()->GetPanelObject()->SetVisible(false);
+            HideManagers();
         } else {
             if (cWindow* page = PageWindow(this)) page->Hide();
             StoreState(kDisappear);
@@ -496,7 +537,7 @@ bool cLocationForm::IsDisappearDone(float dt) {
     if (IsTopLevel()) {
         cWindow* page = PageWindow(this);
         if (page && page->GetAnimationController().IsAnimationPlaying("disappear")) return false;
-        if (Panel() && Panel()->GetPanelObject()) Panel()->GetPanelObject()->SetVisible(false);
+        HideManagers();
         return true;
     }
     m_zoomFadeTimer -= dt;

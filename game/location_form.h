@@ -19,6 +19,7 @@
 
 #include "core/resources/resource_handle.h"
 #include "core/types.h"
+#include "game/character_set.h"
 #include "game/fade_record.h"
 #include "game/scenario/scenario_host.h"
 #include "game/wait_set.h"
@@ -34,7 +35,7 @@ struct IspyGroup {
     std::list<cSceneObject*> objects;
 };
 
-class cLocationForm : public cWindow, public cScenarioHost {
+class cLocationForm : public cWindow, public cScenarioHost, public cCharacterSetOwner {
 public:
     // Cheat keys (keyboard codes as the input manager records them).
     static constexpr int kKeyF2 = 0x3C;
@@ -100,6 +101,12 @@ public:
     int GetNeededCount() const { return m_neededCount; }
     int GetFoundCount() const { return m_foundCount; }
 
+    // The character set of that name, made below this location on first use, with the
+    // character added.
+    cCharacterSet* GetCharacterSet(const std::string& name, cCharacter* character) override;
+    // A random remark after an item was used where it does nothing.
+    void SayWrongRemark();
+
     // The game panel as the top of the screen: shown in front of the location, or hidden.
     static void ShowPanel(bool show);
     void SetNextLocation(const std::string& name);
@@ -163,6 +170,8 @@ private:
     void ResetObjects();
     void ResetCurrentGame();
     void CaptureObjects(ObjectState& root) const;
+    static void ShowManagers();
+    static void HideManagers();
 
     // The frame (location_frame.cpp).
     bool UpdateClosing(float dt);
@@ -194,6 +203,7 @@ private:
     std::vector<IspyGroup> m_catalogue;
     std::vector<IspyGroup> m_searchList;
     std::vector<cLocationForm*> m_zooms;
+    std::map<std::string, cCharacterSet*> m_characterSets;
     cWaitSet m_waitSet;
     ResourceHandle<cSoundResource> m_music;
     ResourceHandle<cSoundResource> m_foundSound;

@@ -7,7 +7,11 @@
 #include "core/input/input_manager.h"
 #include "core/profiles/profile_manager.h"
 #include "core/random.h"
+#include "game/dialog_manager.h"
+#include "game/diary_map_form.h"
 #include "game/game_progress.h"
+#include "game/help_manager.h"
+#include "game/light_object.h"
 #include "game/game_state.h"
 #include "game/location_form.h"
 #include "game/location_panel.h"
@@ -32,6 +36,22 @@ float Random01() {
     return float(Rand()) / float(kRandMax);
 }
 
+bool IsDialogBusy() {
+    return g_dialogManager && g_dialogManager->IsBusy();
+}
+
+bool IsHelpShown() {
+    return g_helpManager && g_helpManager->IsActive();
+}
+
+bool IsMapWorking() {
+    return g_diaryMap && g_diaryMap->GetState() == cWindow::kWorking;
+}
+
+bool IsPanelCovering() {
+    return Panel() && Panel()->IsCoveringLocation();
+}
+
 bool IsMouseOverPanel() {
     cSceneObject* panel = Panel() ? Panel()->GetPanelObject() : nullptr;
     return panel && panel->IsVisible() && panel->HitTest();
@@ -52,10 +72,11 @@ bool cLocationForm::IsCheatKeyPressed(int code) {
 
 void cLocationForm::Update(float dt) {
     if (UpdateClosing(dt)) return;
+    if (IsMapWorking()) return;
     if (IsTopLevel()) Game().clock += dt;
     UpdateIspyHelp(dt);
     UpdateCursor(dt);
-    if (Panel() && Panel()->IsCoveringLocation()) return;
+    if (IsPanelCovering()) return;
     if (UpdateZoomPress()) return;
     m_firstUpdateDone = true;
     UpdateAmbient(dt);
@@ -66,7 +87,8 @@ void cLocationForm::Update(float dt) {
     if (m_openZoom && !m_openZoom->IsVisible()) m_openZoom = nullptr;
     cWindow::Update(dt);
     UpdateFaders(dt);
-    if (m_pressed && !m_openZoom && Panel()) Panel()->DropCarriedItem();
+    const bool helpPassesClick = g_helpManager && g_helpManager->IsRedispatching();
+    if (m_pressed && !m_openZoom && !helpPassesClick && Panel()) Panel()->DropCarriedItem();
     if (IsCurrent() && m_closed) {
         cSoundPlayer::Instance()->StopAll();
         cSceneManager::Instance()->DeleteLater(this);
@@ -91,7 +113,10 @@ bool cLocationForm::UpdateClosing(float dt) {
 
 void cLocationForm::UpdateCursor(float dt) {
     m_cursorDelay -= dt;
-    if (GetState() != kWorking || m_openZoom || m_cursorDelay >= 0.0f || Game().loading) return;
+    if (GetState() != kWorking || m_openZoom || m_cursorDelay >= 0.0f || Game().loading ||
+        IsDialogBusy()) {
+        return;
+    }
     // The lens belongs to hovered objects that open a zoom, which the hint search tells.
     m_lens = false;
     cCursorManager::Instance()->SetCursor("cursor");
@@ -105,7 +130,7 @@ bool cLocationForm::UpdateZoomPress() {
     }
     Ray ray;
     if (m_background->GetLocalPickRay(ray) && m_background->HitTestVisual(ray)) return false;
-    if (IsMouseOverPanel()) return true;
+    if (IsDialogBusy() || IsPanelCovering() || IsMapWorking() || IsMouseOverPanel()) return true;
     if (GetState() == kWorking) Hide();
     return true;
 }
@@ -131,10 +156,14 @@ void cLocationForm::UpdateAmbient(float dt) {
 
 void cLocationForm::UpdateScript() {
     const cLocationForm* current = Game().currentLocation;
-    if (current && current->GetState() == kWorking && !m_openZoom && m_command &&
-        !Game().searchStarted) {
+    if (current && current->GetState() == kWorking && !IsHelpShown() && !m_openZoom &&
+        m_command && !Game().searchStarted) {
         m_clickConsumed = false;
         m_command = m_command->Step();
+        if (g_diaryMap) g_diaryMap->SetNextMode(true);
+        if (!m_clickConsumed && !m_clicked.empty() && !GetCursorItemName().empty()) {
+            SayWrongRemark();
+        }
     }
     m_clicked.clear();
 }
@@ -170,9 +199,10 @@ void cLocationForm::FinishFaders() {
 bool cLocationForm::ProcessInput() {
     if (GetState() != kWorking) return false;
     m_pressed = false;
-    if (Panel() && Panel()->IsCoveringLocation()) return false;
+    if (IsDialogBusy() || IsPanelCovering() || IsMapWorking()) return false;
     m_clicked.clear();
     if (m_openZoom) return false;
+    if (!IsHelpShown()) g_highlightedLight = nullptr;
     if (ProcessCheatKeys()) return false;
     m_hovered.clear();
     if (cInputManager::Instance()->IsMousePressed(kLeftButton)) {
@@ -206,6 +236,7 @@ bool cLocationForm::ProcessCheatKeys() {
         next = "location" + std::to_string(number + 1);
     }
     if (next.empty()) return false;
+    if (g_diaryMap) g_diaryMap->Show();
     Game().quickSwitch = true;
     SetNextLocation(next);
     return true;

@@ -85,7 +85,8 @@ TEST_F(LocationFormTest, CourtyardSortsItsChildrenIntoSearchClickablesAndDecor) 
         EXPECT_TRUE(IsClickable(location, name)) << name;
         EXPECT_TRUE(Object(location, name)->IsVisible() && Object(location, name)->IsEnabled());
     }
-    for (const char* name : {"niche", "hook", "rope_on_well", "shed_open"}) {
+    // The birds' set is made below the location, hidden until the script shows it.
+    for (const char* name : {"niche", "hook", "rope_on_well", "shed_open", "birds"}) {
         EXPECT_TRUE(IsClickable(location, name)) << name;
         EXPECT_FALSE(Object(location, name)->IsVisible() || Object(location, name)->IsEnabled());
     }

@@ -16,6 +16,7 @@
 #include "core/xml/xml_node.h"
 #include "game/game_progress.h"
 #include "game/game_state.h"
+#include "game/game_types.h"
 #include "graphics/graphics.h"
 #include "graphics/math/matrix.h"
 #include "graphics/text/font_resource.h"
@@ -84,6 +85,7 @@ GameHarness::GameHarness() {
     cConfig::Instance()->SetValue("engine_directory", m_profiles.path().string());
     StartScene();
     RegisterEngineTypes();
+    RegisterGameObjectTypes();
     for (const char* group : {"data", "localization"}) {
         m_groups.push_back(std::make_unique<cResourceGroup>(SampleGameFolder() + "/" + group));
     }

@@ -1,9 +1,9 @@
 // The shared fixture of the game-logic tests: the sample game as the data builder makes it,
-// loaded over the recording render device, with the engine's scene types, the texts and fonts,
-// the start-up camera over the logical screen and a fresh profile folder. Frames run with a
-// fixed 1/60 s and input is injected as window events, so nothing depends on timing. Players
-// are game progresses (the game's profile class); the random generator starts from seed 1 and
-// the game's process-wide values (Game()) start fresh.
+// loaded over the recording render device, with the engine's and the game's scene types, the
+// texts and fonts, the start-up camera over the logical screen and a fresh profile folder.
+// Frames run with a fixed 1/60 s and input is injected as window events, so nothing depends on
+// timing. Players are game progresses (the game's profile class); the random generator starts
+// from seed 1 and the game's process-wide values (Game()) start fresh.
 //
 // Typical use:
 //   class MyTest : public GameHarness {};
