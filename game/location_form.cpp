@@ -12,8 +12,8 @@
 #include "game/dialog_manager.h"
 #include "game/diary_map_form.h"
 #include "game/game_progress.h"
-#include "game/help_manager.h"
 #include "game/game_state.h"
+#include "game/help_manager.h"
 #include "game/location_panel.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/minigame_factory.h"
@@ -178,7 +178,8 @@ cSceneObject* cLocationForm::FindObject(const std::string& path, cSceneObject* s
     }
     while (object) {
         const size_t dot = path.find('.', begin);
-        const std::string segment = path.substr(begin, dot == std::string::npos ? dot : dot - begin);
+        const std::string segment =
+            path.substr(begin, dot == std::string::npos ? dot : dot - begin);
         object = object->FindChild(segment);
         if (dot == std::string::npos) break;
         begin = dot + 1;

@@ -10,9 +10,9 @@
 #include "game/dialog_manager.h"
 #include "game/diary_map_form.h"
 #include "game/game_progress.h"
+#include "game/game_state.h"
 #include "game/help_manager.h"
 #include "game/light_object.h"
-#include "game/game_state.h"
 #include "game/location_form.h"
 #include "game/location_panel.h"
 #include "game/scenario/scenario_command.h"
@@ -148,16 +148,16 @@ void cLocationForm::UpdateAmbient(float dt) {
     for (const AmbientSound& sound : m_ambientSounds) {
         if (sound.weight > threshold) candidates.push_back(&sound);
     }
-    const AmbientSound* chosen =
-        candidates.empty() ? &m_ambientSounds[size_t(Rand()) % m_ambientSounds.size()]
-                           : candidates[size_t(Rand()) % candidates.size()];
+    const AmbientSound* chosen = candidates.empty()
+                                     ? &m_ambientSounds[size_t(Rand()) % m_ambientSounds.size()]
+                                     : candidates[size_t(Rand()) % candidates.size()];
     cSoundPlayer::Instance()->Play(chosen->sound, false);
 }
 
 void cLocationForm::UpdateScript() {
     const cLocationForm* current = Game().currentLocation;
-    if (current && current->GetState() == kWorking && !IsHelpShown() && !m_openZoom &&
-        m_command && !Game().searchStarted) {
+    if (current && current->GetState() == kWorking && !IsHelpShown() && !m_openZoom && m_command &&
+        !Game().searchStarted) {
         m_clickConsumed = false;
         m_command = m_command->Step();
         if (g_diaryMap) g_diaryMap->SetNextMode(true);

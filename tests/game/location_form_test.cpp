@@ -1,15 +1,17 @@
 // The location form on the sample game's courtyard: how it sorts its objects, how its states
 // and clicks drive the script, the well zoom, the hidden-object search, saving and restoring,
 // the cheat keys, ambient sounds and the deletion of closed locations.
+#include "game/location_form.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 
 #include "core/strings.h"
+#include "game/dialog_manager.h"
 #include "game/game_progress.h"
 #include "game/game_state.h"
-#include "game/location_form.h"
 #include "game/support/game_harness.h"
 #include "game/support/recording_panel.h"
 #include "scene/scene_manager.h"
@@ -128,6 +130,22 @@ TEST_F(LocationFormTest, StateSwitchesAndAClickFadesInTheNiche) {
     EXPECT_EQ(location->GetCurrentStateRoot(), nullptr);
 }
 
+TEST_F(LocationFormTest, AClickNoBranchTakesBringsARemarkOnlyWithAnItemOnTheCursor) {
+    auto* page = new cWindow("effect", Root(), false);
+    new cSceneObject("target", new cSceneObject("rt", page));
+    page->Show();
+    new cDialogManager(page);
+    cLocationForm* location = Open("location1");
+    Enter(location, "main");
+    ClickOn(Object(location, "keeper"));
+    RunFor(0.2f);
+    EXPECT_FALSE(g_dialogManager->IsBusy());
+
+    panel.cursorItem = "rope";
+    ClickOn(Object(location, "keeper"));
+    EXPECT_TRUE(RunUntil([] { return g_dialogManager->IsBusy(); }, 1.0f));
+}
+
 TEST_F(LocationFormTest, TheWellZoomOpensAndClosesByAPressOutsideOrItsCloseButton) {
     cLocationForm* location = Open("location1");
     Enter(location, "main");
@@ -155,9 +173,8 @@ TEST_F(LocationFormTest, TheWellZoomOpensAndClosesByAPressOutsideOrItsCloseButto
 
     // The script's waiting `sublocation` ends with the step after the zoom has gone; a click
     // in that very step would not reach the state's `click`.
-    ASSERT_TRUE(RunUntil([&] {
-        return location->GetCurrentCommand() == location->GetCurrentStateRoot();
-    }));
+    ASSERT_TRUE(
+        RunUntil([&] { return location->GetCurrentCommand() == location->GetCurrentStateRoot(); }));
     ClickOn(Object(location, "old_well"));
     ASSERT_TRUE(RunUntil([&] { return zoom->GetState() == cWindow::kWorking; }));
     zoom->FindChildByPath("border/close")->RaiseEvent("on_click");
