@@ -40,6 +40,9 @@ cMinigame::cMinigame(const std::string& name, cSceneObject* parent)
     ConnectEvent("border/skip", "on_click", MakeDelegate(this, &cMinigame::OnSkipClicked));
     m_border = FindChild("border");
     if (m_border) {
+        // The frame lies in front of the game's camera, so it takes its input, as it is drawn,
+        // through the camera the game is met with: before the game's camera in the walk.
+        m_border->ReorderInParent(true);
         m_border->SetLayer(10);
         Matrix local = m_border->GetTransform().GetLocal();
         local._43 = -1000.0f;
@@ -91,6 +94,12 @@ void cMinigame::Hide() {
     if (cWindow* effect = GetMinigameEffect(); effect && effect->IsVisible()) effect->Hide();
     cWindow::Hide();
     SetModal(false);
+}
+
+void cMinigame::PreInput() {
+    if (const cSceneManager* manager = cSceneManager::InstancePointer()) {
+        m_outerPickRay = manager->GetPickRay();
+    }
 }
 
 void cMinigame::Update(float dt) {
@@ -145,8 +154,13 @@ void cMinigame::UpdateOutsideClick() {
 }
 
 bool cMinigame::IsCloseButtonHit() {
-    Ray ray;
-    return m_closeButton && m_closeButton->GetLocalPickRay(ray) && m_closeButton->HitTestVisual(ray);
+    if (!m_closeButton || !m_closeButton->GetTransform().IsWorldInvertible()) return false;
+    const Matrix& inverse = m_closeButton->GetTransform().GetInverseWorld();
+    Vec3 origin;
+    Vec3 end;
+    TransformPoint(origin, m_outerPickRay.origin, inverse);
+    TransformPoint(end, m_outerPickRay.origin + m_outerPickRay.direction, inverse);
+    return m_closeButton->HitTestVisual({origin, end - origin});
 }
 
 void cMinigame::UpdateVictory(float dt) {
