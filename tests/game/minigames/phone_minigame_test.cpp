@@ -94,6 +94,24 @@ TEST_F(PhoneMinigame, TheCloseButtonKeepsTheResultAndVictoryMakesItAWin) {
         << "closing hides the victory effect";
 }
 
+TEST_F(PhoneMinigame, ASolvedGameWaitsForTheVictoryEffectAndIgnoresOutsideClicks) {
+    ASSERT_NE(phone, nullptr);
+    cWindow* effect = GetMinigameEffect();
+    ASSERT_NE(effect, nullptr);
+    SetCheatMode(true);
+    Settle();
+    phone->PlaySound("victory", false, true);
+    PressKey(cMinigame::kKeySolve);
+    ASSERT_TRUE(phone->IsSolved());
+    ASSERT_TRUE(effect->IsAnimating());
+    ClickAt(kOutside);
+    RunFor(0.2f);
+    EXPECT_FALSE(phone->IsClosing()) << "held open while the effect plays; outside clicks ignored";
+    EXPECT_TRUE(RunUntil([&] { return !effect->IsAnimating(); }));
+    EXPECT_TRUE(RunUntilClosed());
+    EXPECT_EQ(phone->GetResult(), "win");
+}
+
 TEST_F(PhoneMinigame, ReopeningStartsAfresh) {
     ASSERT_NE(phone, nullptr);
     SetCheatMode(true);
