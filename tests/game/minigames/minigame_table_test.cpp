@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/log.h"
+#include "core/strings.h"
+#include "core/text/text_manager.h"
 #include "game/minigames/minigame_factory.h"
 #include "game/minigames/support/minigame_harness.h"
 #include "scene/window.h"
@@ -62,6 +64,11 @@ TEST_F(MinigameTable, EveryGameWinsByCheatLosesByCloseAndWinsBySkip) {
         ASSERT_NE(game, nullptr);
         EXPECT_EQ(game->GetName(), key);
         EXPECT_GT(game->GetChildren().GetList().size(), 1u) << "its sample scene was applied";
+        if (cSceneObject* description = game->FindChildByPath("border/description")) {
+            const WString& text = cTextManager::Instance()->GetText(std::string("minigame\\") + key);
+            EXPECT_FALSE(text.empty());
+            EXPECT_EQ(ShownText(description), WideToUtf8(text));
+        }
 
         PressKey(cMinigame::kKeySolve);
         EXPECT_TRUE(RunUntilClosed());
