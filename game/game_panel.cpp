@@ -194,6 +194,7 @@ void cGamePanel::StoreState(int state) {
 void cGamePanel::Show() {
     if (m_aimText) m_aimText->SetLayer(10);
     m_aimsGuard = 0.0f;
+    m_panelClick = false;
     if (m_clothes) {
         for (cSceneObject* piece : m_clothes->GetChildren().GetList()) piece->SetVisible(false);
     }
@@ -214,6 +215,9 @@ void cGamePanel::Show() {
 
 void cGamePanel::Hide() {
     cWindow::Hide();
+    // A hidden panel takes no input, so a click it handled must not hold back the location's
+    // clicks until it shows again.
+    m_panelClick = false;
     if (m_options && m_options->IsVisible()) m_options->Hide();
 }
 
@@ -321,16 +325,20 @@ void cGamePanel::DrawCarriedItem() {
     graphics->EnableDepth(true);
 }
 
+Vec3 cGamePanel::TooltipPosition(const Vec3& cursor, float width) {
+    Vec3 at{cursor.x, cursor.y, 0.0f};
+    if (at.y > 730.0f) at = {at.x + 40.0f, at.y - 50.0f, 0.0f};
+    if (at.x + width > 1000.0f) at.x = 1000.0f - width;
+    return at;
+}
+
 void cGamePanel::DrawTooltip() {
     cGraphics* graphics = cGraphics::InstancePointer();
     cGraphicsText* graphicsText = cGraphicsText::InstancePointer();
     if (m_tooltip.empty() || !graphics || !graphicsText) return;
-    Vec3 at = CursorPosition();
-    if (at.y > 730.0f) at = {at.x + 40.0f, at.y - 50.0f, 0.0f};
     const float width = m_tooltipLayout.vertexCount > 0 ? m_tooltipLayout.bounds.Extent().x : 0.0f;
-    if (at.x + width > 1000.0f) at.x = 1000.0f - width;
     Matrix world;
-    MakeTranslationMatrix(world, at);
+    MakeTranslationMatrix(world, TooltipPosition(CursorPosition(), width));
     graphics->SetWorldMatrix(world);
     graphicsText->DrawLayout(m_tooltipLayout, kWhite);
     graphics->EnableDepth(true);

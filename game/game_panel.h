@@ -79,6 +79,9 @@ public:
     void ShowClothes(const std::string& location);
     bool IsMenuOrMapOpen() const;
     const WString& GetTooltip() const { return m_tooltip; }
+    // Where a tooltip of that width is drawn for the cursor: moved down and right near the
+    // top edge, and left so that it ends before the right edge.
+    static Vec3 TooltipPosition(const Vec3& cursor, float width);
 
     // Item lists.
     void CreateListPage(const std::string& name) { m_pages->CreateListPage(name); }
@@ -99,6 +102,7 @@ public:
 
     cOptionsMenu* GetOptionsMenu() const { return m_options; }
     cSceneObject* GetHintButton() const { return m_hintButton; }
+    cSceneObject* GetObjectivesPanel() const { return m_objectives; }
     float GetAimsGuard() const { return m_aimsGuard; }
 
     // What a location sees of the panel.

@@ -175,7 +175,8 @@ cSceneObject* cLocationForm::FindObject(const std::string& path, cSceneObject* s
     }
     while (object) {
         const size_t dot = path.find('.', begin);
-        const std::string segment = path.substr(begin, dot == std::string::npos ? dot : dot - begin);
+        const std::string segment =
+            path.substr(begin, dot == std::string::npos ? dot : dot - begin);
         object = object->FindChild(segment);
         if (dot == std::string::npos) break;
         begin = dot + 1;

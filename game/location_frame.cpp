@@ -123,9 +123,9 @@ void cLocationForm::UpdateAmbient(float dt) {
     for (const AmbientSound& sound : m_ambientSounds) {
         if (sound.weight > threshold) candidates.push_back(&sound);
     }
-    const AmbientSound* chosen =
-        candidates.empty() ? &m_ambientSounds[size_t(Rand()) % m_ambientSounds.size()]
-                           : candidates[size_t(Rand()) % candidates.size()];
+    const AmbientSound* chosen = candidates.empty()
+                                     ? &m_ambientSounds[size_t(Rand()) % m_ambientSounds.size()]
+                                     : candidates[size_t(Rand()) % candidates.size()];
     cSoundPlayer::Instance()->Play(chosen->sound, false);
 }
 

@@ -232,4 +232,23 @@ TEST_F(GamePanelTest, TheCarriedItemStaysForTheFrameItWasTaken) {
     EXPECT_EQ(m_panel->GetCursorItemName(), "");
 }
 
+TEST(GamePanelTooltip, StaysOnScreenNearTheEdges) {
+    struct Case {
+        Vec3 cursor;
+        float width;
+        Vec3 expected;
+    };
+    const Case cases[] = {
+        {{100, 300, 0}, 200, {100, 300, 0}},
+        {{100, 750, 0}, 200, {140, 700, 0}},  // near the top edge
+        {{900, 300, 0}, 200, {800, 300, 0}},  // would pass the right edge
+        {{990, 760, 0}, 200, {800, 710, 0}},  // both
+    };
+    for (const Case& c : cases) {
+        const Vec3 at = cGamePanel::TooltipPosition(c.cursor, c.width);
+        EXPECT_EQ(at.x, c.expected.x);
+        EXPECT_EQ(at.y, c.expected.y);
+    }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // The location form on the sample game's courtyard: how it sorts its objects, how its states
 // and clicks drive the script, the well zoom, the hidden-object search, saving and restoring,
 // the cheat keys, ambient sounds and the deletion of closed locations.
+#include "game/location_form.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "core/strings.h"
 #include "game/game_progress.h"
 #include "game/game_state.h"
-#include "game/location_form.h"
 #include "game/support/game_harness.h"
 #include "game/support/recording_panel.h"
 #include "scene/scene_manager.h"
@@ -148,9 +149,8 @@ TEST_F(LocationFormTest, TheWellZoomOpensAndClosesByAPressOutsideOrItsCloseButto
 
     // The script's waiting `sublocation` ends with the step after the zoom has gone; a click
     // in that very step would not reach the state's `click`.
-    ASSERT_TRUE(RunUntil([&] {
-        return location->GetCurrentCommand() == location->GetCurrentStateRoot();
-    }));
+    ASSERT_TRUE(
+        RunUntil([&] { return location->GetCurrentCommand() == location->GetCurrentStateRoot(); }));
     ClickOn(Object(location, "old_well"));
     ASSERT_TRUE(RunUntil([&] { return zoom->GetState() == cWindow::kWorking; }));
     zoom->FindChildByPath("border/close")->RaiseEvent("on_click");

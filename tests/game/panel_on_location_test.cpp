@@ -1,5 +1,6 @@
 // The game panel over the sample courtyard: a hidden-object search whose found objects fly
-// off with the panel's effect while their lines count down, cross out and close up.
+// off with the panel's effect while their lines count down, cross out and close up; the
+// objectives and the in-game options over the location.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,19 +9,22 @@
 #include "core/resources/resource_handle.h"
 #include "core/strings.h"
 #include "game/game_panel.h"
+#include "game/game_progress.h"
 #include "game/game_state.h"
 #include "game/location_form.h"
 #include "game/support/game_harness.h"
+#include "scene/scene_manager.h"
 #include "scene/visuals/text_visual.h"
+#include "shell/options_menu.h"
 #include "sound/sound_player.h"
 
 namespace {
 
 using game_testing::GameHarness;
 
-class PanelSearchTest : public GameHarness {
+class PanelOnLocationTest : public GameHarness {
 protected:
-    PanelSearchTest() {
+    PanelOnLocationTest() {
         SelectPlayer();
         panel = new cGamePanel(nullptr);
         panel->SetParent(Root(), false);
@@ -54,7 +58,7 @@ protected:
     cLocationForm* location = nullptr;
 };
 
-TEST_F(PanelSearchTest, FoundObjectsFlyWithTheEffectAndTheirLinesCrossOutAndCloseUp) {
+TEST_F(PanelOnLocationTest, FoundObjectsFlyWithTheEffectAndTheirLinesCrossOutAndCloseUp) {
     Search({"cup", "coin", "feather_1", "feather_2"});
     ASSERT_EQ(panel->GetItemList().GetParent(), panel->FindChildByPath("diary/lines_parent"));
     ASSERT_EQ(Lines(), (std::vector<std::string>{"Cup", "Coin", "Featherx2"}));
@@ -75,6 +79,34 @@ TEST_F(PanelSearchTest, FoundObjectsFlyWithTheEffectAndTheirLinesCrossOutAndClos
     cSceneObject* feather = panel->GetItemList().GetUsedLines()[1];
     EXPECT_NEAR(feather->GetTransform().GetLocal()._42, 60.0f, 0.5f);
     ASSERT_TRUE(RunUntil([&] { return !panel->HasFlyingItems(); }, 3.0f));
+}
+
+TEST_F(PanelOnLocationTest, AnyLeftClickClosesTheObjectivesAndTheLocationWaitsMeanwhile) {
+    panel->AddAim("find_key", u"Find the key", 0);
+    panel->OnAimsButton(nullptr);
+    ASSERT_TRUE(panel->IsObjectivesShown());
+    EXPECT_TRUE(panel->IsCoveringLocation());
+    MoveTo(150, 300);
+    EXPECT_EQ(location->GetHoveredName(), "");  // the panel holds the input
+    ASSERT_TRUE(RunUntil([&] { return !panel->GetObjectivesPanel()->IsAnimating(); }));
+    ClickAt(600, 600);
+    ASSERT_TRUE(RunUntil([&] { return !panel->IsObjectivesShown(); }));
+    MoveTo(150, 301);
+    EXPECT_EQ(location->GetHoveredName(), "keeper");
+}
+
+TEST_F(PanelOnLocationTest, HidingThePanelClosesItsOptionsAndGivesTheInputBack) {
+    panel->OnMenuButton(nullptr);
+    cOptionsMenu* options = panel->GetOptionsMenu();
+    ASSERT_TRUE(RunUntil([&] { return options->GetState() == cWindow::kWorking; }));
+    EXPECT_TRUE(panel->IsMenuOrMapOpen());
+    MoveTo(150, 300);
+    EXPECT_EQ(location->GetHoveredName(), "");
+    cLocationForm::ShowPanel(false);
+    ASSERT_TRUE(RunUntil([&] { return !options->IsVisible(); }));
+    EXPECT_EQ(cSceneManager::Instance()->GetModalObject(), nullptr);
+    MoveTo(150, 301);
+    EXPECT_EQ(location->GetHoveredName(), "keeper");
 }
 
 }  // namespace
