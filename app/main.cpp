@@ -18,6 +18,7 @@
 #include "core/resources/resource_manager.h"
 #include "core/singleton.h"
 #include "core/text/text_manager.h"
+#include "game/game_types.h"
 #include "graphics/graphics.h"
 #include "platform/quit_signals.h"
 #include "scene/scene_manager.h"
@@ -102,6 +103,7 @@ int GameMain(const StartupParams& params) {
         cInputManager::Instance()->Init(false);
         CreateServices();
         RegisterEngineTypes();
+        RegisterGameObjectTypes();
         LoadResourceGroups();
         if (params.HasArgument("-pack")) {
             // Writing packs is a tool run: the player's configuration stays as it was.
