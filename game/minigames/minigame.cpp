@@ -4,6 +4,8 @@
 
 #include "core/input/input_manager.h"
 #include "core/profiles/profile_manager.h"
+#include "game/dialog_manager.h"
+#include "game/game_panel.h"
 #include "game/minigames/minigame_effect.h"
 #include "graphics/graphics.h"
 #include "graphics/math/matrix.h"
@@ -22,6 +24,19 @@ void SetUpCamera(cCamera& camera) {
     MakeTranslationMatrix(placement, Vec3(0, 0, cMinigame::kCameraDepth));
     LookAt(placement, Vec3(0, 0, 0));
     camera.SetView(placement);
+}
+
+bool IsDialogBusy() {
+    return g_dialogManager && g_dialogManager->IsBusy();
+}
+
+// A click the game panel takes: on its hint button, on any visible part of it, or anywhere
+// while its objectives are shown. Without a panel nothing is in the way.
+bool IsClickForPanel() {
+    cGamePanel* panel = cGamePanel::GetInstance();
+    if (!panel) return false;
+    if (panel->IsObjectivesShown()) return true;
+    return (panel->IsVisible() && panel->HitTest()) || panel->IsCursorOverHintButton();
 }
 
 bool IsVictoryEffectIdle() {
@@ -66,6 +81,7 @@ cMinigame::cMinigame(const std::string& name, cSceneObject* parent)
 void cMinigame::Show() {
     SetColor(Color{1.0f, 1.0f, 1.0f, 1.0f});
     m_closing = false;
+    if (cGamePanel* panel = cGamePanel::GetInstance()) panel->SetHintEnabled(false);
     m_inputLock = kInputLockSeconds;
     GetMotionController().PlayMotion("start");
     if (cMotionPlayer* player = GetMotionController().GetPlayer()) player->Update(0.0f);
@@ -91,6 +107,7 @@ void cMinigame::Show() {
 
 void cMinigame::Hide() {
     m_closing = true;
+    if (cGamePanel* panel = cGamePanel::GetInstance()) panel->SetHintEnabled(true);
     if (cWindow* effect = GetMinigameEffect(); effect && effect->IsVisible()) effect->Hide();
     cWindow::Hide();
     SetModal(false);
@@ -113,7 +130,8 @@ void cMinigame::Update(float dt) {
 }
 
 void cMinigame::UpdateNeedCodeReturn() {
-    if (IsEnabled()) return;
+    if (IsEnabled() || IsDialogBusy()) return;
+    if (cGamePanel* panel = cGamePanel::GetInstance()) panel->SetTooltip(WString());
     SetEnabled(true);
     SetModal(true);
 }
@@ -146,8 +164,9 @@ void cMinigame::UpdateCheatKey() {
 void cMinigame::UpdateOutsideClick() {
     const cInputManager* input = cInputManager::InstancePointer();
     if (m_inputLock >= 0.0f || !input || !input->IsMousePressed(0) || !m_hasBorder) return;
+    if (IsClickForPanel()) return;
     // A game that is already closing is not hidden a second time.
-    if (m_solved || m_closing) return;
+    if (m_solved || m_closing || IsDialogBusy()) return;
     const cSceneManager* manager = cSceneManager::InstancePointer();
     if (!manager || m_frameBox.IntersectsRay(manager->GetPickRay())) return;
     if (!IsCloseButtonHit()) Hide();
@@ -198,7 +217,8 @@ void cMinigame::OnSkipClicked(cSceneObject*) {
     Hide();
 }
 
-void cMinigame::ShowNeedCodePhrase(const std::string&, const std::string&) {
+void cMinigame::ShowNeedCodePhrase(const std::string& locationName, const std::string&) {
+    if (g_dialogManager) g_dialogManager->StartDialog(locationName, "need_code");
     SetEnabled(false);
     SetModal(false);
 }
