@@ -4,6 +4,8 @@
 
 #include "core/input/input_manager.h"
 #include "core/profiles/profile_manager.h"
+#include "game/dialog_manager.h"
+#include "game/game_panel.h"
 #include "game/minigames/minigame_effect.h"
 #include "graphics/graphics.h"
 #include "graphics/math/matrix.h"
@@ -24,6 +26,19 @@ void SetUpCamera(cCamera& camera) {
     camera.SetView(placement);
 }
 
+bool IsDialogBusy() {
+    return g_dialogManager && g_dialogManager->IsBusy();
+}
+
+// A click the game panel takes: on its hint button, on any visible part of it, or anywhere
+// while its objectives are shown. Without a panel nothing is in the way.
+bool IsClickForPanel() {
+    cGamePanel* panel = cGamePanel::GetInstance();
+    if (!panel) return false;
+    if (panel->IsObjectivesShown()) return true;
+    return (panel->IsVisible() && panel->HitTest()) || panel->IsCursorOverHintButton();
+}
+
 bool IsVictoryEffectIdle() {
     cWindow* effect = GetMinigameEffect();
     return !effect || !effect->IsVisible() || !effect->IsAnimating();
@@ -40,6 +55,9 @@ cMinigame::cMinigame(const std::string& name, cSceneObject* parent)
     ConnectEvent("border/skip", "on_click", MakeDelegate(this, &cMinigame::OnSkipClicked));
     m_border = FindChild("border");
     if (m_border) {
+        // The frame lies in front of the game's camera, so it takes its input, as it is drawn,
+        // through the camera the game is met with: before the game's camera in the walk.
+        m_border->ReorderInParent(true);
         m_border->SetLayer(10);
         Matrix local = m_border->GetTransform().GetLocal();
         local._43 = -1000.0f;
@@ -63,6 +81,7 @@ cMinigame::cMinigame(const std::string& name, cSceneObject* parent)
 void cMinigame::Show() {
     SetColor(Color{1.0f, 1.0f, 1.0f, 1.0f});
     m_closing = false;
+    if (cGamePanel* panel = cGamePanel::GetInstance()) panel->SetHintEnabled(false);
     m_inputLock = kInputLockSeconds;
     GetMotionController().PlayMotion("start");
     if (cMotionPlayer* player = GetMotionController().GetPlayer()) player->Update(0.0f);
@@ -88,9 +107,16 @@ void cMinigame::Show() {
 
 void cMinigame::Hide() {
     m_closing = true;
+    if (cGamePanel* panel = cGamePanel::GetInstance()) panel->SetHintEnabled(true);
     if (cWindow* effect = GetMinigameEffect(); effect && effect->IsVisible()) effect->Hide();
     cWindow::Hide();
     SetModal(false);
+}
+
+void cMinigame::PreInput() {
+    if (const cSceneManager* manager = cSceneManager::InstancePointer()) {
+        m_outerPickRay = manager->GetPickRay();
+    }
 }
 
 void cMinigame::Update(float dt) {
@@ -104,7 +130,8 @@ void cMinigame::Update(float dt) {
 }
 
 void cMinigame::UpdateNeedCodeReturn() {
-    if (IsEnabled()) return;
+    if (IsEnabled() || IsDialogBusy()) return;
+    if (cGamePanel* panel = cGamePanel::GetInstance()) panel->SetTooltip(WString());
     SetEnabled(true);
     SetModal(true);
 }
@@ -137,16 +164,22 @@ void cMinigame::UpdateCheatKey() {
 void cMinigame::UpdateOutsideClick() {
     const cInputManager* input = cInputManager::InstancePointer();
     if (m_inputLock >= 0.0f || !input || !input->IsMousePressed(0) || !m_hasBorder) return;
+    if (IsClickForPanel()) return;
     // A game that is already closing is not hidden a second time.
-    if (m_solved || m_closing) return;
+    if (m_solved || m_closing || IsDialogBusy()) return;
     const cSceneManager* manager = cSceneManager::InstancePointer();
     if (!manager || m_frameBox.IntersectsRay(manager->GetPickRay())) return;
     if (!IsCloseButtonHit()) Hide();
 }
 
 bool cMinigame::IsCloseButtonHit() {
-    Ray ray;
-    return m_closeButton && m_closeButton->GetLocalPickRay(ray) && m_closeButton->HitTestVisual(ray);
+    if (!m_closeButton || !m_closeButton->GetTransform().IsWorldInvertible()) return false;
+    const Matrix& inverse = m_closeButton->GetTransform().GetInverseWorld();
+    Vec3 origin;
+    Vec3 end;
+    TransformPoint(origin, m_outerPickRay.origin, inverse);
+    TransformPoint(end, m_outerPickRay.origin + m_outerPickRay.direction, inverse);
+    return m_closeButton->HitTestVisual({origin, end - origin});
 }
 
 void cMinigame::UpdateVictory(float dt) {
@@ -184,7 +217,8 @@ void cMinigame::OnSkipClicked(cSceneObject*) {
     Hide();
 }
 
-void cMinigame::ShowNeedCodePhrase(const std::string&, const std::string&) {
+void cMinigame::ShowNeedCodePhrase(const std::string& locationName, const std::string&) {
+    if (g_dialogManager) g_dialogManager->StartDialog(locationName, "need_code");
     SetEnabled(false);
     SetModal(false);
 }

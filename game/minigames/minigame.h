@@ -29,6 +29,8 @@ public:
 
     cMinigame(const std::string& name, cSceneObject* parent);
 
+    // Keeps the pick ray of the camera the game is met with: the frame is hit with it.
+    void PreInput() override;
     void CollectDrawables(cDrawList& list, const cCamera*& camera) override;
     void Update(float dt) override;
     void Show() override;
@@ -85,6 +87,7 @@ private:
     BoundingBox m_frameBox;
     cSceneObject* m_border = nullptr;
     cSceneObject* m_closeButton = nullptr;
+    Ray m_outerPickRay;
     float m_inputLock = 0.0f;
     bool m_closing = false;
     std::map<std::string, ResourceHandle<cSoundResource>> m_sounds;

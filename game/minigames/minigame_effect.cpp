@@ -11,9 +11,12 @@ namespace {
 // Set on the loading window's thread, read on the main thread.
 std::atomic<cWindow*> g_effect{nullptr};
 
+// Called from the window's destructor, when it is no longer a whole window.
 void ForgetEffect(cSceneObject* object) {
-    cWindow* expected = static_cast<cWindow*>(object);
-    g_effect.compare_exchange_strong(expected, nullptr);
+    cWindow* current = g_effect.load();
+    if (current && static_cast<cSceneObject*>(current) == object) {
+        g_effect.compare_exchange_strong(current, nullptr);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "core/log.h"
 #include "game/minigames/minigame.h"
+#include "game/minigames/phone_minigame.h"
+#include "game/minigames/wire_minigame.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"statue", nullptr},
     {"bag", nullptr},
     {"connectors", nullptr},
-    {"wire", nullptr},
+    {"wire", &Make<cWireMinigame>},
     {"key", nullptr},
     {"periscope", nullptr},
     {"platens", nullptr},
@@ -45,7 +47,7 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"code_enter1", nullptr},
     {"code_enter2", nullptr},
     {"l10_terminal", nullptr},
-    {"phone", nullptr},
+    {"phone", &Make<cPhoneMinigame>},
     {"safe", nullptr},
     {"fan", nullptr},
     {"lock", nullptr},
@@ -54,12 +56,13 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
 // The factory's creators take (name, parent); the table's index is the key's index.
 template <size_t Index>
 void* CreateGame(void* /*name*/, void* parent) {
-    const GameEntry& entry = kGames[Index];
-    if (!entry.create) {
+    constexpr GameEntry entry = kGames[Index];
+    if constexpr (entry.create == nullptr) {
         LOG_WARNING("Minigame '%s' does not exist yet; no game is made", entry.key);
         return nullptr;
+    } else {
+        return entry.create(static_cast<cSceneObject*>(parent));
     }
-    return entry.create(static_cast<cSceneObject*>(parent));
 }
 
 template <size_t... Index>

@@ -1,0 +1,77 @@
+// The minigame base beside the game panel and the dialog manager: the hint is off while a
+// game is open, clicks the panel takes never close the game, and the need-code dialogue
+// takes the game out of input until it is over.
+#include "game/dialog_manager.h"
+#include "game/game_panel.h"
+#include "game/minigames/support/minigame_harness.h"
+#include "scene/scene_manager.h"
+#include "scene/window.h"
+#include "shell/shell_scene.h"
+
+namespace {
+
+class MinigameBesidePanel : public MinigameHarness {
+protected:
+    MinigameBesidePanel() {
+        panel = new cGamePanel(nullptr);
+        panel->SetParent(Root(), false);
+        panel->Show();
+        page = new cWindow("effect", Root(), false);
+        ApplySceneResource(*page, "page_rotate");
+        page->Show();
+        dialogs = new cDialogManager(page);
+        dialogs->Show();
+        EXPECT_TRUE(RunUntil([&] { return panel->GetState() == cWindow::kWorking; }));
+        game = Open("phone");
+        EXPECT_TRUE(RunUntil([&] { return game->GetState() == cWindow::kWorking; }));
+        RunFor(cMinigame::kInputLockSeconds);
+    }
+
+    cGamePanel* panel = nullptr;
+    cWindow* page = nullptr;
+    cDialogManager* dialogs = nullptr;
+    cMinigame* game = nullptr;
+};
+
+TEST_F(MinigameBesidePanel, TheHintIsOffWhileAGameIsOpenAndItsButtonNeverClosesTheGame) {
+    ASSERT_NE(game, nullptr);
+    EXPECT_FALSE(panel->IsHintEnabled());
+    // The lower part of the hint button lies below the frame (which ends at y 714).
+    const Vec3 hint = ScreenPoint(panel->GetHintButton()) + Vec3(0, 25, 0);
+    ASSERT_GT(hint.y, 714.0f);
+    ClickAt(hint);
+    RunFor(0.2f);
+    EXPECT_FALSE(game->IsClosing()) << "a click on the hint button belongs to the panel";
+    cSceneObject* menu = panel->FindChild("menu_button");
+    ASSERT_NE(menu, nullptr);
+    const Vec3 onPanel = ScreenPoint(menu) + Vec3(0, 20, 0);
+    ClickAt(onPanel);
+    RunFor(0.2f);
+    EXPECT_FALSE(game->IsClosing()) << "a click on the panel belongs to the panel";
+    ClickAt({30, 30, 0});
+    EXPECT_TRUE(RunUntilClosed());
+    EXPECT_EQ(game->GetResult(), "");
+    EXPECT_TRUE(panel->IsHintEnabled());
+}
+
+TEST_F(MinigameBesidePanel, TheNeedCodeDialogueTakesTheGameOutOfInputUntilItEnds) {
+    ASSERT_NE(game, nullptr);
+    game->ShowNeedCodePhrase("location1", "");
+    Step();
+    ASSERT_TRUE(dialogs->IsBusy());
+    EXPECT_FALSE(game->IsEnabled());
+    EXPECT_NE(cSceneManager::Instance()->GetModalObject(), game);
+    ClickAt({30, 30, 0});
+    EXPECT_FALSE(game->IsClosing()) << "no outside click while the dialogue runs";
+    for (int click = 0; click < 20 && dialogs->IsBusy(); ++click) {
+        RunFor(0.5f);
+        ClickAt({512, 384, 0});
+    }
+    ASSERT_TRUE(RunUntil([&] { return !dialogs->IsBusy(); }));
+    Step();
+    EXPECT_TRUE(game->IsEnabled());
+    EXPECT_EQ(cSceneManager::Instance()->GetModalObject(), game);
+    EXPECT_TRUE(game->IsVisible());
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// Every key of the minigame factory, in its order: a key with a game opens its sample scene;
+// the cheat key wins, the close button gives an empty result and the skip button, once filled,
+// wins. Keys whose game does not exist yet make no game; the test names them.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/log.h"
+#include "core/strings.h"
+#include "core/text/text_manager.h"
+#include "game/minigames/minigame_factory.h"
+#include "game/minigames/support/minigame_harness.h"
+#include "scene/window.h"
+#include "scene/recording_objects.h"
+
+namespace {
+
+constexpr const char* kOrder[] = {
+    "hammer",  "statue",  "bag",      "connectors",  "wire",        "key",          "periscope",
+    "platens", "glass",   "globe",    "faces",       "tower",       "triangles",    "picture",
+    "skull",   "device",  "tube",     "fingers",     "terminal",    "l6_box",       "computer",
+    "code_enter1", "code_enter2", "l10_terminal", "phone", "safe",  "fan",          "lock"};
+
+const Vec3 kScreenCorner{2, 2, 0};
+
+class MinigameTable : public MinigameHarness {
+protected:
+    // Opens the game again and waits for it to stand open.
+    cMinigame* Reopen(const std::string& key) {
+        cMinigame* game = Game();
+        if (!game || game->GetName() != key) game = Open(key);
+        else game->Show();
+        EXPECT_TRUE(RunUntil([&] { return game->GetState() == cWindow::kWorking; })) << key;
+        RunFor(cMinigame::kInputLockSeconds);
+        return game;
+    }
+};
+
+TEST_F(MinigameTable, TheFactoryKeepsTheKeysInTheirOrder) {
+    const cMinigameFactory* factory = cMinigameFactory::Instance();
+    ASSERT_EQ(cMinigameFactory::Keys().size(), std::size(kOrder));
+    for (size_t i = 0; i < std::size(kOrder); ++i) {
+        EXPECT_EQ(std::string(cMinigameFactory::Keys()[i]), kOrder[i]);
+        EXPECT_EQ(factory->GetFactory().IndexOf(kOrder[i]), int(i)) << kOrder[i];
+    }
+    LogCapture log;
+    EXPECT_EQ(factory->Create("no_such_game", Location()), nullptr);
+    EXPECT_EQ(LogCapture::Count("no_such_game"), 1u);
+}
+
+TEST_F(MinigameTable, EveryGameWinsByCheatLosesByCloseAndWinsBySkip) {
+    SetCheatMode(true);
+    std::vector<std::string> missing;
+    for (const char* key : kOrder) {
+        SCOPED_TRACE(key);
+        if (!cMinigameFactory::Instance()->HasGame(key)) {
+            LogCapture log;
+            EXPECT_EQ(Open(key), nullptr);
+            EXPECT_EQ(LogCapture::Count(key), 1u) << "the log names the key";
+            missing.push_back(key);
+            continue;
+        }
+        cMinigame* game = Reopen(key);
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(game->GetName(), key);
+        EXPECT_GT(game->GetChildren().GetList().size(), 1u) << "its sample scene was applied";
+        if (cSceneObject* description = game->FindChildByPath("border/description")) {
+            const WString& text = cTextManager::Instance()->GetText(std::string("minigame\\") + key);
+            EXPECT_FALSE(text.empty());
+            EXPECT_EQ(ShownText(description), WideToUtf8(text));
+        }
+
+        PressKey(cMinigame::kKeySolve);
+        EXPECT_TRUE(RunUntilClosed());
+        EXPECT_EQ(game->GetResult(), "win");
+
+        // A game without a close button is closed by a click outside its frame.
+        Reopen(key);
+        if (game->FindChildByPath("border/close")) Click("border/close");
+        else ClickAt(kScreenCorner);
+        EXPECT_TRUE(RunUntilClosed());
+        EXPECT_EQ(game->GetResult(), "");
+
+        if (!game->FindChildByPath("border/skip")) continue;
+        Reopen(key);
+        EXPECT_TRUE(RunUntil([&] { return game->IsFillComplete(); }, 8.0f));
+        Click("border/skip");
+        EXPECT_TRUE(RunUntilClosed());
+        EXPECT_EQ(game->GetResult(), "win");
+    }
+    std::string names;
+    for (const std::string& key : missing) names += " " + key;
+    std::cout << "Minigames without a game yet (" << missing.size() << "):" << names << "\n";
+    RecordProperty("missing", names);
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+// The wire game played where the sample game opens it: the courtyard's shed door. Winning it
+// opens the shed and starts the search.
+#include <gtest/gtest.h>
+
+#include "game/location_form.h"
+#include "game/minigames/wire_minigame.h"
+#include "game/support/game_harness.h"
+#include "game/support/recording_panel.h"
+#include "scene/window.h"
+
+namespace {
+
+using game_testing::GameHarness;
+
+class WireFromCourtyard : public GameHarness {
+protected:
+    game_testing::RecordingPanel panel;
+};
+
+TEST_F(WireFromCourtyard, CuttingTheWireOpensTheShed) {
+    auto* location = new cLocationForm("location1", nullptr);
+    location->SetParent(Root(), false);
+    location->Show();
+    ASSERT_TRUE(RunUntil([&] { return location->GetState() == cWindow::kWorking; }));
+    location->SetState("main");
+    location->SetCurrentCommand(location->GetCurrentStateRoot());
+
+    auto* wire = dynamic_cast<cWireMinigame*>(location->FindChild("wire"));
+    ASSERT_NE(wire, nullptr) << "the script made the game when it was read";
+    cSceneObject* door = location->FindChild("shed_door");
+    ASSERT_NE(door, nullptr);
+    ClickOn(door);
+    ASSERT_TRUE(RunUntil([&] { return wire->GetState() == cWindow::kWorking && !wire->IsAnimating(); }));
+    for (int cut = 1; cut <= 3; ++cut) {
+        ClickAt(512, 500);
+        EXPECT_EQ(wire->GetCuts(), cut);
+        ASSERT_TRUE(RunUntil([&] { return !wire->IsAnimating() && wire->GetCuts() == cut; }));
+        Frame();
+    }
+    ASSERT_TRUE(RunUntil([&] { return !wire->IsVisible(); }, 5.0f));
+    EXPECT_EQ(wire->GetResult(), "win");
+    EXPECT_TRUE(RunUntil([&] { return location->GetStateName() == "search"; }, 5.0f));
+}
+
+}  // namespace
