@@ -2,12 +2,15 @@
 // alpha textures, stage application, screen targets across resets and bad files.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "core/log.h"
 #include "core/resources/resource_manager.h"
 #include "graphics/texture.h"
 #include "graphics/texture_resource.h"
+#include "font_fixtures.h"
 #include "image_fixtures.h"
 #include "platform/render_resources.h"
 #include "support/graphics_fixture.h"
@@ -149,6 +152,36 @@ TEST_F(TextureTest, ScreenTargetFollowsTheBackBufferThroughAReset) {
     const cTexture* raw = target.get();
     target.reset();
     EXPECT_FALSE(GraphicsObjectList::Contains(raw));
+}
+
+// A render-target visual makes its target when its model is set, which a builder thread does
+// while the main thread may reset the device: no target is ever alive outside the list.
+TEST_F(TextureTest, ResetsSucceedWhileABuilderThreadMakesAndDeletesScreenTargets) {
+    std::atomic<bool> stop{false};
+    std::atomic<int> made{0};
+    std::thread builder([&] {
+        while (!stop) {
+            std::unique_ptr<cTexture> target(cTexture::CreateScreenTarget());
+            cTexture copy;
+            copy = *target;
+            ++made;
+        }
+    });
+    while (made == 0) std::this_thread::yield();
+    font_fixtures::LogLines log;
+    int failed = 0;
+    constexpr int kResets = 1500;
+    for (int i = 0; i < kResets; ++i) {
+        DisplaySettings settings;
+        settings.windowed = true;
+        settings.width = i % 2 ? 1024 : 800;
+        settings.height = i % 2 ? 768 : 600;
+        if (!fixture.graphics().Reset(settings)) ++failed;
+    }
+    stop = true;
+    builder.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(log.Count("default-pool resources alive"), 0u);
 }
 
 TEST_F(TextureTest, AssignmentSharesAndSurvivesSelfAssignment) {
