@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/random.h"
+#include "scene/modal_window.h"
 #include "scene/widgets/button.h"
 #include "scene/widgets/checkbox.h"
 #include "scene/widgets/flash.h"
@@ -221,6 +223,51 @@ TEST_F(SliderTest, ASliderDeletedWhileModalLeavesTheModalList) {
     delete slider;
     EXPECT_EQ(manager->GetModalObject(), nullptr);
     Frame(true, 0, 0);
+}
+
+// Code that closes the slider's window, or disables or hides the slider, while the cursor is
+// over the knob: the modal slot is free again and input reaches the rest of the scene.
+TEST_F(SliderTest, ASliderOutOfReachGivesUpTheModalSlot) {
+    enum class Cut { HideTheWindow, DisableTheSlider, HideTheSlider };
+    for (const Cut cut : {Cut::HideTheWindow, Cut::DisableTheSlider, Cut::HideTheSlider}) {
+        static EventLog log;
+        auto* window = new cModalWindow("options", nullptr, true);
+        auto* other = new RecordingObject("other", manager->GetRoot(), &log);
+        auto* slider = new cSlider("slider", window);
+        AddParts(slider, 220, 40);
+        slider->OnBuilt();
+        window->Show();
+        Frame(false, 0, 0);
+        ASSERT_EQ(manager->GetModalObject(), slider);
+        if (cut == Cut::DisableTheSlider) slider->SetEnabled(false);
+        if (cut == Cut::HideTheSlider) slider->SetVisible(false);
+        if (cut != Cut::HideTheWindow) {
+            EXPECT_EQ(manager->GetModalObject(), window) << int(cut);
+            Frame(false, 0, 0);
+            EXPECT_EQ(manager->GetModalObject(), window) << int(cut);
+        }
+        window->Hide();
+        // The fake parts play the clip until they are stopped.
+        for (cSceneObject* part : {knob, slider->FindChild("track")}) part->GetVisual()->Stop();
+        Frame(false, 0, 0);
+        ASSERT_EQ(window->GetState(), cWindow::kClosed);
+        EXPECT_EQ(manager->GetModalObject(), nullptr) << int(cut);
+        log.clear();
+        Frame(true, 0, 0);
+        EXPECT_NE(std::find(log.begin(), log.end(), "other.input"), log.end()) << int(cut);
+        Frame(false, 0, 0);
+
+        // Back in reach, the slider takes the slot again under the cursor.
+        slider->SetEnabled(true);
+        slider->SetVisible(true);
+        window->Show();
+        Frame(false, 0, 0);
+        EXPECT_EQ(manager->GetModalObject(), slider) << int(cut);
+        Frame(false, 500, 0);
+        EXPECT_EQ(manager->GetModalObject(), window) << int(cut);
+        delete window;
+        delete other;
+    }
 }
 
 TEST_F(WidgetTest, FlashBlinksWithRandomPausesAndAManualOneShowsOnDemand) {
