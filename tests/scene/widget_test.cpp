@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "core/random.h"
 #include "scene/modal_window.h"
+#include "scene/scene_node_desc.h"
 #include "scene/widgets/button.h"
 #include "scene/widgets/checkbox.h"
 #include "scene/widgets/flash.h"
@@ -116,6 +119,47 @@ TEST_F(WidgetTest, CheckboxTogglesOnAClickAndThroughItsProperty) {
     box->SetEnabled(false);
     EXPECT_EQ(visual->offsetU, 0.75f);
     EXPECT_EQ(visual->offsetV, 0.5f);
+}
+
+// A visual that, like a model's, shows the atlas's first cell after each new model.
+class ModelLikeVisual : public FakeVisual {
+public:
+    using FakeVisual::FakeVisual;
+    void SetModel(const std::string&) override { offsetU = offsetV = 0.0f; }
+};
+
+// A description applies the enabled flag, then the model: a widget built disabled shows the
+// disabled cell, and keeps showing its look across a later model change.
+TEST_F(WidgetTest, WidgetsBuiltDisabledShowTheDisabledCell) {
+    struct Row {
+        const char* type;
+        bool checked;
+        float u, v;
+    };
+    const Row rows[] = {
+        {"button", false, 0.5f, 0.5f},
+        {"checkbox", false, 0.5f, 0.5f},
+        {"checkbox", true, 0.75f, 0.5f},
+    };
+    for (const Row& row : rows) {
+        cSceneObject* widget = row.type == std::string("button")
+                                   ? static_cast<cSceneObject*>(new cButton("w", manager->GetRoot()))
+                                   : new cCheckbox("w", manager->GetRoot());
+        auto visual = std::make_unique<ModelLikeVisual>(widget, nullptr);
+        ModelLikeVisual* raw = visual.get();
+        widget->SetVisual(std::move(visual));
+        SceneNodeDesc node;
+        node.model = "widget_model";
+        if (row.checked) node.properties.push_back({"checked", "true"});
+        widget->SetEnabled(false);
+        widget->ApplyDescription(node);
+        EXPECT_EQ(raw->offsetU, row.u) << row.type;
+        EXPECT_EQ(raw->offsetV, row.v) << row.type;
+        widget->SetModel("another_model");
+        EXPECT_EQ(raw->offsetU, row.u) << row.type;
+        EXPECT_EQ(raw->offsetV, row.v) << row.type;
+        delete widget;
+    }
 }
 
 // A horizontal slider: a track 220 wide from x 0 and a knob 40 wide centred on the origin, so
