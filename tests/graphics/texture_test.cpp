@@ -309,7 +309,31 @@ TEST_F(TextureTest, TextureTypesAndExtensionsAreRegistered) {
     EXPECT_FALSE(found->GetTexture()->IsEmpty());
     cResourceManager::Instance()->ReleaseResource(found);
     registered->Unregister();
+    LoggedLines().clear();
+    cLog::SetDebugOutput([](const std::string& line) { LoggedLines().push_back(line); });
     EXPECT_EQ(GetTexture("sky"), nullptr);
+    cLog::SetDebugOutput(nullptr);
+    ASSERT_EQ(LoggedLines().size(), 1u);
+    EXPECT_NE(LoggedLines()[0].find("itexture[sky] not found"), std::string::npos) << LoggedLines()[0];
+}
+
+// An empty colour image ends the load at once, with or without a mask size after it: the
+// texture already held stays.
+TEST_F(TextureTest, AnAimgWithAnEmptyColourImageKeepsTheTextureHeld) {
+    const Bytes colour = image_fixtures::Png(image_fixtures::Solid(2, 2, ~0u));
+    cTextureResource* resource = Add("lamp.aimg", image_fixtures::Aimg(colour, {}));
+    ASSERT_TRUE(resource->Load());
+    const cTexture* held = resource->GetTexture();
+    ASSERT_NE(held, nullptr);
+    ASSERT_FALSE(held->IsEmpty());
+    Bytes onlyTheSize;
+    image_fixtures::AppendU32(onlyTheSize, 0);
+    for (const Bytes& bytes : {onlyTheSize, image_fixtures::Aimg({}, colour)}) {
+        dir.Write("lamp.aimg", std::string(bytes.begin(), bytes.end()));
+        EXPECT_TRUE(resource->Load());
+        EXPECT_EQ(resource->GetTexture(), held);
+        EXPECT_FALSE(resource->GetTexture()->IsEmpty());
+    }
 }
 
 }  // namespace
