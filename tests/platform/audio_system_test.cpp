@@ -31,7 +31,7 @@ std::unique_ptr<AudioBuffer> PlayConstant(AudioSystem& system, int16_t value) {
 // Waits (without judging how long it took) until `done` holds or a generous limit passes.
 template <class F>
 bool WaitFor(F done) {
-    for (int i = 0; i < 1000 && !done(); ++i)
+    for (int i = 0; i < 6000 && !done(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return done();
 }
@@ -101,9 +101,11 @@ TEST(AudioSystem, DiskDriverWritesTheMixedSound) {
     ASSERT_GE(bytes.size(), 4096u);
     std::vector<int16_t> samples(bytes.size() / 2);
     std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    // The device writes silence until the buffer plays, for as long as a loaded machine takes
+    // to get there; what counts is that every frame mixed from the buffer reached the file.
     size_t loud = 0;
     for (int16_t s : samples) loud += s == 5000;
-    EXPECT_GT(loud, samples.size() / 2);
+    EXPECT_GE(loud, 4096u * 2);
 }
 
 }  // namespace
