@@ -1,0 +1,46 @@
+// What a location needs of the game panel: the panel's own object (its "ispy_open" and
+// "ispy_close" motions, visibility, hit test), the tooltip, the item list of the
+// hidden-object search with the flight into it, and the few states that hold back a
+// location's input. The game panel implements it and publishes itself in Game().panel; a
+// location without a panel skips all of this. Main thread only.
+#pragma once
+
+#include <string>
+
+#include "core/types.h"
+#include "graphics/math/matrix.h"
+
+class cObjectVisual;
+class cSceneObject;
+
+class cLocationPanel {
+public:
+    virtual ~cLocationPanel() = default;
+
+    virtual cSceneObject* GetPanelObject() = 0;
+    virtual void SetTooltip(const WString& text) = 0;
+
+    // The item-list page of that name, shown in place of the inventory; null when the panel
+    // has no such page.
+    virtual cSceneObject* ShowList(const std::string& name) = 0;
+    virtual void AddListItem(const std::string& name, const WString& text) = 0;
+    virtual void ClearList() = 0;
+    // No line of the list still animates.
+    virtual bool IsListIdle() const = 0;
+    // Flies a found object, drawn by its visual from the world matrix start, to its list
+    // line, which is then crossed out.
+    virtual void FlyToList(const std::string& name, const Matrix& start, cObjectVisual* visual) = 0;
+
+    // An item flies, or an inventory cell still plays its effect.
+    virtual bool IsItemFlying() const = 0;
+    // This frame's click went to the hint button or an inventory cell.
+    virtual bool WasClickHandled() = 0;
+    // The in-game options window or the objectives panel is shown over the location.
+    virtual bool IsCoveringLocation() const = 0;
+
+    // Inventory as the scripts and the frame see it.
+    virtual std::string GetCursorItemName() const = 0;
+    virtual bool HasItem(const std::string& name, int count) = 0;
+    // Ends the carrying of an item on the cursor, unless it began in this frame.
+    virtual void DropCarriedItem() = 0;
+};

@@ -1,0 +1,224 @@
+#include "game/minigames/minigame.h"
+
+#include <algorithm>
+
+#include "core/input/input_manager.h"
+#include "core/profiles/profile_manager.h"
+#include "game/minigames/minigame_effect.h"
+#include "graphics/graphics.h"
+#include "graphics/math/matrix.h"
+#include "scene/scene_manager.h"
+#include "shell/shell_scene.h"
+#include "scene/widgets/camera_object.h"
+#include "sound/sound_decoder.h"
+#include "sound/sound_player.h"
+
+namespace {
+
+// The game's camera sees the logical screen from in front of the game.
+void SetUpCamera(cCamera& camera) {
+    camera.SetOrtho(0, 0, 1024, 768, 1, 2000);
+    Matrix placement;
+    MakeTranslationMatrix(placement, Vec3(0, 0, cMinigame::kCameraDepth));
+    LookAt(placement, Vec3(0, 0, 0));
+    camera.SetView(placement);
+}
+
+bool IsVictoryEffectIdle() {
+    cWindow* effect = GetMinigameEffect();
+    return !effect || !effect->IsVisible() || !effect->IsAnimating();
+}
+
+}  // namespace
+
+cMinigame::cMinigame(const std::string& name, cSceneObject* parent)
+    : cWindow(name, parent, false) {
+    m_camera = new cCameraObject("camera", this);
+    SetUpCamera(m_camera->GetCamera());
+    ApplySceneResource(*this, name);
+    ConnectEvent("border/close", "on_click", MakeDelegate(this, &cMinigame::OnCloseClicked));
+    ConnectEvent("border/skip", "on_click", MakeDelegate(this, &cMinigame::OnSkipClicked));
+    m_border = FindChild("border");
+    if (m_border) {
+        m_border->SetLayer(10);
+        Matrix local = m_border->GetTransform().GetLocal();
+        local._43 = -1000.0f;
+        m_border->GetTransform().SetLocal(local);
+        UpdateWorldTree();
+        m_closeButton = m_border->FindChild("close");
+        m_frameBox = m_border->GetLocalBounds();
+        m_frameBox.Transform(m_border->GetTransform().GetWorld());
+        m_frameBox.min.z = 0.0f;
+        m_frameBox.max.z = 1.0f;
+    } else if (const cGraphics* graphics = cGraphics::InstancePointer()) {
+        m_frameBox = graphics->GetViewportBox();
+    }
+    AddSound("victory", "victory");
+    if (cSceneObject* description = FindChildByPath("border/description")) {
+        description->SetProperty("text_id", "minigame\\" + name);
+    }
+    m_hasBorder = m_border != nullptr;
+}
+
+void cMinigame::Show() {
+    SetColor(Color{1.0f, 1.0f, 1.0f, 1.0f});
+    m_closing = false;
+    m_inputLock = kInputLockSeconds;
+    GetMotionController().PlayMotion("start");
+    if (cMotionPlayer* player = GetMotionController().GetPlayer()) player->Update(0.0f);
+    GetAnimationController().PlayAnimation("start");
+    m_result.clear();
+    m_victoryDelay = 0.0f;
+    m_fillComplete = false;
+    m_solved = false;
+    SetModal(true);
+    // "fill" becomes the current clip without running: the update drives it.
+    GetMotionController().PlayMotion("fill");
+    GetAnimationController().PlayAnimation("fill");
+    GetAnimationController().StopAnimation();
+    GetMotionController().StopMotion();
+    m_fillTime = 0.0f;
+    m_fillLength = std::max(GetMotionController().GetMotionLengthOf("fill"),
+                            GetAnimationController().GetAnimationLengthOf("fill"));
+    GetAnimationController().SeekAnimationOf("fill", 0.0f);
+    GetMotionController().SetMotionTime("fill", 0.0f);
+    if (cSceneObject* skip = FindChildByPath("border/skip")) skip->SetEnabled(false);
+    cWindow::Show();
+}
+
+void cMinigame::Hide() {
+    m_closing = true;
+    if (cWindow* effect = GetMinigameEffect(); effect && effect->IsVisible()) effect->Hide();
+    cWindow::Hide();
+    SetModal(false);
+}
+
+void cMinigame::Update(float dt) {
+    UpdateNeedCodeReturn();
+    cWindow::Update(dt);
+    m_inputLock -= dt;
+    UpdateFill(dt);
+    UpdateCheatKey();
+    UpdateOutsideClick();
+    UpdateVictory(dt);
+}
+
+void cMinigame::UpdateNeedCodeReturn() {
+    if (IsEnabled()) return;
+    SetEnabled(true);
+    SetModal(true);
+}
+
+void cMinigame::UpdateFill(float dt) {
+    if (m_fillComplete) return;
+    m_fillTime += dt;
+    // A game without "fill" clips has nothing to seek: its skip button is ready at once.
+    if (m_fillLength > 0.0f) {
+        GetAnimationController().SeekAnimationOf("fill", m_fillTime / m_fillLength);
+        GetMotionController().SetMotionTime("fill", m_fillTime);
+    }
+    if (m_fillTime < m_fillLength) return;
+    m_fillComplete = true;
+    GetMotionController().PlayMotion("complete");
+    GetAnimationController().PlayAnimation("complete");
+    if (cSceneObject* skip = FindChildByPath("border/skip")) skip->SetEnabled(true);
+}
+
+void cMinigame::UpdateCheatKey() {
+    const cProfileManager* profiles = cProfileManager::InstancePointer();
+    const cInputManager* input = cInputManager::InstancePointer();
+    if (!profiles || !input || !profiles->GetCheatMode() || !input->IsKeyPressed(kKeySolve)) {
+        return;
+    }
+    m_solved = true;
+    m_victoryDelay = 0.0f;
+}
+
+void cMinigame::UpdateOutsideClick() {
+    const cInputManager* input = cInputManager::InstancePointer();
+    if (m_inputLock >= 0.0f || !input || !input->IsMousePressed(0) || !m_hasBorder) return;
+    // A game that is already closing is not hidden a second time.
+    if (m_solved || m_closing) return;
+    const cSceneManager* manager = cSceneManager::InstancePointer();
+    if (!manager || m_frameBox.IntersectsRay(manager->GetPickRay())) return;
+    if (!IsCloseButtonHit()) Hide();
+}
+
+bool cMinigame::IsCloseButtonHit() {
+    Ray ray;
+    return m_closeButton && m_closeButton->GetLocalPickRay(ray) && m_closeButton->HitTestVisual(ray);
+}
+
+void cMinigame::UpdateVictory(float dt) {
+    if (!m_solved) return;
+    m_victoryDelay -= dt;
+    if (m_closing || !IsVictoryEffectIdle() || m_victoryDelay >= 0.0f) return;
+    m_result = "win";
+    Hide();
+}
+
+void cMinigame::CollectDrawables(cDrawList& list, const cCamera*& camera) {
+    if (!m_border) {
+        cSceneObject::CollectDrawables(list, camera);
+        return;
+    }
+    const cCamera* outer = camera;
+    const bool visible = m_border->IsVisible();
+    m_border->SetVisible(false);
+    cSceneObject::CollectDrawables(list, camera);
+    camera = outer;
+    m_border->SetVisible(visible);
+    // The frame is collected once, after the content, through the camera the game was met
+    // with, so it lies over everything the game's own camera draws.
+    if (visible && !m_border->IsSkipDrawOnce() && GetTransform().GetWorldColor().a > 0.0001f) {
+        m_border->CollectDrawables(list, camera);
+    }
+}
+
+void cMinigame::OnCloseClicked(cSceneObject*) {
+    Hide();
+}
+
+void cMinigame::OnSkipClicked(cSceneObject*) {
+    m_result = "win";
+    Hide();
+}
+
+void cMinigame::ShowNeedCodePhrase(const std::string&, const std::string&) {
+    SetEnabled(false);
+    SetModal(false);
+}
+
+void cMinigame::SetSolved(float victoryDelay) {
+    m_solved = true;
+    m_victoryDelay = victoryDelay;
+}
+
+void cMinigame::AddSound(const std::string& key, const std::string& soundName) {
+    m_sounds[key].Load(soundName);
+}
+
+float cMinigame::PlaySound(const std::string& key, bool loop, bool restart) {
+    if (key == "victory") {
+        m_result = "win";
+        if (cWindow* effect = GetMinigameEffect()) effect->Show();
+    }
+    const ResourceHandle<cSoundResource>& sound = m_sounds[key];
+    if (!sound) return 0.0f;
+    cSoundPlayer* player = cSoundPlayer::Instance();
+    if (!restart && player->IsAudible(sound)) return 0.0f;
+    player->Play(sound, loop);
+    return sound->decoder ? sound->decoder->GetLength() : 0.0f;
+}
+
+void cMinigame::FadeOutSound(const std::string& key, float seconds) {
+    const ResourceHandle<cSoundResource>& sound = m_sounds[key];
+    if (sound) cSoundPlayer::Instance()->FadeOut(sound, seconds);
+}
+
+bool cMinigame::IsSoundPlaying(const std::string& key) const {
+    const auto found = m_sounds.find(key);
+    if (found == m_sounds.end() || !found->second) return false;
+    const cSoundPlayer* player = cSoundPlayer::InstancePointer();
+    return player && player->IsPlaying(found->second);
+}

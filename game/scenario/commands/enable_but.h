@@ -1,0 +1,14 @@
+// Enables every clickable object not named.
+#pragma once
+
+#include "game/scenario/commands/all_but_command.h"
+
+class cEnableBut : public cAllButCommand {
+public:
+    using cAllButCommand::cAllButCommand;
+
+    const char* GetKeyword() const override { return "enable_but"; }
+
+protected:
+    void Apply(cSceneObject& object) override;
+};

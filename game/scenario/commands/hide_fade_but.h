@@ -1,0 +1,15 @@
+// Fades out every visible clickable object not named; the wait set then holds only these fades.
+#pragma once
+
+#include "game/scenario/commands/all_but_command.h"
+
+class cHideFadeBut : public cAllButCommand {
+public:
+    using cAllButCommand::cAllButCommand;
+
+    const char* GetKeyword() const override { return "hidefade_but"; }
+
+protected:
+    void Prepare() override;
+    void Apply(cSceneObject& object) override;
+};

@@ -1,0 +1,26 @@
+#include "game/scenario/commands/is_in_inventory.h"
+
+#include <cstdlib>
+
+#include "core/xml/xml_node.h"
+#include "game/scenario/scenario_host.h"
+
+void cIsInInventory::ParseItem(const cXmlNode& item) {
+    std::string name = GetAttribute(item, "name", "");
+    int count = 0;
+    const size_t mark = name.rfind('#');
+    if (mark != std::string::npos) {
+        count = std::atoi(name.c_str() + mark + 1);
+        name.resize(mark);
+    }
+    m_items.push_back(name);
+    m_counts.push_back(count);
+}
+
+void cIsInInventory::Start() {
+    bool held = true;
+    for (size_t i = 0; i < m_items.size() && held; ++i) {
+        held = GetOwner().HasItem(m_items[i], m_counts[i]);
+    }
+    SetResultValue(held ? "true" : "false");
+}

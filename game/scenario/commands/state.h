@@ -1,0 +1,24 @@
+// Switches the location to the state its element names; the next step starts from that
+// state's root.
+#pragma once
+
+#include <string>
+
+#include "game/scenario/scenario_command.h"
+
+class cState : public cScenarioCommand {
+public:
+    using cScenarioCommand::cScenarioCommand;
+
+    const char* GetKeyword() const override { return "state"; }
+    bool LoadXml(const cXmlNode& element) override;
+    void Start() override;
+    int GetStatus() override;
+
+    const std::string& GetTargetState() const { return m_targetState; }
+
+private:
+    std::string m_targetState;
+    // Without a "name" the command does nothing, so the script goes on as if it were absent.
+    bool m_hasTarget = false;
+};

@@ -1,0 +1,28 @@
+#include "game/scenario/state_declaration.h"
+
+#include "core/files/stream.h"
+#include "core/log.h"
+#include "core/xml/xml_node.h"
+#include "game/scenario/scenario_host.h"
+
+bool cStateDeclaration::LoadState(cStream& stream) {
+    cScenarioCommand* before = GetOwner().GetCurrentCommand();
+    if (cScenarioCommand::LoadState(stream) && stream.BytesLeft() == 0) return true;
+    GetOwner().SetCurrentCommand(before);
+    return false;
+}
+
+StateMap ReadScenarioStates(const cXmlNode& root, cScenarioHost& owner) {
+    StateMap states;
+    for (const cXmlNode* element = root.GetFirstChild(); element; element = element->GetNext()) {
+        const std::string name = GetAttribute(*element, "name", "");
+        auto state = std::make_unique<cStateDeclaration>(owner);
+        if (!state->LoadXml(*element)) {
+            LOG_ERROR("Location '%s' error. State '%s' could not be read\n",
+                      owner.GetLocationName().c_str(), name.c_str());
+            continue;
+        }
+        states[name] = std::move(state);
+    }
+    return states;
+}
