@@ -11,6 +11,8 @@
 #include "core/resources/xml_resource.h"
 #include "core/text/text_manager.h"
 #include "core/xml/xml_node.h"
+#include "game/game_progress.h"
+#include "game/game_state.h"
 #include "game/start_location.h"
 #include "graphics/graphics.h"
 #include "graphics/text/font_resource.h"
@@ -108,7 +110,11 @@ void cGameCore::Render() {
 }
 
 void cGameCore::OnGameStart(cSceneObject*) {
-    const std::string location = ChooseStartLocation(std::string());
+    // A second start while a location loads would make a second current location.
+    if (Game().loading) return;
+    cGameProgress* progress = cGameProgress::GetCurrent();
+    if (progress && progress->restartRequested) progress->ResetForNewGame();
+    const std::string location = ChooseStartLocation(progress ? progress->savedLocation : "");
     LOG_WARNING("This build cannot load locations yet; the game stays in the main menu instead "
                 "of starting at \"%s\"",
                 location.c_str());

@@ -9,13 +9,13 @@
 #include "core/crash/crash_handler.h"
 #include "core/input/input_manager.h"
 #include "core/log.h"
-#include "core/profiles/profile.h"
 #include "core/profiles/profile_manager.h"
 #include "core/random.h"
 #include "core/resources/resource_manager.h"
 #include "core/singleton.h"
 #include "core/text/text_manager.h"
 #include "game/game_core.h"
+#include "game/game_progress.h"
 #include "game/loading_form.h"
 #include "game/startup_checks.h"
 #include "graphics/graphics.h"
@@ -37,10 +37,6 @@ constexpr float kCameraNear = 1.0f;
 constexpr float kCameraFar = 2000.0f;
 constexpr float kCameraZ = -1800.0f;
 
-cProfile* CreateProfile() {
-    return new cProfile();
-}
-
 void CreateGraphics() {
     cGraphics* graphics = cGraphics::CreateInstance();
     graphics->SetScreenRect(0, 0, 1024, 768);
@@ -49,7 +45,7 @@ void CreateGraphics() {
 
 void CreateServices() {
     cInputManager::Instance()->Init(false);
-    cProfileManager::Instance()->Init(CreateProfile, nullptr, kProfileListVersion);
+    cProfileManager::Instance()->Init(CreateGameProgress, nullptr, kGameProgressVersion);
     StartScene();
     cTextManager::Instance();
     RegisterEngineTypes();

@@ -5,9 +5,6 @@
 
 struct StartupParams;
 
-// The profile list's version: lists of any other version are discarded with their games.
-inline constexpr unsigned kProfileListVersion = 17;
-
 // 0 when the game ended normally (also for a second copy, which leaves at once); 1 when it
 // could not start or could not write its packs.
 int GameMain(const StartupParams& params);

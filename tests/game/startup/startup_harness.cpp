@@ -5,11 +5,10 @@
 #include "core/app/win32_application.h"
 #include "core/config.h"
 #include "core/input/input_manager.h"
-#include "core/profiles/profile.h"
 #include "core/profiles/profile_manager.h"
 #include "core/singleton.h"
 #include "core/text/text_manager.h"
-#include "game/game_main.h"
+#include "game/game_progress.h"
 #include "game/loading_form.h"
 #include "graphics/text/graphics_text.h"
 #include "platform/events.h"
@@ -33,10 +32,6 @@ std::string BuildSampleGame(const fs::path& folder) {
     return game.string();
 }
 
-cProfile* MakeProfile() {
-    return new cProfile();
-}
-
 }  // namespace
 
 const std::string& SampleGame() {
@@ -49,7 +44,7 @@ StartupHarness::StartupHarness(bool withSplash) {
     EXPECT_TRUE(m_graphics.Create(1024, 768));
     m_graphics.graphics().SetScreenRect(0, 0, 1024, 768);
     cConfig::Instance()->SetValue("engine_directory", m_profiles.path().string());
-    cProfileManager::Instance()->Init(MakeProfile, nullptr, kProfileListVersion);
+    cProfileManager::Instance()->Init(CreateGameProgress, nullptr, kGameProgressVersion);
     StartScene();
     cTextManager::Instance();
     RegisterEngineTypes();
