@@ -196,6 +196,14 @@ TEST_F(LoadingForm, TheMainMenuComesOnceAndTheWindowGoesWithTheLogos) {
     ASSERT_TRUE(RunUntil([] { return g_mainMenu->GetState() == cWindow::kWorking; }, 2.0f));
     RunFor(1.0f);
     EXPECT_EQ(g_mainMenu->GetState(), cWindow::kWorking);
+    // The title banner that came with the menu has slid into the screen.
+    cSceneObject* banner = g_mainMenu->FindChildByPath("appear/title_banner");
+    ASSERT_NE(banner, nullptr);
+    const Matrix& place = banner->GetTransform().GetWorld();
+    EXPECT_GT(place._41, 0.0f);
+    EXPECT_LT(place._41, 1024.0f);
+    EXPECT_GT(place._42, 384.0f);
+    EXPECT_LT(place._42, 768.0f);
     // No player yet: the menu asks for a name.
     EXPECT_TRUE(g_editBox->IsVisible());
 }
