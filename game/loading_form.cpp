@@ -35,8 +35,7 @@ void PlayClip(cSceneObject& object, const char* clip) {
 
 const cLoadingForm::BuildStep cLoadingForm::kBuildSteps[] = {
     {&cLoadingForm::BuildMessageBoxes, 0.1f},
-    {&cLoadingForm::BuildMainMenu, 0.8f},
-    {&cLoadingForm::BuildMenuAppear, 1.0f},
+    {&cLoadingForm::BuildMainMenu, 1.0f},
 };
 
 cLoadingForm::cLoadingForm()
@@ -154,6 +153,8 @@ void cLoadingForm::BuildMainMenu() {
     // so the main thread leaves it alone until it is shown.
     m_mainMenu = new cMainMenu("page_rotate");
     WireMainMenu();
+    m_menuAppear = new cSceneObject("appear", nullptr);
+    ApplySceneResource(*m_menuAppear, "main_menu_appear");
 }
 
 void cLoadingForm::WireMainMenu() {
@@ -171,11 +172,6 @@ void cLoadingForm::WireMainMenu() {
     menu.SetEvent("on_delete", MakeDelegate(&ForgetMainMenu));
     menu.SetSubWindowShowSound("", "menu_appear");
     menu.SetShowSound("mainmenuappear");
-}
-
-void cLoadingForm::BuildMenuAppear() {
-    m_menuAppear = new cSceneObject("appear", nullptr);
-    ApplySceneResource(*m_menuAppear, "main_menu_appear");
 }
 
 void cLoadingForm::HandOver() {

@@ -62,7 +62,6 @@ private:
     void BuildMessageBoxes();
     void BuildMainMenu();
     void WireMainMenu();
-    void BuildMenuAppear();
     void HandOver();
     // A stopped build deletes what it has not handed over yet.
     void DropUnhandedTrees();

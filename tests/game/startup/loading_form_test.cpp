@@ -117,13 +117,13 @@ TEST_F(LoadingForm, TheThreadBuildsInOrderAndHandsEverythingOverInOneUpdate) {
     PassTheLogos();
     WaitForTheThread();
     const std::vector<RecordingLoadingForm::Report> reports = loading->Reports();
-    ASSERT_EQ(reports.size(), 3u);
+    // The boxes first; the main menu (with its options and player windows) last.
+    ASSERT_EQ(reports.size(), 2u);
     EXPECT_FLOAT_EQ(reports[0].progress, 0.1f);
     EXPECT_TRUE(reports[0].boxes);
     EXPECT_FALSE(reports[0].menu);
-    EXPECT_FLOAT_EQ(reports[1].progress, 0.8f);
+    EXPECT_FLOAT_EQ(reports[1].progress, 1.0f);
     EXPECT_TRUE(reports[1].menu);
-    EXPECT_FLOAT_EQ(reports[2].progress, 1.0f);
     EXPECT_FLOAT_EQ(loading->GetProgress(), 1.0f);
     // Nothing of it is in the scene before the main thread's next update.
     EXPECT_EQ(g_mainMenu, nullptr);
