@@ -16,6 +16,7 @@
 #include "core/text/text_manager.h"
 #include "game/game_core.h"
 #include "game/game_progress.h"
+#include "game/game_types.h"
 #include "game/loading_form.h"
 #include "game/startup_checks.h"
 #include "graphics/graphics.h"
@@ -49,6 +50,7 @@ void CreateServices() {
     StartScene();
     cTextManager::Instance();
     RegisterEngineTypes();
+    RegisterGameObjectTypes();
     cSoundManager::Instance();
 }
 

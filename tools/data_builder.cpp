@@ -11,6 +11,7 @@
 #include "core/resources/resource_group.h"
 #include "core/resources/resource_manager.h"
 #include "core/singleton.h"
+#include "game/game_types.h"
 #include "platform/native_path.h"
 #include "scene/scene_startup.h"
 
@@ -39,6 +40,7 @@ bool RunSteps(const BuildContext& context) {
 bool WritePacks(const fs::path& output, const fs::path& packs) {
     // Every type a group may hold must be known before it loads.
     RegisterEngineTypes();
+    RegisterGameObjectTypes();
     cResourceManager* manager = cResourceManager::Instance();
     std::error_code error;
     fs::create_directories(packs, error);

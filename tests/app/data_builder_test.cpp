@@ -11,6 +11,7 @@
 #include "core/resources/xml_resource.h"
 #include "core/text/text_manager.h"
 #include "core/text/text_resource.h"
+#include "game/game_types.h"
 #include "graphics/effect_file.h"
 #include "graphics/image/image.h"
 #include "graphics/text/font_resource.h"
@@ -43,6 +44,7 @@ protected:
                                     "' --pack '" + Folder("packed") + "' > /dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         RegisterEngineTypes();
+        RegisterGameObjectTypes();
     }
 
     std::string Folder(const std::string& name) const { return (m_dir.path() / name).string(); }

@@ -14,6 +14,7 @@
 #include "core/text/text_manager.h"
 #include "core/text/text_resource.h"
 #include "core/xml/xml_node.h"
+#include "game/game_types.h"
 #include "graphics/graphics.h"
 #include "graphics/math/matrix.h"
 #include "graphics/text/font_resource.h"
@@ -77,6 +78,7 @@ std::vector<std::unique_ptr<cResourceGroup>> LoadSampleGame(const fs::path& prof
     cConfig::Instance()->SetValue("engine_directory", profileFolder.string());
     StartScene();
     RegisterEngineTypes();
+    RegisterGameObjectTypes();
     std::vector<std::unique_ptr<cResourceGroup>> groups;
     for (const char* group : {"data", "localization", "splash"}) {
         groups.push_back(std::make_unique<cResourceGroup>(SampleGameFolder() + "/" + group));

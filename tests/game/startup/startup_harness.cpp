@@ -9,6 +9,7 @@
 #include "core/singleton.h"
 #include "core/text/text_manager.h"
 #include "game/game_progress.h"
+#include "game/game_types.h"
 #include "game/loading_form.h"
 #include "graphics/text/graphics_text.h"
 #include "platform/events.h"
@@ -48,6 +49,7 @@ StartupHarness::StartupHarness(bool withSplash) {
     StartScene();
     cTextManager::Instance();
     RegisterEngineTypes();
+    RegisterGameObjectTypes();
     std::vector<std::string> groups = {"data", "localization"};
     if (withSplash) groups.push_back("splash");
     for (const std::string& group : groups) {

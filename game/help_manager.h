@@ -1,0 +1,58 @@
+// The tutorial arrows: on request one of three arrows points at an object of the scene, the
+// object's lights glow, a target object pulses, and all other input waits until the player
+// clicks (on the target, when there is one). Each help id is shown at most once per player.
+// Built once by the loading window's builder thread inside the page window, before that is
+// attached; everything else runs on the main thread.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "graphics/math/bounding_box.h"
+#include "scene/modal_window.h"
+#include "scene/window.h"
+
+class cHelpManager : public cWindow {
+public:
+    explicit cHelpManager(cWindow* pageWindow);
+    ~cHelpManager() override;
+
+    bool ProcessInput() override;
+    void Update(float dt) override;
+    void Show() override;
+    void Hide() override;
+
+    // arrowKey is "d", "lt" or "rt" (any other shows no arrow); an empty helpId is shown on
+    // every request. The anchor places the window and has its lights glow; the target, when
+    // given, is the only object a dismissing click may hit.
+    void ShowHelp(const std::string& arrowKey, const std::string& helpId, cSceneObject* anchor,
+                  cSceneObject* target);
+
+    // A help is shown and waits for its click.
+    bool IsActive() const { return m_active; }
+    // True from the click that dismissed a help until the end of the next frame's update, the
+    // frame in which the scene takes input again.
+    bool IsRedispatching() const { return m_redispatching; }
+    cModalWindow* GetHelpWindow() const { return m_helpWindow; }
+    cSceneObject* GetArrow(const std::string& key) const;
+
+private:
+    bool TargetHit();
+    void Dismiss();
+    void PulseTarget(float dt);
+
+    cModalWindow* m_helpWindow;
+    cSceneObject* m_target = nullptr;
+    std::map<std::string, cSceneObject*> m_arrows;
+    BoundingBox m_bounds;
+    std::string m_helpId;
+    float m_guardTime = 0.0f;
+    bool m_redispatching = false;
+    // The dismissing click happened in this frame; the scene takes input from the next one.
+    bool m_dismissedThisFrame = false;
+    bool m_active = false;
+    bool m_pulseRising = false;
+};
+
+// Set by the constructor; null until the manager exists.
+extern cHelpManager* g_helpManager;

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "game/comics_form.h"
+#include "game/movie_form.h"
+#include "game_window_fixture.h"
+#include "scene/scene_manager.h"
+
+namespace {
+
+constexpr int kEscape = 1;
+
+class ComicsMovieTest : public GameWindowTest {
+protected:
+    float ShowTime(cWindow& window) { return window.GetMotionController().GetMotionTimeOf("show"); }
+    bool Closed(cWindow& window) { return !window.IsVisible(); }
+};
+
+TEST_F(ComicsMovieTest, AComicJumpsPartByPartThenClosesOnTheNextClick) {
+    auto* comic = new cComicsForm("comic_workshop", Root());
+    EXPECT_EQ(comic->GetPartCount(), 3);
+    EXPECT_FLOAT_EQ(comic->GetPartLength(), 2.0f);
+    comic->Show();
+    EXPECT_EQ(cSceneManager::Instance()->GetModalObject(), comic);
+    ASSERT_TRUE(RunUntil([&] { return comic->GetMotionController().IsMotionPlaying("show"); }));
+    RunFor(0.5f);
+    for (float end : {2.0f, 4.0f}) {
+        ClickAt(512, 384);
+        EXPECT_NEAR(ShowTime(*comic), end, 0.1f);
+        EXPECT_FALSE(comic->IsPromptShown());
+    }
+    ClickAt(512, 384);
+    ASSERT_TRUE(RunUntil([&] { return comic->IsPromptShown(); }, 0.5f));
+    // The prompt fades in over 0.8 s.
+    RunFor(0.4f);
+    const float half = comic->GetPrompt()->GetTransform().GetColor().a;
+    EXPECT_GT(half, 0.3f);
+    EXPECT_LT(half, 0.7f);
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(comic->GetPrompt()->GetTransform().GetColor().a, 1.0f);
+    EXPECT_TRUE(comic->IsVisible());
+    ClickAt(512, 384);
+    ASSERT_TRUE(RunUntil([&] { return Closed(*comic); }, 2.0f));
+    EXPECT_EQ(cSceneManager::Instance()->GetModalObject(), nullptr);
+}
+
+TEST_F(ComicsMovieTest, AComicLeftAloneStopsAtItsEndAndWaits) {
+    auto* comic = new cComicsForm("comic_workshop", Root());
+    comic->Show();
+    ASSERT_TRUE(RunUntil([&] { return comic->IsPromptShown(); }, 7.0f));
+    RunFor(1.0f);
+    EXPECT_TRUE(comic->IsVisible());
+    ClickAt(512, 384);
+    ASSERT_TRUE(RunUntil([&] { return Closed(*comic); }, 2.0f));
+}
+
+TEST_F(ComicsMovieTest, AMovieIgnoresClicksInItsFirstTwoSecondsThenCloses) {
+    auto* movie = new cMovieForm("movie_comet", Root());
+    movie->Show();
+    EXPECT_FALSE(movie->HasNoClip());
+    RunFor(1.0f);
+    ClickAt(512, 384);
+    EXPECT_TRUE(movie->IsOpened());
+    RunFor(1.2f);
+    ClickAt(512, 384);
+    EXPECT_FALSE(movie->IsOpened());
+    ASSERT_TRUE(RunUntil([&] { return Closed(*movie); }, 1.0f));
+}
+
+TEST_F(ComicsMovieTest, EscapeEndsAMovie) {
+    auto* movie = new cMovieForm("movie_comet", Root());
+    movie->Show();
+    RunFor(2.1f);
+    PressKey(kEscape);
+    ASSERT_TRUE(RunUntil([&] { return Closed(*movie); }, 1.0f));
+}
+
+TEST_F(ComicsMovieTest, AMovieMarkedNotClickedPlaysToItsEnd) {
+    auto* movie = new cMovieForm("movie_comet", Root());
+    movie->SetProperty("notclicked", "true");
+    movie->Show();
+    RunFor(2.5f);
+    ClickAt(512, 384);
+    PressKey(kEscape);
+    EXPECT_TRUE(movie->IsOpened());
+    ASSERT_TRUE(RunUntil([&] { return Closed(*movie); }, 5.0f));
+    EXPECT_EQ(cSceneManager::Instance()->GetModalObject(), nullptr);
+}
+
+TEST_F(ComicsMovieTest, AMovieWithoutClipIsAStillPictureUntilHidden) {
+    auto* still = new cMovieForm("no_such_movie", Root());
+    still->Show();
+    EXPECT_TRUE(still->HasNoClip());
+    EXPECT_TRUE(still->IsNotClickable());
+    RunFor(3.0f);
+    ClickAt(512, 384);
+    EXPECT_TRUE(still->IsVisible());
+    still->Hide();
+    ASSERT_TRUE(RunUntil([&] { return Closed(*still); }, 1.0f));
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include "game/dialog_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "core/files/memory_stream.h"
+#include "core/xml/xml_document.h"
+#include "core/xml/xml_node.h"
+#include "game/dialog_table.h"
+#include "game_window_fixture.h"
+#include "scene/cursor_manager.h"
+
+namespace {
+
+class DialogManagerTest : public GameWindowTest {
+protected:
+    DialogManagerTest() {
+        m_page = MakePageWindow("effect");
+        m_manager = new cDialogManager(m_page);
+        m_manager->Show();
+        Frame();
+    }
+
+    std::string CloudText(const char* speaker) {
+        return TextOf(ChildAt(m_manager->GetSpeaker(speaker), "cloud/text"));
+    }
+    bool SkipShown() const { return m_manager->GetSkipButton()->IsVisible(); }
+    // Clicks somewhere neutral once the line guard is over.
+    void NextLine() {
+        RunFor(0.25f);
+        ClickAt(512, 384);
+    }
+    bool WaitUntilIdle() {
+        return RunUntil([this] { return !m_manager->IsBusy(); });
+    }
+
+    cWindow* m_page;
+    cDialogManager* m_manager;
+};
+
+TEST_F(DialogManagerTest, ReadsEveryDialogueAndOnePortraitPerSpeaker) {
+    EXPECT_EQ(m_manager->GetParent(), ChildAt(m_page, "rt/target"));
+    ASSERT_NE(m_manager->GetSpeaker("heroine"), nullptr);
+    ASSERT_NE(m_manager->GetSpeaker("keeper"), nullptr);
+    EXPECT_EQ(m_manager->GetSpeaker("nobody"), nullptr);
+    EXPECT_FALSE(m_manager->GetSpeaker("heroine")->IsVisible());
+    EXPECT_EQ(g_dialogManager, m_manager);
+}
+
+TEST_F(DialogManagerTest, RunsTheLinesInOrderOnClicks) {
+    m_manager->StartDialog("location1", "intro");
+    EXPECT_EQ(cCursorManager::Instance()->GetCurrentName(), "dialog");
+    EXPECT_TRUE(m_manager->IsBusy());
+    EXPECT_TRUE(m_manager->GetSpeaker("heroine")->IsVisible());
+    EXPECT_TRUE(m_manager->GetSpeaker("keeper")->IsVisible());
+    EXPECT_TRUE(SkipShown());
+    ASSERT_TRUE(RunUntil([this] { return !CloudText("heroine").empty(); }));
+    EXPECT_EQ(CloudText("heroine"), "So this is Lantern Hill. The lantern on the hill is dark.");
+    // A click right after a line change does not count.
+    ClickAt(512, 384);
+    EXPECT_TRUE(CloudText("keeper").empty());
+    NextLine();
+    EXPECT_EQ(CloudText("keeper"),
+              "Welcome, Ada! The old lantern went out and I cannot light it alone.");
+    NextLine();
+    EXPECT_EQ(CloudText("heroine"), "Then let us find a way up to the observatory.");
+    EXPECT_TRUE(m_manager->IsBusy());
+    NextLine();
+    ASSERT_TRUE(WaitUntilIdle());
+    EXPECT_FALSE(SkipShown());
+    EXPECT_TRUE(m_manager->GetSpeaker("keeper")->GetMotionController().IsCurrentMotion("move_out"));
+}
+
+TEST_F(DialogManagerTest, SkipShowsForSeveralLinesAndEndsTheDialogue) {
+    m_manager->StartDialog("location1", "keeper_done");
+    EXPECT_FALSE(SkipShown());
+    ASSERT_TRUE(RunUntil([this] { return !CloudText("keeper").empty(); }));
+    NextLine();
+    ASSERT_TRUE(WaitUntilIdle());
+
+    m_manager->StartDialog("location1", "keeper_talk");
+    EXPECT_TRUE(SkipShown());
+    ChildAt(m_manager->GetSkipButton(), "skip")->RaiseEvent("on_click");
+    EXPECT_FALSE(SkipShown());
+    ASSERT_TRUE(WaitUntilIdle());
+    EXPECT_TRUE(CloudText("heroine").empty());
+}
+
+TEST_F(DialogManagerTest, SkipBeforeTheFirstLineStillSendsThePortraitsAway) {
+    m_manager->StartDialog("location1", "keeper_talk");
+    m_manager->GetSkipButton()->FindChild("skip")->RaiseEvent("on_click");
+    ASSERT_TRUE(WaitUntilIdle());
+}
+
+TEST_F(DialogManagerTest, ARequestWhileHiddenWaitsForShowAndOnlyTheLastCounts) {
+    m_manager->Hide();
+    RunUntil([this] { return !m_manager->IsVisible(); });
+    m_manager->StartDialog("location1", "intro");
+    m_manager->StartDialog("location2", "need_code");
+    EXPECT_FALSE(m_manager->IsBusy());
+    m_manager->Show();
+    EXPECT_TRUE(m_manager->IsBusy());
+    EXPECT_FALSE(m_manager->GetSpeaker("keeper")->IsVisible());
+    ASSERT_TRUE(RunUntil([this] { return !CloudText("heroine").empty(); }));
+    EXPECT_EQ(CloudText("heroine"),
+              "The keypad wants a code. Someone wrote numbers on the blackboard.");
+}
+
+TEST_F(DialogManagerTest, ARedirectPlaysTheOtherDialogueOfTheSameGroup) {
+    m_manager->RedirectDialog("keeper_talk", "keeper_done");
+    m_manager->StartDialog("location1", "keeper_talk");
+    EXPECT_FALSE(SkipShown());
+    EXPECT_FALSE(m_manager->GetSpeaker("heroine")->IsVisible());
+    ASSERT_TRUE(RunUntil([this] { return !CloudText("keeper").empty(); }));
+    EXPECT_EQ(CloudText("keeper"), "The key is somewhere in the well, Ada.");
+}
+
+TEST_F(DialogManagerTest, AnUnknownDialogueOnlySetsTheCursor) {
+    m_manager->StartDialog("location1", "no_such_dialogue");
+    EXPECT_EQ(cCursorManager::Instance()->GetCurrentName(), "dialog");
+    Frame();
+    EXPECT_FALSE(m_manager->IsBusy());
+}
+
+TEST_F(DialogManagerTest, PortraitsWithoutClipsDoNotKeepTheDialogueBusy) {
+    // Each part of the keeper's portrait gets a motion that does not exist: no clips at all.
+    cWindow* keeper = m_manager->GetSpeaker("keeper");
+    for (cSceneObject* part : keeper->GetChildren().GetList()) {
+        part->GetMotionController().SetMotion("no_such_motion");
+    }
+    m_manager->StartDialog("location1", "keeper_talk");
+    ASSERT_TRUE(RunUntil([this] { return !CloudText("keeper").empty(); }));
+    NextLine();
+    NextLine();
+    ASSERT_TRUE(WaitUntilIdle());
+}
+
+TEST_F(DialogManagerTest, HideSendsTheSpeakersAway) {
+    m_manager->StartDialog("location1", "intro");
+    m_manager->HideSpeakers();
+    EXPECT_FALSE(m_manager->GetSpeaker("heroine")->IsVisible());
+    EXPECT_TRUE(m_manager->IsVisible());
+}
+
+TEST(DialogTableTest, ReadsGroupsDialoguesAndLinesInOrder) {
+    const std::string text =
+        "<strings><group><group name=\"texts\"/><group name=\"dialogs\">"
+        "<g name=\"a\"><d name=\"x\"><l name=\" keeper \" text=\"one\"/><l "
+        "name=\"heroine\"/></d></g>"
+        "<g name=\"b\"><d name=\"x\"><l name=\"keeper\" text=\"other\"/></d></g>"
+        "<g name=\"a\"><d name=\"x\"><l name=\"keeper\" text=\"\xc3\xa9t\xc3\xa9\"/></d></g>"
+        "</group></group></strings>";
+    cMemoryStream stream;
+    stream.Write(text.data(), int(text.size()));
+    stream.Seek(0, kSeekBegin);
+    cXmlDocument document;
+    ASSERT_TRUE(document.Load(stream));
+    DialogTable table;
+    ReadDialogTable(document.GetRoot(), table);
+    ASSERT_EQ(table.size(), 2u);
+    const DialogLines& lines = table["a"]["x"];
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].speaker, "keeper");
+    EXPECT_EQ(lines[0].text, u"one");
+    EXPECT_EQ(lines[1].speaker, "heroine");
+    EXPECT_TRUE(lines[1].text.empty());
+    EXPECT_EQ(lines[2].text, u"\u00e9t\u00e9");
+    EXPECT_EQ(table["b"]["x"].size(), 1u);
+}
+
+TEST(DialogTableTest, ADocumentWithoutDialoguesAddsNothing) {
+    cXmlNode top("strings");
+    top.AddChild("group\\group");
+    DialogTable table;
+    ReadDialogTable(top, table);
+    EXPECT_TRUE(table.empty());
+}
+
+}  // namespace

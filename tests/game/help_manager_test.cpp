@@ -1,0 +1,133 @@
+#include "game/help_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "game/game_progress.h"
+#include "game/light_object.h"
+#include "game_window_fixture.h"
+#include "graphics/math/matrix.h"
+#include "scene/scene_manager.h"
+#include "scene/widgets/geometry_object.h"
+
+namespace {
+
+class HelpManagerTest : public GameWindowTest {
+protected:
+    HelpManagerTest() {
+        m_progress = SelectPlayer("ada");
+        m_page = MakePageWindow("effect");
+        m_manager = new cHelpManager(m_page);
+        m_manager->Show();
+        // A 64 x 64 object at screen (200, 300) with a light on it.
+        m_target = new cGeometryObject("statue", Root());
+        m_target->SetModel("cup");
+        Matrix placement;
+        MakeTranslationMatrix(placement, Vec3(200.0f, 768.0f - 300.0f, 0.0f));
+        m_target->GetTransform().SetLocal(placement);
+        m_light = new cLightObject("statue_glow", m_target);
+        Frame();
+    }
+
+    cGameProgress* m_progress;
+    cWindow* m_page;
+    cHelpManager* m_manager;
+    cSceneObject* m_target;
+    cLightObject* m_light;
+};
+
+TEST_F(HelpManagerTest, ShowsTheArrowAndWaitsForAClickOnTheTarget) {
+    m_manager->ShowHelp("d", "tut_statue", m_target, m_target);
+    EXPECT_TRUE(m_manager->IsActive());
+    EXPECT_EQ(cSceneManager::Instance()->GetModalObject(), m_manager);
+    EXPECT_TRUE(m_manager->GetArrow("d")->IsVisible());
+    EXPECT_FALSE(m_manager->GetArrow("lt")->IsVisible());
+    EXPECT_EQ(g_highlightedLight, m_light);
+    const Matrix& world = m_manager->GetHelpWindow()->GetTransform().GetWorld();
+    EXPECT_FLOAT_EQ(world._41, 200.0f);
+    EXPECT_FLOAT_EQ(world._43, -1000.0f);
+
+    // Within the guard time even a click on the target does not count.
+    ClickAt(200, 300);
+    EXPECT_TRUE(m_manager->IsActive());
+    RunFor(0.35f);
+    ClickAt(600, 300);
+    EXPECT_TRUE(m_manager->IsActive());
+    // The target pulses while it waits.
+    EXPECT_LT(m_target->GetTransform().GetColor().a, 1.0f);
+    ClickAt(200, 300);
+    EXPECT_FALSE(m_manager->IsActive());
+    EXPECT_EQ(cSceneManager::Instance()->GetModalObject(), nullptr);
+    EXPECT_EQ(m_target->GetTransform().GetColor().a, 1.0f);
+    EXPECT_TRUE(m_progress->helpShown["tut_statue"]);
+}
+
+TEST_F(HelpManagerTest, AHelpIsShownOncePerPlayer) {
+    m_manager->ShowHelp("rt", "tut_hint", m_target, nullptr);
+    RunFor(0.35f);
+    ClickAt(900, 700);
+    ASSERT_FALSE(m_manager->IsActive());
+    m_manager->ShowHelp("rt", "tut_hint", m_target, nullptr);
+    EXPECT_FALSE(m_manager->IsActive());
+
+    SelectPlayer("bea");
+    m_manager->ShowHelp("rt", "tut_hint", m_target, nullptr);
+    EXPECT_TRUE(m_manager->IsActive());
+    RunFor(0.35f);
+    ClickAt(900, 700);
+    SelectPlayer("ada");
+    m_manager->ShowHelp("rt", "tut_hint", m_target, nullptr);
+    EXPECT_FALSE(m_manager->IsActive());
+}
+
+TEST_F(HelpManagerTest, AnEmptyIdIsShownOnEveryRequest) {
+    for (int i = 0; i < 2; ++i) {
+        m_manager->ShowHelp("lt", "", m_target, nullptr);
+        EXPECT_TRUE(m_manager->IsActive());
+        RunFor(0.35f);
+        ClickAt(10, 10);
+        EXPECT_FALSE(m_manager->IsActive());
+    }
+    EXPECT_TRUE(m_progress->helpShown.empty());
+}
+
+TEST_F(HelpManagerTest, ATargetWithoutVisualCanStillBeDismissed) {
+    cSceneObject* plain = new cSceneObject("plain", Root());
+    m_manager->ShowHelp("zz", "tut_plain", nullptr, plain);
+    EXPECT_EQ(m_manager->GetArrow("zz"), nullptr);
+    RunFor(0.35f);
+    ClickAt(10, 10);
+    EXPECT_FALSE(m_manager->IsActive());
+}
+
+TEST_F(HelpManagerTest, TheSceneTakesInputAgainFromTheNextFrame) {
+    m_manager->ShowHelp("d", "tut_next", m_target, m_target);
+    RunFor(0.35f);
+    ClickAt(200, 300);
+    ASSERT_FALSE(m_manager->IsActive());
+    // The click's release frame was the first with input for the scene; it is over now.
+    EXPECT_FALSE(m_manager->IsRedispatching());
+    g_highlightedLight = nullptr;
+    MoveTo(200, 300);
+    EXPECT_EQ(g_highlightedLight, m_light);
+}
+
+TEST_F(HelpManagerTest, TheNearerOfTwoHoveredLightsGlows) {
+    auto* front = new cGeometryObject("front", Root());
+    front->SetModel("cup");
+    Matrix placement;
+    MakeTranslationMatrix(placement, Vec3(210.0f, 768.0f - 300.0f, -20.0f));
+    front->GetTransform().SetLocal(placement);
+    auto* frontLight = new cLightObject("front_glow", front);
+    Frame();
+    g_highlightedLight = nullptr;
+    MoveTo(205, 300);
+    EXPECT_EQ(g_highlightedLight, frontLight);
+    // Hovered alone, a light glows and its sparkle starts.
+    g_highlightedLight = nullptr;
+    MoveTo(170, 300);
+    EXPECT_EQ(g_highlightedLight, m_light);
+    ASSERT_NE(m_light->GetParticleSystem(), nullptr);
+    EXPECT_TRUE(m_light->GetParticleSystem()->IsPlaying());
+}
+
+}  // namespace
