@@ -1,4 +1,4 @@
-#include "app/startup_checks.h"
+#include "game/startup_checks.h"
 
 #include <cstdlib>
 

@@ -1,0 +1,127 @@
+#include "game/game_main.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "core/app/startup.h"
+#include "core/app/win32_application.h"
+#include "core/config.h"
+#include "core/crash/crash_handler.h"
+#include "core/input/input_manager.h"
+#include "core/log.h"
+#include "core/profiles/profile_manager.h"
+#include "core/random.h"
+#include "core/resources/resource_manager.h"
+#include "core/singleton.h"
+#include "core/text/text_manager.h"
+#include "game/game_core.h"
+#include "game/game_progress.h"
+#include "game/game_types.h"
+#include "game/loading_form.h"
+#include "game/startup_checks.h"
+#include "graphics/graphics.h"
+#include "graphics/math/matrix.h"
+#include "graphics/text/graphics_text.h"
+#include "platform/quit_signals.h"
+#include "scene/scene_manager.h"
+#include "scene/scene_startup.h"
+#include "scene/widgets/camera_object.h"
+#include "sound/sound_manager.h"
+
+namespace {
+
+const char kShortName[] = "lk4";
+const char kClassName[] = "Sample_2";
+const char kStartTitle[] = "Loading...";
+
+constexpr float kCameraNear = 1.0f;
+constexpr float kCameraFar = 2000.0f;
+constexpr float kCameraZ = -1800.0f;
+
+void CreateGraphics() {
+    cGraphics* graphics = cGraphics::CreateInstance();
+    graphics->SetScreenRect(0, 0, 1024, 768);
+    graphics->Create(graphics->GetRequestedSettings());
+}
+
+void CreateServices() {
+    cInputManager::Instance()->Init(false);
+    cProfileManager::Instance()->Init(CreateGameProgress, nullptr, kGameProgressVersion);
+    StartScene();
+    cTextManager::Instance();
+    RegisterEngineTypes();
+    RegisterGameObjectTypes();
+    cSoundManager::Instance();
+}
+
+void LoadResourceGroups() {
+    cResourceManager* resources = cResourceManager::Instance();
+    resources->LoadGroup("data");
+    resources->LoadGroup("localization");
+    resources->LoadGroup("splash");
+    // The splash group is optional; without the other two the game has nothing to show.
+    CheckGroupsLoaded({"data", "localization"});
+}
+
+// Texts are laid out in the logical screen the graphics device was given.
+void UseScreenForText() {
+    const cGraphics::ScreenRect& screen = cGraphics::Instance()->GetScreenRect();
+    cGraphicsText::Instance()->area = {screen.x, screen.y, screen.x + screen.width,
+                                       screen.y + screen.height};
+}
+
+void CreateMainCamera() {
+    auto* camera = new cCameraObject("camera", cSceneManager::Instance()->GetRoot());
+    camera->GetCamera().SetOrtho(0, 0, 1024, 768, kCameraNear, kCameraFar);
+    Matrix placement;
+    MakeTranslationMatrix(placement, Vec3(0.0f, 0.0f, kCameraZ));
+    LookAt(placement, Vec3(0.0f, 0.0f, 0.0f));
+    camera->GetCamera().SetView(placement);
+}
+
+// The scene's objects stop sounds, save progress and release resources as they go, so the
+// tree goes while every service is there. A builder thread still at work is stopped first,
+// outside the scene's lock, which it may be waiting for.
+void TearDownScene() {
+    delete cLoadingForm::Current();
+    delete cSceneManager::InstancePointer();
+}
+
+void RunGame(cWin32Application& app) {
+    cGameCore game;
+    UseScreenForText();
+    CreateMainCamera();
+    auto* loading = new cLoadingForm();
+    loading->SetEvent("on_game", MakeDelegate(&game, &cGameCore::OnGameStart));
+    app.Run(game);
+    TearDownScene();
+}
+
+}  // namespace
+
+int GameMain(const StartupParams& params) {
+    cConfig* config = CreateConfigurationAndLog(kShortName);
+    // A copy that is already running owns the log and the configuration: this one leaves
+    // before it starts the log afresh or writes anything.
+    cWin32Application* app = cWin32Application::Instance();
+    if (params.singleInstance && !app->ClaimSingleInstance(kClassName)) return EXIT_SUCCESS;
+    cLog::Instance()->Init();
+    UseConfiguredCrashFolders();
+    SeedRandom(static_cast<uint32_t>(std::time(nullptr)));
+    if (!app->CreateAppWindow(params, kClassName, kStartTitle)) {
+        // The log and standard error hold the reason.
+        config->Save();
+        return EXIT_FAILURE;
+    }
+    platform::ReleaseQuitSignals();
+    CreateGraphics();
+    CreateServices();
+    LoadResourceGroups();
+    if (params.HasArgument("-pack")) {
+        // Writing packs is a tool run: the player's configuration stays as it was.
+        return WritePacks({{"data", "my_data"}, {"localization", "my_localization"}});
+    }
+    RunGame(*app);
+    config->Save();
+    return EXIT_SUCCESS;
+}

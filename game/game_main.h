@@ -1,0 +1,10 @@
+// The program's body: builds the engine's services in their start-up order, loads the resource
+// groups (or writes them as packs with "-pack"), runs the game until the player quits, and
+// takes the game down while every service still exists.
+#pragma once
+
+struct StartupParams;
+
+// 0 when the game ended normally (also for a second copy, which leaves at once); 1 when it
+// could not start or could not write its packs.
+int GameMain(const StartupParams& params);
