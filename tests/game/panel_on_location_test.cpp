@@ -109,4 +109,17 @@ TEST_F(PanelOnLocationTest, HidingThePanelClosesItsOptionsAndGivesTheInputBack) 
     EXPECT_EQ(location->GetHoveredName(), "keeper");
 }
 
+TEST_F(PanelOnLocationTest, AFullChargeMakesThePanelGlowOnce) {
+    cGameProgress* progress = cGameProgress::GetCurrent();
+    ASSERT_NE(progress, nullptr);
+    progress->hintCharge = 0.999f;
+    panel->SetHintEnabled(true);
+    ASSERT_TRUE(RunUntil([&] { return progress->hintCharge >= 1.0f; }, 1.0f));
+    EXPECT_TRUE(panel->GetMotionController().IsMotionPlaying("glow"));
+    ASSERT_TRUE(RunUntil([&] { return !panel->GetMotionController().IsMotionPlaying("glow"); }));
+    RunFor(1.0f);
+    EXPECT_FALSE(panel->GetMotionController().IsMotionPlaying("glow"));  // not again
+    EXPECT_TRUE(panel->GetHintButton()->IsEnabled());
+}
+
 }  // namespace
