@@ -122,4 +122,20 @@ TEST_F(PanelOnLocationTest, AFullChargeMakesThePanelGlowOnce) {
     EXPECT_TRUE(panel->GetHintButton()->IsEnabled());
 }
 
+TEST_F(PanelOnLocationTest, OptionsHiddenWhileAVolumeSliderIsHeldGiveTheInputBack) {
+    panel->OnMenuButton(nullptr);
+    cOptionsMenu* options = panel->GetOptionsMenu();
+    ASSERT_TRUE(RunUntil([&] { return options->GetState() == cWindow::kWorking; }));
+    cSceneObject* slider = options->FindChildByPath("window_options/sound");
+    ASSERT_NE(slider, nullptr);
+    const Vec3 knob = slider->FindChild("knob")->GetTransform().GetWorld().Translation();
+    MoveTo(knob.x, knob.y);
+    ASSERT_EQ(cSceneManager::Instance()->GetModalObject(), slider);  // the slider holds it
+    cLocationForm::ShowPanel(false);
+    ASSERT_TRUE(RunUntil([&] { return !options->IsVisible(); }));
+    EXPECT_EQ(cSceneManager::Instance()->GetModalObject(), nullptr);
+    MoveTo(150, 301);
+    EXPECT_EQ(location->GetHoveredName(), "keeper");
+}
+
 }  // namespace
