@@ -132,7 +132,11 @@ Vec3 cGamePanel::CursorPosition() const {
 
 bool cGamePanel::ProcessInput() {
     m_carriedThisFrame = false;
-    m_panelClick = IsCursorOverHintButton();
+    m_panelClick = false;
+    Ray ray;
+    if (m_hintButton && m_hintButton->GetVisual() && m_hintButton->GetLocalPickRay(ray)) {
+        m_panelClick = m_hintButton->HitTestVisual(ray);
+    }
     const cInputManager* input = cInputManager::Instance();
     if (input->IsMousePressed(1)) {
         SetCarriedItem("", nullptr);
@@ -146,9 +150,10 @@ bool cGamePanel::ProcessInput() {
 }
 
 bool cGamePanel::IsCursorOverHintButton() {
+    // The button's box, not its triangles: the hint stays reachable around a round button.
     if (!m_hintButton || !m_hintButton->GetVisual()) return false;
     Ray ray;
-    return m_hintButton->GetLocalPickRay(ray) && m_hintButton->HitTestVisual(ray);
+    return m_hintButton->GetLocalPickRay(ray) && m_hintButton->GetLocalBounds().IntersectsRay(ray);
 }
 
 void cGamePanel::Update(float dt) {

@@ -57,7 +57,6 @@ public:
     void FlyToList(const std::string& name, const Matrix& objectMatrix,
                    const cModelController* emitter);
     bool HasFlyingItems() const { return !m_flights.empty(); }
-    const std::vector<FlyingItem>& GetFlights() const { return m_flights; }
 
     // Main thread, every frame: pages asked for from other threads, then the flights.
     void Update(float dt);

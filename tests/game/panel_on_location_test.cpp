@@ -109,4 +109,33 @@ TEST_F(PanelOnLocationTest, HidingThePanelClosesItsOptionsAndGivesTheInputBack) 
     EXPECT_EQ(location->GetHoveredName(), "keeper");
 }
 
+TEST_F(PanelOnLocationTest, AFullChargeMakesThePanelGlowOnce) {
+    cGameProgress* progress = cGameProgress::GetCurrent();
+    ASSERT_NE(progress, nullptr);
+    progress->hintCharge = 0.999f;
+    panel->SetHintEnabled(true);
+    ASSERT_TRUE(RunUntil([&] { return progress->hintCharge >= 1.0f; }, 1.0f));
+    EXPECT_TRUE(panel->GetMotionController().IsMotionPlaying("glow"));
+    ASSERT_TRUE(RunUntil([&] { return !panel->GetMotionController().IsMotionPlaying("glow"); }));
+    RunFor(1.0f);
+    EXPECT_FALSE(panel->GetMotionController().IsMotionPlaying("glow"));  // not again
+    EXPECT_TRUE(panel->GetHintButton()->IsEnabled());
+}
+
+TEST_F(PanelOnLocationTest, OptionsHiddenWhileAVolumeSliderIsHeldGiveTheInputBack) {
+    panel->OnMenuButton(nullptr);
+    cOptionsMenu* options = panel->GetOptionsMenu();
+    ASSERT_TRUE(RunUntil([&] { return options->GetState() == cWindow::kWorking; }));
+    cSceneObject* slider = options->FindChildByPath("window_options/sound");
+    ASSERT_NE(slider, nullptr);
+    const Vec3 knob = slider->FindChild("knob")->GetTransform().GetWorld().Translation();
+    MoveTo(knob.x, knob.y);
+    ASSERT_EQ(cSceneManager::Instance()->GetModalObject(), slider);  // the slider holds it
+    cLocationForm::ShowPanel(false);
+    ASSERT_TRUE(RunUntil([&] { return !options->IsVisible(); }));
+    EXPECT_EQ(cSceneManager::Instance()->GetModalObject(), nullptr);
+    MoveTo(150, 301);
+    EXPECT_EQ(location->GetHoveredName(), "keeper");
+}
+
 }  // namespace
