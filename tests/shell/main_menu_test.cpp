@@ -106,6 +106,33 @@ TEST_F(MainMenu, AGivenNameBecomesThePlayerAndTheWelcomeLineFollowsWithinAFrame)
     EXPECT_EQ(ShownText(Child(menu, "text_profile_welcome")), "Welcome, Ben!");
 }
 
+TEST_F(MainMenu, ANameTypedQuicklyArrivesWhole) {
+    menu->Show();
+    ASSERT_TRUE(RunUntil([] { return g_editBox->GetState() == cWindow::kWorking; }, 1.0f));
+    TypeQuickly("Marigold7");
+    PressKey(28);
+    ASSERT_NE(cProfileManager::Instance()->GetCurrentProfile(), nullptr);
+    EXPECT_EQ(cProfileManager::Instance()->GetCurrentProfile()->GetName(), u"Marigold7");
+}
+
+// The console key held for one frame only, the code word typed quickly right after it.
+TEST_F(MainMenu, TheCodeWordTypedQuicklyAfterAShortConsoleKeyArrivesWhole) {
+    cProfileManager* profiles = cProfileManager::Instance();
+    profiles->CreateProfile(u"Ada");
+    profiles->SelectProfile(u"Ada");
+    menu->Show();
+    ASSERT_TRUE(RunUntil([&] { return menu->GetState() == cWindow::kWorking; }, 1.0f));
+    KeyDown(kConsoleKey, "`");
+    Frame();
+    ASSERT_TRUE(menu->GetConsole()->IsVisible());
+    KeyUp(kConsoleKey);
+    TypeQuickly("marigold");
+    EXPECT_EQ(menu->GetConsole()->GetProperty("text"), "`marigold");
+    PressKey(28);
+    EXPECT_FALSE(menu->GetConsole()->IsVisible());
+    EXPECT_TRUE(profiles->GetCheatMode());
+}
+
 TEST_F(MainMenu, StartFiresOnGameOnceAfterTheStartClipsEnd) {
     cProfileManager::Instance()->CreateProfile(u"Ada");
     cProfileManager::Instance()->SelectProfile(u"Ada");
