@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "graphics/model/model_controller.h"
 #include "graphics/model/skeletal_animator.h"
@@ -220,6 +223,53 @@ TEST_F(AnimatorTest, ASkeletalSetStartsAtTheFirstKeyAtOrAfterItsStart) {
     EXPECT_EQ(animator->GetBoneMatrix("root")._11, 3.0f);
     instance.Update(1.0f);  // key time 1.5
     EXPECT_EQ(animator->GetBoneMatrix("root")._11, 4.0f);
+}
+
+// Tracks bind to the first frame of their name depth first, in child order; a track naming no
+// frame binds nothing; and every set shares the one list of bindings.
+TEST_F(AnimatorTest, SkeletalTracksBindOnceToTheFirstFrameOfTheirName) {
+    ModelData data = SkinnedStrip();
+    data.frames.push_back(ModelFrameDesc{"tip_frame", 2, {}});
+    data.tracks.push_back(SkeletonTrack{"nowhere", {{1, 1, 1}, {2, 2, 2}}, {}, {}});
+    data.animationSets["still"] = SkeletonAnimationDesc{"still", 0, 0};
+    RegisteredModel model("strip", data);
+    cModelController instance(model.Holder());
+    auto* animator = dynamic_cast<cSkeletalAnimator*>(instance.GetAnimator());
+    ASSERT_NE(animator, nullptr);
+    const cSkeletalAnimationSet* wave = animator->FindSet("wave");
+    const cSkeletalAnimationSet* still = animator->FindSet("still");
+    ASSERT_TRUE(wave && still);
+    EXPECT_EQ(&wave->GetBindings(), &still->GetBindings());
+    ASSERT_EQ(wave->GetBindings().size(), 2u);
+    EXPECT_EQ(wave->GetBindings()[1].frame->boneIndex, 1u) << "the child comes first";
+    animator->Play(0, Params("wave"));
+    instance.Update(0.5f);
+    ExpectHalfWave([&](int i) { return Vertex(instance, i); });
+}
+
+// A crafted file with as many frames, tracks and sets as it can hold in a few hundred
+// kilobytes: the instances bind each track once, whatever the number of sets.
+TEST_F(AnimatorTest, AModelWithThousandsOfSetsAndTracksInstancesWithOneBindingPerTrack) {
+    constexpr int kCount = 3000;
+    ModelData data = SkinnedStrip();
+    for (int i = 0; i < kCount; ++i) {
+        const std::string name = "f" + std::to_string(i);
+        data.frames.push_back(ModelFrameDesc{name, 2, {}});
+        data.tracks.push_back(SkeletonTrack{name, {{1, 1, 1}, {2, 2, 2}}, {}, {}});
+        data.animationSets["s" + std::to_string(i)] =
+            SkeletonAnimationDesc{"s" + std::to_string(i), 0, 1};
+    }
+    RegisteredModel model("crowd", data);
+    cModelController first(model.Holder());
+    cModelController second(first);
+    for (const cModelController* instance : {&first, &second}) {
+        auto* animator = dynamic_cast<const cSkeletalAnimator*>(instance->GetAnimator());
+        ASSERT_NE(animator, nullptr);
+        const cSkeletalAnimationSet* last = animator->FindSet("s" + std::to_string(kCount - 1));
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->GetBindings().size(), size_t(kCount) + 2);
+        EXPECT_EQ(&last->GetBindings(), &animator->FindSet("wave")->GetBindings());
+    }
 }
 
 TEST_F(AnimatorTest, ACloneAnimatesOnItsOwnAfterTheSourceIsGone) {

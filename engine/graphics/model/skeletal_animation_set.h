@@ -16,13 +16,20 @@ struct SkeletonFrame {
     std::vector<SkeletonFrame> children;
 };
 
+// A model track and the frame of the animator's tree it poses.
+struct SkeletonBinding {
+    SkeletonFrame* frame;
+    const SkeletonTrack* track;
+};
+
 class cSkeletalAnimationSet {
 public:
     enum State { kFadingIn = 0, kPlaying = 1, kFadingOut = 2, kStopped = 3 };
 
-    // Binds every track whose frame name is found in `frames` (depth first, in child order).
+    // `bindings`: the animator's tracks bound to its frames, shared by all its sets; they
+    // outlive the set.
     cSkeletalAnimationSet(const SkeletonAnimationDesc& desc, const ModelData& model,
-                          std::vector<SkeletonFrame>& frames);
+                          const std::vector<SkeletonBinding>& bindings);
     virtual ~cSkeletalAnimationSet() = default;
 
     // Only a stopped set starts; `duration` is the length of one pass in seconds.
@@ -37,18 +44,14 @@ public:
     float GetDuration() const { return m_duration; }
     float GetTime() const { return m_time; }
     float GetWeight() const { return m_weight; }
+    const std::vector<SkeletonBinding>& GetBindings() const { return *m_bindings; }
 
 private:
-    struct Binding {
-        SkeletonFrame* frame;
-        const SkeletonTrack* track;
-    };
-
     void ResetCursor();
 
     const SkeletonAnimationDesc* m_desc;
     const std::vector<float>* m_keyTimes;
-    std::vector<Binding> m_bindings;
+    const std::vector<SkeletonBinding>* m_bindings;
     int m_state = kStopped;
     size_t m_firstKey = 0;
     size_t m_lastKey = 0;
