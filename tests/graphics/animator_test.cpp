@@ -225,6 +225,38 @@ TEST_F(AnimatorTest, ASkeletalSetStartsAtTheFirstKeyAtOrAfterItsStart) {
     EXPECT_EQ(animator->GetBoneMatrix("root")._11, 4.0f);
 }
 
+// Windows wait for a clip by asking whether it plays by name: a skeletal set answers yes for
+// one pass, or until it is stopped when it loops, and not at all when it is not on a track.
+TEST_F(AnimatorTest, ASkeletalSetCountsAsPlayingForOnePassUnlessItLoops) {
+    ModelData data = SkinnedStrip();
+    data.animationSets["disappear"] = SkeletonAnimationDesc{"disappear", 0, 1};
+    data.animationSets["working"] = SkeletonAnimationDesc{"working", 0, 1};
+    RegisteredModel model("strip", data);
+    cModelController instance(model.Holder());
+    cAnimator* animator = instance.GetAnimator();
+    EXPECT_FALSE(animator->IsPlaying("disappear"));
+    animator->Play(0, Params("disappear"));
+    EXPECT_TRUE(animator->IsPlaying("disappear"));
+    EXPECT_FALSE(animator->IsPlaying("working"));
+    instance.Update(0.5f);
+    EXPECT_TRUE(animator->IsPlaying("disappear"));
+    EXPECT_TRUE(animator->IsPlaying());
+    instance.Update(0.5f);
+    EXPECT_FALSE(animator->IsPlaying("disappear")) << "its one pass is over";
+    EXPECT_FALSE(animator->IsPlaying());
+    EXPECT_TRUE(animator->IsTrackPlaying(0)) << "the track still poses";
+
+    animator->SetLoopByName("working", true);
+    animator->Play(1, Params("working"));
+    instance.Update(2.5f);
+    EXPECT_TRUE(animator->IsPlaying("working"));
+    EXPECT_TRUE(animator->IsPlaying());
+    animator->Stop(1);
+    instance.Update(0.0f);
+    EXPECT_FALSE(animator->IsPlaying("working"));
+    EXPECT_FALSE(animator->IsPlaying());
+}
+
 // Tracks bind to the first frame of their name depth first, in child order; a track naming no
 // frame binds nothing; and every set shares the one list of bindings.
 TEST_F(AnimatorTest, SkeletalTracksBindOnceToTheFirstFrameOfTheirName) {

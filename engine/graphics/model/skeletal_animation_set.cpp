@@ -33,6 +33,7 @@ void cSkeletalAnimationSet::Start(const AnimationParams& params, float duration)
     m_fadeTimer = 0.0f;
     m_time = 0.0f;
     m_duration = duration;
+    m_passOver = false;
     ResetCursor();
 }
 
@@ -45,6 +46,7 @@ void cSkeletalAnimationSet::FadeOut() {
 void cSkeletalAnimationSet::Update(float dt) {
     m_fadeTimer += dt;
     m_time += dt;
+    if (m_duration <= m_time) m_passOver = true;
     if (m_state == kFadingIn && m_fadeTimer >= m_fadeTime) m_state = kPlaying;
     if (m_state == kFadingOut && m_fadeTimer >= m_fadeTime) m_state = kStopped;
 }

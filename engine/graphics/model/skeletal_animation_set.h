@@ -41,6 +41,9 @@ public:
 
     const SkeletonAnimationDesc& GetDesc() const { return *m_desc; }
     int GetState() const { return m_state; }
+    // Whether the set counts as playing for those who wait for it: until it is stopped, and
+    // for one pass only unless it loops (it keeps posing after that all the same).
+    bool IsPlaying() const { return m_state != kStopped && (m_loop || !m_passOver); }
     float GetDuration() const { return m_duration; }
     float GetTime() const { return m_time; }
     float GetWeight() const { return m_weight; }
@@ -58,6 +61,7 @@ private:
     size_t m_previous = 0;
     size_t m_next = 0;
     bool m_loop = false;
+    bool m_passOver = false;
     float m_weight = 1.0f;
     float m_fadeTime = 0.0f;
     float m_reserved = 0.0f;

@@ -110,14 +110,26 @@ void cSkeletalAnimator::Play(int track, const AnimationParams& params) {
     m_tracks[size_t(track)] = set;
     float duration = 1.0f;
     FindDuration(set->GetDesc().name, duration);
-    set->Start(params, duration);
+    AnimationParams started = params;
+    FindLoop(params.name, started.loop);
+    set->Start(started, duration);
     // Windows time their clips by the name and length of what plays.
     m_currentName = params.name;
     m_length = set->GetDuration();
+    m_playing = m_playing || set->IsPlaying();
 }
 
 void cSkeletalAnimator::Stop(int track) {
     if (cSkeletalAnimationSet* set = TrackSet(track)) set->FadeOut();
+}
+
+bool cSkeletalAnimator::IsPlaying(const std::string& name) const {
+    const cSkeletalAnimationSet* named = FindSet(name);
+    if (named == nullptr || !named->IsPlaying()) return false;
+    for (const cSkeletalAnimationSet* set : m_tracks) {
+        if (set == named) return true;
+    }
+    return false;
 }
 
 bool cSkeletalAnimator::IsTrackPlaying(int track) const {
@@ -143,7 +155,7 @@ void cSkeletalAnimator::Update(float dt) {
     for (cSkeletalAnimationSet* set : m_tracks) {
         if (set == nullptr) continue;
         set->Update(dt);
-        m_playing = true;
+        m_playing = m_playing || set->IsPlaying();
     }
     // Later tracks overwrite the frames an earlier one posed.
     for (cSkeletalAnimationSet* set : m_tracks) {

@@ -1,6 +1,7 @@
 // Skeletal animation: a copy of the model's frame tree posed by named animation sets on up to 8
 // tracks, skinned in software into the instance's own vertices. Only vertices with influences
-// are skinned.
+// are skinned. The animator plays while a set on a track plays (see
+// cSkeletalAnimationSet::IsPlaying), so windows waiting for a clip of a set's name see it end.
 #pragma once
 
 #include <array>
@@ -22,6 +23,7 @@ public:
 
     bool NeedsOwnVertices() const override { return true; }
     bool IsLooping() const override { return true; }
+    bool IsPlaying(const std::string& name) const override;
     bool IsTrackPlaying(int track) const override;
     float GetTrackSpeed(int track) const override;
     const Matrix& GetBoneMatrix(const std::string& name) const override;
