@@ -77,6 +77,25 @@ TEST_F(AnimatorTest, SpriteSheetsShowTheFrameOfTheTime) {
     }
 }
 
+// A sheet of more frames than an int counts, and ranges far outside it, give frames inside
+// both (the sanitizer build checks every float cast).
+TEST_F(AnimatorTest, AHugeSheetOrRangeGivesAFrameAnIntHolds) {
+    const std::pair<uint32_t, AnimationRange> cases[] = {{3000000000u, {0, 4e9f, 1, false}},
+                                                         {16, {-1e30f, 1e30f, 1, false}},
+                                                         {16, {1e30f, 1e30f, 1, true}}};
+    const int expected[] = {2147483520, 15, 15};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        RegisteredModel model("sheet", Sheet(cases[i].first, "walk", cases[i].second));
+        cModelController instance(model.Holder());
+        auto* animator = dynamic_cast<cTextureAnimator*>(instance.GetAnimator());
+        ASSERT_NE(animator, nullptr);
+        animator->Play(0, Params("walk"));
+        instance.Update(0.75f);
+        instance.Update(0.5f);
+        EXPECT_EQ(animator->GetFrame(), expected[i]) << i;
+    }
+}
+
 TEST_F(AnimatorTest, ASpriteSheetIgnoresUnknownNamesAndSeeksWithinThePass) {
     RegisteredModel model("sheet", Sheet(16, "walk", {0, 8, 1, false}));
     cModelController instance(model.Holder());
