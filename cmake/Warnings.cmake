@@ -2,14 +2,16 @@
 add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter)
 # Log lines name source files relative to the project, not to the build machine.
 add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
-# GCC 12 reports impossible overlaps and overflows inside std::string at -O2/-O3 (its
-# optimiser's value ranges, not our code); those two checks are off for it.
+# GCC 12 reports impossible overlaps, overflows and over-reads inside std::string and
+# std::vector's growth at -O2/-O3 (its optimiser's value ranges, not our code); those checks
+# are off for it.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  add_compile_options(-Wno-restrict -Wno-stringop-overflow)
+  add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
 endif()
 
 if(GAME_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
-                      -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  # GCC's "undefined" leaves out float-to-int casts that overflow; they are checked too.
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow
+                      -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()

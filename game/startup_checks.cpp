@@ -1,9 +1,12 @@
 #include "game/startup_checks.h"
 
 #include <cstdlib>
+#include <string>
+#include <system_error>
 
 #include "core/files/file_stream.h"
 #include "core/files/file_system.h"
+#include "core/files/memory_stream.h"
 #include "core/log.h"
 #include "core/resources/resource_group.h"
 #include "core/resources/resource_manager.h"
@@ -18,6 +21,19 @@ bool HoldsResources(const char* group) {
 
 std::string WhereLooked(const std::string& name) {
     return platform::ToNativePath(GetCurrentFolder() + "\\" + name);
+}
+
+// Writes the bytes as the whole file; empty on success, else why it failed. A file that was
+// opened but not written whole is removed, so no partial pack is left to be loaded.
+std::string WriteWholeFile(const std::string& name, const cMemoryStream& bytes) {
+    cFileStream file(name, kCreateAlways, kAccessWrite, kShareRead);
+    if (!file.IsOpen()) return std::generic_category().message(file.GetError());
+    const bool written = file.Write(bytes.GetData(), bytes.GetSize()) == bytes.GetSize();
+    const int writeError = file.GetError();
+    const bool closed = file.Close();
+    if (written && closed) return {};
+    RemoveFile(name);
+    return std::generic_category().message(written ? file.GetError() : writeError);
 }
 
 }  // namespace
@@ -46,13 +62,15 @@ int WritePacks(std::initializer_list<PackRequest> packs) {
         return EXIT_FAILURE;
     }
     for (const PackRequest& pack : packs) {
-        // The pack writer empties the file first, so an older, longer pack leaves nothing behind.
-        cFileStream file(pack.fileName, kOpenAlways, kAccessRead | kAccessWrite, kShareRead);
-        if (!file.IsOpen()) {
-            LOG_PLAYER_ERROR("-pack: cannot write %s", WhereLooked(pack.fileName).c_str());
+        cMemoryStream packed;
+        cResourceManager::Instance()->SavePack(pack.group, packed, 0);
+        // Written afresh, so an older, longer pack leaves nothing behind.
+        const std::string failure = WriteWholeFile(pack.fileName, packed);
+        if (!failure.empty()) {
+            LOG_PLAYER_ERROR("-pack: cannot write %s: %s", WhereLooked(pack.fileName).c_str(),
+                             failure.c_str());
             return EXIT_FAILURE;
         }
-        cResourceManager::Instance()->SavePack(pack.group, file, 0);
         LOG_INFO("-pack: wrote %s", WhereLooked(pack.fileName).c_str());
     }
     return EXIT_SUCCESS;

@@ -15,6 +15,7 @@ struct PackRequest {
 };
 
 // Writes each group as its pack file and returns the program's exit code. When a group holds
-// nothing, or a pack file cannot be opened, it fails (non-zero) and says why; with an empty
-// group no file is written at all.
+// nothing, or a pack file cannot be opened, written whole or closed, it fails (non-zero) and
+// says why; with an empty group no file is written at all, and a pack file that failed is
+// removed.
 int WritePacks(std::initializer_list<PackRequest> packs);

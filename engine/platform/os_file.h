@@ -25,6 +25,7 @@ public:
     OsFile& operator=(const OsFile&) = delete;
 
     bool IsOpen() const { return m_fd >= 0; }
+    // The errno of the failed open, or of the last failed write or close.
     int GetError() const { return m_error; }
 
     int64_t GetSize() const;
@@ -39,6 +40,8 @@ public:
     int64_t ReadAt(int64_t offset, void* buffer, int64_t count) const;
     // Pushes written data to the disk.
     bool Sync();
+    // Closes the file now; false when the system reports that written data was lost.
+    bool Close();
 
 private:
     int m_fd = -1;

@@ -138,8 +138,12 @@ void cMainMenu::Update(float dt) {
 }
 
 void cMainMenu::ToggleConsole() {
-    m_console->SetVisible(!m_console->IsVisible());
-    m_console->SetProperty("text", "");
+    const bool open = !m_console->IsVisible();
+    m_console->SetVisible(open);
+    // The console was hidden when its key went down, so it starts with that key's character
+    // itself; what the player types next then follows whole, however short the press was.
+    const WString& keyText = cInputManager::Instance()->GetKeyText(kConsoleKey);
+    m_console->SetProperty("text", open ? WideToUtf8(keyText) : std::string());
 }
 
 void cMainMenu::RefreshWelcome() {
@@ -236,7 +240,8 @@ void cMainMenu::OnNameCancelled(cSceneObject*) {
 
 void cMainMenu::OnConsoleEnter(cSceneObject* console) {
     WString typed = console ? Utf8ToWide(console->GetProperty("text")) : WString();
-    // The console key's own character comes first; a quick tap may have typed none.
+    // The console key's own character comes first (ToggleConsole puts it there); a key that
+    // types no character leaves the text empty.
     if (!typed.empty()) typed.erase(0, 1);
     if (!typed.empty() && typed == CheatCode()) {
         cProfileManager::Instance()->SetCheatMode(true);

@@ -26,9 +26,15 @@ void ForEachBox(F&& action) {
     }
 }
 
+// A box that is fading out has been answered: it counts as closed and opens again.
+bool IsOpen(const cMessageBox& box) {
+    return box.IsVisible() && box.GetState() != cWindow::kDisappear &&
+           box.GetState() != cWindow::kClosed;
+}
+
 // False when the box is missing or open already: the request is dropped.
 bool PrepareBox(cMessageBox* box, const WString& title, const WString& text) {
-    if (!box || box->IsVisible()) return false;
+    if (!box || IsOpen(*box)) return false;
     box->SetBoxTitle(title);
     box->SetBoxText(text);
     return true;
@@ -55,7 +61,7 @@ void ForgetMessageBox(const cMessageBox* box) {
 
 void HideMessageBoxes() {
     ForEachBox([](cMessageBox& box) {
-        if (box.IsVisible()) box.Hide();
+        if (IsOpen(box)) box.Hide();
     });
 }
 

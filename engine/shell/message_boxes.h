@@ -1,6 +1,7 @@
 // The three shared boxes, made once (by the loading window's builder thread) and used by every
 // part of the game: each caller fills in the texts, stores its own delegates under the box's
-// events and shows it. A request for a box that is open already is dropped, delegates and all.
+// events and shows it. A request for a box that is open already is dropped, delegates and all;
+// a box still fading out after its answer is not open, and shows again.
 // Everything but CreateMessageBoxes runs on the main thread.
 #pragma once
 

@@ -149,4 +149,27 @@ TEST_F(GameSmoke, PackSwitchWritesBothGroupsAsPacksAndLeavesTheConfigurationAlon
     EXPECT_TRUE(FindFile(kConfigName).empty());
 }
 
+// A pack file on a full disk: the write fails, the partial file goes, and the game says so.
+TEST_F(GameSmoke, APackThatCannotBeWrittenWholeFailsAndLeavesNoFile) {
+    m_home.Write("game/data/config/game_config.xml", "<game_config><texts/></game_config>");
+    m_home.Write("game/localization/strings.xml", "<strings><string id=\"a\" text=\"b\"/></strings>");
+    const fs::path pack = m_home.path() / "game/my_data";
+    fs::create_symlink("/dev/full", pack);
+    GameStart start;
+    start.environment = Environment();
+    start.arguments = {"-pack"};
+    start.folder = m_home.path() / "game";
+    start.errorOutput = m_home.path() / "errors.txt";
+    GameProcess game(start);
+    ASSERT_TRUE(game.Started());
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(pack)));
+    EXPECT_FALSE(fs::exists(m_home.path() / "game/my_localization"));
+    const std::string errors = m_home.Read("errors.txt");
+    EXPECT_NE(errors.find("-pack: cannot write " + pack.string() + ": No space left on device"),
+              std::string::npos)
+        << errors;
+    EXPECT_EQ(errors.find("-pack: wrote"), std::string::npos) << errors;
+}
+
 }  // namespace

@@ -207,6 +207,41 @@ TEST_F(InputManager, TypedTextFollowsShiftLayoutAndKeyOrder) {
     EXPECT_EQ(Typed(), u"");
 }
 
+// Typing as people do: the next key goes down before the last one is up, and a quick tap
+// starts and ends between two frames. Each press types once, in order; the system's own
+// repeats of a held key are no presses; the newest key is the one that repeats while held.
+TEST_F(InputManager, EveryPressTypesOnceInOrderWhateverElseIsHeld) {
+    constexpr int kKeyC = 0x2E;
+    const auto pressed = [&] {
+        WString text;
+        m_input.GetPressedText(text);
+        return text;
+    };
+    Type(kKeyB, "b");
+    Frame();
+    EXPECT_EQ(pressed(), u"b");
+    EXPECT_EQ(m_input.GetNewestKey(), kKeyB);
+    Type(kKeyA, "a");
+    Type(kKeyB, "b");  // the system repeating the held key
+    Frame();
+    EXPECT_EQ(pressed(), u"a");
+    EXPECT_EQ(m_input.GetNewestKey(), kKeyA);
+    Send(EventType::KeyUp, kKeyB);
+    Type(kKeyC, "c");
+    Send(EventType::KeyUp, kKeyC);
+    Type(kKeyB, "B");
+    Frame();
+    EXPECT_EQ(pressed(), u"cB") << "a tap between two frames counts too";
+    EXPECT_EQ(m_input.GetNewestKey(), kKeyB);
+    EXPECT_EQ(m_input.GetKeyText(kKeyC), u"c");
+    Frame();
+    EXPECT_EQ(pressed(), u"") << "a press types in its own frame only";
+    Send(EventType::KeyUp, kKeyB);
+    Frame();
+    EXPECT_EQ(m_input.GetNewestKey(), 0) << "the newest key is up; the older one does not repeat";
+    EXPECT_TRUE(m_input.IsKeyDown(kKeyA));
+}
+
 TEST_F(InputManager, LosingActivationReleasesEverythingAndIgnoresTheMouse) {
     Send(EventType::KeyDown, kKeyA);
     Send(EventType::MouseButtonDown, kLeft);

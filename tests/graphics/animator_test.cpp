@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "graphics/model/model_controller.h"
 #include "graphics/model/skeletal_animator.h"
@@ -71,6 +74,25 @@ TEST_F(AnimatorTest, SpriteSheetsShowTheFrameOfTheTime) {
         EXPECT_EQ(instance.GetMaterials()[0].offsetV, c.v) << c.name;
         EXPECT_EQ(animator->IsPlaying(), c.playing) << c.name;
         EXPECT_EQ(animator->GetTime(), c.time) << c.name;
+    }
+}
+
+// A sheet of more frames than an int counts, and ranges far outside it, give frames inside
+// both (the sanitizer build checks every float cast).
+TEST_F(AnimatorTest, AHugeSheetOrRangeGivesAFrameAnIntHolds) {
+    const std::pair<uint32_t, AnimationRange> cases[] = {{3000000000u, {0, 4e9f, 1, false}},
+                                                         {16, {-1e30f, 1e30f, 1, false}},
+                                                         {16, {1e30f, 1e30f, 1, true}}};
+    const int expected[] = {2147483520, 15, 15};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        RegisteredModel model("sheet", Sheet(cases[i].first, "walk", cases[i].second));
+        cModelController instance(model.Holder());
+        auto* animator = dynamic_cast<cTextureAnimator*>(instance.GetAnimator());
+        ASSERT_NE(animator, nullptr);
+        animator->Play(0, Params("walk"));
+        instance.Update(0.75f);
+        instance.Update(0.5f);
+        EXPECT_EQ(animator->GetFrame(), expected[i]) << i;
     }
 }
 
@@ -220,6 +242,85 @@ TEST_F(AnimatorTest, ASkeletalSetStartsAtTheFirstKeyAtOrAfterItsStart) {
     EXPECT_EQ(animator->GetBoneMatrix("root")._11, 3.0f);
     instance.Update(1.0f);  // key time 1.5
     EXPECT_EQ(animator->GetBoneMatrix("root")._11, 4.0f);
+}
+
+// Windows wait for a clip by asking whether it plays by name: a skeletal set answers yes for
+// one pass, or until it is stopped when it loops, and not at all when it is not on a track.
+TEST_F(AnimatorTest, ASkeletalSetCountsAsPlayingForOnePassUnlessItLoops) {
+    ModelData data = SkinnedStrip();
+    data.animationSets["disappear"] = SkeletonAnimationDesc{"disappear", 0, 1};
+    data.animationSets["working"] = SkeletonAnimationDesc{"working", 0, 1};
+    RegisteredModel model("strip", data);
+    cModelController instance(model.Holder());
+    cAnimator* animator = instance.GetAnimator();
+    EXPECT_FALSE(animator->IsPlaying("disappear"));
+    animator->Play(0, Params("disappear"));
+    EXPECT_TRUE(animator->IsPlaying("disappear"));
+    EXPECT_FALSE(animator->IsPlaying("working"));
+    instance.Update(0.5f);
+    EXPECT_TRUE(animator->IsPlaying("disappear"));
+    EXPECT_TRUE(animator->IsPlaying());
+    instance.Update(0.5f);
+    EXPECT_FALSE(animator->IsPlaying("disappear")) << "its one pass is over";
+    EXPECT_FALSE(animator->IsPlaying());
+    EXPECT_TRUE(animator->IsTrackPlaying(0)) << "the track still poses";
+
+    animator->SetLoopByName("working", true);
+    animator->Play(1, Params("working"));
+    instance.Update(2.5f);
+    EXPECT_TRUE(animator->IsPlaying("working"));
+    EXPECT_TRUE(animator->IsPlaying());
+    animator->Stop(1);
+    instance.Update(0.0f);
+    EXPECT_FALSE(animator->IsPlaying("working"));
+    EXPECT_FALSE(animator->IsPlaying());
+}
+
+// Tracks bind to the first frame of their name depth first, in child order; a track naming no
+// frame binds nothing; and every set shares the one list of bindings.
+TEST_F(AnimatorTest, SkeletalTracksBindOnceToTheFirstFrameOfTheirName) {
+    ModelData data = SkinnedStrip();
+    data.frames.push_back(ModelFrameDesc{"tip_frame", 2, {}});
+    data.tracks.push_back(SkeletonTrack{"nowhere", {{1, 1, 1}, {2, 2, 2}}, {}, {}});
+    data.animationSets["still"] = SkeletonAnimationDesc{"still", 0, 0};
+    RegisteredModel model("strip", data);
+    cModelController instance(model.Holder());
+    auto* animator = dynamic_cast<cSkeletalAnimator*>(instance.GetAnimator());
+    ASSERT_NE(animator, nullptr);
+    const cSkeletalAnimationSet* wave = animator->FindSet("wave");
+    const cSkeletalAnimationSet* still = animator->FindSet("still");
+    ASSERT_TRUE(wave && still);
+    EXPECT_EQ(&wave->GetBindings(), &still->GetBindings());
+    ASSERT_EQ(wave->GetBindings().size(), 2u);
+    EXPECT_EQ(wave->GetBindings()[1].frame->boneIndex, 1u) << "the child comes first";
+    animator->Play(0, Params("wave"));
+    instance.Update(0.5f);
+    ExpectHalfWave([&](int i) { return Vertex(instance, i); });
+}
+
+// A crafted file with as many frames, tracks and sets as it can hold in a few hundred
+// kilobytes: the instances bind each track once, whatever the number of sets.
+TEST_F(AnimatorTest, AModelWithThousandsOfSetsAndTracksInstancesWithOneBindingPerTrack) {
+    constexpr int kCount = 3000;
+    ModelData data = SkinnedStrip();
+    for (int i = 0; i < kCount; ++i) {
+        const std::string name = "f" + std::to_string(i);
+        data.frames.push_back(ModelFrameDesc{name, 2, {}});
+        data.tracks.push_back(SkeletonTrack{name, {{1, 1, 1}, {2, 2, 2}}, {}, {}});
+        data.animationSets["s" + std::to_string(i)] =
+            SkeletonAnimationDesc{"s" + std::to_string(i), 0, 1};
+    }
+    RegisteredModel model("crowd", data);
+    cModelController first(model.Holder());
+    cModelController second(first);
+    for (const cModelController* instance : {&first, &second}) {
+        auto* animator = dynamic_cast<const cSkeletalAnimator*>(instance->GetAnimator());
+        ASSERT_NE(animator, nullptr);
+        const cSkeletalAnimationSet* last = animator->FindSet("s" + std::to_string(kCount - 1));
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->GetBindings().size(), size_t(kCount) + 2);
+        EXPECT_EQ(&last->GetBindings(), &animator->FindSet("wave")->GetBindings());
+    }
 }
 
 TEST_F(AnimatorTest, ACloneAnimatesOnItsOwnAfterTheSourceIsGone) {

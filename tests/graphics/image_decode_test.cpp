@@ -2,7 +2,9 @@
 // must be refused without reading past their end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "graphics/image/image.h"
 #include "image_fixtures.h"
@@ -139,12 +141,49 @@ Bytes Cut(Bytes bytes, size_t keep) {
     return bytes;
 }
 
+// A JPEG whose first segment is a Huffman table declaring 300 codes (and holding them all).
+Bytes JpgWithOversizedTable() {
+    Bytes jpg = image_fixtures::Jpg(image_fixtures::Solid(8, 8, 0xff3366cc));
+    Bytes table = {0xFF, 0xC4, 0x01, 0x3F, 0x00};  // length 2 + 17 + 300, DC table 0
+    for (int i = 0; i < 16; ++i) table.push_back(i < 15 ? 20 : 0);  // 15 x 20 codes
+    table.insert(table.end(), 300, 0x01);
+    jpg.insert(jpg.begin() + 2, table.begin(), table.end());
+    return jpg;
+}
+
+// A BMP marked as RLE8-compressed.
+Bytes BmpRle8() {
+    Bytes bmp = image_fixtures::Bmp(image_fixtures::Solid(4, 4, 0xff102030));
+    bmp[28] = 8;  // bits per pixel
+    bmp[30] = 1;  // compression: RLE8
+    return bmp;
+}
+
+// stb_image copies zero bytes to its still empty buffer for an empty IDAT chunk before the
+// data; the chunk carries nothing, and the picture decodes as without it.
+TEST(DecodeImage, APngWithAnEmptyDataChunkDecodesWhole) {
+    const Image quad = image_fixtures::Quad2x2();
+    Bytes png = image_fixtures::Png(quad);
+    const uint8_t idat[] = {'I', 'D', 'A', 'T'};
+    const auto first = std::search(png.begin(), png.end(), std::begin(idat), std::end(idat));
+    ASSERT_NE(first, png.end());
+    const Bytes empty = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    png.insert(first - 4, empty.begin(), empty.end());
+    png.insert(png.end() - 12, empty.begin(), empty.end());  // and one before IEND
+    Image image;
+    std::string error;
+    ASSERT_TRUE(DecodeImage(png, image, error)) << error;
+    EXPECT_EQ(image.bgra, quad.bgra);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, DecodeBad,
     testing::Values(
         BadCase{"empty", [] { return Bytes{}; }},
         BadCase{"text", [] { return Bytes{'h', 'e', 'l', 'l', 'o'}; }},
         BadCase{"png_cut", [] { return Cut(image_fixtures::Png(image_fixtures::Solid(8, 8, ~0u)), 40); }},
+        BadCase{"jpg_huffman_table_over_256_codes", JpgWithOversizedTable},
+        BadCase{"bmp_rle8", BmpRle8},
         BadCase{"dds_magic_only", [] { return Bytes{'D', 'D', 'S', ' '}; }},
         BadCase{"dds_header_cut", [] { return Cut(image_fixtures::DdsArgb32(), 100); }},
         BadCase{"dds_pixels_cut", [] { return Cut(image_fixtures::DdsArgb32(), 128 + 15); }},

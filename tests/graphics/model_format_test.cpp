@@ -2,6 +2,7 @@
 // files, and the model resource.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -219,6 +220,19 @@ TEST(ModelFile, InconsistentContentIsRejected) {
          [](ModelData& d) { d = Morph(1, false), d.morphKeyTimes.clear(); }, "key times"},
         {"frames nested too deeply", [](ModelData& d) { d = DeepFrames(kMaxFrameDepth + 1); },
          "deeply"},
+        {"sheet range starting at NaN",
+         [](ModelData& d) {
+             d.textureAnimation = Sheet(8, "a", {NAN, 4, 1, false}).textureAnimation;
+         },
+         "finite"},
+        {"sheet range of infinite duration",
+         [](ModelData& d) {
+             d.textureAnimation = Sheet(8, "a", {0, 4, INFINITY, false}).textureAnimation;
+         },
+         "finite"},
+        {"morph range ending at minus infinity",
+         [](ModelData& d) { d = Morph(1, false), d.morphRanges["open"].last = -INFINITY; },
+         "finite"},
     };
     for (const BadCase& c : cases) {
         ModelData model = Quad(10, 10);

@@ -138,6 +138,41 @@ TEST_F(EditBoxTest, AHeldKeyRepeatsEveryQuarterSecondAfterThePress) {
     EXPECT_EQ(Text(), u"aaab") << "after a release the next key counts at once";
 }
 
+// A word typed quickly: each key goes down before the previous one is up, some taps begin and
+// end between two frames, Backspace overlaps a letter too. Then the newest key held repeats,
+// and an older key still held does not once the newest is up.
+TEST_F(EditBoxTest, OverlappingPressesTypeEveryLetterOnceAndOnlyTheNewestKeyRepeats) {
+    Down(kKeyA, "m");
+    Step();
+    Down(kKeyB, "a");
+    Step();
+    Up(kKeyA);
+    Down(kKeyC, "r");
+    Up(kKeyC);
+    Down(kKeyD, "i");
+    Step();
+    Down(cEditBox::kBackspace);
+    Up(kKeyD);
+    Step();
+    Down(kKeyC, "r");
+    Up(cEditBox::kBackspace);
+    Step();
+    Up(kKeyC);
+    Step();
+    EXPECT_EQ(Text(), u"marr") << "m, a, r, i, Backspace, r";
+    EXPECT_EQ(g_events, 5) << "r and i arrived in one frame";
+    Down(kKeyA, "x");
+    const char16_t* repeats[] = {u"marrx", u"marrx", u"marrxx", u"marrxx"};
+    for (const char16_t* text : repeats) {
+        Step();
+        EXPECT_EQ(Text(), text);
+    }
+    Up(kKeyA);
+    for (int i = 0; i < 4; ++i) Step();
+    EXPECT_EQ(Text(), u"marrxx") << "the key b is still down from the start, and stays quiet";
+    Up(kKeyB);
+}
+
 TEST_F(EditBoxTest, BackspaceOnEmptyDoesNothingAndHeldRemovesOneEveryQuarterSecond) {
     Down(cEditBox::kBackspace);
     Step();

@@ -71,6 +71,24 @@ TEST_F(MainMenu, WithoutAPlayerItAsksForANameUntilOneIsGivenOrTheGameQuits) {
     EXPECT_TRUE(cWin32Application::Instance()->IsQuitRequested());
 }
 
+// The prompt's "cancel" and the question's "no" sit on the same spot (402, 564): a quick second
+// click answers the question while the prompt still fades out, and the prompt must come back.
+TEST_F(MainMenu, AQuickNoWhileTheNamePromptFadesOutBringsThePromptBack) {
+    menu->Show();
+    ASSERT_TRUE(RunUntil([] { return g_editBox->GetState() == cWindow::kWorking; }, 1.0f));
+    ClickAt(402, 564);
+    ASSERT_TRUE(g_messageBoxYesNo->IsVisible());
+    ASSERT_EQ(g_editBox->GetState(), cWindow::kDisappear);
+    ClickAt(402, 564);
+    ASSERT_EQ(g_messageBoxYesNo->GetState(), cWindow::kDisappear) << "the click answered no";
+    EXPECT_TRUE(g_editBox->IsVisible());
+    ASSERT_TRUE(RunUntil([] { return g_editBox->GetState() == cWindow::kWorking; }, 1.0f));
+    RunFor(1.0f);
+    EXPECT_EQ(g_editBox->GetState(), cWindow::kWorking);
+    EXPECT_FALSE(g_messageBoxYesNo->IsVisible());
+    EXPECT_FALSE(cWin32Application::Instance()->IsQuitRequested());
+}
+
 TEST_F(MainMenu, AGivenNameBecomesThePlayerAndTheWelcomeLineFollowsWithinAFrame) {
     cProfileManager::Instance()->CreateProfile(u"Ada");
     menu->Show();
@@ -86,6 +104,33 @@ TEST_F(MainMenu, AGivenNameBecomesThePlayerAndTheWelcomeLineFollowsWithinAFrame)
     cProfileManager::Instance()->SelectProfile(u"Ben");
     Frame();
     EXPECT_EQ(ShownText(Child(menu, "text_profile_welcome")), "Welcome, Ben!");
+}
+
+TEST_F(MainMenu, ANameTypedQuicklyArrivesWhole) {
+    menu->Show();
+    ASSERT_TRUE(RunUntil([] { return g_editBox->GetState() == cWindow::kWorking; }, 1.0f));
+    TypeQuickly("Marigold7");
+    PressKey(28);
+    ASSERT_NE(cProfileManager::Instance()->GetCurrentProfile(), nullptr);
+    EXPECT_EQ(cProfileManager::Instance()->GetCurrentProfile()->GetName(), u"Marigold7");
+}
+
+// The console key held for one frame only, the code word typed quickly right after it.
+TEST_F(MainMenu, TheCodeWordTypedQuicklyAfterAShortConsoleKeyArrivesWhole) {
+    cProfileManager* profiles = cProfileManager::Instance();
+    profiles->CreateProfile(u"Ada");
+    profiles->SelectProfile(u"Ada");
+    menu->Show();
+    ASSERT_TRUE(RunUntil([&] { return menu->GetState() == cWindow::kWorking; }, 1.0f));
+    KeyDown(kConsoleKey, "`");
+    Frame();
+    ASSERT_TRUE(menu->GetConsole()->IsVisible());
+    KeyUp(kConsoleKey);
+    TypeQuickly("marigold");
+    EXPECT_EQ(menu->GetConsole()->GetProperty("text"), "`marigold");
+    PressKey(28);
+    EXPECT_FALSE(menu->GetConsole()->IsVisible());
+    EXPECT_TRUE(profiles->GetCheatMode());
 }
 
 TEST_F(MainMenu, StartFiresOnGameOnceAfterTheStartClipsEnd) {

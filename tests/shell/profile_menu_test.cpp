@@ -175,6 +175,41 @@ TEST_F(ProfileMenu, DeletingSelectsTheNeighbourAndTheLastOneAsksForANewName) {
     EXPECT_TRUE(g_messageBoxYesNo->IsVisible());
 }
 
+// Keys pressed while the box just answered still fades out: the next box of the same kind
+// opens all the same.
+TEST_F(ProfileMenu, AQuickKeyAfterAnAnswerStillOpensTheNextBoxOfTheSameKind) {
+    constexpr int kEnter = 28;
+    constexpr int kEscape = 1;
+    AddProfiles({u"Ada"});
+    Select(u"Ada");
+    menu->Show();
+    Click(Button("delete"));
+    ASSERT_TRUE(Opened(g_messageBoxYesNo));
+    Click(Child(g_messageBoxYesNo, "window_profile_small/yes"));
+    ASSERT_TRUE(g_editBox->IsVisible());
+    ASSERT_EQ(g_messageBoxYesNo->GetState(), cWindow::kDisappear);
+    PressKey(kEscape);
+    ASSERT_EQ(g_editBox->GetState(), cWindow::kDisappear) << "Escape cancelled the name";
+    EXPECT_TRUE(g_messageBoxYesNo->IsVisible());
+    ASSERT_TRUE(Opened(g_messageBoxYesNo));
+    Click(Child(g_messageBoxYesNo, "window_profile_small/no"));
+    ASSERT_TRUE(Opened(g_editBox));
+    ASSERT_TRUE(Closed(g_messageBoxYesNo));
+
+    // A taken name: Enter accepts it, Enter again dismisses the conflict while the entry fades.
+    AddProfiles({u"Ben"});
+    Child(g_editBox, "window_profile_small_q/edit_box")->SetProperty("text", "Ben");
+    PressKey(kEnter);
+    ASSERT_TRUE(g_messageBoxOk->IsVisible());
+    ASSERT_EQ(g_editBox->GetState(), cWindow::kDisappear);
+    PressKey(kEnter);
+    ASSERT_EQ(g_messageBoxOk->GetState(), cWindow::kDisappear) << "Enter dismissed the box";
+    EXPECT_TRUE(g_editBox->IsVisible());
+    ASSERT_TRUE(Opened(g_editBox));
+    RunFor(1.0f);
+    EXPECT_EQ(g_editBox->GetState(), cWindow::kWorking);
+}
+
 TEST_F(ProfileMenu, AConfirmedDeletionWithoutAListedCurrentPlayerDeletesNothing) {
     AddProfiles({u"Ada", u"Ben"});
     cProfile::ClearCurrent();

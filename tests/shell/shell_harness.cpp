@@ -1,5 +1,6 @@
 #include "shell_harness.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
@@ -172,6 +173,39 @@ void ShellHarness::Type(int code, const std::string& text) {
     Send(int(platform::EventType::TextInput), 0, 0, text);
     Frame();
     Send(int(platform::EventType::KeyUp), code, 0, "");
+    Frame();
+}
+
+void ShellHarness::KeyDown(int code, const std::string& text) {
+    Send(int(platform::EventType::KeyDown), code, 0, "");
+    if (!text.empty()) Send(int(platform::EventType::TextInput), 0, 0, text);
+}
+
+void ShellHarness::KeyUp(int code) {
+    Send(int(platform::EventType::KeyUp), code, 0, "");
+}
+
+void ShellHarness::TypeQuickly(const std::string& word) {
+    // DirectInput key codes of the letters, then of the digits 1 to 9 and 0.
+    static const std::string kLetters = "abcdefghijklmnopqrstuvwxyz1234567890";
+    static const int kCodes[] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50, 49, 24, 25,
+                                 16, 19, 31, 20, 22, 47, 17, 45, 21, 44, 2,  3,  4,  5,  6,  7,
+                                 8,  9,  10, 11};
+    int held = 0;
+    for (size_t i = 0; i < word.size(); ++i) {
+        const size_t letter = kLetters.find(char(std::tolower(static_cast<unsigned char>(word[i]))));
+        ASSERT_NE(letter, std::string::npos) << word[i];
+        const int code = kCodes[letter];
+        KeyDown(code, word.substr(i, 1));
+        if (held) KeyUp(held);
+        held = code;
+        if (i % 3 == 2) {
+            KeyUp(code);
+            held = 0;
+        }
+        Frame();
+    }
+    if (held) KeyUp(held);
     Frame();
 }
 

@@ -47,6 +47,12 @@ protected:
     void PressKey(int code);
     // Typed text as the window reports it: the key goes down with its text, then up.
     void Type(int code, const std::string& text);
+    // A key going down (with the text it types) or up, without a frame.
+    void KeyDown(int code, const std::string& text = "");
+    void KeyUp(int code);
+    // Letters and digits typed as people type: each key goes down before the one before it is
+    // up, and every third is a tap that starts and ends within one frame.
+    void TypeQuickly(const std::string& word);
     // A left click at the logical screen point (y downwards).
     void ClickAt(int x, int y);
     // What the widget would report for a completed click on it.

@@ -40,9 +40,14 @@ cFile::cFile(const std::string& path, int disposition, int access, int share) : 
     } else {
         // The code stays in hex as it always was; the system's text says what it means.
         const int error = file->GetError();
+        m_openError = error;
         LOG_ERROR("Could not open file: %s error: %x (%s)", platform::ToNativePath(path).c_str(),
                   unsigned(error), std::generic_category().message(error).c_str());
     }
+}
+
+bool cFile::IsOpen() const {
+    return m_file && m_file->IsOpen();
 }
 
 int cFile::GetSize() const {
@@ -75,4 +80,12 @@ int cFile::ReadAt(int offset, void* buffer, int count) const {
 
 bool cFile::Sync() {
     return m_file && m_file->Sync();
+}
+
+bool cFile::Close() {
+    return m_file && m_file->Close();
+}
+
+int cFile::GetError() const {
+    return m_file ? m_file->GetError() : m_openError;
 }

@@ -32,7 +32,7 @@ public:
     // Opens the file; a failure is logged as an error with the path and the OS error number.
     cFile(const std::string& path, int disposition, int access, int share);
 
-    bool IsOpen() const { return m_file != nullptr; }
+    bool IsOpen() const;
     const std::string& GetPath() const { return m_path; }
 
     int GetSize() const;
@@ -44,8 +44,13 @@ public:
     int ReadAt(int offset, void* buffer, int count) const;
     // Flushes written data to the disk.
     bool Sync();
+    // Closes the file for every copy; false when it was not open or the close failed.
+    bool Close();
+    // The system's error number of the failed open, or of the last failed write or close.
+    int GetError() const;
 
 private:
     std::shared_ptr<platform::OsFile> m_file;
     std::string m_path;
+    int m_openError = 0;
 };

@@ -12,6 +12,10 @@ public:
     bool IsOpen() const { return m_file.IsOpen(); }
     // Pushes what was written to the disk (safe saves sync before they rename).
     bool Sync() { return m_file.Sync(); }
+    // Closes the file; false when it was not open or the system lost written data.
+    bool Close() { return m_file.Close(); }
+    // The system's error number of the failed open, or of the last failed write or close.
+    int GetError() const { return m_file.GetError(); }
 
     int GetSize() const override { return m_file.GetSize(); }
     // Moves the position to `size` and cuts or extends the file there.

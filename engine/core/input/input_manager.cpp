@@ -1,6 +1,7 @@
 #include "core/input/input_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/app/win32_application.h"
 #include "core/delegate.h"
@@ -74,6 +75,12 @@ void cInputManager::UpdateKeyboard() {
     combined.changed = DiffersFromPrevious(combined);
     combined.current[kAnyKey] =
         std::any_of(m_keys.begin(), m_keys.end(), [](uint8_t key) { return key != 0; }) ? 1 : 0;
+
+    m_pressedText.swap(m_pendingPressedText);
+    m_pendingPressedText.clear();
+    m_newestKey = (m_lastKeyDown != 0 && m_keys[static_cast<size_t>(m_lastKeyDown)])
+                      ? m_lastKeyDown
+                      : 0;
 }
 
 void cInputManager::UpdateMouse() {
@@ -106,6 +113,11 @@ bool cInputManager::GetTypedText(WString& out) const {
     return !out.empty();
 }
 
+bool cInputManager::GetPressedText(WString& out) const {
+    out = m_pressedText;
+    return !out.empty();
+}
+
 void cInputManager::SetCursorMapping(int viewX, int viewY, int viewWidth, int viewHeight,
                                      int logicalWidth, int logicalHeight) {
     m_view[0] = viewX;
@@ -129,7 +141,11 @@ void cInputManager::HandleEvent(const platform::Event& event) {
             // The text belongs to the key pressed just before it; text without a key (an
             // input method's composition) is not typed text here.
             if (m_lastKeyDown != 0 && m_keys[static_cast<size_t>(m_lastKeyDown)]) {
-                m_keyText[static_cast<size_t>(m_lastKeyDown)] = Utf8ToWide(event.text);
+                WString text = Utf8ToWide(event.text);
+                // The system's own repeats of a held key are not presses.
+                if (m_textExpected) m_pendingPressedText += text;
+                m_textExpected = false;
+                m_keyText[static_cast<size_t>(m_lastKeyDown)] = std::move(text);
             }
             return;
         case EventType::MouseEnter:
@@ -173,11 +189,14 @@ void cInputManager::HandleKey(int code, bool down) {
     if (code <= 0 || code > 255) return;
     const size_t slot = static_cast<size_t>(code);
     if (down && m_active) {
+        // A key that is down already is the system repeating it: no new press.
+        if (m_keys[slot]) return;
         m_keys[slot] = kKeyDown;
         // Whatever this press types arrives right after it; a press that types nothing
         // (a modifier held) must not repeat the text of an earlier press.
         m_keyText[slot].clear();
         m_lastKeyDown = code;
+        m_textExpected = true;
     } else if (!down) {
         m_keys[slot] = 0;
     }
@@ -203,6 +222,7 @@ void cInputManager::OnActivate(bool active) {
     // Releases that happen while another window has the focus never reach us.
     m_keys.fill(0);
     m_lastKeyDown = 0;
+    m_textExpected = false;
     m_latch.Clear();
     m_mouseEvent = false;
 }

@@ -1,6 +1,7 @@
 // The keyboard and mouse as the game reads them: once per frame a snapshot of every key and
 // button in this frame and the previous one (a fresh press is down now and up before), the
-// combined keys, the mouse motion and the cursor in the logical screen, and typed text.
+// combined keys, the mouse motion and the cursor in the logical screen, and typed text (by the
+// keys held, and by the presses of the frame, so that overlapping presses lose nothing).
 // Fed with the window's events on the main thread; everything here is main-thread only.
 #pragma once
 
@@ -57,6 +58,14 @@ public:
     bool Update(float dt);
     // The characters of every key down in this frame, in key-code order; false when none.
     bool GetTypedText(WString& out) const;
+    // The characters typed by the key presses since the previous frame, each press once and in
+    // the order pressed, also when the key is up again or other keys are held; false when none.
+    bool GetPressedText(WString& out) const;
+    // The key of the newest press while it is still down in this frame, else 0: the key that
+    // repeats when held.
+    int GetNewestKey() const { return m_newestKey; }
+    // What the latest press of the key typed (empty when it typed nothing).
+    const WString& GetKeyText(int code) const { return m_keyText[static_cast<size_t>(code) & 0xFF]; }
 
     const ButtonState& GetState(int record) const { return m_records[static_cast<size_t>(record)]; }
     bool IsKeyDown(int code) const { return m_records[kKeyboard].IsDown(code); }
@@ -90,6 +99,11 @@ private:
     std::array<uint8_t, 256> m_keys{};
     std::array<WString, 256> m_keyText;
     int m_lastKeyDown = 0;
+    // The newest press has not yet received its text.
+    bool m_textExpected = false;
+    WString m_pendingPressedText;
+    WString m_pressedText;
+    int m_newestKey = 0;
     cMouseLatch m_latch;
     bool m_mouseEvent = false;
     bool m_cursorFromWindow = false;  // no mouse event since the start or the reactivation

@@ -22,7 +22,9 @@ struct Image {
 constexpr int kMaxImageSide = 8192;
 
 // bmp, jpg, png and tga (through stb_image) and dds (our own reader), told apart by their
-// bytes. False with the reason in `error` when the bytes are not a picture we read.
+// bytes. False with the reason in `error` when the bytes are not a picture we read. BMPs are
+// read uncompressed (1 to 32 bits per pixel, also with bit-field masks); RLE4 and RLE8 BMPs
+// are refused.
 bool DecodeImage(std::span<const uint8_t> bytes, Image& out, std::string& error);
 
 enum class ImageFileType { Png, Bmp, Tga, Jpg };

@@ -3,6 +3,7 @@
 
 #include "graphics/image/dds_reader.h"
 #include "graphics/image/image.h"
+#include "graphics/image/stb_guards.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -69,6 +70,9 @@ void AppendBytes(void* context, void* data, int size) {
 bool DecodeImage(std::span<const uint8_t> bytes, Image& out, std::string& error) {
     out = Image{};
     if (IsDds(bytes)) return ReadDds(bytes, out, error);
+    if (!CheckJpegTables(bytes, error)) return false;
+    std::vector<uint8_t> repaired;
+    if (DropEmptyPngData(bytes, repaired)) bytes = repaired;
     Image image;
     if (!DecodeWithStb(bytes, image, error)) return false;
     out = std::move(image);

@@ -53,6 +53,10 @@ public:
 
     const std::string& GetCurrentName() const { return m_currentName; }
     bool IsPlaying() const { return m_playing; }
+    // Whether the named animation plays.
+    virtual bool IsPlaying(const std::string& name) const {
+        return m_playing && m_currentName == name;
+    }
     float GetTime() const { return m_time; }
     float GetLength() const { return m_length; }
 

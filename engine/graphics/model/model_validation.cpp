@@ -1,5 +1,7 @@
 // The consistency checks of a model's content: what the instances and animators index must lie
 // inside what the model holds.
+#include <cmath>
+#include <map>
 #include <string>
 
 #include "graphics/model/model_reader.h"
@@ -80,11 +82,25 @@ bool CheckMorph(const ModelData& data, std::string& error) {
     return true;
 }
 
+// The animators compute frames and keys from these; NaN or infinity has no frame.
+bool RangesAreFinite(const std::map<std::string, AnimationRange>& ranges) {
+    for (const auto& [name, range] : ranges) {
+        if (!std::isfinite(range.first) || !std::isfinite(range.last) ||
+            !std::isfinite(range.duration)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ValidateModelData(const ModelData& data, std::string& error) {
     if (!CheckMesh(data, error) || !CheckSkeleton(data, error) || !CheckMorph(data, error)) {
         return false;
+    }
+    if (!RangesAreFinite(data.morphRanges) || !RangesAreFinite(data.textureAnimation.ranges)) {
+        return Fail(error, "animation range value that is not a finite number");
     }
     if (data.textureAnimation.frameCount > 0 && data.textureAnimation.columns == 0) {
         return Fail(error, "sprite sheet without columns");

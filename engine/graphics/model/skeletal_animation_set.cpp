@@ -4,14 +4,6 @@
 
 namespace {
 
-SkeletonFrame* FindFrame(std::vector<SkeletonFrame>& frames, const std::string& name) {
-    for (SkeletonFrame& frame : frames) {
-        if (frame.name == name) return &frame;
-        if (SkeletonFrame* found = FindFrame(frame.children, name)) return found;
-    }
-    return nullptr;
-}
-
 Vec3 Lerp(const Vec3& a, const Vec3& b, float u) {
     return a + (b - a) * u;
 }
@@ -20,13 +12,8 @@ Vec3 Lerp(const Vec3& a, const Vec3& b, float u) {
 
 cSkeletalAnimationSet::cSkeletalAnimationSet(const SkeletonAnimationDesc& desc,
                                              const ModelData& model,
-                                             std::vector<SkeletonFrame>& frames)
-    : m_desc(&desc), m_keyTimes(&model.keyTimes) {
-    for (const SkeletonTrack& track : model.tracks) {
-        if (SkeletonFrame* frame = FindFrame(frames, track.frameName)) {
-            m_bindings.push_back({frame, &track});
-        }
-    }
+                                             const std::vector<SkeletonBinding>& bindings)
+    : m_desc(&desc), m_keyTimes(&model.keyTimes), m_bindings(&bindings) {
     m_firstKey = FirstKeyAtLeast(model.keyTimes, 0, desc.start);
     m_lastKey = FirstKeyAtLeast(model.keyTimes, 0, desc.end);
     ResetCursor();
@@ -46,6 +33,7 @@ void cSkeletalAnimationSet::Start(const AnimationParams& params, float duration)
     m_fadeTimer = 0.0f;
     m_time = 0.0f;
     m_duration = duration;
+    m_passOver = false;
     ResetCursor();
 }
 
@@ -58,6 +46,7 @@ void cSkeletalAnimationSet::FadeOut() {
 void cSkeletalAnimationSet::Update(float dt) {
     m_fadeTimer += dt;
     m_time += dt;
+    if (m_duration <= m_time) m_passOver = true;
     if (m_state == kFadingIn && m_fadeTimer >= m_fadeTime) m_state = kPlaying;
     if (m_state == kFadingOut && m_fadeTimer >= m_fadeTime) m_state = kStopped;
 }
@@ -79,7 +68,7 @@ void cSkeletalAnimationSet::Apply() {
         const float span = times[m_next] - times[m_previous];
         u = span > 0.0f ? (keyTime - times[m_previous]) / span : 1.0f;
     }
-    for (const Binding& binding : m_bindings) {
+    for (const SkeletonBinding& binding : *m_bindings) {
         const SkeletonTrack& track = *binding.track;
         Matrix& local = binding.frame->local;
         local = kIdentityMatrix;

@@ -1,6 +1,8 @@
 #include "graphics/model/skeletal_animator.h"
 
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 #include "graphics/model/model_controller_base.h"
 #include "graphics/vertex_buffer.h"
@@ -16,6 +18,15 @@ std::vector<SkeletonFrame> CopyFrames(const std::vector<ModelFrameDesc>& frames)
         copy[i].children = CopyFrames(frames[i].children);
     }
     return copy;
+}
+
+// Each name maps to its first frame depth first, in child order.
+void MapFrames(std::vector<SkeletonFrame>& frames,
+               std::unordered_map<std::string, SkeletonFrame*>& byName) {
+    for (SkeletonFrame& frame : frames) {
+        byName.emplace(frame.name, &frame);
+        MapFrames(frame.children, byName);
+    }
 }
 
 void ClearChanged(std::vector<SkeletonFrame>& frames) {
@@ -36,8 +47,9 @@ cSkeletalAnimator::cSkeletalAnimator(cModelControllerBase* owner, const ModelDat
       m_vertices(model.vertexData),
       m_stride(platform::VertexSize(model.vertexFormat)) {
     FindDrivers(m_frames);
+    BindTracks();
     for (const auto& [key, desc] : model.animationSets) {
-        m_sets.emplace(key, std::make_unique<cSkeletalAnimationSet>(desc, model, m_frames));
+        m_sets.emplace(key, std::make_unique<cSkeletalAnimationSet>(desc, model, m_bindings));
     }
     Combine(m_frames, nullptr);
     const size_t vertexCount = m_stride ? model.vertexData.size() / m_stride : 0;
@@ -64,12 +76,26 @@ void cSkeletalAnimator::FindDrivers(std::vector<SkeletonFrame>& frames) {
     }
 }
 
+void cSkeletalAnimator::BindTracks() {
+    std::unordered_map<std::string, SkeletonFrame*> byName;
+    MapFrames(m_frames, byName);
+    for (const SkeletonTrack& track : m_model->tracks) {
+        const auto found = byName.find(track.frameName);
+        if (found != byName.end()) m_bindings.push_back({found->second, &track});
+    }
+}
+
 void cSkeletalAnimator::Combine(std::vector<SkeletonFrame>& frames, const Matrix* parent) {
     for (SkeletonFrame& frame : frames) {
         frame.combined = parent ? frame.local * *parent : frame.local;
         frame.changed = true;
         Combine(frame.children, &frame.combined);
     }
+}
+
+const cSkeletalAnimationSet* cSkeletalAnimator::FindSet(const std::string& name) const {
+    const auto found = m_sets.find(name);
+    return found == m_sets.end() ? nullptr : found->second.get();
 }
 
 cSkeletalAnimationSet* cSkeletalAnimator::TrackSet(int track) const {
@@ -84,14 +110,26 @@ void cSkeletalAnimator::Play(int track, const AnimationParams& params) {
     m_tracks[size_t(track)] = set;
     float duration = 1.0f;
     FindDuration(set->GetDesc().name, duration);
-    set->Start(params, duration);
+    AnimationParams started = params;
+    FindLoop(params.name, started.loop);
+    set->Start(started, duration);
     // Windows time their clips by the name and length of what plays.
     m_currentName = params.name;
     m_length = set->GetDuration();
+    m_playing = m_playing || set->IsPlaying();
 }
 
 void cSkeletalAnimator::Stop(int track) {
     if (cSkeletalAnimationSet* set = TrackSet(track)) set->FadeOut();
+}
+
+bool cSkeletalAnimator::IsPlaying(const std::string& name) const {
+    const cSkeletalAnimationSet* named = FindSet(name);
+    if (named == nullptr || !named->IsPlaying()) return false;
+    for (const cSkeletalAnimationSet* set : m_tracks) {
+        if (set == named) return true;
+    }
+    return false;
 }
 
 bool cSkeletalAnimator::IsTrackPlaying(int track) const {
@@ -117,7 +155,7 @@ void cSkeletalAnimator::Update(float dt) {
     for (cSkeletalAnimationSet* set : m_tracks) {
         if (set == nullptr) continue;
         set->Update(dt);
-        m_playing = true;
+        m_playing = m_playing || set->IsPlaying();
     }
     // Later tracks overwrite the frames an earlier one posed.
     for (cSkeletalAnimationSet* set : m_tracks) {

@@ -1,6 +1,7 @@
 // Skeletal animation: a copy of the model's frame tree posed by named animation sets on up to 8
 // tracks, skinned in software into the instance's own vertices. Only vertices with influences
-// are skinned.
+// are skinned. The animator plays while a set on a track plays (see
+// cSkeletalAnimationSet::IsPlaying), so windows waiting for a clip of a set's name see it end.
 #pragma once
 
 #include <array>
@@ -22,6 +23,7 @@ public:
 
     bool NeedsOwnVertices() const override { return true; }
     bool IsLooping() const override { return true; }
+    bool IsPlaying(const std::string& name) const override;
     bool IsTrackPlaying(int track) const override;
     float GetTrackSpeed(int track) const override;
     const Matrix& GetBoneMatrix(const std::string& name) const override;
@@ -32,9 +34,12 @@ public:
     std::unique_ptr<cAnimator> Clone(cModelControllerBase* owner) const override;
 
     const std::vector<Matrix>& GetSkinningMatrices() const { return m_skinning; }
+    // The named set, null when the model has none of that name.
+    const cSkeletalAnimationSet* FindSet(const std::string& name) const;
 
 private:
     void FindDrivers(std::vector<SkeletonFrame>& frames);
+    void BindTracks();
     void Combine(std::vector<SkeletonFrame>& frames, const Matrix* parent);
     void Skin();
     cSkeletalAnimationSet* TrackSet(int track) const;
@@ -43,6 +48,9 @@ private:
     std::vector<SkeletonFrame> m_frames;
     std::vector<Matrix> m_skinning;
     std::vector<const SkeletonFrame*> m_drivers;  // per bone; null when no frame drives it
+    // Every track whose frame name names a frame of the tree (the first depth first, in child
+    // order), bound once and shared by all sets.
+    std::vector<SkeletonBinding> m_bindings;
     std::map<std::string, std::unique_ptr<cSkeletalAnimationSet>> m_sets;
     std::array<cSkeletalAnimationSet*, kTrackCount> m_tracks{};
     // The vertices with influences (influence indices are checked at load), the model's

@@ -1,6 +1,7 @@
 #include "graphics/model/texture_animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "graphics/model/model_controller_base.h"
 
@@ -43,7 +44,10 @@ void cTextureAnimator::Update(float dt) {
 
 int cTextureAnimator::FrameAt(float fraction) const {
     const float frame = m_first + (m_last - m_first) * fraction;
-    const float lastFrame = float(m_desc->frameCount) - 1.0f;
+    if (std::isnan(frame)) return 0;
+    // Clamped in float before the cast: the largest float below 2^31 still fits an int.
+    const float largest = std::nextafter(2147483648.0f, 0.0f);
+    const float lastFrame = std::min(float(m_desc->frameCount) - 1.0f, largest);
     return int(std::clamp(frame, 0.0f, std::max(lastFrame, 0.0f)));
 }
 

@@ -96,8 +96,11 @@ int64_t OsFile::Read(void* buffer, int64_t count) {
 int64_t OsFile::Write(const void* buffer, int64_t count) {
     if (m_fd < 0) return 0;
     const char* bytes = static_cast<const char*>(buffer);
-    return TransferAll(count,
-                       [&](int64_t done, size_t left) { return write(m_fd, bytes + done, left); });
+    errno = 0;
+    const int64_t done = TransferAll(
+        count, [&](int64_t moved, size_t left) { return write(m_fd, bytes + moved, left); });
+    if (done < count) m_error = errno ? errno : EIO;
+    return done;
 }
 
 int64_t OsFile::ReadAt(int64_t offset, void* buffer, int64_t count) const {
@@ -110,6 +113,15 @@ int64_t OsFile::ReadAt(int64_t offset, void* buffer, int64_t count) const {
 
 bool OsFile::Sync() {
     return m_fd >= 0 && fsync(m_fd) == 0;
+}
+
+bool OsFile::Close() {
+    if (m_fd < 0) return false;
+    // The descriptor is gone whatever close answers, also on EINTR: it is never retried.
+    const bool closed = close(m_fd) == 0;
+    if (!closed) m_error = errno;
+    m_fd = -1;
+    return closed;
 }
 
 }  // namespace platform

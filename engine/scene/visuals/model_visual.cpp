@@ -44,7 +44,7 @@ bool cModelVisual::IsPlaying() const {
 
 bool cModelVisual::IsPlaying(const std::string& name) const {
     const cAnimator* animator = Animator();
-    return animator && animator->IsPlaying() && animator->GetCurrentName() == name;
+    return animator && animator->IsPlaying(name);
 }
 
 bool cModelVisual::IsCurrent(const std::string& name) const {

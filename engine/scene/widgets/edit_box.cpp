@@ -33,6 +33,7 @@ void cEditBox::Refresh() {
 
 void cEditBox::SetText(const WString& text) {
     m_text = text;
+    m_repeatKey = 0;
     widget_input::Raise(this, m_change);
     Refresh();
 }
@@ -53,29 +54,38 @@ bool cEditBox::ProcessInput() {
     if (!input) return false;
     const ButtonState& keys = input->GetState(cInputManager::kKeyboard);
     const ButtonState& combined = input->GetState(cInputManager::kCombined);
-    const bool backspaceHeld = keys.IsDown(kBackspace);
-    if (keys.WasPressed(kBackspace) || (backspaceHeld && m_repeatTimer < 0.0f)) {
-        Erase();
-        return false;
-    }
-    if (!backspaceHeld && keys.previous[kBackspace]) {
-        m_repeatTimer = 0.0f;
-        return false;
+    WString pressed;
+    input->GetPressedText(pressed);
+    std::erase_if(pressed, IsControl);
+    const bool erase = keys.WasPressed(kBackspace);
+    if (erase) Erase();
+    if (!pressed.empty()) Type(pressed);
+    if (erase || !pressed.empty()) {
+        m_repeatKey = input->GetNewestKey();
+        m_repeatTimer = kRepeatTime;
     }
     if (combined.WasPressed(cInputManager::kEnter)) {
         widget_input::Raise(this, m_enter);
         return false;
     }
-    if (combined.IsDown(cInputManager::kEnter)) return false;
-    WString typed;
-    input->GetTypedText(typed);
-    std::erase_if(typed, IsControl);
-    if (m_repeatTimer > 0.0f || backspaceHeld) {
-        if (typed.empty()) m_repeatTimer = 0.0f;
-        return false;
-    }
-    if (!typed.empty()) Type(typed);
+    if (!erase && pressed.empty() && !combined.IsDown(cInputManager::kEnter)) Repeat(*input);
     return false;
+}
+
+void cEditBox::Repeat(const cInputManager& input) {
+    if (m_repeatKey == 0 || m_repeatTimer > 0.0f) return;
+    if (input.GetNewestKey() != m_repeatKey) {
+        m_repeatKey = 0;
+        return;
+    }
+    if (m_repeatKey == kBackspace) {
+        Erase();
+    } else {
+        WString typed = input.GetKeyText(m_repeatKey);
+        std::erase_if(typed, IsControl);
+        if (!typed.empty()) Type(typed);
+    }
+    m_repeatTimer = kRepeatTime;
 }
 
 void cEditBox::Erase() {

@@ -1,7 +1,7 @@
-// A one-line text entry with a blinking cursor. Typed characters come from the input layer
-// (every key held yields its characters each frame), so a held key repeats every 0.25 s after
-// a first wait of 0.25 s; Backspace removes the last character the same way. Control
-// characters never enter the text. Events, with the edit box: "on_change" (typing, deleting,
+// A one-line text entry with a blinking cursor. Every key press types its characters once,
+// whatever other keys are held; the newest key pressed, while held, repeats every 0.25 s after
+// a first wait of 0.25 s; Backspace removes the last character the same way. Writing the text
+// ends a repeat. Control characters never enter the text. Events, with the edit box: "on_change" (typing, deleting,
 // or the "text" property written) and "on_enter" (Enter pressed). It never consumes input.
 #pragma once
 
@@ -37,12 +37,15 @@ private:
     void SetTextProperty(WString* text) { SetText(*text); }
     void Erase();
     void Type(const WString& typed);
+    void Repeat(const cInputManager& input);
 
     ResourceHandle<cSoundResource> m_sound;
     EventDelegate* m_enter;
     EventDelegate* m_change;
     float m_blinkTimer = 0.0f;
     float m_repeatTimer = 0.0f;
+    // The key whose press this box took last, which repeats while it stays the newest; 0: none.
+    int m_repeatKey = 0;
     int m_maxLength = 22;
     cTextVisual* m_visual;
     WString m_text;
