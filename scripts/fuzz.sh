@@ -52,15 +52,16 @@ done
 seeds="$build/seeds"
 rm -rf "$seeds"
 # seed TARGET FIND-ARGUMENTS...: copies the matching files below the sample data, the test
-# fixtures and fuzz/seeds/TARGET into the target's seed folder.
+# fixtures and fuzz/seeds/<TARGET without fuzz_> into the target's seed folder.
 seed() {
   local target=$1
   shift
   mkdir -p "$seeds/$target"
-  find "$data" "$root/tests" "$root/demo" -type f \( "$@" \) -size -1M \
+  find "$data" "$root/tests" "$root/demo" -type f \( "$@" \) -size -1024k \
     -exec cp -t "$seeds/$target" --backup=numbered {} + 2> /dev/null || true
-  if [[ -d "$root/fuzz/seeds/$target" ]]; then
-    cp -t "$seeds/$target" "$root/fuzz/seeds/$target"/*
+  local own="$root/fuzz/seeds/${target#fuzz_}"
+  if [[ -d "$own" ]]; then
+    cp -t "$seeds/$target" "$own"/*
   fi
 }
 seed fuzz_xml_document -name '*.xml' -o -name '*.resource'
@@ -70,8 +71,8 @@ seed fuzz_font_xml -name 'font*.resource'
 seed fuzz_text_xml -name 'strings*.xml' -o -path '*/localization/*.xml'
 seed fuzz_pack_index -path "$data/packs/*" ! -name '*.txt' ! -name '*.xml'
 seed fuzz_zlib_blob -path "$data/entries/method_*"
-seed fuzz_text_table -path "$data/entries/text/*"
-seed fuzz_compiled_scene -path "$data/entries/scene/*"
+seed fuzz_text_table -path "$data/entries/text_resource/*"
+seed fuzz_compiled_scene -path "$data/entries/scene_resource/*"
 seed fuzz_font -path "$data/entries/font/*"
 seed fuzz_motion_keys -name '*.motion'
 seed fuzz_model -name '*.model'
@@ -92,6 +93,9 @@ if ((${#targets[@]} == 0)); then
   done
 fi
 
+# Freed memory waits in AddressSanitizer's quarantine, which counts towards the memory limit;
+# a small one keeps the limit about what the readers hold.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16}
 findings="$build/findings"
 mkdir -p "$findings"
 failed=()

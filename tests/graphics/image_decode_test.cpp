@@ -2,6 +2,7 @@
 // must be refused without reading past their end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "graphics/image/image.h"
@@ -139,6 +140,34 @@ Bytes Cut(Bytes bytes, size_t keep) {
     return bytes;
 }
 
+// Found by fuzzing: 27 bytes of run-length TGA claiming 4112 x 4112 pixels made the decoder
+// allocate 64 MiB twice before reading a pixel.
+Bytes TgaClaimingMoreThanItsFile() {
+    return Bytes{0x00, 0x00, 0x03, 0x37, 0x00, 0x37, 0x37, 0x37, 0x37, 0x37, 0x37, 0x10, 0x10, 0x10,
+                 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x00, 0x37, 0x44, 0x54, 0x53, 0x20, 0x37};
+}
+
+// Found by fuzzing (a cursor's picture): a data chunk stating 1.3 GB made the decoder ask for
+// that much before it found the file's end.
+Bytes PngChunkLongerThanItsFile() {
+    Bytes b = image_fixtures::Png(image_fixtures::Solid(8, 8, ~0u));
+    const Bytes idat{'I', 'D', 'A', 'T'};
+    const auto type = std::search(b.begin(), b.end(), idat.begin(), idat.end());
+    const Bytes length{0x53, 0x20, 0x01, 0x02};
+    std::copy(length.begin(), length.end(), type - 4);
+    return b;
+}
+
+// Sizes the file cannot hold are refused from the header, before the decoder allocates.
+TEST(DecodeImage, RefusesSizesItsFileCannotHoldBeforeDecoding) {
+    Image image;
+    std::string error;
+    EXPECT_FALSE(DecodeImage(TgaClaimingMoreThanItsFile(), image, error));
+    EXPECT_EQ(error, "image size larger than its file can hold");
+    EXPECT_FALSE(DecodeImage(PngChunkLongerThanItsFile(), image, error));
+    EXPECT_EQ(error, "PNG chunk longer than its file");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, DecodeBad,
     testing::Values(
@@ -160,7 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
                     b[113] = 0x02;  // cube map flag
                     return b;
                 }},
-        BadCase{"dds_unknown_fourcc", [] { return Dds(0x31495441, Bytes(64, 0)); }}),
+        BadCase{"dds_unknown_fourcc", [] { return Dds(0x31495441, Bytes(64, 0)); }},
+        BadCase{"tga_claims_more_than_its_file", TgaClaimingMoreThanItsFile},
+        BadCase{"png_chunk_longer_than_its_file", PngChunkLongerThanItsFile}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 TEST(EncodeImage, LosslessTypesRoundTripThroughTheDecoder) {
