@@ -158,14 +158,26 @@ Bytes PngChunkLongerThanItsFile() {
     return b;
 }
 
-// Sizes the file cannot hold are refused from the header, before the decoder allocates.
-TEST(DecodeImage, RefusesSizesItsFileCannotHoldBeforeDecoding) {
+// Found by fuzzing: a Huffman table with more than 256 codes overran the decoder's tables.
+Bytes JpegHuffmanTableTooLong() {
+    Bytes b = EncodeImage(image_fixtures::Solid(8, 8, ~0u), ImageFileType::Jpg);
+    const Bytes dht{0xFF, 0xC4};
+    const auto segment = std::search(b.begin(), b.end(), dht.begin(), dht.end());
+    // Marker, length, class and id, then the 16 counts: 16 * 17 codes.
+    std::fill(segment + 5, segment + 21, uint8_t{17});
+    return b;
+}
+
+// Headers the decoder cannot hold are refused before it reads (and allocates) for them.
+TEST(DecodeImage, RefusesHeadersTheFileOrTheDecoderCannotHold) {
     Image image;
     std::string error;
     EXPECT_FALSE(DecodeImage(TgaClaimingMoreThanItsFile(), image, error));
     EXPECT_EQ(error, "image size larger than its file can hold");
     EXPECT_FALSE(DecodeImage(PngChunkLongerThanItsFile(), image, error));
     EXPECT_EQ(error, "PNG chunk longer than its file");
+    EXPECT_FALSE(DecodeImage(JpegHuffmanTableTooLong(), image, error));
+    EXPECT_EQ(error, "JPEG Huffman table with more codes than it can hold");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         BadCase{"dds_unknown_fourcc", [] { return Dds(0x31495441, Bytes(64, 0)); }},
         BadCase{"tga_claims_more_than_its_file", TgaClaimingMoreThanItsFile},
-        BadCase{"png_chunk_longer_than_its_file", PngChunkLongerThanItsFile}),
+        BadCase{"png_chunk_longer_than_its_file", PngChunkLongerThanItsFile},
+        BadCase{"jpeg_huffman_table_too_long", JpegHuffmanTableTooLong}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 TEST(EncodeImage, LosslessTypesRoundTripThroughTheDecoder) {

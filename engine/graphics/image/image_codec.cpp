@@ -58,6 +58,47 @@ bool PngChunksFit(std::span<const uint8_t> bytes) {
     return true;
 }
 
+// A JPEG Huffman table segment: tables of a class/id byte, 16 code counts and that many
+// symbols. stb_image writes one entry per code into a fixed table of 256 and does not check
+// that the counts stay within it.
+bool HuffmanTablesFit(const uint8_t* segment, size_t size) {
+    size_t offset = 0;
+    while (offset < size) {
+        if (size - offset < 17) return false;
+        size_t codes = 0;
+        for (size_t i = 1; i <= 16; ++i) codes += segment[offset + i];
+        if (codes > 256 || codes > size - offset - 17) return false;
+        offset += 17 + codes;
+    }
+    return true;
+}
+
+// Walks a JPEG's markers (skipping the entropy-coded data after each scan header) and checks
+// every Huffman table segment.
+bool JpegTablesFit(std::span<const uint8_t> bytes) {
+    if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xD8) return true;
+    size_t offset = 2;
+    while (offset + 1 < bytes.size()) {
+        if (bytes[offset] != 0xFF) {
+            ++offset;  // entropy-coded data
+            continue;
+        }
+        const uint8_t marker = bytes[offset + 1];
+        // Stuffed zeros, fill bytes and restart markers belong to the scan data.
+        if (marker == 0x00 || marker == 0xFF || (marker >= 0xD0 && marker <= 0xD7)) {
+            offset += marker == 0xFF ? 1 : 2;
+            continue;
+        }
+        if (marker == 0xD9) return true;
+        if (offset + 4 > bytes.size()) return true;
+        const size_t length = size_t{bytes[offset + 2]} << 8 | bytes[offset + 3];
+        if (length < 2 || length > bytes.size() - offset - 2) return true;  // stb refuses it
+        if (marker == 0xC4 && !HuffmanTablesFit(&bytes[offset + 4], length - 2)) return false;
+        offset += 2 + length;
+    }
+    return true;
+}
+
 bool DecodeWithStb(std::span<const uint8_t> bytes, Image& out, std::string& error) {
     if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
         error = "image too large";
@@ -73,6 +114,10 @@ bool DecodeWithStb(std::span<const uint8_t> bytes, Image& out, std::string& erro
     }
     if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) {
         error = "image size out of range";
+        return false;
+    }
+    if (!JpegTablesFit(bytes)) {
+        error = "JPEG Huffman table with more codes than it can hold";
         return false;
     }
     if (!PngChunksFit(bytes)) {
