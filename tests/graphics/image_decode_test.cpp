@@ -158,6 +158,25 @@ Bytes PngChunkLongerThanItsFile() {
     return b;
 }
 
+// Found by fuzzing (a cursor's picture): the header of a data chunk at the very end, stating
+// 654 MB, with none of its data behind it.
+Bytes PngChunkHeaderAtTheEnd() {
+    return Bytes{0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49,
+                 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x20, 0x00, 0x00, 0x00, 0x20, 0x08, 0x06,
+                 0x00, 0x00, 0x00, 0x73, 0x7a, 0x7a, 0xf4, 0x27, 0x00, 0x01, 0x02, 0x49, 0x44,
+                 0x41, 0x54, 0x78, 0x65, 0x82};
+}
+
+// Found by fuzzing (an alpha texture's colour part): an empty first data chunk.
+Bytes PngEmptyFirstDataChunk() {
+    Bytes b = image_fixtures::Png(image_fixtures::Solid(8, 8, ~0u));
+    const Bytes idat{'I', 'D', 'A', 'T'};
+    const auto type = std::search(b.begin(), b.end(), idat.begin(), idat.end());
+    const Bytes empty{0x00, 0x00, 0x00, 0x00, 'I', 'D', 'A', 'T', 0x00, 0x00, 0x00, 0x00};
+    b.insert(type - 4, empty.begin(), empty.end());
+    return b;
+}
+
 // Found by fuzzing: a Huffman table with more than 256 codes overran the decoder's tables.
 Bytes JpegHuffmanTableTooLong() {
     Bytes b = EncodeImage(image_fixtures::Solid(8, 8, ~0u), ImageFileType::Jpg);
@@ -175,7 +194,11 @@ TEST(DecodeImage, RefusesHeadersTheFileOrTheDecoderCannotHold) {
     EXPECT_FALSE(DecodeImage(TgaClaimingMoreThanItsFile(), image, error));
     EXPECT_EQ(error, "image size larger than its file can hold");
     EXPECT_FALSE(DecodeImage(PngChunkLongerThanItsFile(), image, error));
-    EXPECT_EQ(error, "PNG chunk longer than its file");
+    EXPECT_EQ(error, "PNG chunk longer than its file, or an empty first data chunk");
+    EXPECT_FALSE(DecodeImage(PngChunkHeaderAtTheEnd(), image, error));
+    EXPECT_EQ(error, "PNG chunk longer than its file, or an empty first data chunk");
+    EXPECT_FALSE(DecodeImage(PngEmptyFirstDataChunk(), image, error));
+    EXPECT_EQ(error, "PNG chunk longer than its file, or an empty first data chunk");
     EXPECT_FALSE(DecodeImage(JpegHuffmanTableTooLong(), image, error));
     EXPECT_EQ(error, "JPEG Huffman table with more codes than it can hold");
 }
@@ -204,6 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"dds_unknown_fourcc", [] { return Dds(0x31495441, Bytes(64, 0)); }},
         BadCase{"tga_claims_more_than_its_file", TgaClaimingMoreThanItsFile},
         BadCase{"png_chunk_longer_than_its_file", PngChunkLongerThanItsFile},
+        BadCase{"png_chunk_header_at_the_end", PngChunkHeaderAtTheEnd},
+        BadCase{"png_empty_first_data_chunk", PngEmptyFirstDataChunk},
         BadCase{"jpeg_huffman_table_too_long", JpegHuffmanTableTooLong}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 

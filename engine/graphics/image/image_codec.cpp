@@ -42,18 +42,25 @@ uint64_t MaxPixelsFor(std::span<const uint8_t> bytes) {
 }
 
 // stb_image grows its buffer to a PNG data chunk's stated length before reading the chunk, so
-// every chunk up to the end marker must lie inside the file.
+// every chunk up to the end marker must lie inside the file; and it copies an empty first data
+// chunk into a buffer it has not made yet, so that chunk is refused too.
 bool PngChunksFit(std::span<const uint8_t> bytes) {
-    constexpr size_t kSignature = 8, kChunkFrame = 12;  // length, type, CRC
+    constexpr size_t kSignature = 8, kChunkHeader = 8, kChunkCrc = 4;  // header: length, type
     if (bytes.size() < kSignature || std::memcmp(bytes.data(), "\x89PNG", 4) != 0) return true;
     size_t offset = kSignature;
-    while (bytes.size() - offset >= kChunkFrame) {
+    bool haveData = false;
+    while (bytes.size() - offset >= kChunkHeader) {
         const uint8_t* chunk = bytes.data() + offset;
         const uint64_t length = uint64_t{chunk[0]} << 24 | uint64_t{chunk[1]} << 16 |
                                 uint64_t{chunk[2]} << 8 | chunk[3];
-        if (length > bytes.size() - offset - kChunkFrame) return false;
-        if (std::memcmp(chunk + 4, "IEND", 4) == 0) return true;
-        offset += kChunkFrame + size_t(length);
+        const size_t left = bytes.size() - offset - kChunkHeader;
+        if (length > left) return false;
+        if (std::memcmp(chunk + 4, "IDAT", 4) == 0) {
+            if (length == 0 && !haveData) return false;
+            haveData = true;
+        }
+        if (std::memcmp(chunk + 4, "IEND", 4) == 0 || left - length < kChunkCrc) return true;
+        offset += kChunkHeader + size_t(length) + kChunkCrc;
     }
     return true;
 }
@@ -121,7 +128,7 @@ bool DecodeWithStb(std::span<const uint8_t> bytes, Image& out, std::string& erro
         return false;
     }
     if (!PngChunksFit(bytes)) {
-        error = "PNG chunk longer than its file";
+        error = "PNG chunk longer than its file, or an empty first data chunk";
         return false;
     }
     if (uint64_t(width) * uint64_t(height) > MaxPixelsFor(bytes)) {
