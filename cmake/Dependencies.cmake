@@ -23,14 +23,23 @@ add_library(deps_stb INTERFACE)
 target_include_directories(deps_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
 add_library(deps::stb ALIAS deps_stb)
 
-# GCC's own libbacktrace walks the stack in crash reports.
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libbacktrace.a
+# GCC's own libbacktrace walks the stack in crash reports. It lives in GCC's folder with its
+# header, so a clang build asks gcc for it (and searches that folder last, after its own).
+set(backtrace_compiler ${CMAKE_CXX_COMPILER})
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  find_program(backtrace_compiler NAMES gcc REQUIRED)
+endif()
+execute_process(COMMAND ${backtrace_compiler} -print-file-name=libbacktrace.a
                 OUTPUT_VARIABLE BACKTRACE_LIBRARY OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT EXISTS "${BACKTRACE_LIBRARY}")
-  message(FATAL_ERROR "libbacktrace.a not found next to ${CMAKE_CXX_COMPILER}")
+  message(FATAL_ERROR "libbacktrace.a not found next to ${backtrace_compiler}")
 endif()
 add_library(deps_backtrace INTERFACE)
 target_link_libraries(deps_backtrace INTERFACE ${BACKTRACE_LIBRARY})
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  get_filename_component(backtrace_dir ${BACKTRACE_LIBRARY} DIRECTORY)
+  target_compile_options(deps_backtrace INTERFACE -idirafter ${backtrace_dir}/include)
+endif()
 add_library(deps::backtrace ALIAS deps_backtrace)
 
 if(GAME_BUILD_TESTS)

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Installs the packages of scripts/packages.txt that are missing (Debian 12). Root, or sudo, is
-# needed only when something is missing; with everything installed this is one quick query.
+# Installs the packages of scripts/packages.txt (or of the list file given as the argument) that
+# are missing (Debian 12). Root, or sudo, is needed only when something is missing; with
+# everything installed this is one quick query.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+list=${1:-$here/packages.txt}
 wanted=()
 while read -r pkg; do
   [[ -z "$pkg" || "$pkg" == \#* ]] && continue
   wanted+=("$pkg")
-done < "$here/packages.txt"
+done < "$list"
 if ! command -v dpkg-query > /dev/null; then
   echo "install-deps.sh: this is not a Debian system; install the equivalents of" \
-       "scripts/packages.txt with its own package manager" >&2
+       "$list with its own package manager" >&2
   exit 1
 fi
 # One query for the whole list; a package dpkg has never heard of is simply not listed.

@@ -176,6 +176,57 @@ TEST(DecodeImage, APngWithAnEmptyDataChunkDecodesWhole) {
     EXPECT_EQ(image.bgra, quad.bgra);
 }
 
+// Found by fuzzing: 27 bytes of run-length TGA claiming 4112 x 4112 pixels made the decoder
+// allocate 64 MiB twice before reading a pixel.
+Bytes TgaClaimingMoreThanItsFile() {
+    return Bytes{0x00, 0x00, 0x03, 0x37, 0x00, 0x37, 0x37, 0x37, 0x37, 0x37, 0x37, 0x10, 0x10, 0x10,
+                 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x00, 0x37, 0x44, 0x54, 0x53, 0x20, 0x37};
+}
+
+// Found by fuzzing (a cursor's picture): a data chunk stating 1.3 GB made the decoder ask for
+// that much before it found the file's end.
+Bytes PngChunkLongerThanItsFile() {
+    Bytes b = image_fixtures::Png(image_fixtures::Solid(8, 8, ~0u));
+    const Bytes idat{'I', 'D', 'A', 'T'};
+    const auto type = std::search(b.begin(), b.end(), idat.begin(), idat.end());
+    const Bytes length{0x53, 0x20, 0x01, 0x02};
+    std::copy(length.begin(), length.end(), type - 4);
+    return b;
+}
+
+// Found by fuzzing (a cursor's picture): the header of a data chunk at the very end, stating
+// 654 MB, with none of its data behind it.
+Bytes PngChunkHeaderAtTheEnd() {
+    return Bytes{0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49,
+                 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x20, 0x00, 0x00, 0x00, 0x20, 0x08, 0x06,
+                 0x00, 0x00, 0x00, 0x73, 0x7a, 0x7a, 0xf4, 0x27, 0x00, 0x01, 0x02, 0x49, 0x44,
+                 0x41, 0x54, 0x78, 0x65, 0x82};
+}
+
+// Found by fuzzing: Huffman tables counting more codes than their segment holds.
+Bytes JpegHuffmanTableTooLong() {
+    Bytes b = EncodeImage(image_fixtures::Solid(8, 8, ~0u), ImageFileType::Jpg);
+    const Bytes dht{0xFF, 0xC4};
+    const auto segment = std::search(b.begin(), b.end(), dht.begin(), dht.end());
+    // Marker, length, class and id, then the 16 counts: 16 * 17 codes.
+    std::fill(segment + 5, segment + 21, uint8_t{17});
+    return b;
+}
+
+// Headers the decoder cannot hold are refused before it reads (and allocates) for them.
+TEST(DecodeImage, RefusesHeadersTheFileOrTheDecoderCannotHold) {
+    Image image;
+    std::string error;
+    EXPECT_FALSE(DecodeImage(TgaClaimingMoreThanItsFile(), image, error));
+    EXPECT_EQ(error, "image size larger than its file can hold");
+    EXPECT_FALSE(DecodeImage(PngChunkLongerThanItsFile(), image, error));
+    EXPECT_EQ(error, "PNG chunk longer than its file");
+    EXPECT_FALSE(DecodeImage(PngChunkHeaderAtTheEnd(), image, error));
+    EXPECT_EQ(error, "PNG chunk longer than its file");
+    EXPECT_FALSE(DecodeImage(JpgWithOversizedTable(), image, error));
+    EXPECT_EQ(error, "damaged JPEG Huffman table");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, DecodeBad,
     testing::Values(
@@ -199,7 +250,11 @@ INSTANTIATE_TEST_SUITE_P(
                     b[113] = 0x02;  // cube map flag
                     return b;
                 }},
-        BadCase{"dds_unknown_fourcc", [] { return Dds(0x31495441, Bytes(64, 0)); }}),
+        BadCase{"dds_unknown_fourcc", [] { return Dds(0x31495441, Bytes(64, 0)); }},
+        BadCase{"tga_claims_more_than_its_file", TgaClaimingMoreThanItsFile},
+        BadCase{"png_chunk_longer_than_its_file", PngChunkLongerThanItsFile},
+        BadCase{"png_chunk_header_at_the_end", PngChunkHeaderAtTheEnd},
+        BadCase{"jpeg_huffman_table_too_long", JpegHuffmanTableTooLong}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 TEST(EncodeImage, LosslessTypesRoundTripThroughTheDecoder) {

@@ -1,6 +1,7 @@
 #include "core/profiles/profile_file.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "core/files/file_system.h"
 #include "core/files/memory_stream.h"
@@ -10,7 +11,7 @@ namespace {
 
 // The longest file name the system takes.
 constexpr size_t kMaxFileName = 255;
-const char kProfileExtension[] = ".profile";
+constexpr std::string_view kProfileExtension = ".profile";
 
 ProfileSaveHook g_saveHook = nullptr;
 
@@ -46,7 +47,7 @@ bool IsUsableProfileName(const WString& name) {
             return false;
         }
     }
-    return ProfileDigits(name).size() + sizeof(kProfileExtension) - 1 <= kMaxFileName;
+    return ProfileDigits(name).size() + kProfileExtension.size() <= kMaxFileName;
 }
 
 std::string ProfileFolderOf(const std::string& path) {

@@ -29,6 +29,37 @@ void SwapRedBlue(std::vector<uint8_t>& pixels) {
     for (size_t i = 0; i + 3 < pixels.size(); i += 4) std::swap(pixels[i], pixels[i + 2]);
 }
 
+// The most pixels a file of this many bytes can really hold. The decoders allocate for the
+// header's size before they read the data, so a short file must not claim a large picture.
+// PNG's deflate expands at most about 1032:1 and a JPEG needs a few bits per 8x8 block; a TGA
+// run packet gives at most 128 pixels for its two bytes; a BMP (uncompressed only) gives eight
+// pixels per byte at most.
+uint64_t MaxPixelsFor(std::span<const uint8_t> bytes) {
+    const bool png = bytes.size() >= 4 && std::memcmp(bytes.data(), "\x89PNG", 4) == 0;
+    const bool jpeg = bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8;
+    const bool bmp = bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
+    const uint64_t perByte = png || jpeg ? 1032 : bmp ? 8 : 64;
+    return uint64_t(bytes.size()) * perByte;
+}
+
+// stb_image grows its buffer to a PNG data chunk's stated length before reading the chunk, so
+// every chunk up to the end marker must lie inside the file.
+bool PngChunksFit(std::span<const uint8_t> bytes) {
+    constexpr size_t kSignature = 8, kChunkHeader = 8, kChunkCrc = 4;  // header: length, type
+    if (bytes.size() < kSignature || std::memcmp(bytes.data(), "\x89PNG", 4) != 0) return true;
+    size_t offset = kSignature;
+    while (bytes.size() - offset >= kChunkHeader) {
+        const uint8_t* chunk = bytes.data() + offset;
+        const uint64_t length = uint64_t{chunk[0]} << 24 | uint64_t{chunk[1]} << 16 |
+                                uint64_t{chunk[2]} << 8 | chunk[3];
+        const size_t left = bytes.size() - offset - kChunkHeader;
+        if (length > left) return false;
+        if (std::memcmp(chunk + 4, "IEND", 4) == 0 || left - length < kChunkCrc) return true;
+        offset += kChunkHeader + size_t(length) + kChunkCrc;
+    }
+    return true;
+}
+
 bool DecodeWithStb(std::span<const uint8_t> bytes, Image& out, std::string& error) {
     if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
         error = "image too large";
@@ -44,6 +75,14 @@ bool DecodeWithStb(std::span<const uint8_t> bytes, Image& out, std::string& erro
     }
     if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) {
         error = "image size out of range";
+        return false;
+    }
+    if (!PngChunksFit(bytes)) {
+        error = "PNG chunk longer than its file";
+        return false;
+    }
+    if (uint64_t(width) * uint64_t(height) > MaxPixelsFor(bytes)) {
+        error = "image size larger than its file can hold";
         return false;
     }
     stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (fuzz/, clang with libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer) into build/fuzz, makes their seed corpora from the sample game's
+# data and the tests' fixtures, and runs every target for FUZZ_SECONDS from its corpus. Any
+# crash, sanitizer report, hang (an input taking over FUZZ_TIMEOUT seconds) or allocation over
+# FUZZ_RSS_MB fails the run; the inputs that did it are kept in build/fuzz/findings.
+#
+#   scripts/fuzz.sh                  every target, 20 s each
+#   FUZZ_SECONDS=3600 scripts/fuzz.sh fuzz_model fuzz_ogg
+#                                    the named targets only, an hour each
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${FUZZ_SECONDS:-20}
+timeout=${FUZZ_TIMEOUT:-10}
+rss_mb=${FUZZ_RSS_MB:-256}
+jobs=${FUZZ_BUILD_JOBS:-$(nproc)}
+build="$root/build/fuzz"
+test_build="$root/build/test"
+
+"$root/scripts/install-deps.sh"
+# The fuzz build's own compilers: Debian's clang with its sanitizer and libFuzzer runtimes.
+"$root/scripts/install-deps.sh" "$root/scripts/fuzz-packages.txt"
+
+launcher=()
+if command -v ccache > /dev/null; then
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+# -O1 with line tables: fast enough to fuzz, quick to build, and every report names its line.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
+  -DGAME_FUZZ=ON -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF "${launcher[@]}" > /dev/null
+nice -n 10 cmake --build "$build" --target fuzz_all -j "$jobs"
+
+# The sample game's data, as folders and as packs, from the data builder of the test build
+# (scripts/test.sh has built it already in CI).
+if [[ ! -f "$test_build/CMakeCache.txt" ]]; then
+  cmake -S "$root" -B "$test_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON \
+    "${launcher[@]}" > /dev/null
+fi
+nice -n 10 cmake --build "$test_build" --target data_builder -j "$jobs"
+data="$build/sample_data"
+rm -rf "$data"
+"$test_build/tools/data_builder" "$root/demo" "$data/game" --pack "$data/packs" > /dev/null
+for pack in "$data"/packs/*; do
+  [[ -f "$pack" ]] || continue
+  case "$pack" in *.txt | *.xml) continue ;; esac
+  "$build/fuzz/fuzz_pack_seeds" "$pack" "$data/entries"
+done
+
+seeds="$build/seeds"
+rm -rf "$seeds"
+# seed TARGET FIND-ARGUMENTS...: copies the matching files below the sample data, the test
+# fixtures and fuzz/seeds/<TARGET without fuzz_> into the target's seed folder.
+seed() {
+  local target=$1
+  shift
+  mkdir -p "$seeds/$target"
+  find "$data" "$root/tests" "$root/demo" -type f \( "$@" \) -size -1024k \
+    -exec cp -t "$seeds/$target" --backup=numbered {} + 2> /dev/null || true
+  local own="$root/fuzz/seeds/${target#fuzz_}"
+  if [[ -d "$own" ]]; then
+    cp -t "$seeds/$target" "$own"/*
+  fi
+}
+seed fuzz_xml_document -name '*.xml' -o -name '*.resource'
+seed fuzz_resource_list -name '*.resource'
+seed fuzz_scene_xml -name '*.resource'
+seed fuzz_font_xml -name 'font*.resource'
+seed fuzz_text_xml -name 'strings*.xml' -o -path '*/localization/*.xml'
+seed fuzz_pack_index -path "$data/packs/*" ! -name '*.txt' ! -name '*.xml'
+seed fuzz_zlib_blob -path "$data/entries/method_*"
+seed fuzz_text_table -path "$data/entries/text_resource/*"
+seed fuzz_compiled_scene -path "$data/entries/scene_resource/*"
+seed fuzz_font -path "$data/entries/font/*"
+seed fuzz_motion_keys -name '*.motion'
+seed fuzz_model -name '*.model'
+seed fuzz_particle -name '*.psys'
+seed fuzz_wav -name '*.wav'
+seed fuzz_ogg -name '*.ogg'
+seed fuzz_image -name '*.png' -o -name '*.jpg' -o -name '*.tga' -o -name '*.bmp' -o -name '*.dds'
+seed fuzz_dds -name '*.dds'
+seed fuzz_alpha_image -name '*.aimg'
+seed fuzz_cursor -name '*.cur'
+seed fuzz_profile_list -false
+
+targets=("$@")
+if ((${#targets[@]} == 0)); then
+  for program in "$build"/fuzz/fuzz_*; do
+    name=$(basename "$program")
+    [[ -x "$program" && "$name" != fuzz_pack_seeds ]] && targets+=("$name")
+  done
+fi
+
+# Freed memory waits in AddressSanitizer's quarantine, which counts towards the memory limit;
+# a small one keeps the limit about what the readers hold.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16}
+findings="$build/findings"
+mkdir -p "$findings"
+failed=()
+for target in "${targets[@]}"; do
+  corpus="$build/corpus/$target"
+  mkdir -p "$corpus" "$seeds/$target"
+  log="$build/logs/$target.log"
+  mkdir -p "$(dirname "$log")"
+  # The first folder takes the new inputs the run finds; the seeds are read only.
+  if "$build/fuzz/$target" -max_total_time="$seconds" -timeout="$timeout" \
+       -rss_limit_mb="$rss_mb" -malloc_limit_mb="$rss_mb" -print_final_stats=1 \
+       -artifact_prefix="$findings/$target-" "$corpus" "$seeds/$target" > "$log" 2>&1; then
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    echo "fuzz: $target: ${runs:-?} runs, no finding"
+  else
+    echo "fuzz: $target FAILED (log: $log, inputs: $findings/$target-*)" >&2
+    grep -m 5 -E 'ERROR|runtime error|SUMMARY|timeout|out-of-memory' "$log" >&2 || tail -20 "$log" >&2
+    failed+=("$target")
+  fi
+done
+if ((${#failed[@]})); then
+  echo "fuzz: findings in ${failed[*]}" >&2
+  exit 1
+fi
