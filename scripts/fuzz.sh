@@ -97,17 +97,29 @@ fi
 # a small one keeps the limit about what the readers hold.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16}
 findings="$build/findings"
-mkdir -p "$findings"
+mkdir -p "$findings" "$build/logs"
+# fuzz_one TARGET: one target's timed run from its corpus; its log tells how it ended.
+fuzz_one() {
+  local target=$1 corpus="$build/corpus/$1" log="$build/logs/$1.log"
+  mkdir -p "$corpus" "$seeds/$target"
+  # The first folder takes the new inputs the run finds; the seeds are read only.
+  "$build/fuzz/$target" -max_total_time="$seconds" -timeout="$timeout" \
+    -rss_limit_mb="$rss_mb" -malloc_limit_mb="$rss_mb" -print_final_stats=1 \
+    -artifact_prefix="$findings/$target-" "$corpus" "$seeds/$target" > "$log" 2>&1
+  echo $? > "$build/logs/$target.status"
+}
+# The targets run side by side, one per processor, so the step takes the time of a few.
+slots=${FUZZ_JOBS:-$(nproc)}
+for target in "${targets[@]}"; do
+  while (($(jobs -rp | wc -l) >= slots)); do wait -n || true; done
+  rm -f "$build/logs/$target.status"
+  fuzz_one "$target" &
+done
+wait
 failed=()
 for target in "${targets[@]}"; do
-  corpus="$build/corpus/$target"
-  mkdir -p "$corpus" "$seeds/$target"
   log="$build/logs/$target.log"
-  mkdir -p "$(dirname "$log")"
-  # The first folder takes the new inputs the run finds; the seeds are read only.
-  if "$build/fuzz/$target" -max_total_time="$seconds" -timeout="$timeout" \
-       -rss_limit_mb="$rss_mb" -malloc_limit_mb="$rss_mb" -print_final_stats=1 \
-       -artifact_prefix="$findings/$target-" "$corpus" "$seeds/$target" > "$log" 2>&1; then
+  if [[ "$(cat "$build/logs/$target.status" 2> /dev/null)" == 0 ]]; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     echo "fuzz: $target: ${runs:-?} runs, no finding"
   else
