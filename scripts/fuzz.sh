@@ -103,10 +103,11 @@ fuzz_one() {
   local target=$1 corpus="$build/corpus/$1" log="$build/logs/$1.log"
   mkdir -p "$corpus" "$seeds/$target"
   # The first folder takes the new inputs the run finds; the seeds are read only.
+  local status=0
   "$build/fuzz/$target" -max_total_time="$seconds" -timeout="$timeout" \
     -rss_limit_mb="$rss_mb" -malloc_limit_mb="$rss_mb" -print_final_stats=1 \
-    -artifact_prefix="$findings/$target-" "$corpus" "$seeds/$target" > "$log" 2>&1
-  echo $? > "$build/logs/$target.status"
+    -artifact_prefix="$findings/$target-" "$corpus" "$seeds/$target" > "$log" 2>&1 || status=$?
+  echo "$status" > "$build/logs/$target.status"
 }
 # The targets run side by side, one per processor, so the step takes the time of a few.
 slots=${FUZZ_JOBS:-$(nproc)}
