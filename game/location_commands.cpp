@@ -67,7 +67,8 @@ void cLocationForm::SolveAim(const std::string& name) {
 }
 
 void cLocationForm::TakeItems(const std::string& name, int count) {
-    if (cGameProgress* progress = cGameProgress::GetCurrent()) progress->ChangeInventory(name, count);
+    if (cGameProgress* progress = cGameProgress::GetCurrent())
+        progress->ChangeInventory(name, count);
     // The picked object counts down in the hidden-object list like a found one.
     if (FindChild(m_flyStart) && Panel()) Panel()->FlyToList(m_clicked, kIdentityMatrix, nullptr);
 }

@@ -6,7 +6,8 @@
 #include "game/scenario/scenario_host.h"
 
 void cAddAim::ParseItem(const cXmlNode& item) {
-    m_aims.push_back({GetAttribute(item, "name", ""), std::atoi(GetAttribute(item, "arg", "0").c_str())});
+    m_aims.push_back(
+        {GetAttribute(item, "name", ""), std::atoi(GetAttribute(item, "arg", "0").c_str())});
 }
 
 void cAddAim::Start() {

@@ -1,4 +1,5 @@
-// Plays the music and makes it the progress's current one; without a sound the music fades out. The music stays loaded for the rest of the run.
+// Plays the music and makes it the progress's current one; without a sound the music fades out. The
+// music stays loaded for the rest of the run.
 #pragma once
 
 #include "game/scenario/commands/sound_command.h"

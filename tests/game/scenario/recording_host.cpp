@@ -124,7 +124,8 @@ void RecordingHost::AddAim(const std::string& name, int arg) {
 }
 
 void RecordingHost::TakeItems(const std::string& name, int count) {
-    Record("take " + name + " " + std::to_string(count) + (flyStart.empty() ? "" : " from " + flyStart));
+    Record("take " + name + " " + std::to_string(count) +
+           (flyStart.empty() ? "" : " from " + flyStart));
     inventory[name] += count;
 }
 
