@@ -162,6 +162,7 @@ public:
     void SolveAim(const std::string& name) override;
     void TakeItems(const std::string& name, int count) override;
     void RemoveItems(const std::string& name, int count) override;
+    void CombineItems(const std::vector<std::pair<std::string, std::string>>& parts) override;
     void RedirectDialog(const std::string& from, const std::string& to) override;
     void StartDialog(const std::string& dialog) override;
     bool IsDialogBusy() override;

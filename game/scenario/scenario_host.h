@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class cSceneObject;
@@ -98,6 +99,9 @@ public:
     // Gives the player count of the item, flying from the fly-start object.
     virtual void TakeItems(const std::string& name, int count) = 0;
     virtual void RemoveItems(const std::string& name, int count) = 0;
+    // Merges the held items named by the values into the item the first value names ("rope"
+    // or "rope#2" for two); nothing when the player holds none of them.
+    virtual void CombineItems(const std::vector<std::pair<std::string, std::string>>& parts) = 0;
     // The object the next given items fly from; empty: the default place.
     virtual void SetFlyStartName(const std::string& name) = 0;
 

@@ -63,6 +63,8 @@ void cCommand::Start() {
         owner.SetAmbientOn(false);
         m_window = owner.ShowMovie(Arg(1));
         if (m_window) m_window->SetProperty("notclicked", Arg(2) == "notclick" ? "true" : "false");
+    } else if (name == "combine") {
+        owner.CombineItems(m_arguments);
     } else if (name == "help") {
         owner.ShowHelp(Arg(1), Arg(2), ResolveTarget(Arg(3)),
                        m_arguments.size() >= 4 ? ResolveTarget(Arg(4)) : nullptr);

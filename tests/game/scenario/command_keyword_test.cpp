@@ -36,6 +36,7 @@ TEST_F(CommandKeyword, SubCommandsAskTheLocationForTheirAction) {
          "help lt first box button"},
         {"<item name='help' a='rt' b='' c='box'/>", "help rt  box -"},
         {"<item name='help' a='rt' b='' c='sky:box'/>", "help rt  - -"},
+        {"<item name='combine' a='grapple' b='hook' c='rope'/>", "combine grapple hook rope"},
         {"<item name='hint'/>", ""},
         {"<item name='sparkle'/>", ""},
         {"<item/>", ""},

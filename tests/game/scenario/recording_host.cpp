@@ -205,3 +205,9 @@ std::string RecordingHost::Calls(const char* separator) const {
     for (const std::string& call : calls) text += (text.empty() ? "" : separator) + call;
     return text;
 }
+
+void RecordingHost::CombineItems(const std::vector<std::pair<std::string, std::string>>& parts) {
+    std::string call = "combine";
+    for (const auto& part : parts) call += " " + part.second;
+    Record(call);
+}

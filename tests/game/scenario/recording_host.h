@@ -63,6 +63,7 @@ public:
     void SolveAim(const std::string& name) override { Record("solveaim " + name); }
     void TakeItems(const std::string& name, int count) override;
     void RemoveItems(const std::string& name, int count) override;
+    void CombineItems(const std::vector<std::pair<std::string, std::string>>& parts) override;
     void SetFlyStartName(const std::string& name) override { flyStart = name; }
     void RedirectDialog(const std::string& from, const std::string& to) override;
     void StartDialog(const std::string& dialog) override { Record("dialog " + dialog); }
