@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -77,8 +78,8 @@ public:
     cWaitSet& GetWaitSet() { return m_waitSet; }
 
     // Ambient sounds: the mean pause between two and the sounds with their weights.
-    void SetAmbientInterval(float seconds) { m_ambientInterval = seconds; }
-    void AddAmbientSound(const std::string& name, float weight);
+    void SetAmbientInterval(float seconds) override { m_ambientInterval = seconds; }
+    void AddAmbientSound(const std::string& name, float weight) override;
 
     // Saving: into the current progress, then the profile file is written.
     void Reset();
@@ -90,12 +91,12 @@ public:
     // motion.
     static void SetIspyMode(const std::string& listName, bool on, bool instant);
     // Adds the group of the visible direct child of that name to the search list.
-    void AddIspyGroup(const std::string& name);
+    void AddIspyGroup(const std::string& name) override;
     // Adds count random groups of the catalogue to the search list (current location).
-    void PickIspyGroups(int count);
+    void PickIspyGroups(int count) override;
     void SetIspyNeeded(int count) { m_neededCount = count; }
     static void StartIspySearch();
-    void EnableIspyHelp() { m_ispyHelpEnabled = true; }
+    void EnableIspyHelp() override { m_ispyHelpEnabled = true; }
     const std::vector<IspyGroup>& GetIspyCatalogue() const { return m_catalogue; }
     const std::vector<IspyGroup>& GetSearchList() const { return m_searchList; }
     int GetNeededCount() const { return m_neededCount; }
@@ -125,7 +126,7 @@ public:
     // What the frame recorded for the script.
     const std::string& GetHoveredName() const { return m_hovered; }
     const std::string& GetFlyStartName() const { return m_flyStart; }
-    void SetFlyStartName(const std::string& name) { m_flyStart = name; }
+    void SetFlyStartName(const std::string& name) override { m_flyStart = name; }
     bool IsClosed() const { return m_closed; }
 
     // cScenarioHost.
@@ -152,6 +153,55 @@ public:
     void OpenMinigame(cSceneObject* game, const std::string& arg) override;
     bool IsMinigameOpen(cSceneObject* game) override;
     std::string TakeMinigameResult(cSceneObject* game) override;
+
+    // cScenarioHost, for the item, dialogue, sound and game-flow commands
+    // (location_commands.cpp).
+    cSceneObject& GetLocationObject() override { return *this; }
+    void AddWaitClip(const std::string& name) override { m_waitSet.AddName(name); }
+    void AddAim(const std::string& name, int arg) override;
+    void SolveAim(const std::string& name) override;
+    void TakeItems(const std::string& name, int count) override;
+    void RemoveItems(const std::string& name, int count) override;
+    void CombineItems(const std::vector<std::pair<std::string, std::string>>& parts) override;
+    void RedirectDialog(const std::string& from, const std::string& to) override;
+    void StartDialog(const std::string& dialog) override;
+    bool IsDialogBusy() override;
+    void PlayMusic(const std::string& name) override;
+    void PreloadMusic(const std::string& name) override;
+    void PlaySound(const std::string& name) override;
+    void PlaySoundLoop(const std::string& name) override;
+    void StopSound(const std::string& name) override;
+    void SetAmbientOn(bool on) override { m_ambientOn = on; }
+    void ShowGamePanel() override;
+    void HideGamePanel() override;
+    void ReturnToMainMenu() override { ReturnToMainMenu(false); }
+    void FillHint() override;
+    void RequestRestart() override;
+    cSceneObject* FindPanelObject(const std::string& path) override;
+    void CreateListPage(const std::string& name) override;
+    void RemoveListPage(const std::string& name) override;
+    cSceneObject* GetComics(const std::string& name) override;
+    cSceneObject* GetMovie(const std::string& name) override;
+    cSceneObject* ShowComics(const std::string& name) override;
+    cSceneObject* ShowMovie(const std::string& name) override;
+    cSceneObject* OpenDiaryMap(const std::string& complete) override;
+    bool IsWindowOpened(cSceneObject* window) override;
+    void ShowHelp(const std::string& arrowKey, const std::string& helpId, cSceneObject* target,
+                  cSceneObject* secondTarget) override;
+    bool IsHelpShown() override;
+    void SetSearchNeeded(int count) override;
+    void SwitchIspyMode(const std::string& listName, bool on) override;
+    void BeginIspySearch() override { StartIspySearch(); }
+    bool IsIspySearchBusy() override;
+    bool IsIspyListClosing() override;
+    bool TakeOnshowPending() override;
+
+    // Leaves the game for the main menu: every sound stops, the current location hides
+    // (at once unless `turnPage`) and the main menu comes up through the shower set here.
+    static void ReturnToMainMenu(bool turnPage);
+    static void SetMainMenuShower(std::function<void()> shower);
+    // Stops every sound and hides the current location.
+    static void StopSoundsAndHide();
 
 private:
     struct AmbientSound {
@@ -207,6 +257,10 @@ private:
     cWaitSet m_waitSet;
     ResourceHandle<cSoundResource> m_music;
     ResourceHandle<cSoundResource> m_foundSound;
+    // Music the script named, loaded once while the location lives.
+    std::vector<ResourceHandle<cSoundResource>> m_preloadedMusic;
+    std::vector<cSceneObject*> m_comics;
+    std::vector<cSceneObject*> m_movies;
     bool m_ambientOn = false;
     bool m_justClose = false;
     bool m_ispyHelpEnabled = false;

@@ -36,14 +36,6 @@ float Random01() {
     return float(Rand()) / float(kRandMax);
 }
 
-bool IsDialogBusy() {
-    return g_dialogManager && g_dialogManager->IsBusy();
-}
-
-bool IsHelpShown() {
-    return g_helpManager && g_helpManager->IsActive();
-}
-
 bool IsMapWorking() {
     return g_diaryMap && g_diaryMap->GetState() == cWindow::kWorking;
 }

@@ -2,11 +2,20 @@
 
 #include <string>
 
+#include "game/scenario/commands/add_aim.h"
+#include "game/scenario/commands/add_inventory.h"
+#include "game/scenario/commands/add_item.h"
+#include "game/scenario/commands/animation.h"
+#include "game/scenario/commands/animation_loop.h"
+#include "game/scenario/commands/animation_stop.h"
+#include "game/scenario/commands/change_dialog.h"
 #include "game/scenario/commands/click.h"
 #include "game/scenario/commands/click_but.h"
+#include "game/scenario/commands/command.h"
 #include "game/scenario/commands/delay.h"
 #include "game/scenario/commands/disable.h"
 #include "game/scenario/commands/disable_but.h"
+#include "game/scenario/commands/drop_inventory.h"
 #include "game/scenario/commands/enable.h"
 #include "game/scenario/commands/enable_but.h"
 #include "game/scenario/commands/game.h"
@@ -14,14 +23,21 @@
 #include "game/scenario/commands/hide_but.h"
 #include "game/scenario/commands/hide_fade.h"
 #include "game/scenario/commands/hide_fade_but.h"
+#include "game/scenario/commands/hint.h"
 #include "game/scenario/commands/is_enabled.h"
 #include "game/scenario/commands/is_in_inventory.h"
 #include "game/scenario/commands/is_visible.h"
 #include "game/scenario/commands/location.h"
+#include "game/scenario/commands/music.h"
+#include "game/scenario/commands/remove_aim.h"
 #include "game/scenario/commands/show.h"
 #include "game/scenario/commands/show_but.h"
 #include "game/scenario/commands/show_fade.h"
 #include "game/scenario/commands/show_fade_but.h"
+#include "game/scenario/commands/sound.h"
+#include "game/scenario/commands/sound_effects.h"
+#include "game/scenario/commands/sound_loop.h"
+#include "game/scenario/commands/sound_stop.h"
 #include "game/scenario/commands/state.h"
 #include "game/scenario/commands/sub_location.h"
 
@@ -29,63 +45,56 @@ namespace {
 
 struct KeywordEntry {
     const char* keyword;
-    // Null while the keyword's class is not part of the program.
     cCommandFactory::Creator creator;
 };
 
 // The keywords in their fixed order.
 constexpr KeywordEntry kKeywords[] = {
-    {"addaim", nullptr},
-    {"addinventory", nullptr},
-    {"additem", nullptr},
-    {"animation", nullptr},
-    {"animation_loop", nullptr},
-    {"animation_stop", nullptr},
-    {"changedialog", nullptr},
+    {"addaim", &CreateCommand<cAddAim>},
+    {"addinventory", &CreateCommand<cAddInventory>},
+    {"additem", &CreateCommand<cAddItem>},
+    {"animation", &CreateCommand<cAnimation>},
+    {"animation_loop", &CreateCommand<cAnimationLoop>},
+    {"animation_stop", &CreateCommand<cAnimationStop>},
+    {"changedialog", &CreateCommand<cChangeDialog>},
     {"click", &CreateCommand<cClick>},
     {"click_but", &CreateCommand<cClickBut>},
     {"delay", &CreateCommand<cDelay>},
     {"disable", &CreateCommand<cDisable>},
     {"disable_but", &CreateCommand<cDisableBut>},
-    {"dropinventory", nullptr},
+    {"dropinventory", &CreateCommand<cDropInventory>},
     {"enable", &CreateCommand<cEnable>},
     {"enable_but", &CreateCommand<cEnableBut>},
     {"hide", &CreateCommand<cHide>},
     {"hide_but", &CreateCommand<cHideBut>},
     {"hidefade", &CreateCommand<cHideFade>},
     {"hidefade_but", &CreateCommand<cHideFadeBut>},
-    {"hint", nullptr},
+    {"hint", &CreateCommand<cHint>},
     {"isenabled", &CreateCommand<cIsEnabled>},
     {"isininventory", &CreateCommand<cIsInInventory>},
     {"isvisible", &CreateCommand<cIsVisible>},
     {"location", &CreateCommand<cLocation>},
     {"game", &CreateCommand<cGame>},
-    {"music", nullptr},
-    {"removeaim", nullptr},
+    {"music", &CreateCommand<cMusic>},
+    {"removeaim", &CreateCommand<cRemoveAim>},
     {"show", &CreateCommand<cShow>},
     {"show_but", &CreateCommand<cShowBut>},
     {"showfade", &CreateCommand<cShowFade>},
     {"showfade_but", &CreateCommand<cShowFadeBut>},
-    {"sound", nullptr},
-    {"sound_effects", nullptr},
-    {"soundloop", nullptr},
-    {"soundstop", nullptr},
+    {"sound", &CreateCommand<cSound>},
+    {"sound_effects", &CreateCommand<cSoundEffects>},
+    {"soundloop", &CreateCommand<cSoundLoop>},
+    {"soundstop", &CreateCommand<cSoundStop>},
     {"sublocation", &CreateCommand<cSubLocation>},
     {"state", &CreateCommand<cState>},
-    {"command", nullptr},
+    {"command", &CreateCommand<cCommand>},
 };
-
-// Holds the place of a keyword whose class is not built: the keyword keeps its index and is
-// known, and makes nothing.
-void* CreateNothing(void* /*name*/, void* /*owner*/) {
-    return nullptr;
-}
 
 }  // namespace
 
 cCommandFactory::cCommandFactory() {
     for (const KeywordEntry& entry : kKeywords) {
-        m_factory.Register(entry.keyword, entry.creator ? entry.creator : &CreateNothing);
+        m_factory.Register(entry.keyword, entry.creator);
     }
 }
 

@@ -1,6 +1,6 @@
 // The keywords of the location script and the command class each one makes. The table's order
-// is fixed; a keyword whose class is not part of the program yet is known but makes nothing,
-// so a script that uses it is read without that command.
+// is fixed; a keyword whose creator makes nothing is known, and a script that uses it is read
+// without that command.
 #pragma once
 
 #include <string>
@@ -25,7 +25,7 @@ public:
     void Register(const std::string& keyword, Creator creator);
     // True for every keyword of the table, made or not.
     bool IsKeyword(const std::string& keyword) const { return m_factory.IndexOf(keyword) >= 0; }
-    // The new command, or null for a word that is no keyword or whose class is not built.
+    // The new command, or null for a word that is no keyword or whose creator makes nothing.
     cScenarioCommand* Create(const std::string& keyword, cScenarioHost& owner) const;
     // The keyword's place in the table, or -1.
     int IndexOf(const std::string& keyword) const { return m_factory.IndexOf(keyword); }

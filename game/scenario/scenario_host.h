@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class cSceneObject;
@@ -16,6 +17,9 @@ public:
 
     // The location's name, for messages.
     virtual const std::string& GetLocationName() const = 0;
+    // The location itself: its enabled flag and its clip controllers, which play a clip on
+    // every object of the location that has one of that name.
+    virtual cSceneObject& GetLocationObject() = 0;
 
     // Objects.
     // The object at a dotted path of direct-child names below the location (a first segment
@@ -41,6 +45,8 @@ public:
     virtual bool IsWaitSetBusy() = 0;
     // Starts fading the object in (direction 1) or out (0) and adds the fade to the wait set.
     virtual void StartFade(cSceneObject* object, int direction) = 0;
+    // Adds a clip name to the wait set: busy while the location plays it.
+    virtual void AddWaitClip(const std::string& name) = 0;
 
     // Clicks, cursor and input.
     // The name of the object the player clicked this frame; empty when none.
@@ -85,4 +91,88 @@ public:
     // After the game has closed: stops drawing it in place of the location and returns its
     // result ("win" after a win or a skip, empty after closing it).
     virtual std::string TakeMinigameResult(cSceneObject* game) = 0;
+
+    // Items and objectives.
+    // Adds the objective (its text from the location's texts of the aims) to the panel.
+    virtual void AddAim(const std::string& name, int arg) = 0;
+    virtual void SolveAim(const std::string& name) = 0;
+    // Gives the player count of the item, flying from the fly-start object.
+    virtual void TakeItems(const std::string& name, int count) = 0;
+    virtual void RemoveItems(const std::string& name, int count) = 0;
+    // Merges the held items named by the values into the item the first value names ("rope"
+    // or "rope#2" for two); nothing when the player holds none of them.
+    virtual void CombineItems(const std::vector<std::pair<std::string, std::string>>& parts) = 0;
+    // The object the next given items fly from; empty: the default place.
+    virtual void SetFlyStartName(const std::string& name) = 0;
+
+    // Dialogues.
+    // Later requests for dialog `from` play `to`.
+    virtual void RedirectDialog(const std::string& from, const std::string& to) = 0;
+    // Starts that dialog of the location's dialog group and clears the panel tooltip.
+    virtual void StartDialog(const std::string& dialog) = 0;
+    virtual bool IsDialogBusy() = 0;
+
+    // Sound. A name without a sound resource is reported and leaves nothing to play.
+    // Plays the music and makes it the progress's current music; an empty name fades out.
+    virtual void PlayMusic(const std::string& name) = 0;
+    // Keeps the music loaded for the rest of the run.
+    virtual void PreloadMusic(const std::string& name) = 0;
+    // Plays the sound once; the wait set is cleared and then waits for it.
+    virtual void PlaySound(const std::string& name) = 0;
+    // Plays the sound looped and keeps it among the progress's looping sounds.
+    virtual void PlaySoundLoop(const std::string& name) = 0;
+    // Stops every instance of the sound and takes it off the looping sounds.
+    virtual void StopSound(const std::string& name) = 0;
+    // The mean pause between two ambient sounds, and the ambient sounds with their weights.
+    virtual void SetAmbientInterval(float seconds) = 0;
+    virtual void AddAmbientSound(const std::string& name, float weight) = 0;
+    virtual void SetAmbientOn(bool on) = 0;
+
+    // The game panel, the main menu and the progress's flags.
+    // Shows the panel when it is hidden; hides it when it is up.
+    virtual void ShowGamePanel() = 0;
+    virtual void HideGamePanel() = 0;
+    // Hides the location at once and shows the main menu.
+    virtual void ReturnToMainMenu() = 0;
+    // Charges the hint button fully.
+    virtual void FillHint() = 0;
+    virtual void RequestRestart() = 0;
+    // The object at a slash path below the game panel, or null.
+    virtual cSceneObject* FindPanelObject(const std::string& path) = 0;
+    virtual void CreateListPage(const std::string& name) = 0;
+    virtual void RemoveListPage(const std::string& name) = 0;
+
+    // Comics, movies and the diary map: windows that report whether they are still open.
+    // The comics window of that name, made (hidden) on first use; null when none can be.
+    virtual cSceneObject* GetComics(const std::string& name) = 0;
+    virtual cSceneObject* GetMovie(const std::string& name) = 0;
+    // Shows the window GetComics or GetMovie made and returns it.
+    virtual cSceneObject* ShowComics(const std::string& name) = 0;
+    virtual cSceneObject* ShowMovie(const std::string& name) = 0;
+    // Stops the sounds, hides the location and shows the diary map recording the completed
+    // location `complete` (its one-based number); the profile is saved. Null without a map.
+    virtual cSceneObject* OpenDiaryMap(const std::string& complete) = 0;
+    virtual bool IsWindowOpened(cSceneObject* window) = 0;
+
+    // Help arrows.
+    virtual void ShowHelp(const std::string& arrowKey, const std::string& helpId,
+                          cSceneObject* target, cSceneObject* secondTarget) = 0;
+    virtual bool IsHelpShown() = 0;
+
+    // The hidden-object search.
+    virtual void AddIspyGroup(const std::string& name) = 0;
+    virtual void PickIspyGroups(int count) = 0;
+    // The number of finds the current location's search needs.
+    virtual void SetSearchNeeded(int count) = 0;
+    // Switches the panel's item list on (with the list of that name) or off, animated.
+    virtual void SwitchIspyMode(const std::string& listName, bool on) = 0;
+    virtual void BeginIspySearch() = 0;
+    // True while a search runs or found items still fly to the panel.
+    virtual bool IsIspySearchBusy() = 0;
+    // True while the panel closes its item list.
+    virtual bool IsIspyListClosing() = 0;
+    virtual void EnableIspyHelp() = 0;
+
+    // True once after each time the location was shown: the call clears it.
+    virtual bool TakeOnshowPending() = 0;
 };

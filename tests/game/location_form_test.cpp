@@ -87,11 +87,14 @@ TEST_F(LocationFormTest, CourtyardSortsItsChildrenIntoSearchClickablesAndDecor) 
         EXPECT_TRUE(IsClickable(location, name)) << name;
         EXPECT_TRUE(Object(location, name)->IsVisible() && Object(location, name)->IsEnabled());
     }
-    // The birds' set is made below the location, hidden until the script shows it.
-    for (const char* name : {"niche", "hook", "rope_on_well", "shed_open", "birds"}) {
+    for (const char* name : {"niche", "hook", "rope_on_well", "shed_open"}) {
         EXPECT_TRUE(IsClickable(location, name)) << name;
         EXPECT_FALSE(Object(location, name)->IsVisible() || Object(location, name)->IsEnabled());
     }
+    // The birds' set is made below the location, hidden by the reset; the script's startup
+    // shows it.
+    EXPECT_TRUE(IsClickable(location, "birds"));
+    EXPECT_TRUE(Object(location, "birds")->IsVisible());
     // Reading the script made the zoom, hidden below the courtyard.
     cSceneObject* zoom = location->FindChild("location1_well");
     ASSERT_NE(zoom, nullptr);
@@ -134,9 +137,10 @@ TEST_F(LocationFormTest, AClickNoBranchTakesBringsARemarkOnlyWithAnItemOnTheCurs
     auto* page = new cWindow("effect", Root(), false);
     new cSceneObject("target", new cSceneObject("rt", page));
     page->Show();
-    new cDialogManager(page);
     cLocationForm* location = Open("location1");
     Enter(location, "main");
+    // Made once the introduction has passed, so only the clicks below can start a dialogue.
+    new cDialogManager(page);
     ClickOn(Object(location, "keeper"));
     RunFor(0.2f);
     EXPECT_FALSE(g_dialogManager->IsBusy());
@@ -301,7 +305,9 @@ TEST_F(LocationFormTest, WithoutSavedStateTheLocationResets) {
     SelectPlayer();
     cGameProgress::GetCurrent()->SetLocationState("location1", "no_such_state");
     cLocationForm* location = Open("location1");
-    EXPECT_EQ(location->GetStateName(), "");
+    // The reset ran the startup state; with no dialogue or help to wait for, the
+    // introduction passed on to the main state.
+    EXPECT_EQ(location->GetStateName(), "main");
     EXPECT_FALSE(Object(location, "niche")->IsVisible());
     EXPECT_FLOAT_EQ(cGameProgress::GetCurrent()->hintCharge, 1.0f);
 }
@@ -358,16 +364,20 @@ TEST_F(LocationFormTest, CheatKeysEndTheSearchResetTheLocationAndFillTheHint) {
 }
 
 TEST_F(LocationFormTest, AmbientSoundsPlayOnlyWithAPositiveInterval) {
+    // The startup state gave the courtyard its birds and its wind.
     cLocationForm* location = Open("location1");
-    const cSoundPlayer::Handle wind("amb_wind");
-    ASSERT_TRUE(wind);
-    location->AddAmbientSound("amb_wind", 1.0f);
+    const cSoundPlayer::Handle wind("amb_wind"), birds("amb_birds");
+    ASSERT_TRUE(wind && birds);
+    const auto ambientPlays = [&] {
+        return cSoundPlayer::Instance()->IsPlaying(wind) ||
+               cSoundPlayer::Instance()->IsPlaying(birds);
+    };
     location->SetAmbientInterval(0.0f);
     RunFor(1.0f);
-    EXPECT_FALSE(cSoundPlayer::Instance()->IsPlaying(wind));
+    EXPECT_FALSE(ambientPlays());
 
     location->SetAmbientInterval(0.5f);
-    EXPECT_TRUE(RunUntil([&] { return cSoundPlayer::Instance()->IsPlaying(wind); }, 3.0f));
+    EXPECT_TRUE(RunUntil(ambientPlays, 3.0f));
 }
 
 TEST_F(LocationFormTest, AClosedLocationIsDeletedAlsoWhenASuccessorIsCurrent) {

@@ -5,7 +5,8 @@
 #include "core/files/memory_stream.h"
 #include "core/log.h"
 
-RecordingHost::RecordingHost(const std::string& name) : root(name, nullptr), m_name(name) {}
+RecordingHost::RecordingHost(const std::string& name)
+    : root(name, nullptr), panel("gpanel", nullptr), windows("windows", nullptr), m_name(name) {}
 
 RecordingHost::~RecordingHost() {
     // The commands point at objects below the root; they go first.
@@ -116,4 +117,97 @@ void RecordingHost::OpenMinigame(cSceneObject* game, const std::string& arg) {
 std::string RecordingHost::TakeMinigameResult(cSceneObject* game) {
     minigameCalls.push_back("result " + game->GetName());
     return minigameResults[game];
+}
+
+void RecordingHost::AddAim(const std::string& name, int arg) {
+    Record("addaim " + name + " " + std::to_string(arg));
+}
+
+void RecordingHost::TakeItems(const std::string& name, int count) {
+    Record("take " + name + " " + std::to_string(count) +
+           (flyStart.empty() ? "" : " from " + flyStart));
+    inventory[name] += count;
+}
+
+void RecordingHost::RemoveItems(const std::string& name, int count) {
+    Record("remove " + name + " " + std::to_string(count));
+}
+
+void RecordingHost::RedirectDialog(const std::string& from, const std::string& to) {
+    Record("redirect " + from + " " + to);
+}
+
+void RecordingHost::PlaySound(const std::string& name) {
+    ClearWaitSet();
+    Record("sound " + name);
+}
+
+void RecordingHost::AddAmbientSound(const std::string& name, float weight) {
+    Record("ambient " + name + " " + std::to_string(weight).substr(0, 3));
+}
+
+cSceneObject* RecordingHost::FindPanelObject(const std::string& path) {
+    return panel.GetChildren().FindChildByPath(path);
+}
+
+cSceneObject* RecordingHost::Window(const std::string& kind, const std::string& name) {
+    if (!windowNames.count(name)) return nullptr;
+    const std::string key = kind + " " + name;
+    if (cSceneObject* existing = windows.FindChild(key)) return existing;
+    Record("make " + key);
+    cSceneObject* window = new cSceneObject(key, &windows);
+    window->SetVisible(false);
+    return window;
+}
+
+cSceneObject* RecordingHost::ShowComics(const std::string& name) {
+    cSceneObject* window = Window("comics", name);
+    if (window) window->SetVisible(true);
+    Record("comics " + name);
+    return window;
+}
+
+cSceneObject* RecordingHost::ShowMovie(const std::string& name) {
+    cSceneObject* window = Window("movie", name);
+    if (window) window->SetVisible(true);
+    Record("movie " + name);
+    return window;
+}
+
+cSceneObject* RecordingHost::OpenDiaryMap(const std::string& complete) {
+    Record("map " + complete);
+    cSceneObject* map = windows.FindChild("map");
+    if (!map) map = new cSceneObject("map", &windows);
+    map->SetVisible(true);
+    return map;
+}
+
+void RecordingHost::ShowHelp(const std::string& arrowKey, const std::string& helpId,
+                             cSceneObject* target, cSceneObject* secondTarget) {
+    const auto nameOf = [](cSceneObject* object) {
+        return object ? object->GetName() : std::string("-");
+    };
+    Record("help " + arrowKey + " " + helpId + " " + nameOf(target) + " " + nameOf(secondTarget));
+}
+
+void RecordingHost::SwitchIspyMode(const std::string& listName, bool on) {
+    Record(std::string("ispy ") + (on ? "on " : "off") + listName);
+}
+
+bool RecordingHost::TakeOnshowPending() {
+    const bool pending = onshowPending;
+    onshowPending = false;
+    return pending;
+}
+
+std::string RecordingHost::Calls(const char* separator) const {
+    std::string text;
+    for (const std::string& call : calls) text += (text.empty() ? "" : separator) + call;
+    return text;
+}
+
+void RecordingHost::CombineItems(const std::vector<std::pair<std::string, std::string>>& parts) {
+    std::string call = "combine";
+    for (const auto& part : parts) call += " " + part.second;
+    Record(call);
 }

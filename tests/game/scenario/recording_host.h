@@ -57,6 +57,56 @@ public:
     void OpenMinigame(cSceneObject* game, const std::string& arg) override;
     bool IsMinigameOpen(cSceneObject* game) override { return game->IsVisible(); }
     std::string TakeMinigameResult(cSceneObject* game) override;
+    cSceneObject& GetLocationObject() override { return root; }
+    void AddWaitClip(const std::string& name) override { waitClips.push_back(name); }
+    void AddAim(const std::string& name, int arg) override;
+    void SolveAim(const std::string& name) override { Record("solveaim " + name); }
+    void TakeItems(const std::string& name, int count) override;
+    void RemoveItems(const std::string& name, int count) override;
+    void CombineItems(const std::vector<std::pair<std::string, std::string>>& parts) override;
+    void SetFlyStartName(const std::string& name) override { flyStart = name; }
+    void RedirectDialog(const std::string& from, const std::string& to) override;
+    void StartDialog(const std::string& dialog) override { Record("dialog " + dialog); }
+    bool IsDialogBusy() override { return dialogBusy; }
+    void PlayMusic(const std::string& name) override { Record("music " + name); }
+    void PreloadMusic(const std::string& name) override { preloaded.push_back(name); }
+    void PlaySound(const std::string& name) override;
+    void PlaySoundLoop(const std::string& name) override { Record("loop " + name); }
+    void StopSound(const std::string& name) override { Record("stop " + name); }
+    void SetAmbientInterval(float seconds) override { ambientInterval = seconds; }
+    void AddAmbientSound(const std::string& name, float weight) override;
+    void SetAmbientOn(bool on) override { Record(on ? "ambient on" : "ambient off"); }
+    void ShowGamePanel() override { Record("show panel"); }
+    void HideGamePanel() override { Record("hide panel"); }
+    void ReturnToMainMenu() override { Record("main menu"); }
+    void FillHint() override { Record("fill hint"); }
+    void RequestRestart() override { Record("restart"); }
+    cSceneObject* FindPanelObject(const std::string& path) override;
+    void CreateListPage(const std::string& name) override { Record("create page " + name); }
+    void RemoveListPage(const std::string& name) override { Record("remove page " + name); }
+    cSceneObject* GetComics(const std::string& name) override { return Window("comics", name); }
+    cSceneObject* GetMovie(const std::string& name) override { return Window("movie", name); }
+    cSceneObject* ShowComics(const std::string& name) override;
+    cSceneObject* ShowMovie(const std::string& name) override;
+    cSceneObject* OpenDiaryMap(const std::string& complete) override;
+    bool IsWindowOpened(cSceneObject* window) override { return window->IsVisible(); }
+    void ShowHelp(const std::string& arrowKey, const std::string& helpId, cSceneObject* target,
+                  cSceneObject* secondTarget) override;
+    bool IsHelpShown() override { return helpShown; }
+    void AddIspyGroup(const std::string& name) override { Record("group " + name); }
+    void PickIspyGroups(int count) override { Record("pick " + std::to_string(count)); }
+    void SetSearchNeeded(int count) override { Record("needed " + std::to_string(count)); }
+    void SwitchIspyMode(const std::string& listName, bool on) override;
+    void BeginIspySearch() override { Record("search"); }
+    bool IsIspySearchBusy() override { return ispyBusy; }
+    bool IsIspyListClosing() override { return ispyClosing; }
+    void EnableIspyHelp() override { Record("ispy help"); }
+    bool TakeOnshowPending() override;
+
+    // The requests of the item, dialogue, sound, panel and search commands, in order, as
+    // "verb arguments".
+    std::string Calls(const char* separator = ", ") const;
+    void Record(const std::string& call) { calls.push_back(call); }
 
     cSceneObject root;
     StateMap states;
@@ -83,7 +133,26 @@ public:
     std::vector<std::string> minigameCalls;
     std::map<cSceneObject*, std::string> minigameResults;
 
+    std::vector<std::string> calls;
+    std::vector<std::string> waitClips;
+    std::vector<std::string> preloaded;
+    std::string flyStart;
+    float ambientInterval = 0.0f;
+    bool dialogBusy = false;
+    bool helpShown = false;
+    bool ispyBusy = false;
+    bool ispyClosing = false;
+    bool onshowPending = false;
+    // The game panel's objects, and the comics, movie and map windows the host makes (each
+    // hidden until shown; a window counts as open while visible). The names of the comics and
+    // movies that exist.
+    cSceneObject panel;
+    cSceneObject windows;
+    std::set<std::string> windowNames;
+
 private:
+    cSceneObject* Window(const std::string& kind, const std::string& name);
+
     std::string m_name;
     std::unique_ptr<cXmlDocument> m_document;
 };

@@ -87,15 +87,21 @@ TEST_F(ScenarioEvaluation, StatesAreReadByNameAndALaterOneReplacesAnEarlier) {
     EXPECT_EQ(Steps(1), "+b b");
 }
 
+// A keyword whose creator makes nothing, as a keyword whose class a build leaves out.
+void* CreateNothing(void* /*name*/, void* /*owner*/) {
+    return nullptr;
+}
+
 TEST_F(ScenarioEvaluation, BadCommandsAreReportedOnceAndSkipped) {
+    cCommandFactory::Instance()->Register("vanish", &CreateNothing);
     Load(
         "<state name='main'>"
-        "<addaim><item name='aim'/><probe id='lost'/></addaim>"
+        "<vanish><item name='aim'/><probe id='lost'/></vanish>"
         "<sparkle/><!-- a remark -->"
         "<probe id='a'><hide result='true'><item name='x'/></hide></probe>"
         "<show><hide result='true'/></show>"
         "<probe id='b'/></state>");
-    EXPECT_EQ(LogCount("Location 'loc' error. Command 'addaim' is not available"), 1u);
+    EXPECT_EQ(LogCount("Location 'loc' error. Command 'vanish' is not available"), 1u);
     EXPECT_EQ(LogCount("Location 'loc' error. Command 'sparkle' is unknown"), 1u);
     // The probe may give any result; "show" gives none.
     EXPECT_EQ(LogCount("'hide' never runs: 'show' gives no result 'true'"), 1u);

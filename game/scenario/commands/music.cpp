@@ -1,0 +1,12 @@
+#include "game/scenario/commands/music.h"
+
+#include "game/scenario/scenario_host.h"
+
+void cMusic::ParseItem(const cXmlNode& item) {
+    cSoundCommand::ParseItem(item);
+    if (!m_sound.empty()) GetOwner().PreloadMusic(m_sound);
+}
+
+void cMusic::Start() {
+    GetOwner().PlayMusic(m_sound);
+}
