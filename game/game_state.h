@@ -25,6 +25,9 @@ struct GameState {
     bool searchStarted = false;
     // A location loader runs.
     bool loading = false;
+    // Game time in seconds, advanced by the current location's updates: what the scripts'
+    // delays count, so they follow the frames and not the wall clock.
+    double clock = 0.0;
     // The game panel as the locations reach it, or null before it is built (and in tests
     // that run a location without one).
     cLocationPanel* panel = nullptr;

@@ -45,18 +45,25 @@ void Put(Image& image, int x, int y, Rgba c) {
     p[3] = static_cast<uint8_t>(std::lround(c.a * 255));
 }
 
-// Coverage of one shape at a point in -1..1 units, softened over `edge` units.
-float Coverage(const std::string& shape, float u, float v, float edge) {
-    float distance = 0;  // negative inside
-    if (shape == "diamond") {
-        distance = std::fabs(u) + std::fabs(v) - 1;
-    } else if (shape == "rect") {
-        distance = std::max(std::fabs(u), std::fabs(v)) - 0.9f;
-    } else if (shape == "ring") {
-        distance = std::fabs(std::hypot(u, v) - 0.75f) - 0.2f;
-    } else {
-        distance = std::hypot(u, v) - 1;
+// Signed distance to one shape's outline at a point in -1..1 units (negative inside).
+float Distance(const std::string& shape, float u, float v) {
+    if (shape == "diamond") return std::fabs(u) + std::fabs(v) - 1;
+    if (shape == "rect") return std::max(std::fabs(u), std::fabs(v)) - 0.9f;
+    if (shape == "ring") return std::fabs(std::hypot(u, v) - 0.75f) - 0.2f;
+    if (shape == "arrow") {
+        // Points at the top-left corner, where a cursor's hotspot sits: a head with two edges
+        // along the picture's sides and a stem along the diagonal.
+        const float along = (u + v + 2) / std::sqrt(2.0f);
+        const float head = std::max({-1 - u, -1 - v, along - 1.1f});
+        const float across = std::fabs(u - v) / std::sqrt(2.0f);
+        const float stem = std::max({across - 0.16f, along - 2.3f, -along});
+        return std::min(head, stem);
     }
+    return std::hypot(u, v) - 1;
+}
+
+// Coverage at a given distance, softened over `edge` units.
+float Coverage(float distance, float edge) {
     return std::clamp(0.5f - distance / edge, 0.0f, 1.0f);
 }
 
@@ -69,8 +76,11 @@ void Fill(Image& image, F&& colourAt) {
 
 // A shape filled with `fill` over transparency, with an outline of `edge` colour.
 Rgba ShapeAt(const std::string& shape, float u, float v, Rgba fill, Rgba outline, float px) {
-    const float outer = Coverage(shape, u, v, px);
-    const float inner = Coverage(shape, u * 1.12f, v * 1.12f, px);
+    const float outer = Coverage(Distance(shape, u, v), px);
+    // The outline is the shape shrunk towards the centre; the arrow's tip lies in a corner, so
+    // its outline keeps a width of its own instead.
+    const float inner = shape == "arrow" ? Coverage(Distance(shape, u, v) + 0.12f, px)
+                                         : Coverage(Distance(shape, u * 1.12f, v * 1.12f), px);
     Rgba c = Mix(outline, fill, inner);
     c.a *= outer;
     return c;

@@ -33,13 +33,16 @@ public:
     int Suspend();
     bool StopRequested() const;
     // Suspend, then waits for the body to return. Subclasses whose Run reads their own
-    // members call it first in their destructor, before those members go. Never call it
-    // while holding a lock that Run may need. From the thread itself it only requests the stop.
+    // members call it first in their destructor, before those members go; the base's
+    // destructor calls it for the others. Never call it while holding a lock that Run may
+    // need. From the thread itself it only requests the stop.
     void Stop();
 
 protected:
-    // The body of the thread; long bodies check StopRequested between steps.
-    virtual void Run() = 0;
+    // The body of the thread; long bodies check StopRequested between steps. Not pure: a
+    // thread deleted right after Resume whose destructor does not call Stop may start its body
+    // only once the object is down to this base, and then runs this empty one.
+    virtual void Run() {}
     // Waits for `seconds` or until a stop is requested; false when the stop came.
     bool Sleep(double seconds);
 

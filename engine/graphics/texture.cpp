@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <string>
 
 #include "core/log.h"
@@ -103,6 +104,10 @@ void cTexture::CreateFromImage(const Image& image, int formatCode, bool managed)
 }
 
 cTexture::cTexture(int width, int height, int formatCode, platform::Pool pool, bool renderTarget) {
+    // A default-pool texture made on a builder thread between a reset's loss notice and the
+    // reset itself would make the reset fail; so would one made but not yet in the list.
+    std::unique_lock<std::recursive_mutex> resources;
+    if (pool == Pool::Default || renderTarget) resources = GraphicsObjectList::ResourceLock();
     platform::RenderDevice* device = GraphicsDevice();
     m_pool = pool;
     m_renderTarget = renderTarget;
@@ -126,6 +131,9 @@ cTexture::cTexture(const cTexture& other) : cDirectXGraphicsObject(other) {
 
 cTexture& cTexture::operator=(const cTexture& other) {
     if (this == &other) return *this;
+    std::unique_lock<std::recursive_mutex> resources;
+    if (m_renderTarget || other.m_renderTarget) resources = GraphicsObjectList::ResourceLock();
+    if (m_renderTarget && !other.m_renderTarget) GraphicsObjectList::Leave(this);
     m_texture = other.m_texture;
     m_desc = other.m_desc;
     m_matrix = other.m_matrix;
@@ -140,7 +148,11 @@ cTexture& cTexture::operator=(const cTexture& other) {
 }
 
 cTexture::~cTexture() {
-    if (m_renderTarget) GraphicsObjectList::Leave(this);
+    if (!m_renderTarget) return;
+    // As one step for a reset: a texture alive outside the list would make the device refuse it.
+    const auto resources = GraphicsObjectList::ResourceLock();
+    GraphicsObjectList::Leave(this);
+    m_texture.reset();
 }
 
 void cTexture::Describe(int imageWidth, int imageHeight) {
@@ -161,6 +173,8 @@ void cTexture::MakeEmpty() {
 }
 
 cTexture* cTexture::CreateScreenTarget() {
+    // The back buffer's size stays that of the target until the target is in the list.
+    const auto resources = GraphicsObjectList::ResourceLock();
     cGraphics* graphics = cGraphics::InstancePointer();
     const auto backBuffer = graphics ? graphics->GetBackBuffer() : nullptr;
     if (!backBuffer) {

@@ -44,6 +44,7 @@ bool SplitAlphaImage(std::span<const uint8_t> bytes, AlphaImageParts& out, std::
         error = "colour image size past the end";
         return false;
     }
+    if (out.colour.empty()) return true;
     if (!TakeSized(bytes, out.mask)) {
         error = "mask image size past the end";
         return false;
@@ -61,6 +62,7 @@ bool cResourceAlphaTexture::Load() {
         Keep(std::make_unique<cTexture>());
         return false;
     }
+    // Keeps the texture already held, as an empty colour image has nothing to replace it with.
     if (parts.colour.empty()) return true;
     Keep(std::make_unique<cTexture>(parts.colour, kFormatA8R8G8B8, true));
     if (GetTexture()->IsEmpty()) {

@@ -12,7 +12,7 @@
 
 class cTextureResource : public cTypedResource<cTextureResource> {
 public:
-    static constexpr const char* kLookupWord = "texture";
+    static constexpr const char* kLookupWord = "itexture";
 
     using cTypedResource::cTypedResource;
 
@@ -43,7 +43,8 @@ public:
     const char* GetTypeName() override { return "alpha_texture"; }
 };
 
-// The two images of an aimg file. False (with the reason) when a size runs past the end.
+// The two images of an aimg file. False (with the reason) when a size runs past the end. An
+// empty colour image ends the file: nothing after it is read.
 struct AlphaImageParts {
     std::span<const uint8_t> colour, mask;
 };

@@ -1,5 +1,7 @@
 #include "scene/modal_window.h"
 
+#include "scene/scene_manager.h"
+
 void cModalWindow::Show() {
     cWindow::Show();
     SetModal(true);
@@ -7,5 +9,5 @@ void cModalWindow::Show() {
 
 void cModalWindow::Hide() {
     cWindow::Hide();
-    SetModal(false);
+    cSceneManager::Instance()->DropModalAtOrBelow(this);
 }

@@ -55,6 +55,11 @@ cSceneObject* cSceneManager::GetModalObject() const {
     return m_modalList.empty() ? nullptr : m_modalList.back();
 }
 
+void cSceneManager::DropModalAtOrBelow(const cSceneObject* ancestor) {
+    CriticalSectionLock lock(&m_lock);
+    m_modalList.remove_if([ancestor](const cSceneObject* object) { return object->IsBelow(ancestor); });
+}
+
 void cSceneManager::ProcessInput() {
     CriticalSectionLock lock(&m_lock);
     m_root.DispatchInput(!m_modalList.empty());

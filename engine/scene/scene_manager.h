@@ -48,6 +48,8 @@ public:
     void SetModal(cSceneObject* object, bool on);
     // The newest modal object, the only one that receives input; null without one.
     cSceneObject* GetModalObject() const;
+    // Takes the object and every object below it off the modal list.
+    void DropModalAtOrBelow(const cSceneObject* ancestor);
 
     // The mouse position's ray in world space, written by camera objects during input.
     const Ray& GetPickRay() const { return m_pickRay; }

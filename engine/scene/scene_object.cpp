@@ -163,6 +163,12 @@ void cSceneObject::SetEnabled(bool enabled) {
     OnEnabledChanged();
 }
 
+void cSceneObject::SetVisible(bool visible) {
+    if (visible == m_properties.IsVisible()) return;
+    m_properties.SetVisible(visible);
+    OnVisibleChanged();
+}
+
 void cSceneObject::SetEvent(const std::string& name, EventDelegate delegate) {
     m_events[name] = delegate;
 }

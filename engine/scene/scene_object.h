@@ -48,6 +48,8 @@ public:
     // True consumes the input: the children then receive it blocked.
     virtual bool ProcessInput() { return false; }
     virtual void OnEnabledChanged() {}
+    // After SetVisible changed the flag.
+    virtual void OnVisibleChanged() {}
     virtual void SetModel(const std::string& name);
     virtual const char* GetTypeName() const { return "object"; }
     virtual void Draw();
@@ -120,7 +122,8 @@ public:
     // Stores the flag and tells the object, also when the value did not change.
     void SetEnabled(bool enabled);
     bool IsVisible() const { return m_properties.IsVisible(); }
-    void SetVisible(bool visible) { m_properties.SetVisible(visible); }
+    // Stores the flag, and tells the object when it changed.
+    void SetVisible(bool visible);
     bool IsSkipDrawOnce() const { return m_properties.IsSkipDrawOnce(); }
     void SetSkipDrawOnce(bool skip) { m_properties.SetSkipDrawOnce(skip); }
 

@@ -71,6 +71,11 @@ void cWindow::SetState(int state) {
         case kClosed:
             SetVisible(false);
             SetSkipDrawOnce(false);
+            // No input reaches the objects inside any more, so none of them can give up a
+            // modal slot it took, as a slider under the cursor does while the clip plays.
+            for (cSceneObject* child : GetChildren().GetList()) {
+                cSceneManager::Instance()->DropModalAtOrBelow(child);
+            }
             OnClosed();
             break;
         default:

@@ -3,6 +3,7 @@
 // hiding plays "disappear", each at once as model animations and as motions; a state ends when
 // its clip has finished. A finite "working" clip therefore closes the window by itself, while
 // a looping or missing one keeps it open until Hide. Optional sounds play on Show and Hide.
+// A closed window's descendants give up their modal slots (the window's own stays as it is).
 // Windows are built hidden, on any thread while detached; they are shown, hidden and updated
 // on the main thread.
 #pragma once

@@ -136,4 +136,24 @@ TEST_F(DataBuilderTest, EveryTextureDecodesAndTheEffectReads) {
         << error;
 }
 
+// The drawn arrow cursor's hotspot is its picture's top-left corner: the arrow points there.
+TEST_F(DataBuilderTest, TheArrowCursorPointsAtItsHotspotCorner) {
+    const std::string bytes = m_dir.Read("game/data/textures/cur_arrow.png");
+    Image image;
+    std::string error;
+    ASSERT_TRUE(DecodeImage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, image,
+                            error))
+        << error;
+    ASSERT_EQ(image.width, 32);
+    ASSERT_EQ(image.height, 32);
+    const auto alpha = [&](int x, int y) { return image.Pixel(x, y)[3]; };
+    EXPECT_GT(alpha(0, 0), 128);  // the tip
+    EXPECT_GT(alpha(10, 2), 128);
+    EXPECT_GT(alpha(2, 10), 128);
+    EXPECT_GT(alpha(18, 18), 128);  // the stem
+    for (const auto& [x, y] : {std::pair{31, 0}, {0, 31}, {31, 31}}) {
+        EXPECT_EQ(alpha(x, y), 0) << x << "," << y;
+    }
+}
+
 }  // namespace

@@ -75,6 +75,10 @@ TEST(MemoryStreamTest, APositionLeftPastTheEndByTakeDataReadsNothingAndKeepsItsP
     char buffer[8] = {};
     EXPECT_EQ(stream.Read(buffer, 8), 0);
     EXPECT_TRUE(stream.IsEof());
+    // Asking where it stands leaves it there.
+    EXPECT_EQ(stream.GetPosition(), 4);
+    EXPECT_EQ(stream.BytesLeft(), 0);
+    EXPECT_EQ(stream.GetPosition(), 4);
     // The next write lands at the kept position, the gap zero-filled as SetSize fills it.
     EXPECT_EQ(stream.Write("xy", 2), 2);
     EXPECT_EQ(ContentOf(stream), std::string("\0\0\0\0xy", 6));
@@ -82,6 +86,7 @@ TEST(MemoryStreamTest, APositionLeftPastTheEndByTakeDataReadsNothingAndKeepsItsP
     cMemoryStream appended = StreamOf("abc");
     appended.Seek(3, kSeekBegin);
     delete[] appended.TakeData();
+    EXPECT_EQ(appended.GetPosition(), 3);
     cMemoryStream source = StreamOf("12");
     EXPECT_EQ(appended.CopyFrom(&source, 2), 5);
     EXPECT_EQ(ContentOf(appended), std::string("\0\0\0" "12", 5));

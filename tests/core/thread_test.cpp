@@ -196,6 +196,28 @@ TEST(Thread, DestructionIsSafeInEveryOrderAroundTheStart) {
     }
 }
 
+// Needs nothing of its own, so it leaves the stop to the base's destructor.
+class IdleThread : public cThread {
+protected:
+    void Run() override {}
+};
+
+TEST(Thread, ASubclassWithoutADestructorIsSafeToDeleteBeforeOrAfterItsBody) {
+    constexpr int kRounds = 2000;
+    for (int i = 0; i < kRounds; ++i) {
+        // The body may start only while the object is being destroyed.
+        auto racing = std::make_unique<IdleThread>();
+        racing->Resume();
+        racing.reset();
+        // The body has returned before the object goes.
+        auto finished = std::make_unique<IdleThread>();
+        finished->Resume();
+        finished->Stop();
+        ASSERT_TRUE(finished->IsFinished());
+        finished.reset();
+    }
+}
+
 // Holds the section while it takes it again, and counts under it from two threads.
 class CountingThread : public cThread {
 public:

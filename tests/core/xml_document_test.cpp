@@ -85,7 +85,7 @@ TEST_F(XmlDocumentTest, DocumentsAndTheirTrees) {
     const Case cases[] = {
         // The declaration, the byte-order mark, comments.
         {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r a=\"1\"/>", "r(a=1)"},
-        {"<?xml version=\"1.0\"?>", ""},
+        {"<?xml version=\"1.0\"?>", "previous"},
         {"<a/>\xEF\xBB\xBF<b/>", "b"},
         {"<r><!--x--><b/><!-- y --><c/></r>", "r[b c]"},
         {"<r><!-- a -- b > c --><c/><!----></r>", "r[c]"},
@@ -149,9 +149,10 @@ TEST_F(XmlDocumentTest, DocumentsAndTheirTrees) {
         {"<a><b x=\"1\"/></a", "a[b(x=1)]"},
         {"<a>te", "a'te'"},
         {"<a/", "a"},
-        {"<", ""},
-        {"", ""},
-        {" \n\t", ""},
+        // No element at all: the root keeps its name.
+        {"<", "previous"},
+        {"", "previous"},
+        {" \n\t", "previous"},
     };
     for (const Case& c : cases) {
         g_logLines.clear();
@@ -242,6 +243,25 @@ TEST_F(XmlDocumentTest, AFailedLoadKeepsTheNameReadBefore) {
     EXPECT_EQ(document.GetRoot().GetFirstChild(), nullptr);
     ASSERT_TRUE(Load(document, "<second/>"));
     EXPECT_EQ(document.GetRoot().name, "second");
+}
+
+// Nothing names the root: it keeps the name it had, so what Save writes loads again.
+TEST_F(XmlDocumentTest, TextWithoutAnElementKeepsTheRootsName) {
+    const char* const texts[] = {"", "<!-- only a comment -->", "<?xml version=\"1.0\"?>",
+                                 "\xEF\xBB\xBF  \n"};
+    for (const char* text : texts) {
+        cXmlDocument document;
+        ASSERT_TRUE(Load(document, "<first a=\"1\">value<b/></first>"));
+        ASSERT_TRUE(Load(document, text)) << text;
+        EXPECT_EQ(document.GetRoot().name, "first") << text;
+        EXPECT_EQ(document.GetRoot().GetFirstChild(), nullptr) << text;
+        EXPECT_EQ(document.GetRoot().GetFirstAttribute(), nullptr) << text;
+        EXPECT_EQ(document.ToText(), std::string(kDeclaration) + "<first/>") << text;
+        cXmlDocument again("other");
+        EXPECT_TRUE(Load(again, document.ToText()));
+        EXPECT_EQ(again.GetRoot().name, "first");
+    }
+    EXPECT_TRUE(g_logLines.empty());
 }
 
 TEST_F(XmlDocumentTest, TheWarningNamesTheFile) {

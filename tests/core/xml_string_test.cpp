@@ -75,4 +75,63 @@ TEST(XmlStringTest, ACopyOutlivesItsDocument) {
     EXPECT_EQ(copied, "loaded value");
 }
 
+std::unique_ptr<cXmlDocument> Loaded(const std::string& text) {
+    auto document = std::make_unique<cXmlDocument>();
+    cMemoryStream stream;
+    stream.Write(text.data(), int(text.size()));
+    EXPECT_TRUE(document->LoadFile(stream));
+    return document;
+}
+
+// Whatever moves loaded strings out of a document leaves nothing pointing into its text:
+// the address sanitizer reports any read of the freed text.
+TEST(XmlStringTest, MovedAndSwappedStringsOutliveTheirDocument) {
+    auto document = Loaded("<top key=\"attribute value\"><child>child text</child></top>");
+    cXmlNode& top = document->GetRoot();
+    cXmlString moved = std::move(top.name);
+    cXmlString assigned("x");
+    assigned = std::move(top.FindAttribute("key")->value);
+    cXmlString swapped("own");
+    swap(swapped, top.FindChild("child")->value);
+    cXmlString& swappedIn = top.FindChild("child")->value;
+    EXPECT_EQ(swappedIn, "own");
+    cXmlString emptied = std::move(top.FindAttribute("key")->name);
+    document.reset();
+    EXPECT_EQ(moved, "top");
+    EXPECT_EQ(assigned, "attribute value");
+    EXPECT_EQ(swapped, "child text");
+    EXPECT_STREQ(swapped.c_str(), "child text");
+    EXPECT_EQ(emptied, "key");
+}
+
+// Trees swapped between documents, at the root or below it, outlive the document they were
+// read from, on both sides of the swap.
+TEST(XmlStringTest, NodesSwappedBetweenDocumentsOutliveTheirDocument) {
+    const auto describe = [](const cXmlNode& node) {
+        std::string text = node.name + "=" + node.value;
+        for (const cXmlNode* a = node.GetFirstAttribute(); a; a = a->GetNext())
+            text += " " + a->name + ":" + a->value;
+        for (const cXmlNode* c = node.GetFirstChild(); c; c = c->GetNext())
+            text += " {" + c->name + "=" + c->value + "}";
+        return text;
+    };
+    for (bool belowTheRoot : {false, true}) {
+        auto first = Loaded("<one a=\"1\"><inner b=\"2\"><deep>d</deep></inner></one>");
+        auto second = Loaded("<two c=\"3\">text<leaf/></two>");
+        cXmlNode& mine = belowTheRoot ? *first->GetRoot().FindChild("inner") : first->GetRoot();
+        mine.Swap(second->GetRoot());
+        first.reset();
+        const std::string expected = belowTheRoot ? "inner= b:2 {deep=d}" : "one= a:1 {inner=}";
+        EXPECT_EQ(describe(second->GetRoot()), expected);
+        const cXmlNode* deep = second->GetRoot().FindChild(belowTheRoot ? "deep" : "inner\\deep");
+        ASSERT_NE(deep, nullptr);
+        EXPECT_EQ(deep->value, "d");
+
+        auto third = Loaded("<three/>");
+        second->GetRoot().Swap(third->GetRoot());
+        second.reset();
+        EXPECT_EQ(describe(third->GetRoot()), expected);
+    }
+}
+
 }  // namespace

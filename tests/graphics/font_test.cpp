@@ -199,24 +199,25 @@ TEST_F(FontResourceTest, LoadNeedsATextureNameAndReportsAnUnknownTexture) {
     EXPECT_EQ(LogLines::Count("font[nothing] not found"), 1u);
 }
 
-TEST_F(FontResourceTest, GlyphsOutsideTheTextureAreDropped) {
+// The atlas's size changes nothing: every symbol and the line height over all of them stay,
+// whatever they point at.
+TEST_F(FontResourceTest, GlyphsOutsideTheTextureAndTheLineHeightAreKept) {
     registry.AddTexture("small_atlas", 64, 32);
     FontDescription font = font_fixtures::Letters("small_atlas");
-    font.glyphs['a'] = Glyph{0, 0, 64, 32, 0, 0};    // the whole texture: kept
+    font.glyphs['a'] = Glyph{0, 0, 64, 32, 0, 0};    // the whole texture
     font.glyphs['b'] = Glyph{60, 0, 65, 16, 0, 0};   // past the right edge
     font.glyphs['c'] = Glyph{0, -1, 8, 16, 0, 0};    // above the top
     font.glyphs['d'] = Glyph{8, 0, 4, 16, 0, 0};     // right before left
-    font.glyphs['e'] = Glyph{0, 20, 8, 33, 0, 0};    // past the bottom
+    font.glyphs['e'] = Glyph{0, 0, 8, 40, 0, 0};     // past the bottom, and the tallest
+    font.lineHeight = 40;
     LogLines log;
     cFontResource* resource = registry.AddFont("small", font);
     ASSERT_TRUE(resource->Load());
-    const FontDescription& loaded = resource->GetDescription();
-    EXPECT_EQ(loaded.glyphs['a'], font.glyphs['a']);
-    for (const char c : {'b', 'c', 'd', 'e'}) EXPECT_EQ(loaded.glyphs[c], Glyph{}) << c;
-    EXPECT_EQ(loaded.glyphs['f'], font.glyphs['f']);  // 40..48 x 0..16 lies inside
-    EXPECT_EQ(loaded.glyphs['z'], Glyph{});           // 200..208 does not
-    EXPECT_EQ(loaded.lineHeight, 32);
-    EXPECT_EQ(LogLines::Count("lie outside its 64x32 texture"), 1u);
+    EXPECT_EQ(resource->GetDescription(), font);
+    cMemoryStream written;
+    resource->WriteData(written);
+    EXPECT_EQ(std::string(written.GetData(), size_t(written.GetSize())), font_fixtures::Pack(font));
+    EXPECT_EQ(LogLines::Count("font small"), 0u);
     resource->Unload();
 }
 

@@ -2,6 +2,7 @@
 // advance of 10 (1 + 8 of ink + 1), a space 5, a line 16; the atlas is 256 x 256.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,20 @@ TEST_F(TextLayoutTest, CodesOutsideTheTableDrawEmptyGlyphs) {
     for (int i = 4; i < 12; ++i) {
         EXPECT_FLOAT_EQ(vertices[i].u, 0) << i;
         EXPECT_FLOAT_EQ(vertices[i].v, 0) << i;
+    }
+}
+
+// Rectangles whose corners lie at the ends of int32 measure their full width; nothing wraps
+// around (the undefined-behaviour sanitizer reports an overflowing difference).
+TEST_F(TextLayoutTest, GlyphsSpanningAllOfInt32MeasureWithoutOverflow) {
+    font.GetDescription().glyphs['w'] = Glyph{INT32_MIN, 0, INT32_MAX, INT32_MAX, 0, 0};
+    const double wide = 4294967295.0;
+    for (const unsigned mode : {kTextSingleLine, 0u}) {
+        const TextLayout layout = Layout(u"aw", 1e12f, 0, mode);
+        ASSERT_EQ(layout.vertexCount, 8) << mode;
+        EXPECT_NEAR(vertices[6].x - vertices[4].x, wide, wide * 1e-6) << mode;
+        EXPECT_NEAR(layout.bounds.max.x - layout.bounds.min.x, wide + 10, wide * 1e-6) << mode;
+        EXPECT_GT(vertices[4].v, 0.0f) << mode;
     }
 }
 

@@ -2,12 +2,15 @@
 // alpha textures, stage application, screen targets across resets and bad files.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "core/log.h"
 #include "core/resources/resource_manager.h"
 #include "graphics/texture.h"
 #include "graphics/texture_resource.h"
+#include "font_fixtures.h"
 #include "image_fixtures.h"
 #include "platform/render_resources.h"
 #include "support/graphics_fixture.h"
@@ -151,6 +154,36 @@ TEST_F(TextureTest, ScreenTargetFollowsTheBackBufferThroughAReset) {
     EXPECT_FALSE(GraphicsObjectList::Contains(raw));
 }
 
+// A render-target visual makes its target when its model is set, which a builder thread does
+// while the main thread may reset the device: no target is ever alive outside the list.
+TEST_F(TextureTest, ResetsSucceedWhileABuilderThreadMakesAndDeletesScreenTargets) {
+    std::atomic<bool> stop{false};
+    std::atomic<int> made{0};
+    std::thread builder([&] {
+        while (!stop) {
+            std::unique_ptr<cTexture> target(cTexture::CreateScreenTarget());
+            cTexture copy;
+            copy = *target;
+            ++made;
+        }
+    });
+    while (made == 0) std::this_thread::yield();
+    font_fixtures::LogLines log;
+    int failed = 0;
+    constexpr int kResets = 1500;
+    for (int i = 0; i < kResets; ++i) {
+        DisplaySettings settings;
+        settings.windowed = true;
+        settings.width = i % 2 ? 1024 : 800;
+        settings.height = i % 2 ? 768 : 600;
+        if (!fixture.graphics().Reset(settings)) ++failed;
+    }
+    stop = true;
+    builder.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(log.Count("default-pool resources alive"), 0u);
+}
+
 TEST_F(TextureTest, AssignmentSharesAndSurvivesSelfAssignment) {
     cTexture a(image_fixtures::Png(image_fixtures::Solid(3, 5, ~0u)), kFormatNone, true);
     cTexture b;
@@ -276,7 +309,31 @@ TEST_F(TextureTest, TextureTypesAndExtensionsAreRegistered) {
     EXPECT_FALSE(found->GetTexture()->IsEmpty());
     cResourceManager::Instance()->ReleaseResource(found);
     registered->Unregister();
+    LoggedLines().clear();
+    cLog::SetDebugOutput([](const std::string& line) { LoggedLines().push_back(line); });
     EXPECT_EQ(GetTexture("sky"), nullptr);
+    cLog::SetDebugOutput(nullptr);
+    ASSERT_EQ(LoggedLines().size(), 1u);
+    EXPECT_NE(LoggedLines()[0].find("itexture[sky] not found"), std::string::npos) << LoggedLines()[0];
+}
+
+// An empty colour image ends the load at once, with or without a mask size after it: the
+// texture already held stays.
+TEST_F(TextureTest, AnAimgWithAnEmptyColourImageKeepsTheTextureHeld) {
+    const Bytes colour = image_fixtures::Png(image_fixtures::Solid(2, 2, ~0u));
+    cTextureResource* resource = Add("lamp.aimg", image_fixtures::Aimg(colour, {}));
+    ASSERT_TRUE(resource->Load());
+    const cTexture* held = resource->GetTexture();
+    ASSERT_NE(held, nullptr);
+    ASSERT_FALSE(held->IsEmpty());
+    Bytes onlyTheSize;
+    image_fixtures::AppendU32(onlyTheSize, 0);
+    for (const Bytes& bytes : {onlyTheSize, image_fixtures::Aimg({}, colour)}) {
+        dir.Write("lamp.aimg", std::string(bytes.begin(), bytes.end()));
+        EXPECT_TRUE(resource->Load());
+        EXPECT_EQ(resource->GetTexture(), held);
+        EXPECT_FALSE(resource->GetTexture()->IsEmpty());
+    }
 }
 
 }  // namespace

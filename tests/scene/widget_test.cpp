@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "core/random.h"
+#include "scene/modal_window.h"
+#include "scene/scene_node_desc.h"
 #include "scene/widgets/button.h"
 #include "scene/widgets/checkbox.h"
 #include "scene/widgets/flash.h"
@@ -116,6 +121,47 @@ TEST_F(WidgetTest, CheckboxTogglesOnAClickAndThroughItsProperty) {
     EXPECT_EQ(visual->offsetV, 0.5f);
 }
 
+// A visual that, like a model's, shows the atlas's first cell after each new model.
+class ModelLikeVisual : public FakeVisual {
+public:
+    using FakeVisual::FakeVisual;
+    void SetModel(const std::string&) override { offsetU = offsetV = 0.0f; }
+};
+
+// A description applies the enabled flag, then the model: a widget built disabled shows the
+// disabled cell, and keeps showing its look across a later model change.
+TEST_F(WidgetTest, WidgetsBuiltDisabledShowTheDisabledCell) {
+    struct Row {
+        const char* type;
+        bool checked;
+        float u, v;
+    };
+    const Row rows[] = {
+        {"button", false, 0.5f, 0.5f},
+        {"checkbox", false, 0.5f, 0.5f},
+        {"checkbox", true, 0.75f, 0.5f},
+    };
+    for (const Row& row : rows) {
+        cSceneObject* widget = row.type == std::string("button")
+                                   ? static_cast<cSceneObject*>(new cButton("w", manager->GetRoot()))
+                                   : new cCheckbox("w", manager->GetRoot());
+        auto visual = std::make_unique<ModelLikeVisual>(widget, nullptr);
+        ModelLikeVisual* raw = visual.get();
+        widget->SetVisual(std::move(visual));
+        SceneNodeDesc node;
+        node.model = "widget_model";
+        if (row.checked) node.properties.push_back({"checked", "true"});
+        widget->SetEnabled(false);
+        widget->ApplyDescription(node);
+        EXPECT_EQ(raw->offsetU, row.u) << row.type;
+        EXPECT_EQ(raw->offsetV, row.v) << row.type;
+        widget->SetModel("another_model");
+        EXPECT_EQ(raw->offsetU, row.u) << row.type;
+        EXPECT_EQ(raw->offsetV, row.v) << row.type;
+        delete widget;
+    }
+}
+
 // A horizontal slider: a track 220 wide from x 0 and a knob 40 wide centred on the origin, so
 // the knob's travel starts at x 20 and is 200 long.
 class SliderTest : public WidgetTest {
@@ -221,6 +267,51 @@ TEST_F(SliderTest, ASliderDeletedWhileModalLeavesTheModalList) {
     delete slider;
     EXPECT_EQ(manager->GetModalObject(), nullptr);
     Frame(true, 0, 0);
+}
+
+// Code that closes the slider's window, or disables or hides the slider, while the cursor is
+// over the knob: the modal slot is free again and input reaches the rest of the scene.
+TEST_F(SliderTest, ASliderOutOfReachGivesUpTheModalSlot) {
+    enum class Cut { HideTheWindow, DisableTheSlider, HideTheSlider };
+    for (const Cut cut : {Cut::HideTheWindow, Cut::DisableTheSlider, Cut::HideTheSlider}) {
+        static EventLog log;
+        auto* window = new cModalWindow("options", nullptr, true);
+        auto* other = new RecordingObject("other", manager->GetRoot(), &log);
+        auto* slider = new cSlider("slider", window);
+        AddParts(slider, 220, 40);
+        slider->OnBuilt();
+        window->Show();
+        Frame(false, 0, 0);
+        ASSERT_EQ(manager->GetModalObject(), slider);
+        if (cut == Cut::DisableTheSlider) slider->SetEnabled(false);
+        if (cut == Cut::HideTheSlider) slider->SetVisible(false);
+        if (cut != Cut::HideTheWindow) {
+            EXPECT_EQ(manager->GetModalObject(), window) << int(cut);
+            Frame(false, 0, 0);
+            EXPECT_EQ(manager->GetModalObject(), window) << int(cut);
+        }
+        window->Hide();
+        // The fake parts play the clip until they are stopped.
+        for (cSceneObject* part : {knob, slider->FindChild("track")}) part->GetVisual()->Stop();
+        Frame(false, 0, 0);
+        ASSERT_EQ(window->GetState(), cWindow::kClosed);
+        EXPECT_EQ(manager->GetModalObject(), nullptr) << int(cut);
+        log.clear();
+        Frame(true, 0, 0);
+        EXPECT_NE(std::find(log.begin(), log.end(), "other.input"), log.end()) << int(cut);
+        Frame(false, 0, 0);
+
+        // Back in reach, the slider takes the slot again under the cursor.
+        slider->SetEnabled(true);
+        slider->SetVisible(true);
+        window->Show();
+        Frame(false, 0, 0);
+        EXPECT_EQ(manager->GetModalObject(), slider) << int(cut);
+        Frame(false, 500, 0);
+        EXPECT_EQ(manager->GetModalObject(), window) << int(cut);
+        delete window;
+        delete other;
+    }
 }
 
 TEST_F(WidgetTest, FlashBlinksWithRandomPausesAndAManualOneShowsOnDemand) {

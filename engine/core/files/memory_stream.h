@@ -29,6 +29,8 @@ public:
     int Write(const void* buffer, int count) override;
     // From the start, the position or the end, clamped to 0..size.
     int Seek(int offset, int origin) override;
+    // Where TakeData left it too, past the end; a seek from it would clamp it.
+    int GetPosition() override { return m_position; }
     int CopyFrom(cStream* source, unsigned count) override;
     int ReadAt(int offset, void* buffer, int count) override;
     std::string GetName() const override { return m_name; }

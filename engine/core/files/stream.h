@@ -35,7 +35,8 @@ public:
     // The file a stream reads, for messages; empty for streams that have none.
     virtual std::string GetName() const { return {}; }
 
-    int GetPosition() { return Seek(0, kSeekCurrent); }
+    // Never moves the position.
+    virtual int GetPosition() { return Seek(0, kSeekCurrent); }
     // Bytes between the position and the end; what a reader may still ask for.
     int BytesLeft();
 

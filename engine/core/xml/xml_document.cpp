@@ -38,8 +38,9 @@ cXmlDocument::cXmlDocument(cStream& input) {
 bool cXmlDocument::Load(cStream& input) {
     m_root.DeleteChildren();
     // The root's own name and value may still point into the text of an earlier load.
-    m_root.name = m_root.name.view();
-    m_root.value = m_root.value.view();
+    m_root.MakeOwned();
+    const std::string previousName = m_root.name.str();
+    const std::string previousValue = m_root.value.str();
     m_text.reset();
 
     const int start = input.GetPosition();
@@ -47,13 +48,17 @@ bool cXmlDocument::Load(cStream& input) {
     std::unique_ptr<char[]> text(new char[size_t(size) + 1]);
     const size_t got = size_t(std::max(input.Read(text.get(), size), 0));
     text[got] = '\0';
-    cXmlNode top;
+    m_root.value = std::string_view();
     cXmlReader reader(text.get(), got);
-    if (reader.Read(top)) {
-        m_root.Swap(top);
+    // Read in place: text without any element leaves the root's name as it was, so that
+    // saving it writes a document that loads again.
+    if (reader.Read(m_root)) {
         m_text = std::move(text);
         return true;
     }
+    m_root.DeleteChildren();
+    m_root.name = previousName;
+    m_root.value = previousValue;
     // Reading rewrote the text in place; the place of the fault is counted on the bytes as
     // they were.
     std::string pristine(got, '\0');

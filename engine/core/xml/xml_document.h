@@ -23,7 +23,8 @@ public:
     const cXmlNode& GetRoot() const { return m_root; }
 
     // Parses from the stream's position to its end. On failure returns false and leaves the
-    // root without children and attributes (its name kept).
+    // root without children and attributes (its name kept). Text without any element loads
+    // as such an empty root too, its name kept, so that saving it writes what loads again.
     bool Load(cStream& input);
     // The whole stream, from its start.
     bool LoadFile(cStream& input);

@@ -140,7 +140,16 @@ cXmlNode* cXmlNode::AddChild(const std::string& path) {
     return rest.empty() ? child : child->AddChild(rest);
 }
 
+void cXmlNode::MakeOwned() {
+    name.MakeOwned();
+    value.MakeOwned();
+    for (cXmlNode* node = m_firstAttribute; node; node = node->m_next) node->MakeOwned();
+    for (cXmlNode* node = m_firstChild; node; node = node->m_next) node->MakeOwned();
+}
+
 void cXmlNode::Swap(cXmlNode& other) {
+    MakeOwned();
+    other.MakeOwned();
     swap(name, other.name);
     swap(value, other.value);
     std::swap(m_firstChild, other.m_firstChild);

@@ -2,7 +2,8 @@
 // attributes (nodes whose `value` is the attribute's text) and their child elements, both in
 // document order. Paths inside a tree use backslashes: "config\item".
 // Names and values read from a file point into the text their cXmlDocument keeps, so they
-// live as long as that document (see xml_string.h); assigning a name or value makes a copy.
+// live as long as that document (see xml_string.h); assigning a name or value makes a copy,
+// and so does anything that moves them to another node.
 #pragma once
 
 #include <string>
@@ -51,7 +52,12 @@ public:
     // Destroys all children and all attributes.
     void DeleteChildren();
     // Exchanges names, values, children and attributes (each re-parented to its new owner).
+    // Both nodes may belong to different documents, so both trees take their own copies of
+    // the text they point at: neither outlives its old document's text.
     void Swap(cXmlNode& other);
+    // Copies every name and value below and including this node that points into a
+    // document's text.
+    void MakeOwned();
 
 private:
     bool IsFirst() const {

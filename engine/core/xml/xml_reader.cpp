@@ -87,9 +87,10 @@ inline bool cXmlReader::Next(Token& token) {
 // The token just read, as a name. A run of bytes is ended in place by a zero byte over the
 // delimiter after it, which then comes back as the next token. A delimiter standing as a
 // name ("<>" names an element ">") is copied, as the byte after it is not ours to overwrite.
-cXmlString cXmlReader::Keep(const Token& token) {
+void cXmlReader::Keep(const Token& token, cXmlString& target) {
     if (token.size == 1 && Is(*token.begin, kDelimiter)) {
-        return cXmlString(std::string_view(token.begin, 1));
+        target = std::string_view(token.begin, 1);
+        return;
     }
     char* end = token.begin + token.size;
     if (end < m_end) {
@@ -97,7 +98,7 @@ cXmlString cXmlReader::Keep(const Token& token) {
         *end = '\0';
         ++m_at;
     }
-    return cXmlString::Borrow(token.begin, token.size);
+    target.Borrow(token.begin, token.size);
 }
 
 bool cXmlReader::Fail(const Token& token, const char* error) {
@@ -157,12 +158,13 @@ bool cXmlReader::ReadAfterOpen(cXmlNode& top, bool& insideTag) {
         return SkipTokensThroughClose();
     }
     if (!m_current) {
-        top.name = Keep(token);
+        Keep(token, top.name);
         m_current = &top;
         m_depth = 1;
     } else {
         if (m_depth >= kMaxDepth) return Fail(token, "elements nested too deeply");
-        cXmlNode* child = new cXmlNode(Keep(token));
+        cXmlNode* child = new cXmlNode("");
+        Keep(token, child->name);
         m_current->AddChildNode(child);
         m_current = child;
         ++m_depth;
@@ -204,9 +206,12 @@ bool cXmlReader::ReadInsideTag(bool& insideTag) {
         // The common name="value": the '=' needs no trip through the pending token.
         token.begin[token.size] = '\0';
         ++m_at;
-        ReadValue(*m_current->AddAttribute(cXmlString::Borrow(token.begin, token.size)));
+        cXmlNode* attribute = m_current->AddAttribute("");
+        attribute->name.Borrow(token.begin, token.size);
+        ReadValue(*attribute);
     } else {
-        cXmlNode* attribute = m_current->AddAttribute(Keep(token));
+        cXmlNode* attribute = m_current->AddAttribute("");
+        Keep(token, attribute->name);
         Token equals;
         if (!Next(equals)) return End();
         if (!equals.Is('=')) return Fail(equals, "attribute without '='");
@@ -229,7 +234,7 @@ void cXmlReader::ReadValue(cXmlNode& attribute) {
     size_t size = size_t(close - begin);
     if (entities) size = xml_entities::DecodeAttribute(begin, size);
     begin[size] = '\0';
-    attribute.value = cXmlString::Borrow(begin, size);
+    attribute.value.Borrow(begin, size);
 }
 
 void cXmlReader::ReadText() {
@@ -252,5 +257,5 @@ void cXmlReader::ReadText() {
         ++m_at;
     }
     begin[size] = '\0';
-    m_current->value = cXmlString::Borrow(begin, size);
+    m_current->value.Borrow(begin, size);
 }

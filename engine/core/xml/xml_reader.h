@@ -45,7 +45,7 @@ private:
     };
 
     bool Next(Token& token);
-    cXmlString Keep(const Token& token);
+    void Keep(const Token& token, cXmlString& target);
     bool Fail(const Token& token, const char* error);
     // The text has ended: the document stands as read so far.
     bool End();

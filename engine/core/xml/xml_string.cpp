@@ -26,6 +26,8 @@ void cXmlString::Assign(std::string_view text) {
 }
 
 void swap(cXmlString& a, cXmlString& b) noexcept {
+    a.MakeOwned();
+    b.MakeOwned();
     std::swap(a.m_data, b.m_data);
     std::swap(a.m_size, b.m_size);
     std::swap(a.m_owned, b.m_owned);

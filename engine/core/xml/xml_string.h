@@ -3,6 +3,9 @@
 // string set by the program holds its own copy. Either way the bytes end in a zero byte, so
 // c_str() works, and the string reads like a std::string: compared with strings and string
 // literals, converted to std::string, appended to one.
+// Only the reader makes a string that points into a document. Copying, moving or swapping
+// such a string gives strings that hold their own copies, so whatever a string ends up in
+// never points into a document that may go away first.
 #pragma once
 
 #include <compare>
@@ -34,15 +37,6 @@ public:
     cXmlString& operator=(std::string_view text);
     cXmlString& operator=(const std::string& text) { return *this = std::string_view(text); }
     cXmlString& operator=(const char* text) { return *this = std::string_view(text); }
-
-    // Points at `size` bytes that stay alive and unchanged for as long as the string, and
-    // that are followed by a zero byte.
-    static cXmlString Borrow(const char* data, size_t size) {
-        cXmlString text;
-        text.m_data = data;
-        text.m_size = uint32_t(size);
-        return text;
-    }
 
     const char* data() const { return m_data; }
     const char* c_str() const { return m_data; }
@@ -76,9 +70,32 @@ public:
 
     friend void swap(cXmlString& a, cXmlString& b) noexcept;
 
+    // Holds its own copy from now on.
+    void MakeOwned() noexcept {
+        if (!m_owned) Take(*this);
+    }
+
 private:
+    friend class cXmlReader;
+
+    // Points at `size` bytes that stay alive and unchanged for as long as the string, and
+    // that are followed by a zero byte.
+    void Borrow(const char* data, size_t size) noexcept {
+        Release();
+        m_data = size ? data : "";
+        m_size = uint32_t(size);
+    }
+
     void Assign(std::string_view text);
+    // A borrowed string is copied; `other` is left empty either way (it may be this string).
     void Take(cXmlString& other) noexcept {
+        if (!other.m_owned) {
+            const std::string_view text = other.view();
+            other.m_data = "";
+            other.m_size = 0;
+            Assign(text);
+            return;
+        }
         m_data = other.m_data;
         m_size = other.m_size;
         m_owned = other.m_owned;

@@ -25,11 +25,6 @@ int ClampToInt(uint32_t value) {
     return static_cast<int>(std::min<uint32_t>(value, INT_MAX));
 }
 
-bool InsideTexture(const Glyph& g, int width, int height) {
-    return g.x1 >= 0 && g.y1 >= 0 && g.x1 <= g.x2 && g.y1 <= g.y2 && g.x2 <= width &&
-           g.y2 <= height;
-}
-
 }  // namespace
 
 void WriteFontDescription(cStream& out, const FontDescription& font) {
@@ -78,20 +73,6 @@ bool ReadFontDescription(cStream& in, const std::string& name, FontDescription& 
     return true;
 }
 
-void DropGlyphsOutside(FontDescription& font, int width, int height, const std::string& name) {
-    int dropped = 0;
-    for (Glyph& glyph : font.glyphs) {
-        if (glyph == kEmptyGlyph || InsideTexture(glyph, width, height)) continue;
-        glyph = Glyph{};
-        ++dropped;
-    }
-    if (dropped == 0) return;
-    LOG_WARNING("font %s: %d glyphs lie outside its %dx%d texture and are dropped", name.c_str(),
-                dropped, width, height);
-    font.lineHeight = 0;
-    for (const Glyph& glyph : font.glyphs) font.lineHeight = std::max(font.lineHeight, glyph.y2 - glyph.y1);
-}
-
 cFontResource::cFontResource(const std::string& name, const ResourceSource& source)
     : cTypedResource<cFontResource>(name, source) {}
 
@@ -110,9 +91,6 @@ bool cFontResource::Load() {
     }
     if (m_texture) return true;
     m_texture = ::GetTexture(m_font.textureName);
-    if (GetUsableTexture()) {
-        DropGlyphsOutside(m_font, GetTextureWidth(), GetTextureHeight(), GetName());
-    }
     return true;
 }
 

@@ -41,9 +41,6 @@ struct FontDescription {
 void WriteFontDescription(cStream& out, const FontDescription& font);
 bool ReadFontDescription(cStream& in, const std::string& name, FontDescription& font);
 
-// Empties every glyph whose rectangle is not inside width x height (logged under `name`).
-void DropGlyphsOutside(FontDescription& font, int width, int height, const std::string& name);
-
 class cFontResource : public cTypedResource<cFontResource> {
 public:
     static constexpr const char* kLookupWord = "font";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cstdint>
 #include <vector>
 
 #include "graphics/text/font_resource.h"
@@ -40,7 +41,7 @@ public:
 
     float Advance(char16_t c) const {
         const Glyph& g = m_face.font->GetGlyph(c);
-        return g.left + static_cast<float>(g.x2 - g.x1) * m_font.scale + g.right;
+        return g.left + Width(g) * m_font.scale + g.right;
     }
 
     // One character with its pen at `pen` on the line from yb up to yb + line height; the
@@ -48,13 +49,13 @@ public:
     float Draw(char16_t c, float pen, float yb, int bottomRowExtra) {
         const Glyph& g = m_face.font->GetGlyph(c);
         const float x = pen + g.left;
-        const float w = static_cast<float>(g.x2 - g.x1) * m_font.scale;
+        const float w = Width(g) * m_font.scale;
         const float yt = yb + m_lineHeight;
         const float width = static_cast<float>(m_face.width);
         const float height = static_cast<float>(m_face.height);
         const float u1 = static_cast<float>(g.x1) / width, u2 = static_cast<float>(g.x2) / width;
         const float vt = static_cast<float>(g.y1) / height;
-        const float vb = static_cast<float>(g.y2 + bottomRowExtra) / height;
+        const float vb = static_cast<float>(int64_t{g.y2} + bottomRowExtra) / height;
         TextVertex* v = m_out.vertices + m_out.vertexCount;
         v[0] = {x, yb, 0.0f, m_argb, u1, vb};
         v[1] = {x, yt, 0.0f, m_argb, u1, vt};
@@ -65,6 +66,10 @@ public:
     }
 
 private:
+    // Rectangles come from files as they stand: any two int32 corners, so the difference is
+    // taken wider than int.
+    static float Width(const Glyph& g) { return static_cast<float>(int64_t{g.x2} - g.x1); }
+
     const FontFace& m_face;
     const FontDescription& m_font;
     TextLayout& m_out;

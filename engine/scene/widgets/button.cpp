@@ -32,6 +32,11 @@ bool cButton::ProcessInput() {
     return false;
 }
 
+void cButton::SetModel(const std::string& name) {
+    cSceneObject::SetModel(name);
+    UpdateLook();
+}
+
 void cButton::UpdateLook() {
     cObjectVisual* visual = GetVisual();
     if (!visual) return;

@@ -15,6 +15,9 @@ public:
 
     bool ProcessInput() override;
     void OnEnabledChanged() override { UpdateLook(); }
+    // A new model's materials come without the look's cell: a description sets the enabled
+    // flag before the model, and code may change the model of a built widget.
+    void SetModel(const std::string& name) override;
     const char* GetTypeName() const override { return "button"; }
 
     bool IsHover() const { return m_pointer.hover; }

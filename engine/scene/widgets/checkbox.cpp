@@ -49,6 +49,11 @@ bool cCheckbox::ProcessInput() {
     return false;
 }
 
+void cCheckbox::SetModel(const std::string& name) {
+    cSceneObject::SetModel(name);
+    UpdateLook();
+}
+
 void cCheckbox::UpdateLook() {
     cObjectVisual* visual = GetVisual();
     if (!visual) return;

@@ -12,6 +12,9 @@ public:
 
     bool ProcessInput() override;
     void OnEnabledChanged() override { UpdateLook(); }
+    // A new model's materials come without the look's cell: a description sets the enabled
+    // flag before the model, and code may change the model of a built widget.
+    void SetModel(const std::string& name) override;
     const char* GetTypeName() const override { return "checkbox"; }
 
     bool IsChecked() const { return m_checked; }

@@ -79,7 +79,10 @@ bool cSlider::KnobHit() const {
 bool cSlider::ProcessInput() {
     if (!widget_input::LeftDown() || !m_dragging) {
         const bool hit = KnobHit();
-        if (hit != m_dragging) {
+        // The slot may have been taken from it while it was out of reach (its window closed).
+        const cSceneManager* manager = cSceneManager::InstancePointer();
+        const bool registered = manager && manager->GetModalObject() == this;
+        if (hit != m_dragging || (hit && !registered)) {
             m_dragging = hit;
             SetModal(hit);
         }
@@ -87,6 +90,12 @@ bool cSlider::ProcessInput() {
     }
     Drag();
     return false;
+}
+
+void cSlider::ReleaseWhenUnreachable() {
+    if (!m_dragging || (IsVisible() && IsEnabled())) return;
+    m_dragging = false;
+    SetModal(false);
 }
 
 void cSlider::Drag() {

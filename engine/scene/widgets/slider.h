@@ -1,7 +1,8 @@
 // A knob that moves along a track and sets an integer between "min" and "max" ("cur").
 // Its parts are direct children: the knob reads "button" in its property "object", the track
 // "tracker". While the cursor is over the knob or drags it, the slider is the newest modal
-// object. "on_change" is raised with the slider on every SetValue. It never consumes input.
+// object; hidden or disabled, it gives that up, as no input reaches it to do so later.
+// "on_change" is raised with the slider on every SetValue. It never consumes input.
 #pragma once
 
 #include "graphics/math/bounding_box.h"
@@ -15,6 +16,8 @@ public:
     // Finds the parts and puts the knob where the value stored so far says.
     void OnBuilt() override;
     bool ProcessInput() override;
+    void OnEnabledChanged() override { ReleaseWhenUnreachable(); }
+    void OnVisibleChanged() override { ReleaseWhenUnreachable(); }
     const char* GetTypeName() const override { return "slider"; }
 
     // Clamps to min..max, stores, moves the knob (once it is known) and raises "on_change".
@@ -32,6 +35,7 @@ private:
     void MoveKnob();
     bool KnobHit() const;
     void Drag();
+    void ReleaseWhenUnreachable();
 
     EventDelegate* m_change;
     cSceneObject* m_tracker = nullptr;

@@ -1,0 +1,163 @@
+// The panel over every location while the player plays: the hint button with its charge, the
+// menu, map and objectives buttons, the objectives panel, the newest-objective line, the hint
+// markers, the heroine's clothes, a tooltip near the cursor, the item lists of a
+// hidden-object search with the flights into them, the item carried on the cursor and the
+// in-game options window. Built once on the loading window's thread; everything else runs on
+// the main thread.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/resources/resource_handle.h"
+#include "core/types.h"
+#include "game/effect_library.h"
+#include "game/item_list.h"
+#include "game/list_pages.h"
+#include "game/location_panel.h"
+#include "graphics/text/text_layout.h"
+#include "scene/window.h"
+#include "sound/sound_resource.h"
+
+class cModelControllerBase;
+class cOptionsMenu;
+class cParticleSystem;
+
+// What the panel asks of the rest of the game; an empty hook is a game without that part.
+struct GamePanelHooks {
+    // A dialogue runs: the panel's buttons and tooltip wait.
+    std::function<bool()> isDialogBusy;
+    // The current location points at what the player could do next.
+    std::function<void()> giveHint;
+    // Opens the diary map for browsing, and tells whether it is open.
+    std::function<void()> openDiaryMap;
+    std::function<bool()> isDiaryMapWorking;
+    // Leaves the game for the main menu, saving it.
+    std::function<void()> returnToMainMenu;
+};
+
+class cGamePanel : public cWindow, public cLocationPanel {
+public:
+    static constexpr float kChargeRate = 0.02f;
+    static constexpr float kAimsGuard = 0.3f;
+    static constexpr int kTooltipFont = 6;
+    static constexpr int kAimLines = 5;
+
+    // Below the page's "rt/target" (or without a parent when there is none).
+    explicit cGamePanel(cSceneObject* page);
+    ~cGamePanel() override;
+
+    static cGamePanel* GetInstance() { return s_instance; }
+    // False once the panel is gone, for owners of list pages that outlive it.
+    static bool IsAlive() { return s_alive; }
+
+    void SetHooks(GamePanelHooks hooks) { m_hooks = std::move(hooks); }
+
+    bool ProcessInput() override;
+    void Update(float dt) override;
+    void Draw() override;
+    void StoreState(int state) override;
+    void Show() override;
+    void Hide() override;
+
+    // The hint.
+    void SetHintEnabled(bool enabled) { m_hintEnabled = enabled; }
+    bool IsHintEnabled() const { return m_hintEnabled; }
+    bool IsCursorOverHintButton();
+    void ShowHintAt(const Vec3& point, const std::string& itemName);
+
+    // Objectives.
+    void AddAim(const std::string& name, const WString& text, int arg);
+    void SolveAim(const std::string& name);
+    bool IsObjectivesShown() const;
+
+    // Effects of effects_desc, owned by the caller; null for an unknown name.
+    std::unique_ptr<cParticleSystem> StartEffect(const std::string& name, const Vec3& position,
+                                                 Matrix* placement = nullptr) const;
+    void ShowClothes(const std::string& location);
+    bool IsMenuOrMapOpen() const;
+    const WString& GetTooltip() const { return m_tooltip; }
+    // Where a tooltip of that width is drawn for the cursor: moved down and right near the
+    // top edge, and left so that it ends before the right edge.
+    static Vec3 TooltipPosition(const Vec3& cursor, float width);
+
+    // Item lists.
+    void CreateListPage(const std::string& name) { m_pages->CreateListPage(name); }
+    void RemoveListPage(const std::string& name) { m_pages->RemoveListPage(name); }
+    void GetIspyListPage(std::vector<cSceneObject*>& out) { m_pages->GetIspyListPage(out); }
+    bool HasFlyingItems() const { return m_pages->HasFlyingItems(); }
+    cItemList& GetItemList() { return m_itemList; }
+
+    // The item on the cursor, as the inventory cells set it; null model for none.
+    void SetCarriedItem(const std::string& name, cModelControllerBase* model);
+
+    // Handlers of the panel's controls.
+    void OnMenuButton(cSceneObject* sender);
+    void OnHintButton(cSceneObject* sender);
+    void OnRoomButton(cSceneObject* sender);
+    void OnAimsButton(cSceneObject* sender);
+    void OnBackToMainMenu(cSceneObject* sender);
+
+    cOptionsMenu* GetOptionsMenu() const { return m_options; }
+    cSceneObject* GetHintButton() const { return m_hintButton; }
+    cSceneObject* GetObjectivesPanel() const { return m_objectives; }
+    float GetAimsGuard() const { return m_aimsGuard; }
+
+    // What a location sees of the panel.
+    cSceneObject* GetPanelObject() override { return this; }
+    void SetTooltip(const WString& text) override;
+    cSceneObject* ShowList(const std::string& name) override;
+    void AddListItem(const std::string& name, const WString& text) override;
+    void ClearList() override { m_itemList.Clear(); }
+    bool IsListIdle() const override { return m_itemList.IsIdle(); }
+    void FlyToList(const std::string& name, const Matrix& start, cObjectVisual* visual) override;
+    bool IsItemFlying() const override { return HasFlyingItems(); }
+    bool WasClickHandled() override { return m_panelClick; }
+    bool IsCoveringLocation() const override;
+    std::string GetCursorItemName() const override { return m_carriedName; }
+    bool HasItem(const std::string& name, int count) override;
+    void DropCarriedItem() override;
+
+private:
+    cSceneObject* Find(const std::string& path);
+    void BuildOptions();
+    void UpdateCharge(float dt);
+    void CloseObjectives();
+    void OpenObjectives();
+    bool IsDialogBusy() const { return m_hooks.isDialogBusy && m_hooks.isDialogBusy(); }
+    bool IsNewestModal() const;
+    void PlayClip(const std::string& name);
+    void DrawCarriedItem();
+    void DrawTooltip();
+    Vec3 CursorPosition() const;
+
+    static inline cGamePanel* s_instance = nullptr;
+    static inline bool s_alive = false;
+
+    GamePanelHooks m_hooks;
+    cOptionsMenu* m_options = nullptr;
+    cEffectLibrary m_effects;
+    cItemList m_itemList;
+    std::unique_ptr<cListPages> m_pages;
+    cSceneObject* m_hintMarkers[2] = {};
+    ResourceHandle<cSoundResource> m_hintSound;
+    ResourceHandle<cSoundResource> m_hintFullSound;
+    bool m_hintEnabled = false;
+    WString m_tooltip;
+    TextLayout m_tooltipLayout;
+    std::vector<TextVertex> m_tooltipVertices;
+    cSceneObject* m_hintButton = nullptr;
+    cSceneObject* m_objectives = nullptr;
+    std::vector<cSceneObject*> m_layouts;
+    cSceneObject* m_aimText = nullptr;
+    cSceneObject* m_getAimFlash = nullptr;
+    cSceneObject* m_solveAimFlash = nullptr;
+    cSceneObject* m_clothes = nullptr;
+    float m_aimsGuard = 0.0f;
+    bool m_panelClick = false;
+    std::string m_carriedName;
+    cModelControllerBase* m_carriedModel = nullptr;
+    bool m_carriedThisFrame = false;
+};

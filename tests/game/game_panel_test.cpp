@@ -1,0 +1,254 @@
+#include "game/game_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/singleton.h"
+#include "core/strings.h"
+#include "core/xml/xml_document.h"
+#include "game/game_progress.h"
+#include "game/game_state.h"
+#include "panel_fixtures.h"
+#include "scene/scene_manager.h"
+#include "scene/scene_resource.h"
+#include "scene/scene_resource_types.h"
+#include "scene/scene_types.h"
+#include "scene/visuals/text_visual.h"
+#include "shell/options_menu.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+std::string ReadSource(const std::string& path) {
+    std::ifstream file(std::string(GAME_SOURCE_DIR) + "/" + path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+std::string Shown(cSceneObject* object) {
+    const auto* visual = object ? dynamic_cast<const cTextVisual*>(object->GetVisual()) : nullptr;
+    return visual ? WideToUtf8(visual->GetText()) : std::string("<no text>");
+}
+
+// The sample game's panel scene and in-game options from the source tree, without their
+// models; a current progress; the panel below no page.
+class GamePanelTest : public ::testing::Test {
+protected:
+    GamePanelTest() {
+        cSceneManager* manager = cSceneManager::Instance();
+        RegisterEngineSceneTypes(manager->GetTypeTable());
+        RegisterSceneResourceTypes();
+        AddScenes("demo/data/game/gamepanel.resource");
+        AddScenes("demo/data/shell/options.resource");
+        m_progress.Activate();
+        m_panel = new cGamePanel(nullptr);
+        m_panel->SetParent(manager->GetRoot(), false);
+        manager->Update(0.0f);  // attaches the options window
+    }
+    ~GamePanelTest() override {
+        SingletoneBase::DestroyAll();
+        for (auto& scene : m_scenes) scene->Unregister();
+    }
+
+    void AddScenes(const std::string& path) {
+        cXmlDocument document(*panel_fixtures::StreamOf(ReadSource(path)));
+        for (cXmlNode* node = document.GetRoot().GetFirstChild(); node; node = node->GetNext()) {
+            if (node->name != "resource") continue;
+            auto scene =
+                std::make_unique<cSceneResource>(GetAttribute(*node, "name", ""), ResourceSource());
+            scene->InitFromXml(node);
+            scene->Register();
+            m_scenes.push_back(std::move(scene));
+        }
+    }
+    void Frames(float seconds) {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += kFrame) m_panel->Update(kFrame);
+    }
+    cSceneObject* Child(const std::string& path) { return m_panel->FindChildByPath(path); }
+
+    std::vector<std::unique_ptr<cSceneResource>> m_scenes;
+    cGameProgress m_progress;
+    cGamePanel* m_panel = nullptr;
+};
+
+TEST_F(GamePanelTest, FindsItsPiecesAndPublishesItself) {
+    EXPECT_EQ(cGamePanel::GetInstance(), m_panel);
+    EXPECT_EQ(Game().panel, m_panel);
+    EXPECT_TRUE(cGamePanel::IsAlive());
+    ASSERT_NE(m_panel->GetHintButton(), nullptr);
+    EXPECT_FALSE(Child("hint_fx")->IsEnabled());
+    EXPECT_EQ(m_panel->GetItemList().GetParent(), Child("diary/lines_parent"));
+    ASSERT_NE(m_panel->GetOptionsMenu(), nullptr);
+    EXPECT_EQ(m_panel->GetOptionsMenu()->GetLayer(), 90);
+}
+
+TEST_F(GamePanelTest, TheHintChargesInFiftySecondsAndOnlyThenEnablesTheButton) {
+    m_panel->SetHintEnabled(true);
+    cSceneObject* button = m_panel->GetHintButton();
+    Frames(25.0f);
+    EXPECT_NEAR(m_progress.hintCharge, 0.5f, 0.01f);
+    EXPECT_FALSE(button->IsEnabled());
+    Frames(24.9f);
+    EXPECT_LT(m_progress.hintCharge, 1.0f);
+    EXPECT_FALSE(button->IsEnabled());
+    Frames(0.2f);
+    EXPECT_EQ(m_progress.hintCharge, 1.0f);
+    EXPECT_TRUE(button->IsEnabled());
+    // A minigame switches the hint off while it runs, whatever the charge.
+    m_panel->SetHintEnabled(false);
+    Frames(kFrame);
+    EXPECT_FALSE(button->IsEnabled());
+    m_panel->SetHintEnabled(true);
+    Frames(kFrame);
+    EXPECT_TRUE(button->IsEnabled());
+    // A hint given empties the charge, and it starts again.
+    m_progress.hintCharge = 0.0f;
+    Frames(1.0f);
+    EXPECT_NEAR(m_progress.hintCharge, 0.02f, 0.001f);
+    EXPECT_FALSE(button->IsEnabled());
+}
+
+TEST_F(GamePanelTest, AimsAreAddedOnceSolvedAndLaidOutSorted) {
+    m_panel->AddAim("find_key", u"Find the key", 0);
+    EXPECT_EQ(Shown(Child("text_aim")), "Find the key");
+    m_panel->AddAim("find_key", u"Other text", 0);  // already active: nothing changes
+    EXPECT_EQ(m_progress.taskTexts["find_key"], u"Find the key");
+    m_panel->AddAim("open_gate", u"Open the gate", 2);
+    EXPECT_EQ(m_progress.taskTexts["open_gate"], u"2#Open the gate");
+    EXPECT_EQ(Shown(Child("text_aim")), "Open the gate");
+    m_panel->AddAim("no_text", u"", 0);
+    EXPECT_EQ(m_progress.taskStates["no_text"], kTaskActive);
+    m_panel->SolveAim("never_added");
+    EXPECT_EQ(m_progress.taskStates["never_added"], kTaskSolved);
+    m_panel->SolveAim("no_text");
+    m_panel->AddAim("no_text", u"Again", 0);  // solved: stays solved
+    EXPECT_EQ(m_progress.taskStates["no_text"], kTaskSolved);
+
+    for (const char* name : {"c", "d", "e", "f"}) {
+        m_panel->AddAim(name, Utf8ToWide(std::string("Aim ") + name), 0);
+    }
+    m_panel->OnAimsButton(nullptr);
+    ASSERT_TRUE(m_panel->IsObjectivesShown());
+    EXPECT_EQ(cSceneManager::Instance()->GetModalObject(), m_panel);
+    EXPECT_TRUE(Child("objectives/objectives_04")->IsVisible());
+    EXPECT_FALSE(Child("objectives/objectives_02")->IsVisible());
+    // "2#Open the gate" sorts by its prefix, before every letter.
+    const std::vector<std::string> expected = {"Open the gate", "Aim c", "Aim d", "Aim e", "Aim f"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Shown(Child("objectives/objectives_04/text_aim_" + std::to_string(i))),
+                  expected[size_t(i)]);
+    }
+}
+
+TEST_F(GamePanelTest, OneAimUsesTheFirstLayoutAndNoneShowsNothing) {
+    m_panel->OnAimsButton(nullptr);
+    EXPECT_FALSE(m_panel->IsObjectivesShown());
+    m_panel->AddAim("find_key", u"Find the key", 0);
+    m_panel->OnAimsButton(nullptr);
+    EXPECT_TRUE(Child("objectives/objectives_02")->IsVisible());
+    EXPECT_EQ(Shown(Child("objectives/objectives_02/text_aim_0")), "Find the key");
+}
+
+TEST_F(GamePanelTest, ClosingTheObjectivesGuardsTheAimsButtonForAMoment) {
+    m_panel->AddAim("find_key", u"Find the key", 0);
+    m_panel->OnAimsButton(nullptr);
+    m_panel->OnAimsButton(nullptr);  // closes
+    EXPECT_NE(cSceneManager::Instance()->GetModalObject(), m_panel);
+    EXPECT_FLOAT_EQ(m_panel->GetAimsGuard(), cGamePanel::kAimsGuard);
+    Frames(kFrame);
+    EXPECT_FALSE(m_panel->IsObjectivesShown());
+    m_panel->OnAimsButton(nullptr);
+    EXPECT_FALSE(m_panel->IsObjectivesShown());
+    Frames(0.3f);
+    m_panel->OnAimsButton(nullptr);
+    EXPECT_TRUE(m_panel->IsObjectivesShown());
+}
+
+TEST_F(GamePanelTest, ShowingAgainRestoresTheOpenAimsAndTheWorkingStateEnablesThePanel) {
+    m_progress.taskStates = {
+        {"a_first", kTaskActive}, {"b_second", kTaskActive}, {"c_done", kTaskSolved}};
+    m_progress.taskTexts = {{"a_first", u"1#First"}, {"b_second", u"Second"}};
+    m_panel->Show();
+    EXPECT_EQ(Shown(Child("text_aim")), "Second");
+    EXPECT_EQ(m_progress.taskTexts["a_first"], u"1#First");
+    EXPECT_EQ(m_progress.taskStates["c_done"], kTaskSolved);
+    m_panel->StoreState(cWindow::kAppear);
+    EXPECT_FALSE(m_panel->IsEnabled());
+    m_panel->StoreState(cWindow::kWorking);
+    EXPECT_TRUE(m_panel->IsEnabled());
+}
+
+TEST_F(GamePanelTest, ClothesShowPerLocationAndShowHidesThemAll) {
+    m_panel->ShowClothes("location2");
+    EXPECT_TRUE(Child("clothes/lantern_icon")->IsVisible());
+    EXPECT_FALSE(Child("clothes/badge_courtyard")->IsVisible());
+    m_panel->Show();
+    EXPECT_FALSE(Child("clothes/lantern_icon")->IsVisible());
+}
+
+TEST_F(GamePanelTest, TheMenuButtonOpensTheOptionsAndHidingThePanelClosesThem) {
+    m_panel->OnMenuButton(nullptr);
+    EXPECT_TRUE(m_panel->GetOptionsMenu()->IsVisible());
+    EXPECT_TRUE(m_panel->IsMenuOrMapOpen());
+    EXPECT_TRUE(m_panel->IsCoveringLocation());
+    EXPECT_TRUE(m_panel->WasClickHandled());
+    m_panel->Hide();
+    EXPECT_FALSE(m_panel->GetOptionsMenu()->IsVisible() &&
+                 m_panel->GetOptionsMenu()->GetState() != cWindow::kDisappear);
+}
+
+TEST_F(GamePanelTest, HooksReachTheGameAndADialogueHoldsTheButtonsAndTooltip) {
+    bool busy = false;
+    int hints = 0, maps = 0, menus = 0;
+    m_panel->SetHooks({[&] { return busy; }, [&] { ++hints; }, [&] { ++maps; },
+                       [] { return false; }, [&] { ++menus; }});
+    m_panel->OnHintButton(nullptr);
+    m_panel->OnRoomButton(nullptr);
+    m_panel->OnBackToMainMenu(nullptr);
+    EXPECT_EQ(hints, 1);
+    EXPECT_EQ(maps, 1);
+    EXPECT_EQ(menus, 1);
+    m_panel->SetTooltip(u"Old well");
+    EXPECT_EQ(m_panel->GetTooltip(), u"Old well");
+    busy = true;
+    m_panel->OnHintButton(nullptr);
+    EXPECT_EQ(hints, 1);
+    m_panel->SetTooltip(u"Gate");
+    EXPECT_EQ(m_panel->GetTooltip(), u"");
+}
+
+TEST_F(GamePanelTest, TheCarriedItemStaysForTheFrameItWasTaken) {
+    m_panel->SetCarriedItem("rope", nullptr);
+    m_panel->DropCarriedItem();
+    EXPECT_EQ(m_panel->GetCursorItemName(), "rope");
+    m_panel->ProcessInput();
+    m_panel->DropCarriedItem();
+    EXPECT_EQ(m_panel->GetCursorItemName(), "");
+}
+
+TEST(GamePanelTooltip, StaysOnScreenNearTheEdges) {
+    struct Case {
+        Vec3 cursor;
+        float width;
+        Vec3 expected;
+    };
+    const Case cases[] = {
+        {{100, 300, 0}, 200, {100, 300, 0}},
+        {{100, 750, 0}, 200, {140, 700, 0}},  // near the top edge
+        {{900, 300, 0}, 200, {800, 300, 0}},  // would pass the right edge
+        {{990, 760, 0}, 200, {800, 710, 0}},  // both
+    };
+    for (const Case& c : cases) {
+        const Vec3 at = cGamePanel::TooltipPosition(c.cursor, c.width);
+        EXPECT_EQ(at.x, c.expected.x);
+        EXPECT_EQ(at.y, c.expected.y);
+    }
+}
+
+}  // namespace

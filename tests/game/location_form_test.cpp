@@ -1,0 +1,386 @@
+// The location form on the sample game's courtyard: how it sorts its objects, how its states
+// and clicks drive the script, the well zoom, the hidden-object search, saving and restoring,
+// the cheat keys, ambient sounds and the deletion of closed locations.
+#include "game/location_form.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "core/strings.h"
+#include "game/dialog_manager.h"
+#include "game/game_progress.h"
+#include "game/game_state.h"
+#include "game/support/game_harness.h"
+#include "game/support/recording_panel.h"
+#include "scene/scene_manager.h"
+#include "sound/sound_player.h"
+
+namespace {
+
+using game_testing::GameHarness;
+using game_testing::RecordingPanel;
+
+bool g_deleted = false;
+
+void OnDeleted(cSceneObject*) {
+    g_deleted = true;
+}
+
+class LocationFormTest : public GameHarness {
+protected:
+    // A top-level location attached below the root and shown, once it works.
+    cLocationForm* Open(const std::string& name) {
+        auto* location = new cLocationForm(name, nullptr);
+        location->SetParent(Root(), false);
+        location->Show();
+        EXPECT_TRUE(RunUntil([&] { return location->GetState() == cWindow::kWorking; }));
+        return location;
+    }
+
+    // The state root becomes the command stepped next, as a restored game would have it.
+    static void Enter(cLocationForm* location, const std::string& state) {
+        location->SetState(state);
+        location->SetCurrentCommand(location->GetCurrentStateRoot());
+    }
+
+    static cSceneObject* Object(cLocationForm* location, const std::string& name) {
+        cSceneObject* object = location->FindChild(name);
+        EXPECT_NE(object, nullptr) << name;
+        return object;
+    }
+
+    static bool IsClickable(cLocationForm* location, const std::string& name) {
+        const auto& list = location->GetClickableObjects();
+        return std::any_of(list.begin(), list.end(),
+                           [&](cSceneObject* object) { return object->GetName() == name; });
+    }
+
+    RecordingPanel panel;
+};
+
+TEST_F(LocationFormTest, CourtyardSortsItsChildrenIntoSearchClickablesAndDecor) {
+    cLocationForm* location = Open("location1");
+    EXPECT_EQ(Game().currentLocation, location);
+    EXPECT_EQ(location->GetBackground(), location->FindChild("bg"));
+
+    // Hidden objects: never clickable, disabled and shown, grouped by their text.
+    for (const char* name : {"cup", "coin", "feather_1", "feather_2", "shell", "leaf", "acorn"}) {
+        EXPECT_FALSE(IsClickable(location, name)) << name;
+        EXPECT_FALSE(Object(location, name)->IsEnabled()) << name;
+        EXPECT_TRUE(Object(location, name)->IsVisible()) << name;
+    }
+    const auto& catalogue = location->GetIspyCatalogue();
+    ASSERT_EQ(catalogue.size(), 6u);
+    const auto feather = std::find_if(catalogue.begin(), catalogue.end(), [](const IspyGroup& g) {
+        return WideToUtf8(g.text) == "Feather";
+    });
+    ASSERT_NE(feather, catalogue.end());
+    EXPECT_EQ(feather->objects.size(), 2u);
+
+    // Decor is neither clickable nor touched; clickables show only with a tooltip.
+    for (const char* name : {"bg", "weathervane", "fountain", "indian", "bird_a"}) {
+        EXPECT_FALSE(IsClickable(location, name)) << name;
+    }
+    for (const char* name : {"keeper", "garden_statue", "old_well", "gate", "curio_bag"}) {
+        EXPECT_TRUE(IsClickable(location, name)) << name;
+        EXPECT_TRUE(Object(location, name)->IsVisible() && Object(location, name)->IsEnabled());
+    }
+    // The birds' set is made below the location, hidden until the script shows it.
+    for (const char* name : {"niche", "hook", "rope_on_well", "shed_open", "birds"}) {
+        EXPECT_TRUE(IsClickable(location, name)) << name;
+        EXPECT_FALSE(Object(location, name)->IsVisible() || Object(location, name)->IsEnabled());
+    }
+    // Reading the script made the zoom, hidden below the courtyard.
+    cSceneObject* zoom = location->FindChild("location1_well");
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_FALSE(zoom->IsVisible());
+    EXPECT_EQ(location->FindObject("location1_well.border.close"),
+              zoom->FindChildByPath("border/close"));
+    EXPECT_EQ(location->FindObject("location1_well.border.missing"), nullptr);
+    EXPECT_EQ(location->FindState("no_such_state"), nullptr);
+}
+
+TEST_F(LocationFormTest, HoveringShowsTheTooltipOfTheFrontObject) {
+    cLocationForm* location = Open("location1");
+    MoveTo(150, 300);
+    EXPECT_EQ(location->GetHoveredName(), "keeper");
+    EXPECT_EQ(WideToUtf8(panel.tooltip), "The keeper");
+    MoveTo(512, 700);  // the sky: only decor there
+    EXPECT_EQ(location->GetHoveredName(), "");
+    EXPECT_TRUE(panel.tooltip.empty());
+}
+
+TEST_F(LocationFormTest, StateSwitchesAndAClickFadesInTheNiche) {
+    cLocationForm* location = Open("location1");
+    Enter(location, "main");
+    EXPECT_EQ(location->GetStateName(), "main");
+
+    // The statue's game has no class yet, so it counts as won at once.
+    ClickOn(Object(location, "garden_statue"));
+    ASSERT_TRUE(RunUntil([&] { return location->GetFaders().empty(); }));
+    EXPECT_TRUE(Object(location, "niche")->IsVisible());
+    EXPECT_TRUE(Object(location, "hook")->IsVisible());
+    EXPECT_TRUE(Object(location, "hook")->IsEnabled());
+    EXPECT_FALSE(Object(location, "garden_statue")->IsEnabled());
+
+    location->SetState("no_such_state");
+    EXPECT_EQ(location->GetStateName(), "");
+    EXPECT_EQ(location->GetCurrentStateRoot(), nullptr);
+}
+
+TEST_F(LocationFormTest, AClickNoBranchTakesBringsARemarkOnlyWithAnItemOnTheCursor) {
+    auto* page = new cWindow("effect", Root(), false);
+    new cSceneObject("target", new cSceneObject("rt", page));
+    page->Show();
+    new cDialogManager(page);
+    cLocationForm* location = Open("location1");
+    Enter(location, "main");
+    ClickOn(Object(location, "keeper"));
+    RunFor(0.2f);
+    EXPECT_FALSE(g_dialogManager->IsBusy());
+
+    panel.cursorItem = "rope";
+    ClickOn(Object(location, "keeper"));
+    EXPECT_TRUE(RunUntil([] { return g_dialogManager->IsBusy(); }, 1.0f));
+}
+
+TEST_F(LocationFormTest, TheWellZoomOpensAndClosesByAPressOutsideOrItsCloseButton) {
+    cLocationForm* location = Open("location1");
+    Enter(location, "main");
+    Object(location, "rope_on_well")->SetVisible(true);
+    auto* zoom = dynamic_cast<cLocationForm*>(location->FindChild("location1_well"));
+    ASSERT_NE(zoom, nullptr);
+
+    ClickOn(Object(location, "old_well"));
+    // A zoom fades in over 0.15 s.
+    EXPECT_EQ(zoom->GetState(), cWindow::kAppear);
+    const float alpha = zoom->GetTransform().GetColor().a;
+    EXPECT_GT(alpha, 0.0f);
+    EXPECT_LT(alpha, 1.0f);
+    ASSERT_TRUE(RunUntil([&] { return zoom->GetState() == cWindow::kWorking; }));
+    EXPECT_FLOAT_EQ(zoom->GetTransform().GetColor().a, 1.0f);
+    EXPECT_EQ(location->GetOpenZoom(), zoom);
+
+    ClickOn(zoom->FindChild("well_bg"));  // inside: stays open
+    RunFor(0.5f);
+    EXPECT_EQ(zoom->GetState(), cWindow::kWorking);
+
+    ClickAt(60, 60);  // outside the well's picture
+    ASSERT_TRUE(RunUntil([&] { return location->GetOpenZoom() == nullptr; }));
+    EXPECT_FALSE(zoom->IsVisible());
+
+    // The script's waiting `sublocation` ends with the step after the zoom has gone; a click
+    // in that very step would not reach the state's `click`.
+    ASSERT_TRUE(
+        RunUntil([&] { return location->GetCurrentCommand() == location->GetCurrentStateRoot(); }));
+    ClickOn(Object(location, "old_well"));
+    ASSERT_TRUE(RunUntil([&] { return zoom->GetState() == cWindow::kWorking; }));
+    zoom->FindChildByPath("border/close")->RaiseEvent("on_click");
+    ASSERT_TRUE(RunUntil([&] { return location->GetOpenZoom() == nullptr; }));
+    EXPECT_FALSE(zoom->IsVisible());
+}
+
+TEST_F(LocationFormTest, SearchTakesTheFrontObjectAndEndsWhenEveryGroupIsFound) {
+    cLocationForm* location = Open("location1");
+    for (const char* name : {"cup", "coin", "feather_1", "feather_2"}) {
+        Object(location, name)->SetEnabled(true);
+        location->AddIspyGroup(name);
+    }
+    location->AddIspyGroup("no_such_object");  // logged, nothing added
+    EXPECT_EQ(location->GetSearchList().size(), 3u);
+    EXPECT_EQ(panel.listItems.size(), 4u);
+    cLocationForm::StartIspySearch();
+    ASSERT_TRUE(Game().searchStarted);
+
+    // The coin lies in front of the cup where they overlap.
+    ClickAt(430, 155);
+    EXPECT_EQ(panel.flights, std::vector<std::string>{"coin"});
+    EXPECT_FALSE(Object(location, "coin")->IsEnabled());
+    EXPECT_EQ(location->GetFoundCount(), 1);
+    ClickAt(430, 155);
+    EXPECT_EQ(panel.flights.back(), "cup");
+    EXPECT_EQ(location->GetFoundCount(), 2);
+
+    // One feather leaves only its group's list; the second completes the group, and with it
+    // the search.
+    ClickOn(Object(location, "feather_1"));
+    EXPECT_EQ(location->GetFoundCount(), 2);
+    EXPECT_TRUE(Game().searchStarted);
+    const int clears = panel.listClears;
+    ClickOn(Object(location, "feather_2"));
+    EXPECT_EQ(location->GetFoundCount(), 3);
+    ASSERT_TRUE(RunUntil([] { return !Game().searchStarted; }));
+    EXPECT_EQ(panel.listClears, clears + 1);
+    ASSERT_TRUE(RunUntil([&] { return location->GetFaders().empty(); }));
+    EXPECT_FALSE(Object(location, "coin")->IsVisible());
+}
+
+TEST_F(LocationFormTest, SearchStopsPickingOnceTheNeededGroupsAreFound) {
+    cLocationForm* location = Open("location1");
+    for (const char* name : {"shell", "leaf"}) {
+        Object(location, name)->SetEnabled(true);
+        location->AddIspyGroup(name);
+    }
+    location->SetIspyNeeded(1);
+    panel.listIdle = false;  // a line still animates: the search waits for it
+    cLocationForm::StartIspySearch();
+    ClickOn(Object(location, "shell"));
+    ClickOn(Object(location, "leaf"));
+    EXPECT_EQ(panel.flights, std::vector<std::string>{"shell"});
+    EXPECT_TRUE(Game().searchStarted);
+    panel.listIdle = true;
+    ASSERT_TRUE(RunUntil([] { return !Game().searchStarted; }));
+}
+
+TEST_F(LocationFormTest, AnItemListPageCountsTheVisibleObjectsItPictures) {
+    cLocationForm* location = Open("location1");
+    Object(location, "leaf")->SetVisible(false);
+    cSceneObject page("parts", nullptr);
+    for (const char* name : {"cup", "coin", "leaf", "text_items_0", "no_such_object", "frame"}) {
+        new cSceneObject(name, &page);
+    }
+    page.FindChild("frame")->SetProperty("background", "true");
+    panel.pages["parts"] = &page;
+
+    cLocationForm::SetIspyMode("parts", true, true);
+    EXPECT_TRUE(Game().ispyMode);
+    EXPECT_EQ(panel.shownList, "parts");
+    // The leaf is hidden, the text line and the frame are no pictures, and the last picture
+    // has no object (logged).
+    EXPECT_EQ(location->GetNeededCount(), 2);
+    EXPECT_EQ(location->GetSearchList().size(), 2u);
+    EXPECT_FALSE(page.FindChild("cup")->IsVisible());
+    EXPECT_TRUE(page.FindChild("leaf")->IsVisible());
+
+    cLocationForm::SetIspyMode("", false, true);
+    EXPECT_FALSE(Game().ispyMode);
+    cLocationForm::SetIspyMode("no_such_page", true, true);  // logged: nothing to count
+    EXPECT_EQ(location->GetNeededCount(), 0);
+}
+
+TEST_F(LocationFormTest, RandomGroupsAreEnabledAndListed) {
+    cLocationForm* location = Open("location1");
+    location->PickIspyGroups(2);
+    ASSERT_EQ(location->GetSearchList().size(), 2u);
+    for (const IspyGroup& group : location->GetSearchList()) {
+        for (cSceneObject* object : group.objects) EXPECT_TRUE(object->IsEnabled());
+    }
+    location->PickIspyGroups(10);  // more than are left: all the others
+    EXPECT_EQ(location->GetSearchList().size(), 6u);
+}
+
+TEST_F(LocationFormTest, SaveThenRestoreGivesTheSameObjectStates) {
+    SelectPlayer();
+    cLocationForm* location = Open("location1");
+    Enter(location, "main");
+    Object(location, "niche")->SetVisible(true);
+    Object(location, "keeper")->SetEnabled(false);
+    Object(location, "acorn")->SetVisible(false);
+    location->Save();
+    std::map<std::string, std::pair<bool, bool>> saved;
+    for (cSceneObject* child : location->GetSavedChildren()) {
+        saved[child->GetName()] = {child->IsEnabled(), child->IsVisible()};
+    }
+    delete location;
+    ASSERT_EQ(Game().currentLocation, nullptr);
+
+    auto* restored = new cLocationForm("location1", nullptr);
+    restored->SetParent(Root(), false);
+    EXPECT_EQ(restored->GetStateName(), "main");
+    ASSERT_EQ(restored->GetSavedChildren().size(), saved.size());
+    for (cSceneObject* child : restored->GetSavedChildren()) {
+        EXPECT_EQ(saved[child->GetName()], std::make_pair(child->IsEnabled(), child->IsVisible()))
+            << child->GetName();
+    }
+    EXPECT_EQ(cGameProgress::GetCurrent()->savedLocation, "location1");
+}
+
+TEST_F(LocationFormTest, WithoutSavedStateTheLocationResets) {
+    SelectPlayer();
+    cGameProgress::GetCurrent()->SetLocationState("location1", "no_such_state");
+    cLocationForm* location = Open("location1");
+    EXPECT_EQ(location->GetStateName(), "");
+    EXPECT_FALSE(Object(location, "niche")->IsVisible());
+    EXPECT_FLOAT_EQ(cGameProgress::GetCurrent()->hintCharge, 1.0f);
+}
+
+struct LocationKeyCase {
+    const char* location;
+    int key;
+    bool cheat;
+    const char* next;
+};
+
+TEST_F(LocationFormTest, CheatKeysF5AndF6RequestTheNeighbouringLocation) {
+    const LocationKeyCase cases[] = {
+        {"location1", cLocationForm::kKeyF6, true, "location2"},
+        {"location1", cLocationForm::kKeyF5, true, ""},
+        {"location1", cLocationForm::kKeyF6, false, ""},
+        {"yard", cLocationForm::kKeyF6, true, "location1"},  // shorter than "location"
+        {"yard", cLocationForm::kKeyF5, true, ""},
+        {"location14", cLocationForm::kKeyF6, true, ""},
+        {"location14", cLocationForm::kKeyF5, true, "location13"},
+    };
+    for (const LocationKeyCase& c : cases) {
+        SCOPED_TRACE(std::string(c.location) + " key " + std::to_string(c.key));
+        Game().nextLocationName.clear();
+        Game().quickSwitch = false;
+        SetCheatMode(c.cheat);
+        cLocationForm* location = Open(c.location);
+        PressKey(c.key);
+        EXPECT_EQ(Game().nextLocationName, c.next);
+        EXPECT_EQ(Game().quickSwitch, *c.next != '\0');
+        delete location;
+    }
+}
+
+TEST_F(LocationFormTest, CheatKeysEndTheSearchResetTheLocationAndFillTheHint) {
+    SelectPlayer();
+    SetCheatMode(true);
+    cLocationForm* location = Open("location1");
+    Object(location, "cup")->SetEnabled(true);
+    location->AddIspyGroup("cup");
+    cLocationForm::StartIspySearch();
+    PressKey(cLocationForm::kKeyF3);
+    EXPECT_FALSE(Game().searchStarted);
+    EXPECT_TRUE(location->GetSearchList().empty());
+
+    Object(location, "niche")->SetVisible(true);
+    PressKey(cLocationForm::kKeyF2);
+    EXPECT_FALSE(Object(location, "niche")->IsVisible());
+    EXPECT_FALSE(Object(location, "cup")->IsEnabled());
+
+    cGameProgress::GetCurrent()->hintCharge = 0.2f;
+    PressKey(cLocationForm::kKeyF4);
+    EXPECT_FLOAT_EQ(cGameProgress::GetCurrent()->hintCharge, 1.0f);
+}
+
+TEST_F(LocationFormTest, AmbientSoundsPlayOnlyWithAPositiveInterval) {
+    cLocationForm* location = Open("location1");
+    const cSoundPlayer::Handle wind("amb_wind");
+    ASSERT_TRUE(wind);
+    location->AddAmbientSound("amb_wind", 1.0f);
+    location->SetAmbientInterval(0.0f);
+    RunFor(1.0f);
+    EXPECT_FALSE(cSoundPlayer::Instance()->IsPlaying(wind));
+
+    location->SetAmbientInterval(0.5f);
+    EXPECT_TRUE(RunUntil([&] { return cSoundPlayer::Instance()->IsPlaying(wind); }, 3.0f));
+}
+
+TEST_F(LocationFormTest, AClosedLocationIsDeletedAlsoWhenASuccessorIsCurrent) {
+    cLocationForm* first = Open("location1");
+    g_deleted = false;
+    first->SetEvent("on_delete", MakeDelegate(&OnDeleted));
+    Game().quickSwitch = true;
+    first->Hide();
+    EXPECT_EQ(Game().pendingLeaveLocation, first);
+    cLocationForm* second = Open("yard");
+    EXPECT_EQ(Game().currentLocation, second);
+    ASSERT_TRUE(RunUntil([] { return g_deleted; }));
+    EXPECT_EQ(Game().pendingLeaveLocation, nullptr);
+}
+
+}  // namespace

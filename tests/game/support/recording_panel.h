@@ -1,0 +1,48 @@
+// A stand-in for the game panel that records what locations ask of it: tooltips, item-list
+// lines, flights to the list. Item-list pages are objects a test adds by name; the panel
+// object itself is optional (null: no panel on screen).
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/location_panel.h"
+
+namespace game_testing {
+
+class RecordingPanel : public cLocationPanel {
+public:
+    // Publishes itself as the game's panel; the destructor takes it back.
+    RecordingPanel();
+    ~RecordingPanel() override;
+
+    cSceneObject* GetPanelObject() override { return panelObject; }
+    void SetTooltip(const WString& text) override { tooltip = text; }
+    cSceneObject* ShowList(const std::string& name) override;
+    void AddListItem(const std::string& name, const WString& text) override;
+    void ClearList() override;
+    bool IsListIdle() const override { return listIdle; }
+    void FlyToList(const std::string& name, const Matrix& start, cObjectVisual* visual) override;
+    bool IsItemFlying() const override { return itemFlying; }
+    bool WasClickHandled() override { return false; }
+    bool IsCoveringLocation() const override { return covering; }
+    std::string GetCursorItemName() const override { return cursorItem; }
+    bool HasItem(const std::string& name, int count) override;
+    void DropCarriedItem() override {}
+
+    cSceneObject* panelObject = nullptr;
+    std::map<std::string, cSceneObject*> pages;
+    WString tooltip;
+    std::string shownList;
+    std::vector<std::string> listItems;  // "name=text" in UTF-8
+    std::vector<std::string> flights;    // names, in order
+    int listClears = 0;
+    bool listIdle = true;
+    bool itemFlying = false;
+    bool covering = false;
+    std::string cursorItem;
+    std::map<std::string, int> items;
+};
+
+}  // namespace game_testing
