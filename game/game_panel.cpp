@@ -9,6 +9,7 @@
 #include "game/game_state.h"
 #include "graphics/graphics.h"
 #include "graphics/model/model.h"
+#include "graphics/model/model_controller.h"
 #include "graphics/model/model_controller_base.h"
 #include "graphics/particles/particle_system.h"
 #include "graphics/text/graphics_text.h"
@@ -76,6 +77,7 @@ cGamePanel::cGamePanel(cSceneObject* page) : cWindow("game_panel", PanelParent(p
     }
     SetDrawWithoutVisual(true);
     m_itemList.Layout(lines, cListPages::kLinePrefix);
+    FindCells();
 
     ConnectEvent("menu_button", "on_click", MakeDelegate(this, &cGamePanel::OnMenuButton));
     ConnectEvent("hint_button", "on_click", MakeDelegate(this, &cGamePanel::OnHintButton));
@@ -164,6 +166,7 @@ void cGamePanel::Update(float dt) {
         m_objectives->SetVisible(false);
     }
     cWindow::Update(dt);
+    MoveAttachments();
     UpdateCharge(dt);
     m_itemList.Update(dt);
 }
@@ -200,6 +203,7 @@ void cGamePanel::Show() {
     if (m_aimText) m_aimText->SetLayer(10);
     m_aimsGuard = 0.0f;
     m_panelClick = false;
+    DetachFromCursor(nullptr);
     if (m_clothes) {
         for (cSceneObject* piece : m_clothes->GetChildren().GetList()) piece->SetVisible(false);
     }
@@ -293,16 +297,12 @@ void cGamePanel::SetCarriedItem(const std::string& name, cModelControllerBase* m
     m_carriedName = name;
     m_carriedModel = model;
     m_carriedThisFrame = !name.empty();
+    if (name.empty()) {
+        m_carriedCell = nullptr;
+        m_carriedCellModel.reset();
+    }
 }
 
-bool cGamePanel::HasItem(const std::string& name, int count) {
-    const cGameProgress* progress = cGameProgress::GetCurrent();
-    if (!progress) return false;
-    for (const InventoryEntry& entry : progress->inventory) {
-        if (entry.name == name) return entry.count >= count;
-    }
-    return false;
-}
 
 void cGamePanel::DropCarriedItem() {
     if (!m_carriedThisFrame) SetCarriedItem("", nullptr);

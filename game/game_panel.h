@@ -7,8 +7,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/resources/resource_handle.h"
@@ -21,6 +23,8 @@
 #include "scene/window.h"
 #include "sound/sound_resource.h"
 
+class cInventoryCell;
+class cModelController;
 class cModelControllerBase;
 class cOptionsMenu;
 class cParticleSystem;
@@ -93,6 +97,31 @@ public:
     // The item on the cursor, as the inventory cells set it; null model for none.
     void SetCarriedItem(const std::string& name, cModelControllerBase* model);
 
+    // Inventory. Every change goes through the progress's inventory as well; an item kind
+    // beyond the cells is counted there but shown nowhere.
+    void AddItem(const Matrix& from, const std::string& name, int count, bool fly) override;
+    void RemoveItem(const std::string& name, int count) override;
+    void ClearInventory() override;
+    // Merges the cells holding the parameters' values; the first value names the result,
+    // optionally "name#count".
+    void CombineItems(const std::vector<std::pair<std::string, std::string>>& parameters);
+    void OnCellClick(cSceneObject* sender);
+    void OnCellSelect(cSceneObject* sender);
+    void OnCellDrop(cSceneObject* sender);
+    // Index among the cells in use, -1 for none.
+    int FindCellIndex(const cInventoryCell* cell) const;
+    bool IsAnyCellSliding() const;
+    bool HasFlyingCopies() const;
+    const std::vector<cInventoryCell*>& GetCellsInUse() const { return m_usedCells; }
+    cInventoryCell* FindCell(const std::string& itemName) const;
+    // The world position of slot k of the row.
+    Vec3 SlotPosition(size_t slot) const;
+    // Objects following the cursor; detaching puts one back where it was first attached,
+    // and null detaches all, newest first.
+    void AttachToCursor(cSceneObject* object) override;
+    void DetachFromCursor(cSceneObject* object) override;
+    const std::vector<cSceneObject*>& GetCursorAttachments() const { return m_attached; }
+
     // Handlers of the panel's controls.
     void OnMenuButton(cSceneObject* sender);
     void OnHintButton(cSceneObject* sender);
@@ -113,10 +142,10 @@ public:
     void ClearList() override { m_itemList.Clear(); }
     bool IsListIdle() const override { return m_itemList.IsIdle(); }
     void FlyToList(const std::string& name, const Matrix& start, cObjectVisual* visual) override;
-    bool IsItemFlying() const override { return HasFlyingItems(); }
+    bool IsItemFlying() const override { return HasFlyingItems() || HasFlyingCopies(); }
     bool WasClickHandled() override { return m_panelClick; }
     bool IsCoveringLocation() const override;
-    std::string GetCursorItemName() const override { return m_carriedName; }
+    std::string GetCursorItemName() const override;
     bool HasItem(const std::string& name, int count) override;
     void DropCarriedItem() override;
 
@@ -130,6 +159,8 @@ private:
     bool IsNewestModal() const;
     void PlayClip(const std::string& name);
     void DrawCarriedItem();
+    void FindCells();
+    void MoveAttachments();
     void DrawTooltip();
     Vec3 CursorPosition() const;
 
@@ -160,4 +191,12 @@ private:
     std::string m_carriedName;
     cModelControllerBase* m_carriedModel = nullptr;
     bool m_carriedThisFrame = false;
+    std::map<cSceneObject*, Matrix> m_savedMatrices;
+    std::vector<cSceneObject*> m_attached;
+    std::vector<Matrix> m_homeMatrices;
+    std::vector<cInventoryCell*> m_usedCells;
+    std::vector<cInventoryCell*> m_freeCells;
+    std::unique_ptr<cModelController> m_carriedCellModel;
+    cInventoryCell* m_carriedCell = nullptr;
+    Matrix m_slotFrame = kIdentityMatrix;
 };

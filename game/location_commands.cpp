@@ -67,40 +67,15 @@ void cLocationForm::SolveAim(const std::string& name) {
 }
 
 void cLocationForm::TakeItems(const std::string& name, int count) {
-    if (cGameProgress* progress = cGameProgress::GetCurrent())
-        progress->ChangeInventory(name, count);
-    // The picked object counts down in the hidden-object list like a found one.
-    if (FindChild(m_flyStart) && Panel()) Panel()->FlyToList(m_clicked, kIdentityMatrix, nullptr);
+    TakeObject(name, count);
 }
 
 void cLocationForm::RemoveItems(const std::string& name, int count) {
-    if (cGameProgress* progress = cGameProgress::GetCurrent()) {
-        progress->ChangeInventory(name, -count);
-    }
+    if (Panel()) Panel()->RemoveItem(name, count);
 }
 
-// Until the inventory's cells merge the items on the panel, the progress alone merges them.
 void cLocationForm::CombineItems(const std::vector<std::pair<std::string, std::string>>& parts) {
-    cGameProgress* progress = cGameProgress::GetCurrent();
-    if (!progress || parts.empty()) return;
-    bool merged = false;
-    for (const auto& part : parts) {
-        auto held = std::find_if(progress->inventory.begin(), progress->inventory.end(),
-                                 [&](const InventoryEntry& entry) { return entry.name == part.second; });
-        if (held == progress->inventory.end()) continue;
-        const InventoryEntry entry = *held;
-        progress->ChangeInventory(entry.name, -entry.count);
-        merged = true;
-    }
-    if (!merged) return;
-    std::string result = parts.front().second;
-    int count = 1;
-    const size_t mark = result.find('#');
-    if (mark != std::string::npos) {
-        count = std::atoi(result.c_str() + mark + 1);
-        result.resize(mark);
-    }
-    progress->ChangeInventory(result, count);
+    if (cGamePanel* panel = cGamePanel::GetInstance()) panel->CombineItems(parts);
 }
 
 void cLocationForm::RedirectDialog(const std::string& from, const std::string& to) {

@@ -136,6 +136,7 @@ void cLocationForm::ActivateTopLevel() {
         m_neededCount = progress->neededCount;
     }
     if (progress) progress->savedLocation = GetName();
+    GiveInventoryBack();
     game.nextLocationName.clear();
     m_closed = false;
 }
@@ -279,7 +280,10 @@ void cLocationForm::ResetCurrentGame() {
         progress->currentMusic.clear();
         progress->inventory.clear();
     }
-    if (Panel()) Panel()->ClearList();
+    if (Panel()) {
+        Panel()->ClearList();
+        Panel()->ClearInventory();
+    }
     m_searchList.clear();
     Game().searchStarted = false;
     SetIspyMode(std::string(), false, false);
@@ -374,6 +378,62 @@ void cLocationForm::RequestLocationChange(const std::string& name) {
 
 std::string cLocationForm::GetCursorItemName() const {
     return Panel() ? Panel()->GetCursorItemName() : std::string();
+}
+
+void cLocationForm::GiveInventoryBack() {
+    cLocationPanel* panel = Panel();
+    if (!panel) return;
+    panel->ClearInventory();
+    cGameProgress* progress = cGameProgress::GetCurrent();
+    if (!progress) return;
+    // Adding counts each item into the progress again, so the row is rebuilt from a copy.
+    const std::vector<InventoryEntry> saved = std::move(progress->inventory);
+    progress->inventory.clear();
+    for (const InventoryEntry& entry : saved) {
+        panel->AddItem(kIdentityMatrix, entry.name, entry.count, false);
+    }
+    panel->DetachFromCursor(nullptr);
+    for (const std::string& name : progress->cursorObjects) {
+        if (cSceneObject* object = FindObject(name)) panel->AttachToCursor(object);
+    }
+}
+
+void cLocationForm::AddToCursor(const std::string& name) {
+    cSceneObject* object = FindObject(name);
+    if (!object) {
+        LOG_WARNING("Location '%s' has no object '%s' for the cursor", GetName().c_str(),
+                    name.c_str());
+        return;
+    }
+    if (Panel()) Panel()->AttachToCursor(object);
+    cGameProgress* progress = cGameProgress::GetCurrent();
+    if (progress && std::find(progress->cursorObjects.begin(), progress->cursorObjects.end(),
+                              name) == progress->cursorObjects.end()) {
+        progress->cursorObjects.push_back(name);
+    }
+}
+
+void cLocationForm::RemoveFromCursor(const std::string& name) {
+    cSceneObject* object = FindObject(name);
+    if (object && Panel()) Panel()->DetachFromCursor(object);
+    if (cGameProgress* progress = cGameProgress::GetCurrent())
+        std::erase(progress->cursorObjects, name);
+}
+
+void cLocationForm::TakeObject(const std::string& name, int count) {
+    cLocationPanel* panel = Panel();
+    if (!panel) return;
+    cSceneObject* taken = m_flyStart.empty() ? nullptr : FindChild(m_flyStart);
+    if (!taken) {
+        panel->AddItem(kIdentityMatrix, name, count, false);
+        return;
+    }
+    const Vec3 at =
+        taken->GetTransform().GetWorld().Translation() + taken->GetLocalBounds().Center();
+    Matrix from;
+    MakeTranslationMatrix(from, at);
+    panel->AddItem(from, name, count, true);
+    panel->FlyToList(m_clicked, kIdentityMatrix, nullptr);
 }
 
 bool cLocationForm::HasItem(const std::string& name, int count) {

@@ -127,6 +127,12 @@ public:
     const std::string& GetHoveredName() const { return m_hovered; }
     const std::string& GetFlyStartName() const { return m_flyStart; }
     void SetFlyStartName(const std::string& name) override { m_flyStart = name; }
+    // Takes that many of the item into the inventory, flying from the object last clicked
+    // (or named by the script as the start of flights) when the location has one.
+    void TakeObject(const std::string& name, int count);
+    // An object of the location that follows the cursor, kept in the saved game.
+    void AddToCursor(const std::string& name);
+    void RemoveFromCursor(const std::string& name);
     bool IsClosed() const { return m_closed; }
 
     // cScenarioHost.
@@ -226,6 +232,7 @@ private:
     // The frame (location_frame.cpp).
     bool UpdateClosing(float dt);
     bool UpdateZoomPress();
+    void GiveInventoryBack();
     void UpdateCursor(float dt);
     void UpdateAmbient(float dt);
     void UpdateScript();

@@ -43,4 +43,13 @@ public:
     virtual bool HasItem(const std::string& name, int count) = 0;
     // Ends the carrying of an item on the cursor, unless it began in this frame.
     virtual void DropCarriedItem() = 0;
+    // The inventory row and the saved inventory together; with fly the item flies in from
+    // the translation of from.
+    virtual void AddItem(const Matrix& from, const std::string& name, int count, bool fly) = 0;
+    virtual void RemoveItem(const std::string& name, int count) = 0;
+    // Empties the row (and the item list), leaving the saved inventory alone.
+    virtual void ClearInventory() = 0;
+    // Objects that follow the cursor; null detaches all.
+    virtual void AttachToCursor(cSceneObject* object) = 0;
+    virtual void DetachFromCursor(cSceneObject* object) = 0;
 };

@@ -32,6 +32,21 @@ void RecordingPanel::FlyToList(const std::string& name, const Matrix&, cObjectVi
     flights.push_back(name);
 }
 
+void RecordingPanel::AddItem(const Matrix& from, const std::string& name, int count, bool fly) {
+    items[name] += count;
+    const Vec3 at = from.Translation();
+    addedItems.push_back(name + " " + std::to_string(count) + " " + (fly ? "1 " : "0 ") +
+                         std::to_string(int(at.x)) + " " + std::to_string(int(at.y)));
+}
+
+void RecordingPanel::DetachFromCursor(cSceneObject* object) {
+    if (!object) {
+        attached.clear();
+        return;
+    }
+    std::erase(attached, object);
+}
+
 bool RecordingPanel::HasItem(const std::string& name, int count) {
     const auto found = items.find(name);
     return found != items.end() && found->second >= count;

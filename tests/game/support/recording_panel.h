@@ -30,6 +30,11 @@ public:
     std::string GetCursorItemName() const override { return cursorItem; }
     bool HasItem(const std::string& name, int count) override;
     void DropCarriedItem() override {}
+    void AddItem(const Matrix& from, const std::string& name, int count, bool fly) override;
+    void RemoveItem(const std::string& name, int count) override { items[name] -= count; }
+    void ClearInventory() override { ++inventoryClears; }
+    void AttachToCursor(cSceneObject* object) override { attached.push_back(object); }
+    void DetachFromCursor(cSceneObject* object) override;
 
     cSceneObject* panelObject = nullptr;
     std::map<std::string, cSceneObject*> pages;
@@ -43,6 +48,10 @@ public:
     bool covering = false;
     std::string cursorItem;
     std::map<std::string, int> items;
+    // "name count fly(0/1) x y" of each AddItem, in order.
+    std::vector<std::string> addedItems;
+    int inventoryClears = 0;
+    std::vector<cSceneObject*> attached;
 };
 
 }  // namespace game_testing

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/singleton.h"
+#include "core/strings.h"
+#include "core/xml/xml_document.h"
+#include "game/game_panel.h"
+#include "game/game_progress.h"
+#include "game/game_types.h"
+#include "game/inventory_cell.h"
+#include "panel_fixtures.h"
+#include "scene/scene_manager.h"
+#include "scene/scene_resource.h"
+#include "scene/scene_resource_types.h"
+#include "scene/scene_types.h"
+#include "scene/visuals/text_visual.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+std::string ReadSource(const std::string& path) {
+    std::ifstream file(std::string(GAME_SOURCE_DIR) + "/" + path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+std::string CountShown(cInventoryCell* cell) {
+    cSceneObject* count = cell->FindChild("count");
+    const auto* visual = count ? dynamic_cast<const cTextVisual*>(count->GetVisual()) : nullptr;
+    return visual ? WideToUtf8(visual->GetText()) : std::string("<no text>");
+}
+
+int Saved(const cGameProgress& progress, const std::string& name) {
+    for (const InventoryEntry& entry : progress.inventory) {
+        if (entry.name == name) return entry.count;
+    }
+    return -1;
+}
+
+Matrix At(float x, float y) {
+    Matrix m;
+    MakeTranslationMatrix(m, {x, y, 0.0f});
+    return m;
+}
+
+// The sample game's panel scene with its six real cells, without models; a current progress.
+class InventoryTest : public ::testing::Test {
+protected:
+    InventoryTest() {
+        cSceneManager* manager = cSceneManager::Instance();
+        RegisterEngineSceneTypes(manager->GetTypeTable());
+        RegisterGameObjectTypes();
+        RegisterSceneResourceTypes();
+        AddScenes("demo/data/game/gamepanel.resource");
+        AddScenes("demo/data/shell/options.resource");
+        m_progress.Activate();
+        m_panel = new cGamePanel(nullptr);
+        m_panel->SetParent(manager->GetRoot(), false);
+        manager->Update(0.0f);
+    }
+    ~InventoryTest() override {
+        SingletoneBase::DestroyAll();
+        for (auto& scene : m_scenes) scene->Unregister();
+    }
+
+    void AddScenes(const std::string& path) {
+        cXmlDocument document(*panel_fixtures::StreamOf(ReadSource(path)));
+        for (cXmlNode* node = document.GetRoot().GetFirstChild(); node; node = node->GetNext()) {
+            if (node->name != "resource") continue;
+            auto scene =
+                std::make_unique<cSceneResource>(GetAttribute(*node, "name", ""), ResourceSource());
+            scene->InitFromXml(node);
+            scene->Register();
+            m_scenes.push_back(std::move(scene));
+        }
+    }
+    void Frames(float seconds) {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += kFrame) m_panel->Update(kFrame);
+    }
+    cInventoryCell* Cell(const std::string& item) { return m_panel->FindCell(item); }
+    std::vector<std::string> Row() {
+        std::vector<std::string> names;
+        for (cInventoryCell* cell : m_panel->GetCellsInUse()) names.push_back(cell->GetItemName());
+        return names;
+    }
+    static Vec3 Where(cInventoryCell* cell) {
+        return cell->GetTransform().GetWorld().Translation();
+    }
+    static void ExpectNear(const Vec3& a, const Vec3& b, float tolerance = 0.5f) {
+        EXPECT_NEAR(a.x, b.x, tolerance);
+        EXPECT_NEAR(a.y, b.y, tolerance);
+    }
+
+    std::vector<std::unique_ptr<cSceneResource>> m_scenes;
+    cGameProgress m_progress;
+    cGamePanel* m_panel = nullptr;
+};
+
+TEST_F(InventoryTest, FindsTheSixCellsOfTheRow) {
+    ASSERT_TRUE(m_panel->FindChildByPath("slots_parent/inventory_5"));
+    EXPECT_STREQ(m_panel->FindChildByPath("slots_parent/inventory_0")->GetTypeName(), "inventory");
+    // Slots lie 80 apart along the row.
+    EXPECT_NEAR(m_panel->SlotPosition(1).x - m_panel->SlotPosition(0).x, 80.0f, 0.01f);
+}
+
+TEST_F(InventoryTest, AFlyInFadesInMovesInTwoPhasesAndShowsTheCountOnlyOnLanding) {
+    m_panel->AddItem(At(500.0f, 300.0f), "key", 3, true);
+    EXPECT_EQ(Saved(m_progress, "key"), 3);
+    EXPECT_EQ(Row(), std::vector<std::string>{"key"});
+    cInventoryCell* cell = Cell("key");
+    const Vec3 start{500.0f, 300.0f, 0.0f};
+    const Vec3 slot = m_panel->SlotPosition(0);
+    ExpectNear(Where(cell), slot);
+    EXPECT_FALSE(cell->HasArrived());
+    EXPECT_TRUE(m_panel->IsItemFlying());
+
+    Frames(0.3f);  // fading in where the item was taken
+    ASSERT_EQ(cell->GetFlyInPositions().size(), 1u);
+    ExpectNear(cell->GetFlyInPositions()[0], start);
+    EXPECT_NEAR(cell->GetFlyInAlphas()[0], 1.0f, 0.06f);
+    Frames(0.4f);  // 70 % of the way
+    // Within a frame's share of the way.
+    const float frameShare = (slot - start).Length() * 0.7f / 0.4f * kFrame;
+    ExpectNear(cell->GetFlyInPositions()[0], start + (slot - start) * 0.7f, frameShare);
+    EXPECT_EQ(CountShown(cell), "");
+    Frames(0.4f);  // the rest
+    ExpectNear(cell->GetFlyInPositions()[0], slot, frameShare);
+    EXPECT_EQ(CountShown(cell), "");
+    Frames(2.0f * kFrame);
+    EXPECT_FALSE(cell->HasFlyingCopies());
+    EXPECT_TRUE(cell->HasArrived());
+    EXPECT_EQ(CountShown(cell), "3");
+    EXPECT_FALSE(m_panel->IsItemFlying());
+}
+
+TEST_F(InventoryTest, CountsShowAtOnceWithoutAFlyAndNotForOne) {
+    m_panel->AddItem(kIdentityMatrix, "key", 1, false);
+    EXPECT_EQ(CountShown(Cell("key")), "");
+    m_panel->AddItem(kIdentityMatrix, "key", 1, false);
+    EXPECT_EQ(CountShown(Cell("key")), "2");
+    EXPECT_EQ(Row(), std::vector<std::string>{"key"});
+    EXPECT_TRUE(m_panel->HasItem("key", 2));
+    EXPECT_FALSE(m_panel->HasItem("key", 3));
+    EXPECT_TRUE(m_panel->HasItem("key", 0));
+    EXPECT_FALSE(m_panel->HasItem("rope", 0));
+    m_panel->RemoveItem("key", 1);
+    EXPECT_EQ(CountShown(Cell("key")), "");
+    // Nothing to show for no items: counted nowhere, no cell.
+    m_panel->AddItem(kIdentityMatrix, "rope", 0, false);
+    EXPECT_EQ(Row(), std::vector<std::string>{"key"});
+    EXPECT_EQ(Saved(m_progress, "rope"), -1);
+}
+
+TEST_F(InventoryTest, KindsBeyondTheCellsAreCountedButShownNowhere) {
+    const std::vector<std::string> kinds = {"a", "b", "c", "d", "e", "f", "g"};
+    for (const std::string& kind : kinds) m_panel->AddItem(At(10.0f, 10.0f), kind, 1, true);
+    EXPECT_EQ(m_panel->GetCellsInUse().size(), 6u);
+    EXPECT_EQ(Cell("g"), nullptr);
+    EXPECT_EQ(Saved(m_progress, "g"), 1);
+    Frames(1.5f);
+    EXPECT_FALSE(m_panel->HasFlyingCopies());
+}
+
+TEST_F(InventoryTest, RemovingTheMiddleItemDropsItsCellAndTheNextSlidesUp) {
+    for (const char* kind : {"key", "rope", "hook"})
+        m_panel->AddItem(kIdentityMatrix, kind, 1, false);
+    cInventoryCell* hook = Cell("hook");
+    ExpectNear(Where(hook), m_panel->SlotPosition(2));
+    m_panel->RemoveItem("rope", 5);
+    EXPECT_EQ(Saved(m_progress, "rope"), -1);
+    EXPECT_EQ(Row(), (std::vector<std::string>{"key", "hook"}));
+    EXPECT_TRUE(m_panel->IsAnyCellSliding());
+    Frames(0.25f);
+    EXPECT_LT(Where(hook).x, m_panel->SlotPosition(2).x);
+    EXPECT_GT(Where(hook).x, m_panel->SlotPosition(1).x);
+    Frames(0.3f);
+    EXPECT_FALSE(m_panel->IsAnyCellSliding());
+    ExpectNear(Where(hook), m_panel->SlotPosition(1));
+    // The freed cell is used again for the next kind, in the next slot.
+    m_panel->AddItem(kIdentityMatrix, "coin", 1, false);
+    ExpectNear(Where(Cell("coin")), m_panel->SlotPosition(2));
+}
+
+TEST_F(InventoryTest, CombiningSlidesThePartsLeftAndTheLeftOneBecomesTheResult) {
+    for (const char* kind : {"key", "rope", "coin"})
+        m_panel->AddItem(kIdentityMatrix, kind, 1, false);
+    cInventoryCell* key = Cell("key");
+    cInventoryCell* rope = Cell("rope");
+    cInventoryCell* coin = Cell("coin");
+    m_panel->CombineItems({{"result", "hook#2"}, {"item1", "rope"}, {"item2", "key"}});
+    EXPECT_EQ(Saved(m_progress, "key"), -1);
+    EXPECT_EQ(Saved(m_progress, "rope"), -1);
+    EXPECT_EQ(Saved(m_progress, "hook"), 2);
+    // Another move while the combination waits is ignored.
+    rope->MoveTo({900.0f, 0.0f, 0.0f});
+    Frames(0.5f + kFrame);
+    ExpectNear(Where(rope), m_panel->SlotPosition(0));
+    EXPECT_EQ(key->GetItemName(), "hook");
+    EXPECT_EQ(key->GetCount(), 2);
+    EXPECT_EQ(CountShown(key), "2");
+    EXPECT_TRUE(rope->IsFading());
+    Frames(0.3f + kFrame);
+    EXPECT_EQ(Row(), (std::vector<std::string>{"hook", "coin"}));
+    Frames(0.5f + kFrame);
+    ExpectNear(Where(coin), m_panel->SlotPosition(1));
+}
+
+TEST_F(InventoryTest, ACellClickCarriesItsItemUntilItIsDropped) {
+    for (const char* kind : {"key", "rope"}) m_panel->AddItem(kIdentityMatrix, kind, 1, false);
+    m_panel->ProcessInput();
+    m_panel->OnCellClick(Cell("key"));
+    EXPECT_TRUE(m_panel->WasClickHandled());
+    m_panel->OnCellClick(Cell("rope"));
+    EXPECT_EQ(m_panel->GetCursorItemName(), "key");
+    m_panel->DropCarriedItem();
+    EXPECT_EQ(m_panel->GetCursorItemName(), "key");
+    // The carried item used up names nothing any more.
+    cInventoryCell* key = Cell("key");
+    m_panel->RemoveItem("key", 1);
+    EXPECT_EQ(m_panel->GetCursorItemName(), "");
+    m_panel->ProcessInput();
+    m_panel->DropCarriedItem();
+    m_panel->OnCellClick(key);  // a free cell is not carried
+    EXPECT_EQ(m_panel->GetCursorItemName(), "");
+    m_panel->OnCellClick(Cell("rope"));
+    EXPECT_EQ(m_panel->GetCursorItemName(), "rope");
+}
+
+TEST_F(InventoryTest, ClearingEmptiesEveryCellButKeepsTheSavedInventory) {
+    for (const char* kind : {"key", "rope"}) m_panel->AddItem(At(5.0f, 5.0f), kind, 2, true);
+    m_panel->ClearInventory();
+    EXPECT_TRUE(m_panel->GetCellsInUse().empty());
+    EXPECT_FALSE(m_panel->HasFlyingCopies());
+    EXPECT_EQ(Saved(m_progress, "key"), 2);
+    for (int i = 0; i < 7; ++i)
+        m_panel->AddItem(kIdentityMatrix, "n" + std::to_string(i), 1, false);
+    EXPECT_EQ(m_panel->GetCellsInUse().size(), 6u);
+}
+
+TEST_F(InventoryTest, AttachedObjectsFollowTheCursorAndGoBackToTheirFirstPlace) {
+    auto* object = new cSceneObject("lamp", cSceneManager::Instance()->GetRoot());
+    object->GetTransform().SetWorldMatrix(At(700.0f, 200.0f));
+    m_panel->AttachToCursor(object);
+    m_panel->AttachToCursor(object);
+    EXPECT_EQ(m_panel->GetCursorAttachments().size(), 1u);
+    m_panel->Update(kFrame);
+    const Vec3 followed = object->GetTransform().GetWorld().Translation();
+    EXPECT_FALSE(followed.x == 700.0f && followed.y == 200.0f);
+    m_panel->DetachFromCursor(object);
+    ExpectNear(object->GetTransform().GetWorld().Translation(), {700.0f, 200.0f, 0.0f});
+    object->GetTransform().SetWorldMatrix(At(10.0f, 10.0f));
+    m_panel->AttachToCursor(object);
+    m_panel->DetachFromCursor(nullptr);
+    EXPECT_TRUE(m_panel->GetCursorAttachments().empty());
+    ExpectNear(object->GetTransform().GetWorld().Translation(), {700.0f, 200.0f, 0.0f});
+}
+
+}  // namespace
