@@ -140,13 +140,14 @@ TEST_F(LocationFormTest, AClickNoBranchTakesBringsARemarkOnlyWithAnItemOnTheCurs
     cLocationForm* location = Open("location1");
     Enter(location, "main");
     // Made once the introduction has passed, so only the clicks below can start a dialogue.
-    new cDialogManager(page);
-    ClickOn(Object(location, "keeper"));
+    (new cDialogManager(page))->Show();
+    // The gate takes only its key; the keeper would talk.
+    ClickOn(Object(location, "gate"));
     RunFor(0.2f);
     EXPECT_FALSE(g_dialogManager->IsBusy());
 
     panel.cursorItem = "rope";
-    ClickOn(Object(location, "keeper"));
+    ClickOn(Object(location, "gate"));
     EXPECT_TRUE(RunUntil([] { return g_dialogManager->IsBusy(); }, 1.0f));
 }
 
@@ -366,14 +367,16 @@ TEST_F(LocationFormTest, CheatKeysEndTheSearchResetTheLocationAndFillTheHint) {
 TEST_F(LocationFormTest, AmbientSoundsPlayOnlyWithAPositiveInterval) {
     // The startup state gave the courtyard its birds and its wind.
     cLocationForm* location = Open("location1");
+    Enter(location, "main");
     const cSoundPlayer::Handle wind("amb_wind"), birds("amb_birds");
     ASSERT_TRUE(wind && birds);
     const auto ambientPlays = [&] {
         return cSoundPlayer::Instance()->IsPlaying(wind) ||
                cSoundPlayer::Instance()->IsPlaying(birds);
     };
+    // Long enough for the pause drawn at the show from the script's 25 s to run out.
     location->SetAmbientInterval(0.0f);
-    RunFor(1.0f);
+    RunFor(40.0f);
     EXPECT_FALSE(ambientPlays());
 
     location->SetAmbientInterval(0.5f);
