@@ -203,6 +203,14 @@ Bytes PngChunkHeaderAtTheEnd() {
                  0x41, 0x54, 0x78, 0x65, 0x82};
 }
 
+// Found by fuzzing (a cursor's picture): an empty data chunk cut short at the end of the file.
+Bytes PngEmptyDataChunkCutShort() {
+    return Bytes{0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49,
+                 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x20, 0x00, 0x00, 0x00, 0x20, 0x08, 0x06,
+                 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x49, 0x44,
+                 0x41, 0x54, 0x78, 0x82};
+}
+
 // Found by fuzzing: Huffman tables counting more codes than their segment holds.
 Bytes JpegHuffmanTableTooLong() {
     Bytes b = EncodeImage(image_fixtures::Solid(8, 8, ~0u), ImageFileType::Jpg);
@@ -220,9 +228,11 @@ TEST(DecodeImage, RefusesHeadersTheFileOrTheDecoderCannotHold) {
     EXPECT_FALSE(DecodeImage(TgaClaimingMoreThanItsFile(), image, error));
     EXPECT_EQ(error, "image size larger than its file can hold");
     EXPECT_FALSE(DecodeImage(PngChunkLongerThanItsFile(), image, error));
-    EXPECT_EQ(error, "PNG chunk longer than its file");
+    EXPECT_EQ(error, "damaged PNG chunk");
     EXPECT_FALSE(DecodeImage(PngChunkHeaderAtTheEnd(), image, error));
-    EXPECT_EQ(error, "PNG chunk longer than its file");
+    EXPECT_EQ(error, "damaged PNG chunk");
+    EXPECT_FALSE(DecodeImage(PngEmptyDataChunkCutShort(), image, error));
+    EXPECT_EQ(error, "damaged PNG chunk");
     EXPECT_FALSE(DecodeImage(JpgWithOversizedTable(), image, error));
     EXPECT_EQ(error, "damaged JPEG Huffman table");
 }
@@ -254,6 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"tga_claims_more_than_its_file", TgaClaimingMoreThanItsFile},
         BadCase{"png_chunk_longer_than_its_file", PngChunkLongerThanItsFile},
         BadCase{"png_chunk_header_at_the_end", PngChunkHeaderAtTheEnd},
+        BadCase{"png_empty_data_chunk_cut_short", PngEmptyDataChunkCutShort},
         BadCase{"jpeg_huffman_table_too_long", JpegHuffmanTableTooLong}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 

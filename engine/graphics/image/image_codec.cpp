@@ -43,7 +43,9 @@ uint64_t MaxPixelsFor(std::span<const uint8_t> bytes) {
 }
 
 // stb_image grows its buffer to a PNG data chunk's stated length before reading the chunk, so
-// every chunk up to the end marker must lie inside the file.
+// every chunk up to the end marker must lie inside the file; and it copies an empty data chunk
+// into a buffer it may not have made yet. Whole empty data chunks are dropped before this, so
+// one still here is cut short: the file is damaged.
 bool PngChunksFit(std::span<const uint8_t> bytes) {
     constexpr size_t kSignature = 8, kChunkHeader = 8, kChunkCrc = 4;  // header: length, type
     if (bytes.size() < kSignature || std::memcmp(bytes.data(), "\x89PNG", 4) != 0) return true;
@@ -54,6 +56,7 @@ bool PngChunksFit(std::span<const uint8_t> bytes) {
                                 uint64_t{chunk[2]} << 8 | chunk[3];
         const size_t left = bytes.size() - offset - kChunkHeader;
         if (length > left) return false;
+        if (length == 0 && std::memcmp(chunk + 4, "IDAT", 4) == 0) return false;
         if (std::memcmp(chunk + 4, "IEND", 4) == 0 || left - length < kChunkCrc) return true;
         offset += kChunkHeader + size_t(length) + kChunkCrc;
     }
@@ -78,7 +81,7 @@ bool DecodeWithStb(std::span<const uint8_t> bytes, Image& out, std::string& erro
         return false;
     }
     if (!PngChunksFit(bytes)) {
-        error = "PNG chunk longer than its file";
+        error = "damaged PNG chunk";
         return false;
     }
     if (uint64_t(width) * uint64_t(height) > MaxPixelsFor(bytes)) {
