@@ -6,13 +6,17 @@
 # FUZZ_RSS_MB fails the run; the inputs that did it are kept in build/fuzz/findings.
 #
 #   scripts/fuzz.sh                  every target, 20 s each
-#   FUZZ_SECONDS=3600 scripts/fuzz.sh fuzz_model fuzz_ogg
-#                                    the named targets only, an hour each
+#   FUZZ_SECONDS=3600 FUZZ_SEED=0 scripts/fuzz.sh fuzz_model fuzz_ogg
+#                                    the named targets only, an hour each, each run with a
+#                                    seed of its own (the default seed 1 repeats the run)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${FUZZ_SECONDS:-20}
 timeout=${FUZZ_TIMEOUT:-10}
 rss_mb=${FUZZ_RSS_MB:-256}
+# A fixed seed makes the short run repeat itself, so CI fails on the inputs a developer's run of
+# the same commit meets too; a long run picks its own.
+seed=${FUZZ_SEED:-1}
 jobs=${FUZZ_BUILD_JOBS:-$(nproc)}
 build="$root/build/fuzz"
 test_build="$root/build/test"
@@ -105,7 +109,7 @@ fuzz_one() {
   # The first folder takes the new inputs the run finds; the seeds are read only.
   local status=0
   "$build/fuzz/$target" -max_total_time="$seconds" -timeout="$timeout" \
-    -rss_limit_mb="$rss_mb" -malloc_limit_mb="$rss_mb" -print_final_stats=1 \
+    -rss_limit_mb="$rss_mb" -malloc_limit_mb="$rss_mb" -seed="$seed" -print_final_stats=1 \
     -artifact_prefix="$findings/$target-" "$corpus" "$seeds/$target" > "$log" 2>&1 || status=$?
   echo "$status" > "$build/logs/$target.status"
 }
