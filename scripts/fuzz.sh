@@ -16,7 +16,7 @@ timeout=${FUZZ_TIMEOUT:-10}
 rss_mb=${FUZZ_RSS_MB:-256}
 # A fixed seed makes the short run repeat itself, so CI fails on the inputs a developer's run of
 # the same commit meets too; a long run picks its own.
-seed=${FUZZ_SEED:-1}
+fuzz_seed=${FUZZ_SEED:-1}
 jobs=${FUZZ_BUILD_JOBS:-$(nproc)}
 build="$root/build/fuzz"
 test_build="$root/build/test"
@@ -109,7 +109,7 @@ fuzz_one() {
   # The first folder takes the new inputs the run finds; the seeds are read only.
   local status=0
   "$build/fuzz/$target" -max_total_time="$seconds" -timeout="$timeout" \
-    -rss_limit_mb="$rss_mb" -malloc_limit_mb="$rss_mb" -seed="$seed" -print_final_stats=1 \
+    -rss_limit_mb="$rss_mb" -malloc_limit_mb="$rss_mb" -seed="$fuzz_seed" -print_final_stats=1 \
     -artifact_prefix="$findings/$target-" "$corpus" "$seeds/$target" > "$log" 2>&1 || status=$?
   echo "$status" > "$build/logs/$target.status"
 }
