@@ -211,6 +211,15 @@ Bytes PngEmptyDataChunkCutShort() {
                  0x41, 0x54, 0x78, 0x82};
 }
 
+// Found by fuzzing (a cursor's picture): a Huffman table segment longer than the file, whose
+// counts the decoder then reads from past the end.
+Bytes JpegHuffmanSegmentPastTheEnd() {
+    Bytes b = {0xFF, 0xD8, 0xFF, 0xFF, 0xFF, 0xFF, 0xC4, 0xFF, 0xFF};
+    b.insert(b.end(), 52, 0x00);
+    b.insert(b.end(), 4, 0xFF);
+    return b;
+}
+
 // Found by fuzzing: Huffman tables counting more codes than their segment holds.
 Bytes JpegHuffmanTableTooLong() {
     Bytes b = EncodeImage(image_fixtures::Solid(8, 8, ~0u), ImageFileType::Jpg);
@@ -233,6 +242,8 @@ TEST(DecodeImage, RefusesHeadersTheFileOrTheDecoderCannotHold) {
     EXPECT_EQ(error, "damaged PNG chunk");
     EXPECT_FALSE(DecodeImage(PngEmptyDataChunkCutShort(), image, error));
     EXPECT_EQ(error, "damaged PNG chunk");
+    EXPECT_FALSE(DecodeImage(JpegHuffmanSegmentPastTheEnd(), image, error));
+    EXPECT_EQ(error, "damaged JPEG Huffman table");
     EXPECT_FALSE(DecodeImage(JpgWithOversizedTable(), image, error));
     EXPECT_EQ(error, "damaged JPEG Huffman table");
 }
@@ -265,6 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"png_chunk_longer_than_its_file", PngChunkLongerThanItsFile},
         BadCase{"png_chunk_header_at_the_end", PngChunkHeaderAtTheEnd},
         BadCase{"png_empty_data_chunk_cut_short", PngEmptyDataChunkCutShort},
+        BadCase{"jpeg_huffman_segment_past_the_end", JpegHuffmanSegmentPastTheEnd},
         BadCase{"jpeg_huffman_table_too_long", JpegHuffmanTableTooLong}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 

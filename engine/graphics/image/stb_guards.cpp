@@ -75,6 +75,11 @@ bool CheckJpegTables(std::span<const uint8_t> bytes, std::string& error) {
         if (StandsAlone(marker)) continue;
         if (at + 2 > bytes.size()) return true;  // cut short: the decoder says so
         const size_t length = BigEndian(&bytes[at], 2);
+        // The decoder reads zeros past the end, and then a table's counts from anywhere.
+        if (marker == kDefineHuffmanTables && (length < 2 || at + length > bytes.size())) {
+            error = "damaged JPEG Huffman table";
+            return false;
+        }
         if (length < 2 || at + length > bytes.size()) return true;
         if (marker == kDefineHuffmanTables &&
             !CheckTableSegment(&bytes[at + 2], length - 2, error)) {
