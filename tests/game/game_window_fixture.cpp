@@ -1,7 +1,5 @@
 #include "game_window_fixture.h"
 
-#include <cstdlib>
-#include <filesystem>
 
 #include "core/config.h"
 #include "core/input/input_manager.h"
@@ -15,6 +13,7 @@
 #include "core/xml/xml_node.h"
 #include "game/game_progress.h"
 #include "game/game_types.h"
+#include "game/support/game_harness.h"
 #include "graphics/math/matrix.h"
 #include "graphics/text/font_resource.h"
 #include "graphics/text/graphics_text.h"
@@ -29,21 +28,6 @@
 #include "sound/sound_player.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-const std::string& SampleGame() {
-    static testing_support::TempDir folder;
-    static const std::string game = [] {
-        const std::string builder = std::string(GAME_BUILD_DIR) + "/tools/data_builder";
-        const fs::path out = folder.path() / "game";
-        const std::string command =
-            "'" + builder + "' '" + GAME_SOURCE_DIR + "/demo' '" + out.string() + "' > /dev/null";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        return out.string();
-    }();
-    return game;
-}
 
 void RegisterFonts() {
     const ResourceHandle<cXmlResource> config("game_config");
@@ -69,7 +53,7 @@ GameWindowTest::GameWindowTest() {
     RegisterEngineTypes();
     RegisterGameObjectTypes();
     for (const char* group : {"data", "localization", "splash"}) {
-        m_groups.push_back(std::make_unique<cResourceGroup>(SampleGame() + "/" + group));
+        m_groups.push_back(std::make_unique<cResourceGroup>(game_testing::SampleGameFolder() + "/" + group));
     }
     cTextManager::Instance()->LoadTexts(ResourceHandle<cXmlResource>("strings"));
     RegisterFonts();

@@ -1,6 +1,5 @@
 #include "startup_harness.h"
 
-#include <cstdlib>
 
 #include "core/app/win32_application.h"
 #include "core/config.h"
@@ -11,6 +10,7 @@
 #include "game/game_progress.h"
 #include "game/game_types.h"
 #include "game/loading_form.h"
+#include "game/support/game_harness.h"
 #include "graphics/text/graphics_text.h"
 #include "platform/events.h"
 #include "scene/cursor_manager.h"
@@ -20,25 +20,9 @@
 #include "sound/sound_player.h"
 
 namespace startup_test {
-namespace {
-
-namespace fs = std::filesystem;
-
-std::string BuildSampleGame(const fs::path& folder) {
-    const std::string builder = std::string(GAME_BUILD_DIR) + "/tools/data_builder";
-    const fs::path game = folder / "game";
-    const std::string command =
-        "'" + builder + "' '" + GAME_SOURCE_DIR + "/demo' '" + game.string() + "' > /dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return game.string();
-}
-
-}  // namespace
 
 const std::string& SampleGame() {
-    static testing_support::TempDir folder;
-    static const std::string game = BuildSampleGame(folder.path());
-    return game;
+    return game_testing::SampleGameFolder();
 }
 
 StartupHarness::StartupHarness(bool withSplash) {
