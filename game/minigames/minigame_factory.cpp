@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/phone_minigame.h"
+#include "game/minigames/statue_minigame.h"
 #include "game/minigames/wire_minigame.h"
 
 namespace {
@@ -24,7 +25,7 @@ struct GameEntry {
 // The registration order is the games' numbering; keep it.
 constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"hammer", nullptr},
-    {"statue", nullptr},
+    {"statue", &Make<cStatueMinigame>},
     {"bag", nullptr},
     {"connectors", nullptr},
     {"wire", &Make<cWireMinigame>},
