@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/log.h"
+#include "game/minigames/hammer_minigame.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/phone_minigame.h"
 #include "game/minigames/statue_minigame.h"
@@ -24,7 +25,7 @@ struct GameEntry {
 
 // The registration order is the games' numbering; keep it.
 constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
-    {"hammer", nullptr},
+    {"hammer", &Make<cHammerMinigame>},
     {"statue", &Make<cStatueMinigame>},
     {"bag", nullptr},
     {"connectors", nullptr},

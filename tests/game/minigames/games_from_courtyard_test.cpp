@@ -2,12 +2,16 @@
 // object, is played with real input, and its win runs the script's "win" branch.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "core/input/input_manager.h"
 #include "game/location_form.h"
+#include "game/minigames/hammer_minigame.h"
 #include "game/minigames/minigame.h"
 #include "game/support/game_harness.h"
 #include "game/support/recording_panel.h"
+#include "platform/events.h"
 #include "scene/window.h"
 
 namespace {
@@ -44,9 +48,38 @@ protected:
         }
     }
 
+    // The left button held at the object's place for that many frames.
+    void Hold(const cSceneObject* object, int frames) {
+        const Matrix& world = object->GetTransform().GetWorld();
+        platform::Event event;
+        event.x = int(world._41);
+        event.y = 768 - int(world._42);
+        event.button = 0;
+        event.type = platform::EventType::MouseMotion;
+        cInputManager::Instance()->HandleEvent(event);
+        event.type = platform::EventType::MouseButtonDown;
+        cInputManager::Instance()->HandleEvent(event);
+        for (int i = 0; i < frames; ++i) Frame();
+        event.type = platform::EventType::MouseButtonUp;
+        cInputManager::Instance()->HandleEvent(event);
+        Frame();
+    }
+
+    void PlayHammer(cMinigame* game) {
+        auto* hammer = dynamic_cast<cHammerMinigame*>(game);
+        ASSERT_NE(hammer, nullptr);
+        for (int strike = 0; strike < cHammerMinigame::kStrikesToWin; ++strike) {
+            ASSERT_TRUE(RunUntil([&] { return hammer->IsReady() && !hammer->IsAnimating(); }, 3.0f));
+            const float perFrame = kFrame * cHammerMinigame::TimeScale(strike);
+            Hold(game->FindChild("stone"), int(std::lround(0.375f / perFrame)));
+            EXPECT_EQ(hammer->GetGoodStrikes(), strike + 1);
+        }
+    }
+
     void PlayGame(cMinigame* game) {
         const std::string key = GetParam().key;
         if (key == "statue") PlayStatue(game);
+        if (key == "hammer") PlayHammer(game);
     }
 
     game_testing::RecordingPanel panel;
@@ -68,7 +101,8 @@ TEST_P(GamesFromCourtyard, WinningRunsTheScriptsWinBranch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Courtyard, GamesFromCourtyard,
-                         testing::Values(CourtyardGame{"garden_statue", "statue"}),
+                         testing::Values(CourtyardGame{"garden_statue", "statue"},
+                                         CourtyardGame{"curio_stone", "hammer"}),
                          [](const testing::TestParamInfo<CourtyardGame>& info) {
                              return std::string(info.param.key);
                          });
