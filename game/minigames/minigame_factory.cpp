@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/log.h"
+#include "game/minigames/glass_minigame.h"
 #include "game/minigames/hammer_minigame.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/phone_minigame.h"
@@ -33,7 +34,7 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"key", nullptr},
     {"periscope", nullptr},
     {"platens", nullptr},
-    {"glass", nullptr},
+    {"glass", &Make<cGlassMinigame>},
     {"globe", nullptr},
     {"faces", nullptr},
     {"tower", nullptr},

@@ -76,10 +76,15 @@ protected:
         }
     }
 
+    void PlayGlass(cMinigame* game) {
+        for (int ring = 1; ring <= 9; ++ring) Play(game, "shard_" + std::to_string(ring) + "_1");
+    }
+
     void PlayGame(cMinigame* game) {
         const std::string key = GetParam().key;
         if (key == "statue") PlayStatue(game);
         if (key == "hammer") PlayHammer(game);
+        if (key == "glass") PlayGlass(game);
     }
 
     game_testing::RecordingPanel panel;
@@ -102,7 +107,8 @@ TEST_P(GamesFromCourtyard, WinningRunsTheScriptsWinBranch) {
 
 INSTANTIATE_TEST_SUITE_P(Courtyard, GamesFromCourtyard,
                          testing::Values(CourtyardGame{"garden_statue", "statue"},
-                                         CourtyardGame{"curio_stone", "hammer"}),
+                                         CourtyardGame{"curio_stone", "hammer"},
+                                         CourtyardGame{"curio_pane", "glass"}),
                          [](const testing::TestParamInfo<CourtyardGame>& info) {
                              return std::string(info.param.key);
                          });
