@@ -7,6 +7,7 @@
 #include "game/minigames/hammer_minigame.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/phone_minigame.h"
+#include "game/minigames/platens_minigame.h"
 #include "game/minigames/statue_minigame.h"
 #include "game/minigames/wire_minigame.h"
 
@@ -33,7 +34,7 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"wire", &Make<cWireMinigame>},
     {"key", nullptr},
     {"periscope", nullptr},
-    {"platens", nullptr},
+    {"platens", &Make<cPlatensMinigame>},
     {"glass", &Make<cGlassMinigame>},
     {"globe", nullptr},
     {"faces", nullptr},
