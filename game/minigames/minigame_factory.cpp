@@ -3,8 +3,12 @@
 #include <utility>
 
 #include "core/log.h"
+#include "game/minigames/glass_minigame.h"
+#include "game/minigames/hammer_minigame.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/phone_minigame.h"
+#include "game/minigames/platens_minigame.h"
+#include "game/minigames/statue_minigame.h"
 #include "game/minigames/wire_minigame.h"
 
 namespace {
@@ -23,15 +27,15 @@ struct GameEntry {
 
 // The registration order is the games' numbering; keep it.
 constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
-    {"hammer", nullptr},
-    {"statue", nullptr},
+    {"hammer", &Make<cHammerMinigame>},
+    {"statue", &Make<cStatueMinigame>},
     {"bag", nullptr},
     {"connectors", nullptr},
     {"wire", &Make<cWireMinigame>},
     {"key", nullptr},
     {"periscope", nullptr},
-    {"platens", nullptr},
-    {"glass", nullptr},
+    {"platens", &Make<cPlatensMinigame>},
+    {"glass", &Make<cGlassMinigame>},
     {"globe", nullptr},
     {"faces", nullptr},
     {"tower", nullptr},

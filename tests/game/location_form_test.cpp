@@ -12,6 +12,7 @@
 #include "game/dialog_manager.h"
 #include "game/game_progress.h"
 #include "game/game_state.h"
+#include "game/minigames/minigame.h"
 #include "game/support/game_harness.h"
 #include "game/support/recording_panel.h"
 #include "scene/scene_manager.h"
@@ -120,9 +121,14 @@ TEST_F(LocationFormTest, StateSwitchesAndAClickFadesInTheNiche) {
     Enter(location, "main");
     EXPECT_EQ(location->GetStateName(), "main");
 
-    // The statue's game has no class yet, so it counts as won at once.
+    // The statue's game opens; the cheat key wins it.
     ClickOn(Object(location, "garden_statue"));
-    ASSERT_TRUE(RunUntil([&] { return location->GetFaders().empty(); }));
+    cSceneObject* statue = Object(location, "statue");
+    ASSERT_TRUE(RunUntil([&] { return statue->IsVisible(); }));
+    SetCheatMode(true);
+    PressKey(cMinigame::kKeySolve);
+    ASSERT_TRUE(RunUntil([&] { return !statue->IsVisible(); }));
+    ASSERT_TRUE(RunUntil([&] { return Object(location, "niche")->IsVisible() && location->GetFaders().empty(); }));
     EXPECT_TRUE(Object(location, "niche")->IsVisible());
     EXPECT_TRUE(Object(location, "hook")->IsVisible());
     EXPECT_TRUE(Object(location, "hook")->IsEnabled());

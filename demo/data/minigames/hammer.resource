@@ -1,0 +1,44 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<resources>
+	<!-- The hammer: held down, the hammer winds back from the stone ("down" run backwards by
+	     the game); released, it swings ("hit1".."hit6") and, part way through, the stone
+	     breaks one stage further ("break1".."break7", a sheet), the background shakes
+	     ("shake") and a flash ("strike", a sheet) shows where the head met the stone.
+	     Reopening mends the stone ("start"). -->
+	<resource name="hammer" type="scene_resource">
+		<!-- The frame: its bounds are the frame box; a click outside it closes the game. -->
+		<geometry name="border" model="mg_frame" motion="m_fade" local="1 0 0 0 1 0 0 0 1 512 384 0">
+			<add_motion name="appear" first="0" last="1" length="0.3"/>
+			<add_motion name="disappear" first="1" last="2" length="0.3"/>
+			<button name="close" model="mg_close" local="1 0 0 0 1 0 0 0 1 410 300 -1" click_snd="button_click"/>
+			<button name="skip" model="mg_skip" motion="m_pulse" local="1 0 0 0 1 0 0 0 1 340 -300 -1" click_snd="button_click">
+				<add_motion name="complete" first="0" last="2" length="0.4"/>
+			</button>
+			<geometry name="skip_fill" model="mg_skip_fill" motion="m_grow_x" local="1 0 0 0 1 0 0 0 1 340 -276 -1">
+				<add_motion name="fill" first="0" last="1" length="5.0"/>
+			</geometry>
+			<text name="description" model="frame_400_40" local="1 0 0 0 1 0 0 0 1 0 300 -1" font_id="6" alignment="cc"/>
+		</geometry>
+		<geometry name="bg" model="hammer_bg" motion="m_shake" local="1 0 0 0 1 0 0 0 1 512 384 0">
+			<add_motion name="shake" first="0" last="4" length="0.3"/>
+		</geometry>
+		<geometry name="stone" model="hammer_stone" local="1 0 0 0 1 0 0 0 1 490 240 -10"/>
+		<object name="molotok" motion="m_hammer" local="1 0 0 0 1 0 0 0 1 720 330 -20">
+			<add_motion name="start" first="1" last="1" length="0.05"/>
+			<add_motion name="down" first="0" last="1" length="0.5"/>
+			<add_motion name="hit1" first="0" last="3" length="0.6"/>
+			<add_motion name="hit2" first="0" last="3" length="0.6"/>
+			<add_motion name="hit3" first="0" last="3" length="0.6"/>
+			<add_motion name="hit4" first="0" last="3" length="0.6"/>
+			<add_motion name="hit5" first="0" last="3" length="0.6"/>
+			<add_motion name="hit6" first="0" last="3" length="0.6"/>
+			<geometry name="handle" model="hammer_handle" local="1 0 0 0 1 0 0 0 1 -115 0 0"/>
+			<geometry name="head" model="hammer_head" local="1 0 0 0 1 0 0 0 1 -230 0 -1"/>
+			<object name="emiter" local="1 0 0 0 1 0 0 0 1 -230 -45 0"/>
+		</object>
+		<geometry name="strike" model="hammer_strike" local="1 0 0 0 1 0 0 0 1 490 285 -30"/>
+		<geometry name="indicator_sign" model="hammer_sign" motion="m_pulse" local="1 0 0 0 1 0 0 0 1 760 560 -10">
+			<add_motion name="start" first="0" last="0" length="0.05"/>
+		</geometry>
+	</resource>
+</resources>

@@ -1,0 +1,73 @@
+#include "game/minigames/glass_minigame.h"
+
+#include <string>
+
+#include "core/input/input_manager.h"
+#include "core/log.h"
+
+namespace {
+
+constexpr Color kPlain{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kDarkened{1.0f, 0.2f, 0.2f, 0.2f};
+
+}  // namespace
+
+cGlassMinigame::cGlassMinigame(cSceneObject* parent) : cMinigame("glass", parent) {
+    for (int i = 0; i < kRingCount; ++i) {
+        FindChildrenByProperty(m_rings[size_t(i)], "ring", std::to_string(i + 1));
+        // Such a pane can only be skipped: nothing of that ring can be broken.
+        if (m_rings[size_t(i)].empty()) LOG_WARNING("Minigame 'glass': ring %d has no shards", i + 1);
+    }
+    AddSound("glass", "glass_crash");
+}
+
+void cGlassMinigame::Show() {
+    cMinigame::Show();
+    for (const std::vector<cSceneObject*>& ring : m_rings) Colour(ring, kPlain);
+    m_currentRing = 0;
+    m_hover = false;
+}
+
+void cGlassMinigame::Colour(const std::vector<cSceneObject*>& pieces, const Color& color) {
+    for (cSceneObject* piece : pieces) piece->SetColor(color);
+}
+
+bool cGlassMinigame::IsPlayingClip() {
+    return GetAnimationController().IsAnyAnimationPlaying() ||
+           GetMotionController().IsAnyMotionPlaying();
+}
+
+bool cGlassMinigame::IsCurrentRingUnderCursor() {
+    for (cSceneObject* piece : m_rings[size_t(m_currentRing)]) {
+        Ray ray;
+        if (piece->GetVisual() && piece->GetLocalPickRay(ray) && piece->HitTestVisual(ray)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool cGlassMinigame::ProcessInput() {
+    // A break finishes before the next input counts.
+    if (IsSolved() || IsPlayingClip()) return false;
+    if (m_currentRing >= kRingCount) {
+        SetSolved(kVictoryDelay);
+        return false;
+    }
+    const cInputManager* input = cInputManager::InstancePointer();
+    const bool underCursor = IsCurrentRingUnderCursor();
+    if (underCursor && input && input->IsMousePressed(0)) {
+        const std::string clip = "brake" + std::to_string(m_currentRing + 1);
+        GetMotionController().PlayMotion(clip);
+        GetAnimationController().PlayAnimation(clip);
+        PlaySound("glass", false, true);
+        ++m_currentRing;
+        m_hover = false;
+        return false;
+    }
+    if (underCursor != m_hover) {
+        m_hover = underCursor;
+        Colour(m_rings[size_t(m_currentRing)], m_hover ? kDarkened : kPlain);
+    }
+    return false;
+}

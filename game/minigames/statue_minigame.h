@@ -1,0 +1,40 @@
+// The statue: its parts (five feathers, the head, two arms, all below "body") are turned into
+// place by clicks, in groups: every feather first, then the head, then the arms. Each turn
+// waits for the clips before it; once every part is in place the statue's doors open
+// ("open_doors") and, when they have, the victory sound wins the game.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "game/minigames/minigame.h"
+
+class cStatueMinigame : public cMinigame {
+public:
+    // The state a turned part reads; a part never turned reads the empty text.
+    static constexpr const char* kTurned = "hit1";
+
+    explicit cStatueMinigame(cSceneObject* parent);
+
+    void Show() override;
+    bool ProcessInput() override;
+    void Update(float dt) override;
+
+    // Whether the named part reads as turned.
+    bool IsTurned(const std::string& part) const;
+    bool AreDoorsOpened() const { return m_doorsOpened; }
+
+private:
+    bool IsPlayingClip();
+    // The first descendant of `node`, depth first in list order, whose own visual meets the
+    // pick ray.
+    static cSceneObject* FindHitPart(cSceneObject* node);
+    bool MayTurn(const std::string& part);
+    void Turn(cSceneObject* part);
+    bool IsDone(const std::string& part) { return m_states[part] == kTurned; }
+
+    cSceneObject* m_body = nullptr;
+    std::map<std::string, std::string> m_states;
+    bool m_allInPlace = false;
+    bool m_doorsOpened = false;
+};

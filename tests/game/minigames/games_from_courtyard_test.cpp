@@ -1,0 +1,116 @@
+// The courtyard's own games played where the sample game opens them: each opens from its
+// object, is played with real input, and its win runs the script's "win" branch.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/input/input_manager.h"
+#include "game/location_form.h"
+#include "game/minigames/hammer_minigame.h"
+#include "game/minigames/minigame.h"
+#include "game/support/game_harness.h"
+#include "game/support/recording_panel.h"
+#include "platform/events.h"
+#include "scene/window.h"
+
+namespace {
+
+using game_testing::GameHarness;
+
+struct CourtyardGame {
+    const char* object;
+    const char* key;
+};
+
+class GamesFromCourtyard : public GameHarness, public testing::WithParamInterface<CourtyardGame> {
+protected:
+    cLocationForm* OpenCourtyard() {
+        auto* location = new cLocationForm("location1", nullptr);
+        location->SetParent(Root(), false);
+        location->Show();
+        EXPECT_TRUE(RunUntil([&] { return location->GetState() == cWindow::kWorking; }));
+        location->SetState("main");
+        location->SetCurrentCommand(location->GetCurrentStateRoot());
+        return location;
+    }
+
+    // Clicks the object and lets its clips run out.
+    void Play(cMinigame* game, const std::string& path) {
+        ClickOn(game->FindChildByPath(path));
+        ASSERT_TRUE(RunUntil([&] { return !game->IsAnimating(); }, 3.0f)) << path;
+    }
+
+    void PlayStatue(cMinigame* game) {
+        for (const char* part : {"1_pero", "2_pero", "3_pero", "4_pero", "5_pero", "head",
+                                 "l_arm", "r_arm"}) {
+            Play(game, std::string("body/") + part);
+        }
+    }
+
+    // The left button held at the object's place for that many frames.
+    void Hold(const cSceneObject* object, int frames) {
+        const Matrix& world = object->GetTransform().GetWorld();
+        platform::Event event;
+        event.x = int(world._41);
+        event.y = 768 - int(world._42);
+        event.button = 0;
+        event.type = platform::EventType::MouseMotion;
+        cInputManager::Instance()->HandleEvent(event);
+        event.type = platform::EventType::MouseButtonDown;
+        cInputManager::Instance()->HandleEvent(event);
+        for (int i = 0; i < frames; ++i) Frame();
+        event.type = platform::EventType::MouseButtonUp;
+        cInputManager::Instance()->HandleEvent(event);
+        Frame();
+    }
+
+    void PlayHammer(cMinigame* game) {
+        auto* hammer = dynamic_cast<cHammerMinigame*>(game);
+        ASSERT_NE(hammer, nullptr);
+        for (int strike = 0; strike < cHammerMinigame::kStrikesToWin; ++strike) {
+            ASSERT_TRUE(RunUntil([&] { return hammer->IsReady() && !hammer->IsAnimating(); }, 3.0f));
+            const float perFrame = kFrame * cHammerMinigame::TimeScale(strike);
+            Hold(game->FindChild("stone"), int(std::lround(0.375f / perFrame)));
+            EXPECT_EQ(hammer->GetGoodStrikes(), strike + 1);
+        }
+    }
+
+    void PlayGlass(cMinigame* game) {
+        for (int ring = 1; ring <= 9; ++ring) Play(game, "shard_" + std::to_string(ring) + "_1");
+    }
+
+    void PlayGame(cMinigame* game) {
+        const std::string key = GetParam().key;
+        if (key == "statue") PlayStatue(game);
+        if (key == "hammer") PlayHammer(game);
+        if (key == "glass") PlayGlass(game);
+    }
+
+    game_testing::RecordingPanel panel;
+};
+
+TEST_P(GamesFromCourtyard, WinningRunsTheScriptsWinBranch) {
+    cLocationForm* location = OpenCourtyard();
+    auto* game = dynamic_cast<cMinigame*>(location->FindChild(GetParam().key));
+    ASSERT_NE(game, nullptr) << "the script made the game when it was read";
+    cSceneObject* object = location->FindChild(GetParam().object);
+    ASSERT_NE(object, nullptr);
+    ClickOn(object);
+    ASSERT_TRUE(RunUntil([&] { return game->GetState() == cWindow::kWorking && !game->IsAnimating(); }));
+    RunFor(cMinigame::kInputLockSeconds);
+    PlayGame(game);
+    ASSERT_TRUE(RunUntil([&] { return !game->IsVisible(); }, 10.0f));
+    EXPECT_EQ(game->GetResult(), "win");
+    EXPECT_TRUE(RunUntil([&] { return !object->IsEnabled(); }, 5.0f)) << "the win branch ran";
+}
+
+INSTANTIATE_TEST_SUITE_P(Courtyard, GamesFromCourtyard,
+                         testing::Values(CourtyardGame{"garden_statue", "statue"},
+                                         CourtyardGame{"curio_stone", "hammer"},
+                                         CourtyardGame{"curio_pane", "glass"}),
+                         [](const testing::TestParamInfo<CourtyardGame>& info) {
+                             return std::string(info.param.key);
+                         });
+
+}  // namespace

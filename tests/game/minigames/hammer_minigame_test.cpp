@@ -1,0 +1,163 @@
+// The hammer played with real holds: good and missed strikes, the game's quickening time,
+// the stone's stages and the win; the strike that lands by itself; reopening.
+#include "game/minigames/hammer_minigame.h"
+
+#include <cmath>
+#include <string>
+
+#include "game/minigames/support/minigame_harness.h"
+#include "scene/scene_node_desc.h"
+#include "scene/window.h"
+
+namespace {
+
+struct HoldCase {
+    float seconds;
+    int goodBefore;
+    bool good;
+    int clip;
+};
+
+TEST(HammerRules, AHoldIsGoodFromAFifthToOverAHalfSecondAndItsClipQuickens) {
+    const HoldCase cases[] = {
+        {0.19f, 0, false, 6}, {0.2f, 0, true, 2},  {0.375f, 1, true, 2}, {0.55f, 2, true, 3},
+        {0.56f, 2, false, 1}, {1.6f, 6, false, 1}, {0.3f, 5, true, 4},   {0.3f, 6, true, 4},
+        {0.3f, 8, true, 5},   {0.3f, 20, true, 5},
+    };
+    for (const HoldCase& test : cases) {
+        const cHammerMinigame::Strike strike = cHammerMinigame::JudgeHold(test.seconds, test.goodBefore);
+        EXPECT_EQ(strike.good, test.good) << test.seconds << " after " << test.goodBefore;
+        EXPECT_EQ(strike.clip, test.clip) << test.seconds << " after " << test.goodBefore;
+    }
+    EXPECT_FLOAT_EQ(cHammerMinigame::TimeScale(0), 0.8f);
+    EXPECT_FLOAT_EQ(cHammerMinigame::TimeScale(5), 1.8f);
+    EXPECT_FLOAT_EQ(cHammerMinigame::TimeScale(6), 2.8f);
+}
+
+class HammerMinigame : public MinigameHarness {
+protected:
+    HammerMinigame() {
+        Sounds().Watch({"stone_stroke", "victory"});
+        hammer = dynamic_cast<cHammerMinigame*>(Open("hammer"));
+    }
+
+    void Settle() {
+        EXPECT_TRUE(RunUntil([&] { return hammer->GetState() == cWindow::kWorking; }));
+        WaitUntilReady();
+    }
+
+    void WaitUntilReady() {
+        ASSERT_TRUE(RunUntil([&] { return hammer->IsReady() && !hammer->IsAnimating(); }, 3.0f));
+    }
+
+    // Holds the button over the stone for `scaled` seconds of the game's time, then releases.
+    void Hold(float scaled) {
+        const float perFrame = kFrame * cHammerMinigame::TimeScale(hammer->GetGoodStrikes());
+        const int frames = int(std::lround(scaled / perFrame));
+        Press("stone");
+        EXPECT_TRUE(hammer->IsHolding());
+        for (int i = 1; i < frames; ++i) Step();
+        Release();
+    }
+
+    std::string HammerClip() { return Find("molotok")->GetMotionController().GetCurrentMotionName(); }
+
+    cHammerMinigame* hammer = nullptr;
+};
+
+TEST_F(HammerMinigame, SevenGoodStrikesBreakTheStoneAndWin) {
+    ASSERT_NE(hammer, nullptr);
+    Settle();
+    const char* clips[] = {"hit2", "hit2", "hit3", "hit3", "hit3", "hit4", "hit4"};
+    for (int strike = 1; strike <= cHammerMinigame::kStrikesToWin; ++strike) {
+        SCOPED_TRACE(strike);
+        Hold(0.375f);
+        EXPECT_TRUE(hammer->IsStriking());
+        EXPECT_EQ(hammer->GetGoodStrikes(), strike);
+        EXPECT_EQ(HammerClip(), clips[strike - 1]);
+        ASSERT_TRUE(RunUntil([&] { return !hammer->IsStriking(); }, 1.0f));
+        EXPECT_TRUE(Find("stone")->GetAnimationController().IsAnimationPlaying(
+            "break" + std::to_string(strike)));
+        EXPECT_TRUE(Find("bg")->GetMotionController().IsMotionPlaying("shake"));
+        Step();
+        EXPECT_EQ(Sounds().Count("stone_stroke"), strike);
+        EXPECT_FALSE(hammer->IsSolved());
+        if (strike < cHammerMinigame::kStrikesToWin) WaitUntilReady();
+    }
+    // Won once everything has stopped.
+    ASSERT_TRUE(RunUntil([&] { return hammer->IsSolved(); }, 2.0f));
+    EXPECT_FALSE(hammer->IsAnimating());
+    Step();
+    EXPECT_EQ(Sounds().Count("victory"), 1);
+    EXPECT_TRUE(RunUntilClosed());
+    EXPECT_EQ(hammer->GetResult(), "win");
+
+    hammer->Show();
+    EXPECT_EQ(hammer->GetGoodStrikes(), 0);
+    EXPECT_FALSE(hammer->IsReady()) << "the opening lock runs again";
+}
+
+TEST_F(HammerMinigame, ShortAndLongHoldsMissAndAVeryLongOneStrikesByItself) {
+    ASSERT_NE(hammer, nullptr);
+    Settle();
+    Hold(0.1f);
+    EXPECT_EQ(HammerClip(), "hit6");
+    EXPECT_EQ(hammer->GetGoodStrikes(), 0);
+    ASSERT_TRUE(RunUntil([&] { return !hammer->IsStriking(); }, 1.0f));
+    Step();
+    EXPECT_EQ(Sounds().Count("stone_stroke"), 1) << "a miss still hits the stone";
+    EXPECT_FALSE(Find("stone")->GetAnimationController().IsAnyAnimationPlaying())
+        << "but does not break it";
+    WaitUntilReady();
+
+    Hold(0.7f);
+    EXPECT_EQ(HammerClip(), "hit1");
+    EXPECT_EQ(hammer->GetGoodStrikes(), 0);
+    WaitUntilReady();
+
+    Press("stone");
+    ASSERT_TRUE(RunUntil([&] { return hammer->IsStriking(); }, 3.0f)) << "no release needed";
+    EXPECT_EQ(HammerClip(), "hit1");
+    Release();
+    EXPECT_EQ(hammer->GetGoodStrikes(), 0);
+    WaitUntilReady();
+    RunFor(1.0f);
+    EXPECT_TRUE(hammer->IsReady()) << "the release during the strike struck nothing";
+}
+
+TEST_F(HammerMinigame, AHoldCutShortByClosingDoesNotStrikeOnReopening) {
+    ASSERT_NE(hammer, nullptr);
+    SetCheatMode(true);
+    Settle();
+    Hold(0.375f);
+    WaitUntilReady();
+    Press("stone");
+    ASSERT_TRUE(hammer->IsHolding());
+    PressKey(cMinigame::kKeySolve);
+    EXPECT_TRUE(RunUntilClosed());
+    Release();
+    Sounds().Clear();
+
+    hammer->Show();
+    EXPECT_FALSE(hammer->IsHolding());
+    EXPECT_EQ(hammer->GetGoodStrikes(), 0);
+    RunFor(3.0f);
+    EXPECT_FALSE(hammer->IsStriking());
+    EXPECT_EQ(Sounds().Count("stone_stroke"), 0);
+    EXPECT_NE(HammerClip().rfind("hit", 0), 0u) << "no strike was played";
+}
+
+TEST_F(HammerMinigame, AStrikeClipWithoutLengthStillLands) {
+    ASSERT_NE(hammer, nullptr);
+    Settle();
+    Find("molotok")->GetMotionController().AddClips({MotionClipDesc{"hit2", 0.0f, 0.0f, 0.0f, "", false}});
+    Hold(0.375f);
+    ASSERT_EQ(hammer->GetGoodStrikes(), 1);
+    ASSERT_TRUE(RunUntil([&] { return !hammer->IsStriking(); }, 0.5f));
+    EXPECT_TRUE(Find("stone")->GetAnimationController().IsAnimationPlaying("break1"));
+    WaitUntilReady();
+    Hold(0.375f);
+    EXPECT_EQ(hammer->GetGoodStrikes(), 2) << "input works on after it";
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// The platens played by ear: the test listens to the melody the game plays (the melody sounds
+// the recording sound player hears) and clicks the rollers in that order, round by round.
+#include "game/minigames/platens_minigame.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/random.h"
+#include "game/minigames/support/minigame_harness.h"
+#include "scene/scene_node_desc.h"
+#include "scene/window.h"
+
+namespace {
+
+TEST(PlatensRules, ASequenceNeverRepeatsARollerAndNeedsOne) {
+    SeedRandom(7);
+    std::set<int> seen;
+    for (int deal = 0; deal < 200; ++deal) {
+        const std::vector<int> notes = cPlatensMinigame::DealSequence(6, 6);
+        ASSERT_EQ(notes.size(), 6u);
+        for (size_t i = 0; i < notes.size(); ++i) {
+            ASSERT_GE(notes[i], 0);
+            ASSERT_LT(notes[i], 6);
+            if (i > 0) {
+                ASSERT_NE(notes[i], notes[i - 1]) << "deal " << deal;
+            }
+            seen.insert(notes[i]);
+        }
+    }
+    EXPECT_EQ(seen.size(), 6u) << "every roller is dealt";
+    EXPECT_TRUE(cPlatensMinigame::DealSequence(4, 0).empty()) << "no rollers, no notes";
+    EXPECT_EQ(cPlatensMinigame::DealSequence(3, 1), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(cPlatensMinigame::NotesInRound(0), 2);
+    EXPECT_EQ(cPlatensMinigame::NotesInRound(4), 6);
+}
+
+class PlatensMinigame : public MinigameHarness {
+protected:
+    PlatensMinigame() {
+        Sounds().Watch({"melody1", "melody2", "melody3", "melody4", "melody5", "melody6",
+                        "bingo", "error", "victory"});
+        platens = dynamic_cast<cPlatensMinigame*>(Open("platens"));
+    }
+
+    // Waits for the game to finish playing and returns the rollers (1-based) it was heard
+    // playing since the recorder was last cleared.
+    std::vector<int> Listen() {
+        EXPECT_TRUE(RunUntil([&] { return !platens->IsPlayingBack() && !platens->IsAnimating(); }));
+        std::vector<int> rollers;
+        for (const std::string& sound : Sounds().Started()) {
+            if (sound.rfind("melody", 0) == 0) rollers.push_back(std::stoi(sound.substr(6)));
+        }
+        Sounds().Clear();
+        return rollers;
+    }
+
+    void ClickRoller(int roller) {
+        Click("walik_" + std::to_string(roller));
+        ASSERT_TRUE(RunUntil([&] { return !platens->IsAnimating(); }, 2.0f));
+    }
+
+    // Listens to the round's melody and plays it back; true when the round was won (the
+    // recorder is cleared again before the next melody starts).
+    bool PlayRound(int round) {
+        const std::vector<int> melody = Listen();
+        EXPECT_EQ(int(melody.size()), cPlatensMinigame::NotesInRound(round)) << "round " << round;
+        for (int roller : melody) ClickRoller(roller);
+        const bool won = Sounds().Count("bingo") == 1 && Sounds().Count("error") == 0;
+        Sounds().Clear();
+        return won;
+    }
+
+    bool Lights(const std::string& lamp) {
+        return Find(lamp)->GetMotionController().IsMotionPlaying("fadeon");
+    }
+
+    cPlatensMinigame* platens = nullptr;
+};
+
+TEST_F(PlatensMinigame, FiveRoundsPlayedBackByEarWin) {
+    ASSERT_NE(platens, nullptr);
+    for (int round = 0; round < cPlatensMinigame::kRounds - 1; ++round) {
+        EXPECT_TRUE(PlayRound(round));
+        EXPECT_EQ(platens->GetRound(), round + 1);
+        EXPECT_GT(Find("lamp_green_" + std::to_string(round + 1))->GetTransform().GetColor().a, 0.99f);
+    }
+    const std::vector<int> melody = Listen();
+    ASSERT_EQ(melody.size(), 6u);
+    for (size_t i = 0; i + 1 < melody.size(); ++i) ClickRoller(melody[i]);
+    Click("walik_" + std::to_string(melody.back()));
+    Step();
+    EXPECT_TRUE(platens->IsSolved());
+    EXPECT_TRUE(Lights("lamp_green_5")) << "won while the last green lamp lights";
+    EXPECT_EQ(Sounds().Count("victory"), 1);
+    EXPECT_TRUE(RunUntilClosed());
+    EXPECT_EQ(platens->GetResult(), "win");
+}
+
+TEST_F(PlatensMinigame, AWrongNoteInTheThirdRoundLightsTheLastRedLampsAndDealsAgain) {
+    ASSERT_NE(platens, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Sounds().Count("melody1") + Sounds().Count("melody2") +
+                                          Sounds().Count("melody3") + Sounds().Count("melody4") +
+                                          Sounds().Count("melody5") + Sounds().Count("melody6") == 1; }));
+    Click("walik_1");
+    Click("walik_2");
+    EXPECT_TRUE(platens->IsPlayingBack()) << "clicks during the playback do nothing";
+    EXPECT_EQ(Sounds().Count("error"), 0);
+    EXPECT_TRUE(PlayRound(0));
+    EXPECT_TRUE(PlayRound(1));
+    ASSERT_EQ(platens->GetRound(), 2);
+
+    const std::vector<int> melody = Listen();
+    ASSERT_EQ(melody.size(), 4u);
+    ClickRoller(melody[0]);
+    const int wrong = melody[1] % 6 + 1;
+    Click("walik_" + std::to_string(wrong));
+    EXPECT_EQ(Sounds().Count("error"), 1);
+    EXPECT_EQ(Sounds().Count("bingo"), 0);
+    EXPECT_FALSE(Lights("lamp_red_1") || Lights("lamp_red_2"));
+    EXPECT_TRUE(Lights("lamp_red_3") && Lights("lamp_red_4") && Lights("lamp_red_5"));
+    EXPECT_EQ(platens->GetRound(), 2);
+    Sounds().Clear();
+    EXPECT_TRUE(PlayRound(2)) << "a new melody of four notes, played back, wins the round";
+    EXPECT_EQ(platens->GetRound(), 3);
+}
+
+TEST_F(PlatensMinigame, TheLastRoundWinsWithoutAClipToPlayAndReopeningStartsAgain) {
+    ASSERT_NE(platens, nullptr);
+    for (int round = 0; round < cPlatensMinigame::kRounds - 1; ++round) ASSERT_TRUE(PlayRound(round));
+    const std::vector<int> melody = Listen();
+    ASSERT_EQ(melody.size(), 6u);
+    for (size_t i = 0; i + 1 < melody.size(); ++i) ClickRoller(melody[i]);
+    // The last note's roller and lamp have no clip that would still be playing.
+    const std::string last = "walik_" + std::to_string(melody.back());
+    Find(last)->GetMotionController().AddClips({MotionClipDesc{"wal1", 0.0f, 2.0f, 0.0f, "", false}});
+    Find("lamp_green_5")->SetVisible(false);
+    Click(last);
+    RunFor(0.1f);
+    EXPECT_FALSE(platens->IsAnimating());
+    EXPECT_TRUE(platens->IsSolved());
+    EXPECT_TRUE(RunUntilClosed());
+    EXPECT_EQ(platens->GetResult(), "win");
+
+    Find("lamp_green_5")->SetVisible(true);
+    platens->Show();
+    EXPECT_EQ(platens->GetRound(), 0);
+    EXPECT_TRUE(platens->IsPlayingBack());
+    EXPECT_LT(Find("lamp_green_1")->GetTransform().GetColor().a, 0.01f) << "the lamps are out again";
+    Sounds().Clear();
+    EXPECT_TRUE(PlayRound(0));
+    EXPECT_EQ(platens->GetRound(), 1);
+}
+
+}  // namespace
