@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/log.h"
+#include "game/minigames/connectors_minigame.h"
+#include "game/minigames/device_minigame.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/phone_minigame.h"
 #include "game/minigames/wire_minigame.h"
@@ -26,7 +28,7 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"hammer", nullptr},
     {"statue", nullptr},
     {"bag", nullptr},
-    {"connectors", nullptr},
+    {"connectors", &Make<cConnectorsMinigame>},
     {"wire", &Make<cWireMinigame>},
     {"key", nullptr},
     {"periscope", nullptr},
@@ -38,7 +40,7 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"triangles", nullptr},
     {"picture", nullptr},
     {"skull", nullptr},
-    {"device", nullptr},
+    {"device", &Make<cDeviceMinigame>},
     {"tube", nullptr},
     {"fingers", nullptr},
     {"terminal", nullptr},
