@@ -7,6 +7,7 @@
 #include "game/minigames/device_minigame.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/phone_minigame.h"
+#include "game/minigames/picture_minigame.h"
 #include "game/minigames/wire_minigame.h"
 
 namespace {
@@ -38,7 +39,7 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"faces", nullptr},
     {"tower", nullptr},
     {"triangles", nullptr},
-    {"picture", nullptr},
+    {"picture", &Make<cPictureMinigame>},
     {"skull", nullptr},
     {"device", &Make<cDeviceMinigame>},
     {"tube", nullptr},
