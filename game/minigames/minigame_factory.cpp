@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "game/minigames/connectors_minigame.h"
 #include "game/minigames/device_minigame.h"
+#include "game/minigames/fingers_minigame.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/phone_minigame.h"
 #include "game/minigames/picture_minigame.h"
@@ -43,7 +44,7 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"skull", nullptr},
     {"device", &Make<cDeviceMinigame>},
     {"tube", nullptr},
-    {"fingers", nullptr},
+    {"fingers", &Make<cFingersMinigame>},
     {"terminal", nullptr},
     {"l6_box", nullptr},
     {"computer", nullptr},
