@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "game/minigames/connectors_minigame.h"
 #include "game/minigames/device_minigame.h"
+#include "game/minigames/faces_minigame.h"
 #include "game/minigames/fingers_minigame.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/phone_minigame.h"
@@ -37,7 +38,7 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"platens", nullptr},
     {"glass", nullptr},
     {"globe", nullptr},
-    {"faces", nullptr},
+    {"faces", &Make<cFacesMinigame>},
     {"tower", nullptr},
     {"triangles", nullptr},
     {"picture", &Make<cPictureMinigame>},
