@@ -10,6 +10,7 @@
 #include "game/minigames/minigame.h"
 #include "game/minigames/phone_minigame.h"
 #include "game/minigames/picture_minigame.h"
+#include "game/minigames/tower_minigame.h"
 #include "game/minigames/wire_minigame.h"
 
 namespace {
@@ -39,7 +40,7 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"glass", nullptr},
     {"globe", nullptr},
     {"faces", &Make<cFacesMinigame>},
-    {"tower", nullptr},
+    {"tower", &Make<cTowerMinigame>},
     {"triangles", nullptr},
     {"picture", &Make<cPictureMinigame>},
     {"skull", nullptr},
