@@ -3,12 +3,18 @@
 #include <utility>
 
 #include "core/log.h"
+#include "game/minigames/connectors_minigame.h"
+#include "game/minigames/device_minigame.h"
+#include "game/minigames/faces_minigame.h"
+#include "game/minigames/fingers_minigame.h"
 #include "game/minigames/glass_minigame.h"
 #include "game/minigames/hammer_minigame.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/phone_minigame.h"
+#include "game/minigames/picture_minigame.h"
 #include "game/minigames/platens_minigame.h"
 #include "game/minigames/statue_minigame.h"
+#include "game/minigames/tower_minigame.h"
 #include "game/minigames/wire_minigame.h"
 
 namespace {
@@ -30,21 +36,21 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"hammer", &Make<cHammerMinigame>},
     {"statue", &Make<cStatueMinigame>},
     {"bag", nullptr},
-    {"connectors", nullptr},
+    {"connectors", &Make<cConnectorsMinigame>},
     {"wire", &Make<cWireMinigame>},
     {"key", nullptr},
     {"periscope", nullptr},
     {"platens", &Make<cPlatensMinigame>},
     {"glass", &Make<cGlassMinigame>},
     {"globe", nullptr},
-    {"faces", nullptr},
-    {"tower", nullptr},
+    {"faces", &Make<cFacesMinigame>},
+    {"tower", &Make<cTowerMinigame>},
     {"triangles", nullptr},
-    {"picture", nullptr},
+    {"picture", &Make<cPictureMinigame>},
     {"skull", nullptr},
-    {"device", nullptr},
+    {"device", &Make<cDeviceMinigame>},
     {"tube", nullptr},
-    {"fingers", nullptr},
+    {"fingers", &Make<cFingersMinigame>},
     {"terminal", nullptr},
     {"l6_box", nullptr},
     {"computer", nullptr},

@@ -1,0 +1,132 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<resources>
+	<!-- The tower: twelve places (inner ring, outer diamond, and the turning ring of four outside, carried round by the knob in the middle), eight balls on their starting places. Each place has a clip towards each neighbour and "reset". -->
+	<resource name="tower" type="scene_resource">
+		<!-- The frame: its bounds are the frame box; a click outside it closes the game. -->
+		<geometry name="border" model="mg_frame" motion="m_fade" local="1 0 0 0 1 0 0 0 1 512 384 0">
+			<add_motion name="appear" first="0" last="1" length="0.3"/>
+			<add_motion name="disappear" first="1" last="2" length="0.3"/>
+			<button name="close" model="mg_close" local="1 0 0 0 1 0 0 0 1 410 300 -1" click_snd="button_click"/>
+			<button name="skip" model="mg_skip" motion="m_pulse" local="1 0 0 0 1 0 0 0 1 340 -300 -1" click_snd="button_click">
+				<add_motion name="complete" first="0" last="2" length="0.4"/>
+			</button>
+			<geometry name="skip_fill" model="mg_skip_fill" motion="m_grow_x" local="1 0 0 0 1 0 0 0 1 340 -276 -1">
+				<add_motion name="fill" first="0" last="1" length="5.0"/>
+			</geometry>
+			<text name="description" model="frame_400_40" local="1 0 0 0 1 0 0 0 1 0 300 -1" font_id="6" alignment="cc"/>
+		</geometry>
+		<geometry name="board" model="tw_board" local="1 0 0 0 1 0 0 0 1 512 384 0"/>
+		<geometry name="track" model="tw_track" local="1 0 0 0 1 0 0 0 1 512 384 -1"/>
+		<geometry name="hole_0" model="tw_hole" local="1 0 0 0 1 0 0 0 1 512 624 -2"/>
+		<geometry name="hole_1" model="tw_hole" local="1 0 0 0 1 0 0 0 1 512 544 -2"/>
+		<geometry name="hole_2" model="tw_hole" local="1 0 0 0 1 0 0 0 1 352 384 -2"/>
+		<geometry name="hole_3" model="tw_hole" local="1 0 0 0 1 0 0 0 1 672 384 -2"/>
+		<geometry name="hole_4" model="tw_hole" local="1 0 0 0 1 0 0 0 1 512 464 -2"/>
+		<geometry name="hole_5" model="tw_hole" local="1 0 0 0 1 0 0 0 1 272 384 -2"/>
+		<geometry name="hole_6" model="tw_hole" local="1 0 0 0 1 0 0 0 1 432 384 -2"/>
+		<geometry name="hole_7" model="tw_hole" local="1 0 0 0 1 0 0 0 1 512 224 -2"/>
+		<geometry name="hole_8" model="tw_hole" local="1 0 0 0 1 0 0 0 1 512 144 -2"/>
+		<geometry name="hole_9" model="tw_hole" local="1 0 0 0 1 0 0 0 1 512 304 -2"/>
+		<geometry name="hole_10" model="tw_hole" local="1 0 0 0 1 0 0 0 1 592 384 -2"/>
+		<geometry name="hole_11" model="tw_hole" local="1 0 0 0 1 0 0 0 1 752 384 -2"/>
+		<object name="dummy_0" motion="m_tower_0" local="1 0 0 0 1 0 0 0 1 352 384 -5">
+			<add_motion name="up" first="0" last="1" length="0.3"/>
+			<add_motion name="down" first="2" last="3" length="0.3"/>
+			<add_motion name="left" first="4" last="5" length="0.3"/>
+			<add_motion name="right" first="6" last="7" length="0.3"/>
+			<add_motion name="reset" first="0" last="0" length="0.05"/>
+		</object>
+		<object name="dummy_1" motion="m_tower_1" local="1 0 0 0 1 0 0 0 1 672 384 -5">
+			<add_motion name="up" first="0" last="1" length="0.3"/>
+			<add_motion name="down" first="2" last="3" length="0.3"/>
+			<add_motion name="left" first="4" last="5" length="0.3"/>
+			<add_motion name="right" first="6" last="7" length="0.3"/>
+			<add_motion name="reset" first="0" last="0" length="0.05"/>
+		</object>
+		<object name="dummy_2" motion="m_tower_2" local="1 0 0 0 1 0 0 0 1 512 224 -5">
+			<add_motion name="up" first="0" last="1" length="0.3"/>
+			<add_motion name="down" first="2" last="3" length="0.3"/>
+			<add_motion name="left" first="4" last="5" length="0.3"/>
+			<add_motion name="right" first="6" last="7" length="0.3"/>
+			<add_motion name="reset" first="0" last="0" length="0.05"/>
+		</object>
+		<object name="dummy_3" motion="m_tower_3" local="1 0 0 0 1 0 0 0 1 512 544 -5">
+			<add_motion name="up" first="0" last="1" length="0.3"/>
+			<add_motion name="down" first="2" last="3" length="0.3"/>
+			<add_motion name="left" first="4" last="5" length="0.3"/>
+			<add_motion name="right" first="6" last="7" length="0.3"/>
+			<add_motion name="reset" first="0" last="0" length="0.05"/>
+		</object>
+		<object name="dummy_4" motion="m_tower_4" local="1 0 0 0 1 0 0 0 1 432 384 -5">
+			<add_motion name="up" first="0" last="1" length="0.3"/>
+			<add_motion name="down" first="2" last="3" length="0.3"/>
+			<add_motion name="left" first="4" last="5" length="0.3"/>
+			<add_motion name="right" first="6" last="7" length="0.3"/>
+			<add_motion name="reset" first="0" last="0" length="0.05"/>
+		</object>
+		<object name="dummy_5" motion="m_tower_5" local="1 0 0 0 1 0 0 0 1 592 384 -5">
+			<add_motion name="up" first="0" last="1" length="0.3"/>
+			<add_motion name="down" first="2" last="3" length="0.3"/>
+			<add_motion name="left" first="4" last="5" length="0.3"/>
+			<add_motion name="right" first="6" last="7" length="0.3"/>
+			<add_motion name="reset" first="0" last="0" length="0.05"/>
+		</object>
+		<object name="dummy_6" motion="m_tower_6" local="1 0 0 0 1 0 0 0 1 512 304 -5">
+			<add_motion name="up" first="0" last="1" length="0.3"/>
+			<add_motion name="down" first="2" last="3" length="0.3"/>
+			<add_motion name="left" first="4" last="5" length="0.3"/>
+			<add_motion name="right" first="6" last="7" length="0.3"/>
+			<add_motion name="reset" first="0" last="0" length="0.05"/>
+		</object>
+		<object name="dummy_7" motion="m_tower_7" local="1 0 0 0 1 0 0 0 1 512 464 -5">
+			<add_motion name="up" first="0" last="1" length="0.3"/>
+			<add_motion name="down" first="2" last="3" length="0.3"/>
+			<add_motion name="left" first="4" last="5" length="0.3"/>
+			<add_motion name="right" first="6" last="7" length="0.3"/>
+			<add_motion name="reset" first="0" last="0" length="0.05"/>
+		</object>
+		<object name="dummy_8" motion="m_tower_8" local="1 0 0 0 1 0 0 0 1 272 384 -5">
+			<add_motion name="up" first="0" last="1" length="0.3"/>
+			<add_motion name="down" first="2" last="3" length="0.3"/>
+			<add_motion name="left" first="4" last="5" length="0.3"/>
+			<add_motion name="right" first="6" last="7" length="0.3"/>
+			<add_motion name="reset" first="0" last="0" length="0.05"/>
+		</object>
+		<object name="dummy_9" motion="m_tower_9" local="1 0 0 0 1 0 0 0 1 512 624 -5">
+			<add_motion name="up" first="0" last="1" length="0.3"/>
+			<add_motion name="down" first="2" last="3" length="0.3"/>
+			<add_motion name="left" first="4" last="5" length="0.3"/>
+			<add_motion name="right" first="6" last="7" length="0.3"/>
+			<add_motion name="reset" first="0" last="0" length="0.05"/>
+		</object>
+		<object name="dummy_10" motion="m_tower_10" local="1 0 0 0 1 0 0 0 1 752 384 -5">
+			<add_motion name="up" first="0" last="1" length="0.3"/>
+			<add_motion name="down" first="2" last="3" length="0.3"/>
+			<add_motion name="left" first="4" last="5" length="0.3"/>
+			<add_motion name="right" first="6" last="7" length="0.3"/>
+			<add_motion name="reset" first="0" last="0" length="0.05"/>
+		</object>
+		<object name="dummy_11" motion="m_tower_11" local="1 0 0 0 1 0 0 0 1 512 144 -5">
+			<add_motion name="up" first="0" last="1" length="0.3"/>
+			<add_motion name="down" first="2" last="3" length="0.3"/>
+			<add_motion name="left" first="4" last="5" length="0.3"/>
+			<add_motion name="right" first="6" last="7" length="0.3"/>
+			<add_motion name="reset" first="0" last="0" length="0.05"/>
+		</object>
+		<geometry name="ring" model="tw_ring" motion="m_ring_quarters" local="1 0 0 0 1 0 0 0 1 512 384 -20">
+			<add_motion name="ring0" first="0" last="1" length="0.5"/>
+			<add_motion name="ring1" first="1" last="2" length="0.5"/>
+			<add_motion name="ring2" first="2" last="3" length="0.5"/>
+			<add_motion name="ring3" first="3" last="4" length="0.5"/>
+			<add_motion name="start" first="0" last="0" length="0.05"/>
+		</geometry>
+		<geometry name="ball_white_1" model="tw_white" local="1 0 0 0 1 0 0 0 1 512 544 -40"/>
+		<geometry name="ball_white_2" model="tw_white" local="1 0 0 0 1 0 0 0 1 512 224 -40"/>
+		<geometry name="ball_red_1" model="tw_red" local="1 0 0 0 1 0 0 0 1 672 384 -40"/>
+		<geometry name="ball_red_2" model="tw_red" local="1 0 0 0 1 0 0 0 1 512 464 -40"/>
+		<geometry name="ball_green_1" model="tw_green" local="1 0 0 0 1 0 0 0 1 432 384 -40"/>
+		<geometry name="ball_green_2" model="tw_green" local="1 0 0 0 1 0 0 0 1 592 384 -40"/>
+		<geometry name="ball_yellow_1" model="tw_yellow" local="1 0 0 0 1 0 0 0 1 352 384 -40"/>
+		<geometry name="ball_yellow_2" model="tw_yellow" local="1 0 0 0 1 0 0 0 1 512 304 -40"/>
+	</resource>
+</resources>

@@ -1,0 +1,44 @@
+// The machine: its parts lie scattered and turned on the table. A left click picks a part up,
+// a right click turns the part in hand by 30 degrees, the next left click puts it down; put
+// down near its place and turned nearly right, it snaps in and stays. All parts in: won.
+#pragma once
+
+#include <vector>
+
+#include "game/minigames/minigame.h"
+#include "graphics/math/matrix.h"
+
+class cDeviceMinigame : public cMinigame {
+public:
+    static constexpr float kSnapDistance = 10.0f;
+    static constexpr float kSnapAngle = 30.0f;
+    static constexpr float kTurnDegrees = 30.0f;
+
+    explicit cDeviceMinigame(cSceneObject* parent);
+
+    void Show() override;
+    void Update(float dt) override;
+    bool ProcessInput() override;
+
+    // The angle in degrees (0..180) between the matrix's x axis and the world y axis; a
+    // matrix without an x axis counts as 90.
+    static float AngleOf(const Matrix& m);
+    // Put down at `current`, a part whose place is `home` snaps in.
+    static bool Fits(const Matrix& home, const Matrix& current);
+
+    cSceneObject* GetHeldPart() const { return m_held; }
+    bool IsPlaced(size_t part) const { return part < m_placed.size() && m_placed[part]; }
+
+private:
+    void Scatter(size_t part);
+    void PutDown();
+    void PickUp();
+
+    std::vector<cSceneObject*> m_parts;
+    std::vector<Matrix> m_homes;
+    std::vector<bool> m_placed;
+    cSceneObject* m_background = nullptr;
+    float m_liftedZ = 0.0f;
+    float m_restZ = 0.0f;
+    cSceneObject* m_held = nullptr;
+};

@@ -1,0 +1,27 @@
+// Small scene helpers the board games share: hit tests of an object's own visual against the
+// pick ray, the camera clip to an object's box, and showing or hiding without a stale frame.
+#pragma once
+
+#include "graphics/math/vec3.h"
+
+class cCameraObject;
+class cSceneObject;
+
+namespace minigame_hits {
+
+// The object's own visual meets the scene manager's pick ray (taken into its local space);
+// false for a missing object, one without a visual or one whose world cannot be inverted.
+bool IsHit(cSceneObject* object);
+
+// The camera draws only inside the object's box (its local bounds in world space, z 0..1);
+// nothing changes for a missing object.
+void ClipTo(cCameraObject* camera, const cSceneObject* object);
+
+// The middle of the object's box in world space (its origin without a visual).
+Vec3 WorldCentre(const cSceneObject* object);
+
+// Visible from the next frame on (no frame drawn from a stale pose), or hidden.
+void ShowObject(cSceneObject* object);
+void HideObject(cSceneObject* object);
+
+}  // namespace minigame_hits

@@ -1,0 +1,198 @@
+// The circuit board: the flood of power from node 0 over the board's wires and the placed
+// pieces, and the game played by taking pieces and putting them on slots with clicks.
+#include "game/minigames/connectors_minigame.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/minigames/support/minigame_harness.h"
+
+namespace {
+
+using Links = cConnectorsMinigame::Links;
+
+std::set<int> Powered(const Links& links, int nodeCount) {
+    std::set<int> lit;
+    const std::vector<bool> powered = cConnectorsMinigame::Flood(links, nodeCount);
+    for (size_t i = 0; i < powered.size(); ++i) {
+        if (powered[i]) lit.insert(int(i));
+    }
+    return lit;
+}
+
+Links WithLinks(std::vector<std::pair<int, int>> extra) {
+    Links links = cConnectorsMinigame::FixedLinks();
+    for (const auto& [a, b] : extra) {
+        links.emplace(a, b);
+        links.emplace(b, a);
+    }
+    return links;
+}
+
+TEST(ConnectorsRules, PowerFloodsFromNodeZeroOverEveryJoinedNode) {
+    struct Case {
+        const char* what;
+        Links links;
+        int nodes;
+        std::set<int> lit;
+    };
+    const std::vector<std::pair<int, int>> solution = {{1, 2},   {28, 29}, {2, 7},
+                                                       {7, 14},  {15, 22}, {14, 20}};
+    const Case cases[] = {
+        {"the board alone", cConnectorsMinigame::FixedLinks(), 36, {0, 1}},
+        {"one bridge", WithLinks({{1, 2}}), 36, {0, 1, 2, 3, 8}},
+        {"the whole answer", WithLinks(solution), 36,
+         {0, 1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 20, 22, 28, 29}},
+        {"a link beyond the lamps carries nothing", WithLinks({{1, 40}, {40, 2}}), 36, {0, 1}},
+        {"no links", Links{}, 36, {0}},
+        {"no lamps", cConnectorsMinigame::FixedLinks(), 0, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Powered(c.links, c.nodes), c.lit) << c.what;
+}
+
+TEST(ConnectorsRules, ALinkTextReadsAsTwoNodeNumbers) {
+    EXPECT_EQ(cConnectorsMinigame::ParseLinkText("3-9"), std::make_pair(3, 9));
+    EXPECT_EQ(cConnectorsMinigame::ParseLinkText("28-29"), std::make_pair(28, 29));
+    for (const char* bad : {"", "7", "a-b", "-", "x3-9"}) {
+        EXPECT_FALSE(cConnectorsMinigame::ParseLinkText(bad).has_value()) << bad;
+    }
+}
+
+class ConnectorsMinigame : public MinigameHarness {
+protected:
+    ConnectorsMinigame() {
+        Sounds().Watch({"button_click", "connect", "victory"});
+        game = dynamic_cast<cConnectorsMinigame*>(Open("connectors"));
+        if (game) RunUntil([&] { return game->GetState() == cWindow::kWorking; });
+        RunFor(cMinigame::kInputLockSeconds);
+    }
+
+    bool Lit(int node) { return Find("lamp_" + std::to_string(node + 1))->IsVisible(); }
+
+    Vec3 At(const std::string& path) { return ScreenPoint(Find(path)); }
+
+    // Takes the piece with a click and puts it down with a click at the slot's place.
+    void Put(const std::string& piece, const std::string& slot) {
+        Click(piece);
+        ASSERT_EQ(game->GetDraggedPiece(), Find(piece));
+        MoveTo(At(slot));
+        ClickAt(At(slot));
+        EXPECT_EQ(game->GetDraggedPiece(), nullptr);
+    }
+
+    bool AtHome(const std::string& piece, const Matrix& home) {
+        return Find(piece)->GetTransform().GetLocal() == home;
+    }
+
+    cConnectorsMinigame* game = nullptr;
+};
+
+TEST_F(ConnectorsMinigame, TheSampleAnswerLightsNode29AndWins) {
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(Lit(0));
+    EXPECT_TRUE(Lit(1));
+    EXPECT_FALSE(Lit(2));
+    EXPECT_FALSE(Find("indicator")->IsVisible());
+    Put("wire_00", "h_place_1");
+    EXPECT_TRUE(Lit(2) && Lit(3) && Lit(8)) << "the bridge 1-2 carries power on to 2, 3 and 8";
+    EXPECT_EQ(Sounds().Count("button_click"), 1);
+    EXPECT_EQ(Sounds().Count("connect"), 1);
+    Put("wire_02", "h_place_2");
+    Put("wire_01", "d_place_1");
+    Put("wire_03", "d_place_2");
+    Put("wire_04", "d_place_3");
+    EXPECT_FALSE(Lit(29));
+    EXPECT_FALSE(game->IsSolved());
+    Put("wire_05", "v_place_1");
+    EXPECT_TRUE(Lit(29));
+    EXPECT_TRUE(game->IsSolved());
+    EXPECT_TRUE(Find("indicator")->IsVisible());
+    // Clicks are ignored once solved.
+    Click("wire_05");
+    EXPECT_EQ(game->GetDraggedPiece(), nullptr);
+    EXPECT_TRUE(RunUntilClosed());
+    EXPECT_EQ(game->GetResult(), "win");
+    EXPECT_EQ(Sounds().Count("victory"), 1);
+
+    // Reopened, the pieces lie at home again and only the board's own wires carry power.
+    game->Show();
+    Step();
+    EXPECT_FALSE(Lit(2));
+    EXPECT_FALSE(Lit(29));
+    EXPECT_FALSE(Find("indicator")->IsVisible());
+    EXPECT_FALSE(game->IsSolved());
+}
+
+TEST_F(ConnectorsMinigame, APieceDroppedBesideAFreeSlotOfItsKindGoesHome) {
+    ASSERT_NE(game, nullptr);
+    const Matrix home00 = Find("wire_00")->GetTransform().GetLocal();
+    const Matrix home02 = Find("wire_02")->GetTransform().GetLocal();
+    struct Case {
+        const char* what;
+        std::string piece;
+        std::string target;
+        Matrix home;
+    };
+    Put("wire_00", "h_place_1");
+    const Case cases[] = {
+        {"on the board, away from slots", "wire_02", "node_17", home02},
+        {"on a slot of another kind", "wire_02", "v_place_1", home02},
+        {"on a slot another piece holds", "wire_02", "h_place_1", home02},
+    };
+    for (const Case& c : cases) {
+        Put(c.piece, c.target);
+        EXPECT_TRUE(AtHome(c.piece, c.home)) << c.what;
+    }
+    EXPECT_FALSE(AtHome("wire_00", home00)) << "the piece on the slot stays";
+    EXPECT_EQ(Sounds().Count("connect"), 1) << "only the first drop was a put";
+}
+
+TEST_F(ConnectorsMinigame, TakingAPieceOffCutsItsLinkAndTheBoardsOwnBetweenTheSameNodes) {
+    ASSERT_NE(game, nullptr);
+    Put("wire_00", "h_place_1");
+    Put("wire_01", "d_place_1");
+    Put("wire_03", "d_place_2");
+    EXPECT_TRUE(Lit(14));
+    EXPECT_TRUE(Lit(9)) << "node 9 hangs on the board's wire 9-14";
+    Put("wire_04", "d_place_4");
+    EXPECT_TRUE(Lit(9));
+    // Taking the piece off the slot that repeats 9-14 cuts the board's wire too.
+    Click("wire_04");
+    EXPECT_FALSE(Lit(9));
+    EXPECT_TRUE(Lit(14));
+    ClickAt(At("node_17"));
+    // Taking the first bridge off darkens everything behind it at once.
+    Click("wire_00");
+    EXPECT_FALSE(Lit(2));
+    EXPECT_FALSE(Lit(7));
+    EXPECT_FALSE(Lit(14));
+    EXPECT_TRUE(Lit(1));
+}
+
+TEST_F(ConnectorsMinigame, ThePieceInHandFollowsTheCursorOnlyInsideTheFrame) {
+    ASSERT_NE(game, nullptr);
+    Click("wire_00");
+    MoveTo(At("node_14"));
+    const Vec3 inside = At("wire_00");
+    EXPECT_NEAR(inside.x, At("node_14").x, 1.0f);
+    EXPECT_NEAR(inside.y, At("node_14").y, 1.0f);
+    MoveTo(Vec3(8, 8, 0));
+    const Vec3 outside = At("wire_00");
+    EXPECT_NEAR(outside.x, inside.x, 0.01f);
+    EXPECT_NEAR(outside.y, inside.y, 0.01f);
+    EXPECT_TRUE(game->IsVisible());
+}
+
+TEST_F(ConnectorsMinigame, ASlotWhoseLinkDoesNotReadJoinsNothing) {
+    ASSERT_NE(game, nullptr);
+    Find("h_place_1")->SetProperty("link", "one-two");
+    Put("wire_00", "h_place_1");
+    EXPECT_EQ(Sounds().Count("connect"), 1) << "the piece is put on the slot";
+    EXPECT_FALSE(Lit(2));
+    Click("wire_00");
+    EXPECT_TRUE(Lit(1));
+    EXPECT_FALSE(Lit(2));
+}
+
+}  // namespace
