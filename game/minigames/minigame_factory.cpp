@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/log.h"
+#include "game/minigames/fan_minigame.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/phone_minigame.h"
 #include "game/minigames/wire_minigame.h"
@@ -49,7 +50,7 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"l10_terminal", nullptr},
     {"phone", &Make<cPhoneMinigame>},
     {"safe", nullptr},
-    {"fan", nullptr},
+    {"fan", &Make<cFanMinigame>},
     {"lock", nullptr},
 }};
 
