@@ -6,6 +6,7 @@
 #include "game/minigames/fan_minigame.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/phone_minigame.h"
+#include "game/minigames/triangles_minigame.h"
 #include "game/minigames/wire_minigame.h"
 
 namespace {
@@ -36,7 +37,7 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"globe", nullptr},
     {"faces", nullptr},
     {"tower", nullptr},
-    {"triangles", nullptr},
+    {"triangles", &Make<cTrianglesMinigame>},
     {"picture", nullptr},
     {"skull", nullptr},
     {"device", nullptr},
