@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "game/minigames/fan_minigame.h"
 #include "game/minigames/minigame.h"
+#include "game/minigames/periscope_minigame.h"
 #include "game/minigames/phone_minigame.h"
 #include "game/minigames/triangles_minigame.h"
 #include "game/minigames/wire_minigame.h"
@@ -31,7 +32,7 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"connectors", nullptr},
     {"wire", &Make<cWireMinigame>},
     {"key", nullptr},
-    {"periscope", nullptr},
+    {"periscope", &Make<cPeriscopeMinigame>},
     {"platens", nullptr},
     {"glass", nullptr},
     {"globe", nullptr},
