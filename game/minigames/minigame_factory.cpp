@@ -7,6 +7,7 @@
 #include "game/minigames/minigame.h"
 #include "game/minigames/periscope_minigame.h"
 #include "game/minigames/phone_minigame.h"
+#include "game/minigames/skull_minigame.h"
 #include "game/minigames/triangles_minigame.h"
 #include "game/minigames/wire_minigame.h"
 
@@ -40,7 +41,7 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"tower", nullptr},
     {"triangles", &Make<cTrianglesMinigame>},
     {"picture", nullptr},
-    {"skull", nullptr},
+    {"skull", &Make<cSkullMinigame>},
     {"device", nullptr},
     {"tube", nullptr},
     {"fingers", nullptr},
