@@ -63,7 +63,8 @@ bool WriteQuad(const BuildContext& context, const cXmlNode& element) {
         w >> h;
     const ModelData model =
         element.name == "triangle"
-            ? model_shapes::Triangle(w, h, GetAttribute(element, "point", "up") == "down", textureName)
+            ? model_shapes::Triangle(w, h, GetAttribute(element, "point", "up") == "down",
+                                     textureName)
             : model_shapes::Quad(w, h, textureName, uv);
     const std::vector<uint8_t> bytes = WriteModelData(model);
     ModelData check;

@@ -78,8 +78,9 @@ ModelData Triangle(float w, float h, bool pointsDown, const std::string& texture
         return Vertex{x, y, 0, (x + w / 2) / w, 1 - (y - low) / h};
     };
     const std::vector<Vertex> vertices =
-        pointsDown ? std::vector<Vertex>{corner(-w / 2, h / 3), corner(w / 2, h / 3), corner(0, low)}
-                   : std::vector<Vertex>{corner(-w / 2, low), corner(0, 2 * h / 3), corner(w / 2, low)};
+        pointsDown
+            ? std::vector<Vertex>{corner(-w / 2, h / 3), corner(w / 2, h / 3), corner(0, low)}
+            : std::vector<Vertex>{corner(-w / 2, low), corner(0, 2 * h / 3), corner(w / 2, low)};
     return Mesh(vertices, {0, 1, 2}, texture);
 }
 

@@ -1,5 +1,5 @@
-// The sample game's model shapes: quads, triangles, sprite-sheet quads, morphing strips and two-bone
-// skinned strips, centred on the origin with y up, as the model recipes describe them.
+// The sample game's model shapes: quads, triangles, sprite-sheet quads, morphing strips and
+// two-bone skinned strips, centred on the origin with y up, as the model recipes describe them.
 #pragma once
 
 #include <string>

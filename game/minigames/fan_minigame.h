@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/resources/resource_handle.h"
+#include "game/minigames/minigame.h"
 #include "graphics/math/bounding_box.h"
 #include "graphics/math/matrix.h"
-#include "game/minigames/minigame.h"
 #include "sound/sound_resource.h"
 
 class OrientedBox;

@@ -107,7 +107,8 @@ void cPeriscopeMinigame::Move(int rowStep, int columnStep, const char* clip) {
 
 void cPeriscopeMinigame::CheckStep() {
     if (!m_offRoute) ++m_step;
-    const bool onRoute = m_step < int(m_route.size()) && m_route[size_t(m_step)] == Cell{m_row, m_column};
+    const bool onRoute =
+        m_step < int(m_route.size()) && m_route[size_t(m_step)] == Cell{m_row, m_column};
     if (onRoute) {
         if (m_offRoute) PlaySignal("green");
         m_offRoute = false;
@@ -133,7 +134,8 @@ void cPeriscopeMinigame::OnCenter(cSceneObject*) {
     PlaySignal("green");
     if (!m_marker) return;
     m_centring = true;
-    m_centringDelta = m_startMatrix.Translation() - m_marker->GetTransform().GetLocal().Translation();
+    m_centringDelta =
+        m_startMatrix.Translation() - m_marker->GetTransform().GetLocal().Translation();
     m_centringTotal = m_centringDelta.Length() * kCentringPerUnit;
     m_centringLeft = m_centringTotal;
 }

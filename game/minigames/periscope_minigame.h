@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "graphics/math/matrix.h"
 #include "game/minigames/minigame.h"
+#include "graphics/math/matrix.h"
 
 class cPeriscopeMinigame : public cMinigame {
 public:

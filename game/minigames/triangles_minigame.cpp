@@ -61,9 +61,8 @@ Vec3 WorldCentre(const cSceneObject* light) {
 // The highest first; two nearly as high as each other go left to right, the lowest last;
 // otherwise the right one of the lower two comes second.
 std::array<cSceneObject*, 3> OrderLights(std::array<cSceneObject*, 3> lights) {
-    std::sort(lights.begin(), lights.end(), [](cSceneObject* a, cSceneObject* b) {
-        return WorldCentre(a).y > WorldCentre(b).y;
-    });
+    std::sort(lights.begin(), lights.end(),
+              [](cSceneObject* a, cSceneObject* b) { return WorldCentre(a).y > WorldCentre(b).y; });
     const Vec3 first = WorldCentre(lights[0]);
     const Vec3 second = WorldCentre(lights[1]);
     if (first.y - second.y < kSameHeight) {
@@ -76,8 +75,10 @@ std::array<cSceneObject*, 3> OrderLights(std::array<cSceneObject*, 3> lights) {
 
 void ShowLight(cSceneObject* light, bool shine) {
     if (!light) return;
-    if (shine) light->SetSkipDrawOnce(!light->IsVisible());
-    else light->SetSkipDrawOnce(false);
+    if (shine)
+        light->SetSkipDrawOnce(!light->IsVisible());
+    else
+        light->SetSkipDrawOnce(false);
     light->SetVisible(shine);
 }
 
@@ -119,8 +120,10 @@ void cTrianglesMinigame::BuildNodes() {
     for (size_t i = 0; i < kBoard.size(); ++i) {
         Node& node = m_nodes[i];
         node.neighbours = kBoard[i].neighbours;
-        if (kBoard[i].light) BuildLightNode(node, kBoard[i].light);
-        else BuildTriangleNode(node, kBoard[i].triangle);
+        if (kBoard[i].light)
+            BuildLightNode(node, kBoard[i].light);
+        else
+            BuildTriangleNode(node, kBoard[i].triangle);
     }
 }
 
@@ -174,8 +177,8 @@ void cTrianglesMinigame::CheckAll() {
         for (int side = 0; side < sides; ++side) {
             const size_t slot = size_t(SlotOnSide(side, TurnOf(node)));
             const int colour = node.colours[slot];
-            const bool shine = colour != kNoColour &&
-                               colour == ShownColour(node.neighbours[size_t(side)], index);
+            const bool shine =
+                colour != kNoColour && colour == ShownColour(node.neighbours[size_t(side)], index);
             ShowLight(node.lights[slot], shine);
             solved = solved && shine;
         }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "graphics/math/matrix.h"
 #include "game/minigames/minigame.h"
+#include "graphics/math/matrix.h"
 
 class cTrianglesMinigame : public cMinigame {
 public:

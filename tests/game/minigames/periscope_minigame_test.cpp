@@ -30,7 +30,8 @@ protected:
     PeriscopeMinigame() {
         Sounds().Watch({"moving9loc", "victory"});
         game = dynamic_cast<cPeriscopeMinigame*>(Open("periscope"));
-        if (game) RunUntil([&] { return game->GetState() == cWindow::kWorking && !game->IsAnimating(); });
+        if (game)
+            RunUntil([&] { return game->GetState() == cWindow::kWorking && !game->IsAnimating(); });
         if (game) start = Marker();
     }
 

@@ -34,10 +34,10 @@ TEST(TrianglesRules, NamesGiveColoursRedFirstThenGreenThenWhiteElseYellow) {
         const char* name;
         int colour;
     } kCases[] = {
-        {"tlight_red_2", Colour::kRed},       {"light_green_15", Colour::kGreen},
-        {"light_white_0", Colour::kWhite},    {"light_yellow_4", Colour::kYellow},
-        {"tlight_blue_1", Colour::kYellow},   {"light_white_green", Colour::kGreen},
-        {"light_green_red", Colour::kRed},    {"", Colour::kYellow},
+        {"tlight_red_2", Colour::kRed},     {"light_green_15", Colour::kGreen},
+        {"light_white_0", Colour::kWhite},  {"light_yellow_4", Colour::kYellow},
+        {"tlight_blue_1", Colour::kYellow}, {"light_white_green", Colour::kGreen},
+        {"light_green_red", Colour::kRed},  {"", Colour::kYellow},
     };
     for (const auto& c : kCases) {
         EXPECT_EQ(cTrianglesMinigame::ColourOfName(c.name), c.colour) << c.name;
@@ -50,7 +50,8 @@ protected:
         SeedRandom(7);
         Sounds().Watch({"stone_take", "victory"});
         game = dynamic_cast<cTrianglesMinigame*>(Open("triangles"));
-        if (game) RunUntil([&] { return game->GetState() == cWindow::kWorking && !game->IsAnimating(); });
+        if (game)
+            RunUntil([&] { return game->GetState() == cWindow::kWorking && !game->IsAnimating(); });
     }
 
     static std::string Triangle(int i) { return "triangle_" + std::to_string(i); }
@@ -97,9 +98,12 @@ TEST_F(TrianglesMinigame, TurningEveryTriangleHomeLightsTheBoardAndWins) {
     // and the light of the triangle below it facing it stay dark; all others shine.
     for (int i = 1; i < cTrianglesMinigame::kTriangleCount; ++i) TurnHome(i);
     ASSERT_NE(ShownTurn(0), 0) << "seed 7 leaves the top triangle turned";
-    const std::vector<std::string> dark = {"triangle_0/tlight_green_0", "triangle_0/tlight_white_1",
-                                           "triangle_0/tlight_red_2",   "light_green_0",
-                                           "light_white_1",             "triangle_2/tlight_red_0"};
+    const std::vector<std::string> dark = {"triangle_0/tlight_green_0",
+                                           "triangle_0/tlight_white_1",
+                                           "triangle_0/tlight_red_2",
+                                           "light_green_0",
+                                           "light_white_1",
+                                           "triangle_2/tlight_red_0"};
     for (const std::string& light : Lights()) {
         const bool expectDark = std::find(dark.begin(), dark.end(), light) != dark.end();
         EXPECT_EQ(Find(light)->IsVisible(), !expectDark) << light;
@@ -144,11 +148,16 @@ TEST_F(TrianglesMinigame, TheLightsTurnWithTheirTriangleOntoTheSidesTheRuleGives
             }
             for (int side = 0; side < 3; ++side) {
                 // Where the light of slot `side` sits unturned is side `side`'s place.
-                const Vec3 place = centre + bySlot[size_t(side)]->GetTransform().GetLocal().Translation();
-                const Vec3 shown =
-                    bySlot[size_t(cTrianglesMinigame::SlotOnSide(side, turn))]->GetTransform().GetWorld().Translation();
-                EXPECT_NEAR(shown.x, place.x, 0.5f) << Triangle(i) << " turn " << turn << " side " << side;
-                EXPECT_NEAR(shown.y, place.y, 0.5f) << Triangle(i) << " turn " << turn << " side " << side;
+                const Vec3 place =
+                    centre + bySlot[size_t(side)]->GetTransform().GetLocal().Translation();
+                const Vec3 shown = bySlot[size_t(cTrianglesMinigame::SlotOnSide(side, turn))]
+                                       ->GetTransform()
+                                       .GetWorld()
+                                       .Translation();
+                EXPECT_NEAR(shown.x, place.x, 0.5f)
+                    << Triangle(i) << " turn " << turn << " side " << side;
+                EXPECT_NEAR(shown.y, place.y, 0.5f)
+                    << Triangle(i) << " turn " << turn << " side " << side;
             }
         }
     }
