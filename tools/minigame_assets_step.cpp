@@ -1,7 +1,8 @@
 // Build step: the minigames' own pictures and quad models, from demo/recipes/minigames.xml.
 // A <texture> element takes the attributes of textures.xml (drawn into data/textures); a
-// <quad> element those of a quad in models.xml (written into data/models, read back first so
-// a model the game would refuse stops the build).
+// <quad> element those of a quad in models.xml, a <triangle> the same with "point" up or down
+// (written into data/models, read back first so a model the game would refuse stops the
+// build).
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -50,15 +51,21 @@ bool WriteTexture(const BuildContext& context, const cXmlNode& element) {
     return true;
 }
 
+// A quad, or a triangle pointing "up" or "down" (attribute "point").
 bool WriteQuad(const BuildContext& context, const cXmlNode& element) {
     const std::string name = GetAttribute(element, "name", "");
     const cXmlNode* texture = element.FindAttribute("texture");
+    const std::string textureName = texture ? texture->value : name;
     model_shapes::UvRect uv;
     std::istringstream(GetAttribute(element, "uv", "0 0 1 1")) >> uv.u0 >> uv.v0 >> uv.u1 >> uv.v1;
     float w = 0, h = 0;
     std::istringstream(GetAttribute(element, "w", "0") + " " + GetAttribute(element, "h", "0")) >>
         w >> h;
-    const ModelData model = model_shapes::Quad(w, h, texture ? texture->value : name, uv);
+    const ModelData model =
+        element.name == "triangle"
+            ? model_shapes::Triangle(w, h, GetAttribute(element, "point", "up") == "down",
+                                     textureName)
+            : model_shapes::Quad(w, h, textureName, uv);
     const std::vector<uint8_t> bytes = WriteModelData(model);
     ModelData check;
     std::string error;
@@ -79,7 +86,9 @@ bool BuildMinigameAssets(const BuildContext& context) {
     for (const cXmlNode* element = document.GetRoot().GetFirstChild(); element;
          element = element->GetNext()) {
         if (element->name == "texture") ok = WriteTexture(context, *element) && ok;
-        if (element->name == "quad") ok = WriteQuad(context, *element) && ok;
+        if (element->name == "quad" || element->name == "triangle") {
+            ok = WriteQuad(context, *element) && ok;
+        }
     }
     return ok;
 }

@@ -72,6 +72,18 @@ ModelData Quad(float w, float h, const std::string& texture, UvRect uv) {
     return Mesh(vertices, GridIndices(1, 1), texture);
 }
 
+ModelData Triangle(float w, float h, bool pointsDown, const std::string& texture) {
+    const float low = pointsDown ? -2 * h / 3 : -h / 3;
+    auto corner = [&](float x, float y) {
+        return Vertex{x, y, 0, (x + w / 2) / w, 1 - (y - low) / h};
+    };
+    const std::vector<Vertex> vertices =
+        pointsDown
+            ? std::vector<Vertex>{corner(-w / 2, h / 3), corner(w / 2, h / 3), corner(0, low)}
+            : std::vector<Vertex>{corner(-w / 2, low), corner(0, 2 * h / 3), corner(w / 2, low)};
+    return Mesh(vertices, {0, 1, 2}, texture);
+}
+
 ModelData Sheet(float w, float h, const std::string& texture, uint32_t frames, uint32_t columns,
                 const std::map<std::string, AnimationRange>& ranges) {
     const uint32_t rowCount = columns ? (frames + columns - 1) / columns : 1;

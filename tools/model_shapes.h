@@ -1,5 +1,5 @@
-// The sample game's model shapes: quads, sprite-sheet quads, morphing strips and two-bone
-// skinned strips, centred on the origin with y up, as the model recipes describe them.
+// The sample game's model shapes: quads, triangles, sprite-sheet quads, morphing strips and
+// two-bone skinned strips, centred on the origin with y up, as the model recipes describe them.
 #pragma once
 
 #include <string>
@@ -15,6 +15,10 @@ struct UvRect {
 
 // w x h, two triangles wound clockwise as seen, one material naming `texture`.
 ModelData Quad(float w, float h, const std::string& texture, UvRect uv = {});
+
+// An isosceles triangle w wide and h high, its centroid on the origin, pointing up (or down),
+// wound clockwise as seen; the texture spans its bounding box.
+ModelData Triangle(float w, float h, bool pointsDown, const std::string& texture);
 
 // A quad showing one frame of a sheet of `frames` frames in `columns` columns.
 ModelData Sheet(float w, float h, const std::string& texture, uint32_t frames, uint32_t columns,

@@ -6,15 +6,19 @@
 #include "game/minigames/connectors_minigame.h"
 #include "game/minigames/device_minigame.h"
 #include "game/minigames/faces_minigame.h"
+#include "game/minigames/fan_minigame.h"
 #include "game/minigames/fingers_minigame.h"
 #include "game/minigames/glass_minigame.h"
 #include "game/minigames/hammer_minigame.h"
 #include "game/minigames/minigame.h"
+#include "game/minigames/periscope_minigame.h"
 #include "game/minigames/phone_minigame.h"
 #include "game/minigames/picture_minigame.h"
 #include "game/minigames/platens_minigame.h"
+#include "game/minigames/skull_minigame.h"
 #include "game/minigames/statue_minigame.h"
 #include "game/minigames/tower_minigame.h"
+#include "game/minigames/triangles_minigame.h"
 #include "game/minigames/wire_minigame.h"
 
 namespace {
@@ -39,15 +43,15 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"connectors", &Make<cConnectorsMinigame>},
     {"wire", &Make<cWireMinigame>},
     {"key", nullptr},
-    {"periscope", nullptr},
+    {"periscope", &Make<cPeriscopeMinigame>},
     {"platens", &Make<cPlatensMinigame>},
     {"glass", &Make<cGlassMinigame>},
     {"globe", nullptr},
     {"faces", &Make<cFacesMinigame>},
     {"tower", &Make<cTowerMinigame>},
-    {"triangles", nullptr},
+    {"triangles", &Make<cTrianglesMinigame>},
     {"picture", &Make<cPictureMinigame>},
-    {"skull", nullptr},
+    {"skull", &Make<cSkullMinigame>},
     {"device", &Make<cDeviceMinigame>},
     {"tube", nullptr},
     {"fingers", &Make<cFingersMinigame>},
@@ -59,7 +63,7 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"l10_terminal", nullptr},
     {"phone", &Make<cPhoneMinigame>},
     {"safe", nullptr},
-    {"fan", nullptr},
+    {"fan", &Make<cFanMinigame>},
     {"lock", nullptr},
 }};
 

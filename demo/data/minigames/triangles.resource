@@ -1,0 +1,163 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<resources>
+	<!-- The triangles: a board of sixteen triangles (rows of 1, 3, 5 and 7, numbered row by
+	     row from the top), each turning about its centre by a third per click ("rotation0" to
+	     "rotation2"), with a light inside each side whose slot the height-then-x rule gives;
+	     twelve fixed lights outside the border. Every light shines when all turns are 0. -->
+	<resource name="triangles" type="scene_resource">
+		<!-- The frame: its bounds are the frame box; a click outside it closes the game. -->
+		<geometry name="border" model="mg_frame" motion="m_fade" local="1 0 0 0 1 0 0 0 1 512 384 0">
+			<add_motion name="appear" first="0" last="1" length="0.3"/>
+			<add_motion name="disappear" first="1" last="2" length="0.3"/>
+			<button name="close" model="mg_close" local="1 0 0 0 1 0 0 0 1 410 300 -1" click_snd="button_click"/>
+			<button name="skip" model="mg_skip" motion="m_pulse" local="1 0 0 0 1 0 0 0 1 340 -300 -1" click_snd="button_click">
+				<add_motion name="complete" first="0" last="2" length="0.4"/>
+			</button>
+			<geometry name="skip_fill" model="mg_skip_fill" motion="m_grow_x" local="1 0 0 0 1 0 0 0 1 340 -276 -1">
+				<add_motion name="fill" first="0" last="1" length="5.0"/>
+			</geometry>
+			<text name="description" model="frame_400_40" local="1 0 0 0 1 0 0 0 1 0 300 -1" font_id="6" alignment="cc"/>
+		</geometry>
+		<geometry name="board" model="tri_board" local="1 0 0 0 1 0 0 0 1 512 300.9 0"/>
+		<geometry name="triangle_0" model="tri_up" motion="m_thirds" local="1 0 0 0 1 0 0 0 1 512 508.72 -20">
+			<add_motion name="rotation0" first="0" last="1" length="0.3"/>
+			<add_motion name="rotation1" first="1" last="2" length="0.3"/>
+			<add_motion name="rotation2" first="2" last="3" length="0.3"/>
+			<geometry name="tlight_green_0" model="tri_light_green" local="1 0 0 0 1 0 0 0 1 -17.88 10.32 -1"/>
+			<geometry name="tlight_white_1" model="tri_light_white" local="1 0 0 0 1 0 0 0 1 17.88 10.32 -1"/>
+			<geometry name="tlight_red_2" model="tri_light_red" local="1 0 0 0 1 0 0 0 1 0 -20.64 -1"/>
+		</geometry>
+		<geometry name="triangle_1" model="tri_up" motion="m_thirds" local="1 0 0 0 1 0 0 0 1 452 404.79 -20">
+			<add_motion name="rotation0" first="0" last="1" length="0.3"/>
+			<add_motion name="rotation1" first="1" last="2" length="0.3"/>
+			<add_motion name="rotation2" first="2" last="3" length="0.3"/>
+			<geometry name="tlight_red_0" model="tri_light_red" local="1 0 0 0 1 0 0 0 1 -17.88 10.32 -1"/>
+			<geometry name="tlight_green_1" model="tri_light_green" local="1 0 0 0 1 0 0 0 1 17.88 10.32 -1"/>
+			<geometry name="tlight_yellow_2" model="tri_light_yellow" local="1 0 0 0 1 0 0 0 1 0 -20.64 -1"/>
+		</geometry>
+		<geometry name="triangle_2" model="tri_down" motion="m_thirds" local="1 0 0 0 1 0 0 0 1 512 439.44 -20">
+			<add_motion name="rotation0" first="0" last="1" length="0.3"/>
+			<add_motion name="rotation1" first="1" last="2" length="0.3"/>
+			<add_motion name="rotation2" first="2" last="3" length="0.3"/>
+			<geometry name="tlight_red_0" model="tri_light_red" local="1 0 0 0 1 0 0 0 1 0 20.64 -1"/>
+			<geometry name="tlight_white_1" model="tri_light_white" local="1 0 0 0 1 0 0 0 1 17.88 -10.32 -1"/>
+			<geometry name="tlight_green_2" model="tri_light_green" local="1 0 0 0 1 0 0 0 1 -17.88 -10.32 -1"/>
+		</geometry>
+		<geometry name="triangle_3" model="tri_up" motion="m_thirds" local="1 0 0 0 1 0 0 0 1 572 404.79 -20">
+			<add_motion name="rotation0" first="0" last="1" length="0.3"/>
+			<add_motion name="rotation1" first="1" last="2" length="0.3"/>
+			<add_motion name="rotation2" first="2" last="3" length="0.3"/>
+			<geometry name="tlight_white_0" model="tri_light_white" local="1 0 0 0 1 0 0 0 1 -17.88 10.32 -1"/>
+			<geometry name="tlight_yellow_1" model="tri_light_yellow" local="1 0 0 0 1 0 0 0 1 17.88 10.32 -1"/>
+			<geometry name="tlight_green_2" model="tri_light_green" local="1 0 0 0 1 0 0 0 1 0 -20.64 -1"/>
+		</geometry>
+		<geometry name="triangle_4" model="tri_up" motion="m_thirds" local="1 0 0 0 1 0 0 0 1 392 300.87 -20">
+			<add_motion name="rotation0" first="0" last="1" length="0.3"/>
+			<add_motion name="rotation1" first="1" last="2" length="0.3"/>
+			<add_motion name="rotation2" first="2" last="3" length="0.3"/>
+			<geometry name="tlight_yellow_0" model="tri_light_yellow" local="1 0 0 0 1 0 0 0 1 -17.88 10.32 -1"/>
+			<geometry name="tlight_yellow_1" model="tri_light_yellow" local="1 0 0 0 1 0 0 0 1 17.88 10.32 -1"/>
+			<geometry name="tlight_green_2" model="tri_light_green" local="1 0 0 0 1 0 0 0 1 0 -20.64 -1"/>
+		</geometry>
+		<geometry name="triangle_5" model="tri_down" motion="m_thirds" local="1 0 0 0 1 0 0 0 1 452 335.51 -20">
+			<add_motion name="rotation0" first="0" last="1" length="0.3"/>
+			<add_motion name="rotation1" first="1" last="2" length="0.3"/>
+			<add_motion name="rotation2" first="2" last="3" length="0.3"/>
+			<geometry name="tlight_yellow_0" model="tri_light_yellow" local="1 0 0 0 1 0 0 0 1 0 20.64 -1"/>
+			<geometry name="tlight_red_1" model="tri_light_red" local="1 0 0 0 1 0 0 0 1 17.88 -10.32 -1"/>
+			<geometry name="tlight_yellow_2" model="tri_light_yellow" local="1 0 0 0 1 0 0 0 1 -17.88 -10.32 -1"/>
+		</geometry>
+		<geometry name="triangle_6" model="tri_up" motion="m_thirds" local="1 0 0 0 1 0 0 0 1 512 300.87 -20">
+			<add_motion name="rotation0" first="0" last="1" length="0.3"/>
+			<add_motion name="rotation1" first="1" last="2" length="0.3"/>
+			<add_motion name="rotation2" first="2" last="3" length="0.3"/>
+			<geometry name="tlight_red_0" model="tri_light_red" local="1 0 0 0 1 0 0 0 1 -17.88 10.32 -1"/>
+			<geometry name="tlight_red_1" model="tri_light_red" local="1 0 0 0 1 0 0 0 1 17.88 10.32 -1"/>
+			<geometry name="tlight_white_2" model="tri_light_white" local="1 0 0 0 1 0 0 0 1 0 -20.64 -1"/>
+		</geometry>
+		<geometry name="triangle_7" model="tri_down" motion="m_thirds" local="1 0 0 0 1 0 0 0 1 572 335.51 -20">
+			<add_motion name="rotation0" first="0" last="1" length="0.3"/>
+			<add_motion name="rotation1" first="1" last="2" length="0.3"/>
+			<add_motion name="rotation2" first="2" last="3" length="0.3"/>
+			<geometry name="tlight_green_0" model="tri_light_green" local="1 0 0 0 1 0 0 0 1 0 20.64 -1"/>
+			<geometry name="tlight_white_1" model="tri_light_white" local="1 0 0 0 1 0 0 0 1 17.88 -10.32 -1"/>
+			<geometry name="tlight_red_2" model="tri_light_red" local="1 0 0 0 1 0 0 0 1 -17.88 -10.32 -1"/>
+		</geometry>
+		<geometry name="triangle_8" model="tri_up" motion="m_thirds" local="1 0 0 0 1 0 0 0 1 632 300.87 -20">
+			<add_motion name="rotation0" first="0" last="1" length="0.3"/>
+			<add_motion name="rotation1" first="1" last="2" length="0.3"/>
+			<add_motion name="rotation2" first="2" last="3" length="0.3"/>
+			<geometry name="tlight_white_0" model="tri_light_white" local="1 0 0 0 1 0 0 0 1 -17.88 10.32 -1"/>
+			<geometry name="tlight_red_1" model="tri_light_red" local="1 0 0 0 1 0 0 0 1 17.88 10.32 -1"/>
+			<geometry name="tlight_yellow_2" model="tri_light_yellow" local="1 0 0 0 1 0 0 0 1 0 -20.64 -1"/>
+		</geometry>
+		<geometry name="triangle_9" model="tri_up" motion="m_thirds" local="1 0 0 0 1 0 0 0 1 332 196.95 -20">
+			<add_motion name="rotation0" first="0" last="1" length="0.3"/>
+			<add_motion name="rotation1" first="1" last="2" length="0.3"/>
+			<add_motion name="rotation2" first="2" last="3" length="0.3"/>
+			<geometry name="tlight_white_0" model="tri_light_white" local="1 0 0 0 1 0 0 0 1 -17.88 10.32 -1"/>
+			<geometry name="tlight_red_1" model="tri_light_red" local="1 0 0 0 1 0 0 0 1 17.88 10.32 -1"/>
+			<geometry name="tlight_yellow_2" model="tri_light_yellow" local="1 0 0 0 1 0 0 0 1 0 -20.64 -1"/>
+		</geometry>
+		<geometry name="triangle_10" model="tri_down" motion="m_thirds" local="1 0 0 0 1 0 0 0 1 392 231.59 -20">
+			<add_motion name="rotation0" first="0" last="1" length="0.3"/>
+			<add_motion name="rotation1" first="1" last="2" length="0.3"/>
+			<add_motion name="rotation2" first="2" last="3" length="0.3"/>
+			<geometry name="tlight_green_0" model="tri_light_green" local="1 0 0 0 1 0 0 0 1 0 20.64 -1"/>
+			<geometry name="tlight_green_1" model="tri_light_green" local="1 0 0 0 1 0 0 0 1 17.88 -10.32 -1"/>
+			<geometry name="tlight_red_2" model="tri_light_red" local="1 0 0 0 1 0 0 0 1 -17.88 -10.32 -1"/>
+		</geometry>
+		<geometry name="triangle_11" model="tri_up" motion="m_thirds" local="1 0 0 0 1 0 0 0 1 452 196.95 -20">
+			<add_motion name="rotation0" first="0" last="1" length="0.3"/>
+			<add_motion name="rotation1" first="1" last="2" length="0.3"/>
+			<add_motion name="rotation2" first="2" last="3" length="0.3"/>
+			<geometry name="tlight_green_0" model="tri_light_green" local="1 0 0 0 1 0 0 0 1 -17.88 10.32 -1"/>
+			<geometry name="tlight_white_1" model="tri_light_white" local="1 0 0 0 1 0 0 0 1 17.88 10.32 -1"/>
+			<geometry name="tlight_green_2" model="tri_light_green" local="1 0 0 0 1 0 0 0 1 0 -20.64 -1"/>
+		</geometry>
+		<geometry name="triangle_12" model="tri_down" motion="m_thirds" local="1 0 0 0 1 0 0 0 1 512 231.59 -20">
+			<add_motion name="rotation0" first="0" last="1" length="0.3"/>
+			<add_motion name="rotation1" first="1" last="2" length="0.3"/>
+			<add_motion name="rotation2" first="2" last="3" length="0.3"/>
+			<geometry name="tlight_white_0" model="tri_light_white" local="1 0 0 0 1 0 0 0 1 0 20.64 -1"/>
+			<geometry name="tlight_yellow_1" model="tri_light_yellow" local="1 0 0 0 1 0 0 0 1 17.88 -10.32 -1"/>
+			<geometry name="tlight_white_2" model="tri_light_white" local="1 0 0 0 1 0 0 0 1 -17.88 -10.32 -1"/>
+		</geometry>
+		<geometry name="triangle_13" model="tri_up" motion="m_thirds" local="1 0 0 0 1 0 0 0 1 572 196.95 -20">
+			<add_motion name="rotation0" first="0" last="1" length="0.3"/>
+			<add_motion name="rotation1" first="1" last="2" length="0.3"/>
+			<add_motion name="rotation2" first="2" last="3" length="0.3"/>
+			<geometry name="tlight_yellow_0" model="tri_light_yellow" local="1 0 0 0 1 0 0 0 1 -17.88 10.32 -1"/>
+			<geometry name="tlight_white_1" model="tri_light_white" local="1 0 0 0 1 0 0 0 1 17.88 10.32 -1"/>
+			<geometry name="tlight_white_2" model="tri_light_white" local="1 0 0 0 1 0 0 0 1 0 -20.64 -1"/>
+		</geometry>
+		<geometry name="triangle_14" model="tri_down" motion="m_thirds" local="1 0 0 0 1 0 0 0 1 632 231.59 -20">
+			<add_motion name="rotation0" first="0" last="1" length="0.3"/>
+			<add_motion name="rotation1" first="1" last="2" length="0.3"/>
+			<add_motion name="rotation2" first="2" last="3" length="0.3"/>
+			<geometry name="tlight_yellow_0" model="tri_light_yellow" local="1 0 0 0 1 0 0 0 1 0 20.64 -1"/>
+			<geometry name="tlight_red_1" model="tri_light_red" local="1 0 0 0 1 0 0 0 1 17.88 -10.32 -1"/>
+			<geometry name="tlight_white_2" model="tri_light_white" local="1 0 0 0 1 0 0 0 1 -17.88 -10.32 -1"/>
+		</geometry>
+		<geometry name="triangle_15" model="tri_up" motion="m_thirds" local="1 0 0 0 1 0 0 0 1 692 196.95 -20">
+			<add_motion name="rotation0" first="0" last="1" length="0.3"/>
+			<add_motion name="rotation1" first="1" last="2" length="0.3"/>
+			<add_motion name="rotation2" first="2" last="3" length="0.3"/>
+			<geometry name="tlight_red_0" model="tri_light_red" local="1 0 0 0 1 0 0 0 1 -17.88 10.32 -1"/>
+			<geometry name="tlight_green_1" model="tri_light_green" local="1 0 0 0 1 0 0 0 1 17.88 10.32 -1"/>
+			<geometry name="tlight_red_2" model="tri_light_red" local="1 0 0 0 1 0 0 0 1 0 -20.64 -1"/>
+		</geometry>
+		<geometry name="light_green_0" model="tri_light_green" local="1 0 0 0 1 0 0 0 1 468.14 534.04 -20"/>
+		<geometry name="light_white_1" model="tri_light_white" local="1 0 0 0 1 0 0 0 1 555.86 534.04 -20"/>
+		<geometry name="light_red_0" model="tri_light_red" local="1 0 0 0 1 0 0 0 1 408.14 430.12 -20"/>
+		<geometry name="light_yellow_4" model="tri_light_yellow" local="1 0 0 0 1 0 0 0 1 615.86 430.12 -20"/>
+		<geometry name="light_yellow_0" model="tri_light_yellow" local="1 0 0 0 1 0 0 0 1 348.14 326.19 -20"/>
+		<geometry name="light_red_4" model="tri_light_red" local="1 0 0 0 1 0 0 0 1 675.86 326.19 -20"/>
+		<geometry name="light_white_0" model="tri_light_white" local="1 0 0 0 1 0 0 0 1 288.14 222.27 -20"/>
+		<geometry name="light_green_15" model="tri_light_green" local="1 0 0 0 1 0 0 0 1 735.86 222.27 -20"/>
+		<geometry name="light_yellow_13" model="tri_light_yellow" local="1 0 0 0 1 0 0 0 1 332 146.31 -20"/>
+		<geometry name="light_green_16" model="tri_light_green" local="1 0 0 0 1 0 0 0 1 452 146.31 -20"/>
+		<geometry name="light_white_13" model="tri_light_white" local="1 0 0 0 1 0 0 0 1 572 146.31 -20"/>
+		<geometry name="light_red_13" model="tri_light_red" local="1 0 0 0 1 0 0 0 1 692 146.31 -20"/>
+	</resource>
+</resources>

@@ -1,0 +1,65 @@
+// The fan game played where the sample game opens it: the vent in the well zoom. Catching the
+// key takes the script's "win" branch, which puts the vent out of use.
+#include <gtest/gtest.h>
+
+#include "core/input/input_manager.h"
+#include "game/location_form.h"
+#include "game/minigames/fan_minigame.h"
+#include "game/support/game_harness.h"
+#include "game/support/recording_panel.h"
+#include "platform/events.h"
+#include "scene/window.h"
+
+namespace {
+
+using game_testing::GameHarness;
+
+class FanFromWell : public GameHarness {
+protected:
+    // Mouse events in the scenes' coordinates (y upwards), without a frame.
+    static void SendMouse(platform::EventType type, float x, float y) {
+        platform::Event event;
+        event.type = type;
+        event.x = int(x);
+        event.y = 768 - int(y);
+        cInputManager::Instance()->HandleEvent(event);
+    }
+
+    game_testing::RecordingPanel panel;
+};
+
+TEST_F(FanFromWell, CatchingTheKeyPutsTheVentOutOfUse) {
+    auto* location = new cLocationForm("location1", nullptr);
+    location->SetParent(Root(), false);
+    location->Show();
+    ASSERT_TRUE(RunUntil([&] { return location->GetState() == cWindow::kWorking; }));
+    location->SetState("main");
+    location->SetCurrentCommand(location->GetCurrentStateRoot());
+    location->FindChild("rope_on_well")->SetVisible(true);
+    auto* well = dynamic_cast<cLocationForm*>(location->FindChild("location1_well"));
+    ASSERT_NE(well, nullptr);
+    ClickOn(location->FindChild("old_well"));
+    ASSERT_TRUE(RunUntil([&] { return well->GetState() == cWindow::kWorking; }));
+
+    auto* fan = dynamic_cast<cFanMinigame*>(well->FindChild("fan"));
+    ASSERT_NE(fan, nullptr) << "the zoom's script made the game when it was read";
+    cSceneObject* vent = well->FindChild("vent");
+    ASSERT_NE(vent, nullptr);
+    ClickOn(vent);
+    ASSERT_TRUE(RunUntil([&] { return fan->GetState() == cWindow::kWorking; }));
+
+    // The magnet at (512, 140), the key at (512, 620): straight up in 4 px steps.
+    SendMouse(platform::EventType::MouseMotion, 512, 140);
+    SendMouse(platform::EventType::MouseButtonDown, 512, 140);
+    Frame();
+    ASSERT_TRUE(fan->IsDragging());
+    for (float y = 144; y <= 620 && !fan->IsSolved(); y += 4) MoveTo(512, y);
+    SendMouse(platform::EventType::MouseButtonUp, 512, 620);
+    Frame();
+    ASSERT_TRUE(fan->IsSolved());
+    ASSERT_TRUE(RunUntil([&] { return !fan->IsVisible(); }, 5.0f));
+    EXPECT_EQ(fan->GetResult(), "win");
+    EXPECT_TRUE(RunUntil([&] { return !vent->IsEnabled(); }, 2.0f));
+}
+
+}  // namespace
