@@ -3,8 +3,11 @@
 #include <utility>
 
 #include "core/log.h"
+#include "game/minigames/l10_terminal_minigame.h"
+#include "game/minigames/l6_box_minigame.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/phone_minigame.h"
+#include "game/minigames/terminal_minigame.h"
 #include "game/minigames/wire_minigame.h"
 
 namespace {
@@ -41,12 +44,12 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"device", nullptr},
     {"tube", nullptr},
     {"fingers", nullptr},
-    {"terminal", nullptr},
-    {"l6_box", nullptr},
+    {"terminal", &Make<cTerminalMinigame>},
+    {"l6_box", &Make<cL6BoxMinigame>},
     {"computer", nullptr},
     {"code_enter1", nullptr},
     {"code_enter2", nullptr},
-    {"l10_terminal", nullptr},
+    {"l10_terminal", &Make<cL10TerminalMinigame>},
     {"phone", &Make<cPhoneMinigame>},
     {"safe", nullptr},
     {"fan", nullptr},
