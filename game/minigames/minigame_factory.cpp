@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/log.h"
+#include "game/minigames/code_enter1_minigame.h"
+#include "game/minigames/code_enter2_minigame.h"
 #include "game/minigames/l10_terminal_minigame.h"
 #include "game/minigames/l6_box_minigame.h"
 #include "game/minigames/minigame.h"
@@ -47,8 +49,8 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"terminal", &Make<cTerminalMinigame>},
     {"l6_box", &Make<cL6BoxMinigame>},
     {"computer", nullptr},
-    {"code_enter1", nullptr},
-    {"code_enter2", nullptr},
+    {"code_enter1", &Make<cCodeEnter1Minigame>},
+    {"code_enter2", &Make<cCodeEnter2Minigame>},
     {"l10_terminal", &Make<cL10TerminalMinigame>},
     {"phone", &Make<cPhoneMinigame>},
     {"safe", nullptr},
