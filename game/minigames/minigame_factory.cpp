@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/log.h"
+#include "game/minigames/bag_minigame.h"
 #include "game/minigames/code_enter1_minigame.h"
 #include "game/minigames/code_enter2_minigame.h"
 #include "game/minigames/l10_terminal_minigame.h"
@@ -30,7 +31,7 @@ struct GameEntry {
 constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"hammer", nullptr},
     {"statue", nullptr},
-    {"bag", nullptr},
+    {"bag", &Make<cBagMinigame>},
     {"connectors", nullptr},
     {"wire", &Make<cWireMinigame>},
     {"key", nullptr},
