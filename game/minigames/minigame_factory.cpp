@@ -6,6 +6,7 @@
 #include "game/minigames/bag_minigame.h"
 #include "game/minigames/code_enter1_minigame.h"
 #include "game/minigames/code_enter2_minigame.h"
+#include "game/minigames/computer_minigame.h"
 #include "game/minigames/l10_terminal_minigame.h"
 #include "game/minigames/l6_box_minigame.h"
 #include "game/minigames/minigame.h"
@@ -49,7 +50,7 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"fingers", nullptr},
     {"terminal", &Make<cTerminalMinigame>},
     {"l6_box", &Make<cL6BoxMinigame>},
-    {"computer", nullptr},
+    {"computer", &Make<cComputerMinigame>},
     {"code_enter1", &Make<cCodeEnter1Minigame>},
     {"code_enter2", &Make<cCodeEnter2Minigame>},
     {"l10_terminal", &Make<cL10TerminalMinigame>},
