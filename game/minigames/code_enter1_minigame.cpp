@@ -6,8 +6,7 @@ constexpr cCodeWheels::Values kCode{3, 7, 2};
 
 }  // namespace
 
-cCodeEnter1Minigame::cCodeEnter1Minigame(cSceneObject* parent)
-    : cMinigame("code_enter1", parent) {
+cCodeEnter1Minigame::cCodeEnter1Minigame(cSceneObject* parent) : cMinigame("code_enter1", parent) {
     BoundingBox window;
     if (FindWindowBox(*this, "square", window)) SetFrameBox(window);
     m_wheels.Collect(*this);

@@ -6,8 +6,7 @@ constexpr cCodeWheels::Values kCode{9, 4, 6};
 
 }  // namespace
 
-cCodeEnter2Minigame::cCodeEnter2Minigame(cSceneObject* parent)
-    : cMinigame("code_enter2", parent) {
+cCodeEnter2Minigame::cCodeEnter2Minigame(cSceneObject* parent) : cMinigame("code_enter2", parent) {
     BoundingBox window;
     if (FindWindowBox(*this, "okno", window)) SetFrameBox(window);
     m_wheels.Collect(*this);

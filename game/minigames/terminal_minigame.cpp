@@ -32,8 +32,7 @@ void cTerminalMinigame::OnKeyClicked(cSceneObject* key) {
     const auto found = std::find(m_keys.begin(), m_keys.end(), key);
     // Once solved the entry stands: a key pressed while "correct" plays would otherwise
     // type a seventh digit and play "mistake" over the win.
-    if (found == m_keys.end() || IsSolved() ||
-        GetMotionController().IsMotionPlaying("mistake")) {
+    if (found == m_keys.end() || IsSolved() || GetMotionController().IsMotionPlaying("mistake")) {
         return;
     }
     m_entry += std::to_string(found - m_keys.begin());

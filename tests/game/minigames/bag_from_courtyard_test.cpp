@@ -30,7 +30,8 @@ TEST_F(BagFromCourtyard, TheCombinationOpensTheBagAndTakesItOutOfPlay) {
     cSceneObject* curio = location->FindChild("curio_bag");
     ASSERT_NE(curio, nullptr);
     ClickOn(curio);
-    ASSERT_TRUE(RunUntil([&] { return bag->GetState() == cWindow::kWorking && !bag->IsAnimating(); }));
+    ASSERT_TRUE(
+        RunUntil([&] { return bag->GetState() == cWindow::kWorking && !bag->IsAnimating(); }));
     // The wheels stand in a row across the bag, 100 px apart, where the flap meets the front.
     const int clicks[] = {3, 1, 4, 1, 5, 2};
     for (int wheel = 0; wheel < 6; ++wheel) {
@@ -39,7 +40,8 @@ TEST_F(BagFromCourtyard, TheCombinationOpensTheBagAndTakesItOutOfPlay) {
     EXPECT_TRUE(bag->IsMatched());
     ASSERT_TRUE(RunUntil([&] { return !bag->IsVisible(); }, 8.0f));
     EXPECT_EQ(bag->GetResult(), "win");
-    EXPECT_TRUE(RunUntil([&] { return !curio->IsEnabled(); }, 5.0f)) << "the script's win branch ran";
+    EXPECT_TRUE(RunUntil([&] { return !curio->IsEnabled(); }, 5.0f))
+        << "the script's win branch ran";
 }
 
 }  // namespace

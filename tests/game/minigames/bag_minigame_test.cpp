@@ -75,7 +75,8 @@ TEST_F(BagMinigame, SixClicksBringAWheelRoundAndAWrongCombinationStaysShut) {
     WaitOpen();
     Turn("code_2", 1);
     EXPECT_EQ(bag->GetPosition("code_2"), 1);
-    EXPECT_TRUE(RunUntil([&] { return !Find("code_2")->GetMotionController().IsAnyMotionPlaying(); }));
+    EXPECT_TRUE(
+        RunUntil([&] { return !Find("code_2")->GetMotionController().IsAnyMotionPlaying(); }));
     EXPECT_NEAR(WheelLift("code_2"), -300.0f, 0.5f) << "the strip shows its 1";
     Turn("code_2", 5);
     EXPECT_EQ(bag->GetPosition("code_2"), 6);

@@ -128,14 +128,16 @@ TEST_F(CodeEnterMinigame, TheSecondPanelKeepsItsWheelsWhenOpenedAgain) {
 // A panel with a fourth wheel: the wheel turns, but the values stay three and the code of the
 // first three still wins.
 TEST_F(CodeEnterMinigame, AFourthWheelTurnsWithoutCounting) {
-    std::string nodes = "<geometry name=\"square\" model=\"ce1_window\" local=\"1 0 0 0 1 0 0 0 1 512 384 -50\"/>";
+    std::string nodes =
+        "<geometry name=\"square\" model=\"ce1_window\" local=\"1 0 0 0 1 0 0 0 1 512 384 -50\"/>";
     for (int i = 1; i <= 4; ++i) {
         nodes += "<geometry name=\"vall_" + std::to_string(i) +
                  "\" model=\"code_wheel\" motion=\"m_wheel10\" local=\"1 0 0 0 1 0 0 0 1 " +
                  std::to_string(337 + 70 * i) + " 384 -20\">";
         for (int n = 1; n <= 10; ++n) {
             nodes += "<add_motion name=\"hit" + std::to_string(n) + "\" first=\"" +
-                     std::to_string(n - 1) + "\" last=\"" + std::to_string(n) + "\" length=\"0.25\"/>";
+                     std::to_string(n - 1) + "\" last=\"" + std::to_string(n) +
+                     "\" length=\"0.25\"/>";
         }
         nodes += "</geometry>";
     }
@@ -155,7 +157,8 @@ TEST_F(CodeEnterMinigame, AFourthWheelTurnsWithoutCounting) {
 // A panel without its window stays open whatever is clicked, and says why.
 TEST_F(CodeEnterMinigame, APanelWithoutItsWindowIsNotClosedByClicks) {
     LogCapture log;
-    auto scene = std::make_unique<SceneOverride>("code_enter2", "<geometry name=\"plate\" model=\"ce2_band\"/>");
+    auto scene = std::make_unique<SceneOverride>("code_enter2",
+                                                 "<geometry name=\"plate\" model=\"ce2_band\"/>");
     cMinigame* panel = Open("code_enter2");
     scene.reset();
     ASSERT_NE(panel, nullptr);

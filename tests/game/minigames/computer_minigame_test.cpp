@@ -27,13 +27,13 @@ TEST(ComputerLikeness, CountsTheLettersTheGuessSharesWithThePassword) {
     const Case cases[] = {
         {"CANDLE", "CANDLE", -1},  // the password itself
         {"AABB", "ABCD", 2},       // a letter counts as often as the password has it
-        {"ABCD", "AABB", 2},
+        {"ABCD", "AABB", 2},       // and as often as the guess has it
         {"BETTER", "LETTER", 5},   // position does not matter
-        {"RABBIT", "RIBBON", 4},
-        {"ZEPHYR", "MEADOW", 1},
-        {"QUARTZ", "WINDOW", 0},
+        {"RABBIT", "RIBBON", 4},   // the R, both B and the I
+        {"ZEPHYR", "MEADOW", 1},   // the E
+        {"QUARTZ", "WINDOW", 0},   // nothing in common
         {"", "ANCHOR", 0},         // a missing word text
-        {"ANCHOR", "", 0},
+        {"ANCHOR", "", 0},         // a missing password text
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WordLikeness(Utf8ToWide(c.guess), Utf8ToWide(c.password)), c.likeness)
@@ -55,9 +55,8 @@ protected:
     }
 
     void WaitForDeal() {
-        ASSERT_TRUE(RunUntil([&] {
-            return computer->GetDealState() == cComputerMinigame::kPlaying;
-        }, 6.0f));
+        ASSERT_TRUE(RunUntil(
+            [&] { return computer->GetDealState() == cComputerMinigame::kPlaying; }, 6.0f));
     }
 
     std::string Word(size_t index) { return ShownText(Find("word" + std::to_string(index + 1))); }
@@ -180,7 +179,8 @@ TEST_F(ComputerMinigame, FourWrongGuessesFailTheDealAndANewOneFollows) {
     EXPECT_EQ(Sounds().Count("bip"), 4);
     EXPECT_TRUE(Find("screen")->GetMotionController().IsMotionPlaying("failure"));
 
-    ASSERT_TRUE(RunUntil([&] { return computer->GetDealState() == cComputerMinigame::kIntro; }, 2.0f));
+    ASSERT_TRUE(
+        RunUntil([&] { return computer->GetDealState() == cComputerMinigame::kIntro; }, 2.0f));
     EXPECT_EQ(computer->GetAttemptsLeft(), 4);
     EXPECT_EQ(ShownText(Find("attempts_number")), "4");
     for (int row = 1; row <= 3; ++row) {

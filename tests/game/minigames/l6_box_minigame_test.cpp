@@ -15,9 +15,7 @@ namespace {
 
 class L6BoxMinigame : public MinigameHarness {
 protected:
-    L6BoxMinigame() {
-        Sounds().Watch({"button_click", "victory"});
-    }
+    L6BoxMinigame() { Sounds().Watch({"button_click", "victory"}); }
 
     void OpenBox() { box = dynamic_cast<cL6BoxMinigame*>(Open("l6_box")); }
 
@@ -111,11 +109,13 @@ TEST_F(L6BoxMinigame, NamedKeysOnlyClickAndAHeldKeyShowsItsPressedLook) {
 TEST_F(L6BoxMinigame, ABoxWithoutItsNamedKeysAndCellsStillTypesTheCode) {
     std::string nodes;
     for (int d = 0; d < 10; ++d) {
-        nodes += "<geometry name=\"button_" + std::to_string(d) + "\" model=\"l6_key\" local=\"1 0 0 0 1 0 0 0 1 " +
-                 std::to_string(150 + 80 * d) + " 400 -30\"/>";
+        nodes += "<geometry name=\"button_" + std::to_string(d) +
+                 "\" model=\"l6_key\" local=\"1 0 0 0 1 0 0 0 1 " + std::to_string(150 + 80 * d) +
+                 " 400 -30\"/>";
     }
-    nodes += "<text name=\"code1\" model=\"frame_48_64\" font_id=\"2\" text=\" \"/>"
-             "<text name=\"code2\" model=\"frame_48_64\" font_id=\"2\" text=\" \"/>";
+    nodes +=
+        "<text name=\"code1\" model=\"frame_48_64\" font_id=\"2\" text=\" \"/>"
+        "<text name=\"code2\" model=\"frame_48_64\" font_id=\"2\" text=\" \"/>";
     LogCapture log;
     std::unique_ptr<SceneOverride> scene = std::make_unique<SceneOverride>("l6_box", nodes);
     OpenBox();

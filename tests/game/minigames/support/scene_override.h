@@ -16,8 +16,8 @@ public:
     // `nodes` are the scene's children, as they stand in a resource file.
     SceneOverride(const std::string& name, const std::string& nodes)
         : m_original(cResourceRegistry<cSceneResource>::Get().Find(name)) {
-        const std::string text = "<resource name=\"" + name + "\" type=\"scene_resource\">" +
-                                 nodes + "</resource>";
+        const std::string text =
+            "<resource name=\"" + name + "\" type=\"scene_resource\">" + nodes + "</resource>";
         cMemoryStream stream;
         stream.Write(text.data(), int(text.size()));
         stream.Seek(0, kSeekBegin);
