@@ -3,6 +3,10 @@
 #include <utility>
 
 #include "core/log.h"
+#include "game/minigames/bag_minigame.h"
+#include "game/minigames/code_enter1_minigame.h"
+#include "game/minigames/code_enter2_minigame.h"
+#include "game/minigames/computer_minigame.h"
 #include "game/minigames/connectors_minigame.h"
 #include "game/minigames/device_minigame.h"
 #include "game/minigames/faces_minigame.h"
@@ -10,6 +14,8 @@
 #include "game/minigames/fingers_minigame.h"
 #include "game/minigames/glass_minigame.h"
 #include "game/minigames/hammer_minigame.h"
+#include "game/minigames/l10_terminal_minigame.h"
+#include "game/minigames/l6_box_minigame.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/periscope_minigame.h"
 #include "game/minigames/phone_minigame.h"
@@ -17,6 +23,7 @@
 #include "game/minigames/platens_minigame.h"
 #include "game/minigames/skull_minigame.h"
 #include "game/minigames/statue_minigame.h"
+#include "game/minigames/terminal_minigame.h"
 #include "game/minigames/tower_minigame.h"
 #include "game/minigames/triangles_minigame.h"
 #include "game/minigames/wire_minigame.h"
@@ -39,7 +46,7 @@ struct GameEntry {
 constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"hammer", &Make<cHammerMinigame>},
     {"statue", &Make<cStatueMinigame>},
-    {"bag", nullptr},
+    {"bag", &Make<cBagMinigame>},
     {"connectors", &Make<cConnectorsMinigame>},
     {"wire", &Make<cWireMinigame>},
     {"key", nullptr},
@@ -55,12 +62,12 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"device", &Make<cDeviceMinigame>},
     {"tube", nullptr},
     {"fingers", &Make<cFingersMinigame>},
-    {"terminal", nullptr},
-    {"l6_box", nullptr},
-    {"computer", nullptr},
-    {"code_enter1", nullptr},
-    {"code_enter2", nullptr},
-    {"l10_terminal", nullptr},
+    {"terminal", &Make<cTerminalMinigame>},
+    {"l6_box", &Make<cL6BoxMinigame>},
+    {"computer", &Make<cComputerMinigame>},
+    {"code_enter1", &Make<cCodeEnter1Minigame>},
+    {"code_enter2", &Make<cCodeEnter2Minigame>},
+    {"l10_terminal", &Make<cL10TerminalMinigame>},
     {"phone", &Make<cPhoneMinigame>},
     {"safe", nullptr},
     {"fan", &Make<cFanMinigame>},

@@ -1,0 +1,75 @@
+#include "game/minigames/l10_terminal_minigame.h"
+
+#include <algorithm>
+
+#include "core/input/input_manager.h"
+#include "core/log.h"
+#include "game/minigames/minigame_clicks.h"
+
+namespace {
+
+// The positions in the button list of the pair that opens the terminal.
+constexpr int kPairFirst = 2;
+constexpr int kPairSecond = 5;
+
+}  // namespace
+
+cL10TerminalMinigame::cL10TerminalMinigame(cSceneObject* parent)
+    : cMinigame("l10_terminal", parent) {
+    FindNumberedChildren(m_buttons, "button_", 0);
+    for (const char* name : {"button_in", "button_number"}) {
+        if (cSceneObject* button = FindChild(name)) {
+            m_buttons.push_back(button);
+        } else {
+            LOG_WARNING("The terminal has no button \"%s\"", name);
+        }
+    }
+    AddSound("click", "click");
+}
+
+void cL10TerminalMinigame::Show() {
+    cMinigame::Show();
+    // Buttons left down by the last opening come up with the selection they stood for.
+    for (cSceneObject* button : m_buttons) minigame_clicks::Restore(button);
+    m_older = nullptr;
+    m_newer = nullptr;
+}
+
+bool cL10TerminalMinigame::ProcessInput() {
+    const cInputManager* input = cInputManager::InstancePointer();
+    if (IsSolved() || !input || !input->IsMousePressed(0)) return false;
+    for (cSceneObject* button : m_buttons) {
+        if (minigame_clicks::IsHit(button)) Toggle(button);
+    }
+    if (IsPairSelected()) SetSolved(kVictoryDelay);
+    return false;
+}
+
+void cL10TerminalMinigame::Toggle(cSceneObject* button) {
+    PlaySound("click", false, true);
+    if (button == m_older) {
+        minigame_clicks::Restore(button);
+        m_older = nullptr;
+    } else if (button == m_newer) {
+        minigame_clicks::Restore(button);
+        m_newer = m_older;
+        m_older = nullptr;
+    } else {
+        if (m_older) minigame_clicks::Restore(m_older);
+        m_older = m_newer;
+        m_newer = button;
+        minigame_clicks::Press(button);
+    }
+}
+
+int cL10TerminalMinigame::IndexOf(const cSceneObject* button) const {
+    const auto found = std::find(m_buttons.begin(), m_buttons.end(), button);
+    return found == m_buttons.end() ? -1 : int(found - m_buttons.begin());
+}
+
+bool cL10TerminalMinigame::IsPairSelected() const {
+    if (!m_older || !m_newer) return false;
+    const int older = IndexOf(m_older), newer = IndexOf(m_newer);
+    return (older == kPairFirst && newer == kPairSecond) ||
+           (older == kPairSecond && newer == kPairFirst);
+}

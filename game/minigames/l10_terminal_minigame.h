@@ -1,0 +1,31 @@
+// The terminal with a row of buttons ("button_0", "button_1", ..., then "button_in" and
+// "button_number"): a click selects a button (it stays down) or lets a selected one up; at
+// most two stay selected, a third selection lets the earliest up. The terminal's pair
+// selected, in either order, wins.
+#pragma once
+
+#include <vector>
+
+#include "game/minigames/minigame.h"
+
+class cL10TerminalMinigame : public cMinigame {
+public:
+    static constexpr float kVictoryDelay = 1.0f;
+
+    explicit cL10TerminalMinigame(cSceneObject* parent);
+
+    void Show() override;
+    bool ProcessInput() override;
+
+    cSceneObject* GetOlder() const { return m_older; }
+    cSceneObject* GetNewer() const { return m_newer; }
+
+private:
+    void Toggle(cSceneObject* button);
+    bool IsPairSelected() const;
+    int IndexOf(const cSceneObject* button) const;
+
+    std::vector<cSceneObject*> m_buttons;
+    cSceneObject* m_older = nullptr;
+    cSceneObject* m_newer = nullptr;
+};

@@ -1,0 +1,172 @@
+// The two code panels played with clicks on their wheels, through the window between the
+// panel's halves: each click rolls a wheel to its next number (1 to 10, round again), the
+// panel's code wins a second later, a click outside the window closes the panel, and only
+// the first panel forgets its wheels when it is opened again.
+#include <memory>
+
+#include "core/log.h"
+#include "game/minigames/code_enter1_minigame.h"
+#include "game/minigames/code_enter2_minigame.h"
+#include "game/minigames/support/minigame_harness.h"
+#include "game/minigames/support/scene_override.h"
+#include "scene/recording_objects.h"
+#include "scene/window.h"
+
+namespace {
+
+using Values = cCodeWheels::Values;
+
+class CodeEnterMinigame : public MinigameHarness {
+protected:
+    CodeEnterMinigame() { Sounds().Watch({"roll", "victory"}); }
+
+    template <class Game>
+    Game* OpenPanel(const std::string& key) {
+        auto* game = dynamic_cast<Game*>(Open(key));
+        window = key == "code_enter1" ? "square" : "okno";
+        EXPECT_NE(game, nullptr);
+        if (game) WaitOpen();
+        return game;
+    }
+
+    void WaitOpen() {
+        EXPECT_TRUE(RunUntil([&] { return Game()->GetState() == cWindow::kWorking; }));
+        RunFor(cMinigame::kInputLockSeconds);
+    }
+
+    // Clicks the wheel where it shows through the window, `times` times.
+    void Turn(int wheel, int times) {
+        const std::string name = "vall_" + std::to_string(wheel);
+        for (int i = 0; i < times; ++i) {
+            const Vec3 place{ScreenPoint(Find(name)).x, ScreenPoint(Find(window)).y, 0};
+            ClickAt(place);
+        }
+    }
+
+    void TurnBy(const Values& clicks) {
+        for (int wheel = 1; wheel <= 3; ++wheel) Turn(wheel, clicks[size_t(wheel - 1)]);
+    }
+
+    std::string Shown(int wheel) {
+        return Find("vall_" + std::to_string(wheel))->GetMotionController().GetCurrentMotionName();
+    }
+
+    std::string window;
+};
+
+TEST_F(CodeEnterMinigame, TheFirstPanelWinsASecondAfterItsCodeAndForgetsItOnReopening) {
+    auto* panel = OpenPanel<cCodeEnter1Minigame>("code_enter1");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetValues(), (Values{-1, -1, -1}));
+    // A fresh wheel shows 1 after its first click, and ten more bring it round to 1.
+    Turn(1, 1);
+    EXPECT_EQ(Shown(1), "hit1");
+    EXPECT_EQ(Sounds().Count("roll"), 1);
+    Turn(1, 10);
+    EXPECT_EQ(Shown(1), "hit1");
+    EXPECT_EQ(panel->GetValues(), (Values{1, -1, -1}));
+    // A wrong code: 3, 7, 1.
+    Turn(1, 2);
+    TurnBy({0, 7, 1});
+    EXPECT_EQ(panel->GetValues(), (Values{3, 7, 1}));
+    RunFor(1.5f);
+    EXPECT_FALSE(panel->IsSolved());
+    // The last wheel on to 2: the code.
+    Turn(3, 1);
+    EXPECT_TRUE(panel->IsSolved()) << "solved in the update after the click that completes it";
+    RunFor(0.8f);
+    EXPECT_FALSE(panel->IsClosing());
+    EXPECT_TRUE(RunUntilClosed(1.0f));
+    EXPECT_EQ(panel->GetResult(), "win");
+    EXPECT_EQ(Sounds().Count("victory"), 0);
+
+    // Opened again, the wheels still show 3, 7, 2 but count as not turned: each must go
+    // round once more.
+    panel->Show();
+    WaitOpen();
+    EXPECT_EQ(panel->GetValues(), (Values{-1, -1, -1}));
+    EXPECT_EQ(Shown(2), "hit7");
+    Step();
+    EXPECT_FALSE(panel->IsSolved());
+    TurnBy({10, 10, 9});
+    EXPECT_FALSE(panel->IsSolved());
+    Turn(3, 1);
+    EXPECT_TRUE(panel->IsSolved());
+}
+
+TEST_F(CodeEnterMinigame, AClickOutsideTheWindowClosesEitherPanelThoughItHasNoFrame) {
+    for (const char* key : {"code_enter1", "code_enter2"}) {
+        SCOPED_TRACE(key);
+        cMinigame* panel = OpenPanel<cMinigame>(key);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->FindChild("border"), nullptr);
+        // On the panel's cover, above the window.
+        ClickAt(ScreenPoint(Find(window)) + Vec3(0, -150, 0));
+        EXPECT_TRUE(RunUntilClosed(1.0f));
+        EXPECT_EQ(panel->GetResult(), "");
+    }
+}
+
+TEST_F(CodeEnterMinigame, TheSecondPanelKeepsItsWheelsWhenOpenedAgain) {
+    auto* panel = OpenPanel<cCodeEnter2Minigame>("code_enter2");
+    ASSERT_NE(panel, nullptr);
+    TurnBy({9, 4, 5});
+    EXPECT_FALSE(panel->IsSolved());
+    ClickAt({20, 20, 0});
+    ASSERT_TRUE(RunUntilClosed(1.0f));
+    EXPECT_EQ(panel->GetResult(), "");
+
+    panel->Show();
+    WaitOpen();
+    EXPECT_EQ(panel->GetValues(), (Values{9, 4, 5}));
+    Turn(3, 1);
+    EXPECT_TRUE(panel->IsSolved());
+    EXPECT_TRUE(RunUntilClosed(1.5f));
+    EXPECT_EQ(panel->GetResult(), "win");
+}
+
+// A panel with a fourth wheel: the wheel turns, but the values stay three and the code of the
+// first three still wins.
+TEST_F(CodeEnterMinigame, AFourthWheelTurnsWithoutCounting) {
+    std::string nodes =
+        "<geometry name=\"square\" model=\"ce1_window\" local=\"1 0 0 0 1 0 0 0 1 512 384 -50\"/>";
+    for (int i = 1; i <= 4; ++i) {
+        nodes += "<geometry name=\"vall_" + std::to_string(i) +
+                 "\" model=\"code_wheel\" motion=\"m_wheel10\" local=\"1 0 0 0 1 0 0 0 1 " +
+                 std::to_string(337 + 70 * i) + " 384 -20\">";
+        for (int n = 1; n <= 10; ++n) {
+            nodes += "<add_motion name=\"hit" + std::to_string(n) + "\" first=\"" +
+                     std::to_string(n - 1) + "\" last=\"" + std::to_string(n) +
+                     "\" length=\"0.25\"/>";
+        }
+        nodes += "</geometry>";
+    }
+    LogCapture log;
+    auto scene = std::make_unique<SceneOverride>("code_enter1", nodes);
+    auto* panel = OpenPanel<cCodeEnter1Minigame>("code_enter1");
+    scene.reset();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(LogCapture::Count("4 wheels"), 1u);
+    Turn(4, 2);
+    EXPECT_EQ(Shown(4), "hit2");
+    EXPECT_EQ(panel->GetValues(), (Values{-1, -1, -1}));
+    TurnBy({3, 7, 2});
+    EXPECT_TRUE(panel->IsSolved());
+}
+
+// A panel without its window stays open whatever is clicked, and says why.
+TEST_F(CodeEnterMinigame, APanelWithoutItsWindowIsNotClosedByClicks) {
+    LogCapture log;
+    auto scene = std::make_unique<SceneOverride>("code_enter2",
+                                                 "<geometry name=\"plate\" model=\"ce2_band\"/>");
+    cMinigame* panel = Open("code_enter2");
+    scene.reset();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(LogCapture::Count("okno"), 1u);
+    RunFor(0.5f);
+    ClickAt({20, 20, 0});
+    RunFor(0.5f);
+    EXPECT_TRUE(panel->IsVisible());
+}
+
+}  // namespace
