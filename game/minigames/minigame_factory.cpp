@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/log.h"
+#include "game/minigames/lock_minigame.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/phone_minigame.h"
 #include "game/minigames/wire_minigame.h"
@@ -50,7 +51,7 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"phone", &Make<cPhoneMinigame>},
     {"safe", nullptr},
     {"fan", nullptr},
-    {"lock", nullptr},
+    {"lock", &Make<cLockMinigame>},
 }};
 
 // The factory's creators take (name, parent); the table's index is the key's index.
