@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/log.h"
+#include "game/minigames/key_minigame.h"
 #include "game/minigames/lock_minigame.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/phone_minigame.h"
@@ -29,7 +30,7 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"bag", nullptr},
     {"connectors", nullptr},
     {"wire", &Make<cWireMinigame>},
-    {"key", nullptr},
+    {"key", &Make<cKeyMinigame>},
     {"periscope", nullptr},
     {"platens", nullptr},
     {"glass", nullptr},
