@@ -7,6 +7,7 @@
 #include "game/minigames/lock_minigame.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/phone_minigame.h"
+#include "game/minigames/safe_minigame.h"
 #include "game/minigames/wire_minigame.h"
 
 namespace {
@@ -50,7 +51,7 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"code_enter2", nullptr},
     {"l10_terminal", nullptr},
     {"phone", &Make<cPhoneMinigame>},
-    {"safe", nullptr},
+    {"safe", &Make<cSafeMinigame>},
     {"fan", nullptr},
     {"lock", &Make<cLockMinigame>},
 }};
