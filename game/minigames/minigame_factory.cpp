@@ -14,13 +14,16 @@
 #include "game/minigames/fingers_minigame.h"
 #include "game/minigames/glass_minigame.h"
 #include "game/minigames/hammer_minigame.h"
+#include "game/minigames/key_minigame.h"
 #include "game/minigames/l10_terminal_minigame.h"
 #include "game/minigames/l6_box_minigame.h"
+#include "game/minigames/lock_minigame.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/periscope_minigame.h"
 #include "game/minigames/phone_minigame.h"
 #include "game/minigames/picture_minigame.h"
 #include "game/minigames/platens_minigame.h"
+#include "game/minigames/safe_minigame.h"
 #include "game/minigames/skull_minigame.h"
 #include "game/minigames/statue_minigame.h"
 #include "game/minigames/terminal_minigame.h"
@@ -49,7 +52,7 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"bag", &Make<cBagMinigame>},
     {"connectors", &Make<cConnectorsMinigame>},
     {"wire", &Make<cWireMinigame>},
-    {"key", nullptr},
+    {"key", &Make<cKeyMinigame>},
     {"periscope", &Make<cPeriscopeMinigame>},
     {"platens", &Make<cPlatensMinigame>},
     {"glass", &Make<cGlassMinigame>},
@@ -69,9 +72,9 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"code_enter2", &Make<cCodeEnter2Minigame>},
     {"l10_terminal", &Make<cL10TerminalMinigame>},
     {"phone", &Make<cPhoneMinigame>},
-    {"safe", nullptr},
+    {"safe", &Make<cSafeMinigame>},
     {"fan", &Make<cFanMinigame>},
-    {"lock", nullptr},
+    {"lock", &Make<cLockMinigame>},
 }};
 
 // The factory's creators take (name, parent); the table's index is the key's index.

@@ -1,0 +1,169 @@
+#include "game/minigames/lock_minigame.h"
+
+#include <cmath>
+
+#include "core/input/input_manager.h"
+#include "core/log.h"
+#include "graphics/math/math_helpers.h"
+#include "game/minigames/turn_math.h"
+#include "scene/scene_manager.h"
+#include "sound/sound_player.h"
+
+namespace {
+
+bool IsHit(cSceneObject* object) {
+    Ray ray;
+    return object && object->GetLocalPickRay(ray) && object->HitTestVisual(ray);
+}
+
+}  // namespace
+
+cLockMinigame::cLockMinigame(cSceneObject* parent) : cMinigame("lock", parent) {
+    m_pin = FindChild("shpilka");
+    m_lock = FindChildByPath("lock_parent/lock");
+    if (!m_pin) LOG_WARNING("Lock game: no pin 'shpilka'; it cannot be turned");
+    if (!m_lock) LOG_WARNING("Lock game: no 'lock_parent/lock'; nothing can be tried");
+    if (m_pin) {
+        BoundingBox box = m_pin->GetLocalBounds();
+        box.Transform(m_pin->GetTransform().GetWorld());
+        m_pinCentre = box.Center();
+    }
+    AddSound("rotate", "shpilka_loop");
+    AddSound("use", "key_use");
+    m_rotateSound.Load("shpilka_loop");
+}
+
+float cLockMinigame::CircularDistance(float a, float b) {
+    const float d = std::fabs(a - b);
+    return std::min(d, 1.0f - d);
+}
+
+cLockMinigame::TryState cLockMinigame::TryOutcome(float distance) {
+    const float quality = kReach - distance;
+    if (quality < 0.0f) return kShaking;
+    return quality >= kReach - kOpenDistance ? kOpening : kTurning;
+}
+
+void cLockMinigame::Show() {
+    cMinigame::Show();
+    m_rotation = 0.0f;
+    m_dragging = false;
+    m_tryState = kIdle;
+    GetAnimationController().PlayAnimation("rotate");
+    GetMotionController().PlayMotion("rotate");
+    GetMotionController().PlayMotion("rotate_lock");
+    GetAnimationController().StopAnimation();
+    GetMotionController().StopMotion();
+    m_sweetSpot = Random01();
+    m_soundTimer = 0.0f;
+}
+
+void cLockMinigame::Hide() {
+    cMinigame::Hide();
+    if (cSoundPlayer* player = cSoundPlayer::InstancePointer()) player->Stop(m_rotateSound);
+}
+
+bool cLockMinigame::ProcessInput() {
+    const cInputManager* input = cInputManager::InstancePointer();
+    const cSceneManager* manager = cSceneManager::InstancePointer();
+    if (!input || !manager || (IsSolved() && m_tryState != kIdle)) return false;
+    if (m_dragging) {
+        if (input->IsMouseDown(0)) {
+            DragPin(manager->GetPickRay().origin);
+        } else {
+            m_dragging = false;
+            cSoundPlayer::Instance()->Stop(m_rotateSound);
+        }
+        return false;
+    }
+    if (!input->IsMousePressed(0)) return false;
+    if (IsHit(m_pin)) {
+        m_dragging = true;
+        m_lastPoint = manager->GetPickRay().origin;
+    } else if (IsHit(m_lock)) {
+        Try();
+    }
+    return false;
+}
+
+void cLockMinigame::DragPin(const Vec3& cursor) {
+    if (cursor == m_lastPoint) {
+        if (m_soundTimer < 0.0f) cSoundPlayer::Instance()->Stop(m_rotateSound);
+        return;
+    }
+    const float angle = SignedTurnAngle(m_lastPoint - m_pinCentre, cursor - m_pinCentre);
+    if (angle != 0.0f && !IsSoundPlaying("rotate")) PlaySound("rotate", true, true);
+    m_lastPoint = cursor;
+    // The angle in radians moves the fraction directly: one turn of the cursor runs the
+    // pin's clip through several times.
+    m_rotation = WrapTurn(m_rotation + angle, 1.0f);
+    GetAnimationController().SeekAnimationOf("rotate", m_rotation);
+    GetMotionController().SetMotionTime("rotate",
+                                        m_rotation * GetMotionController().GetMotionLengthOf("rotate"));
+    m_soundTimer = kSoundHold;
+}
+
+void cLockMinigame::Try() {
+    GetMotionController().PlayMotion("push");
+    GetAnimationController().PlayAnimation("push");
+    PlaySound("use", false, true);
+    const float length = GetMotionController().GetMotionLengthOf("rotate");
+    // Without the pin's clip the pin stands where the player turned it.
+    const float position =
+        length > 0.0f ? GetMotionController().GetMotionTimeOf("rotate") / length : m_rotation;
+    const float distance = CircularDistance(position, m_sweetSpot);
+    m_quality = kReach - distance;
+    const TryState outcome = TryOutcome(distance);
+    if (outcome == kShaking) {
+        GetMotionController().PlayMotion("shake");
+        m_tryState = kShaking;
+        return;
+    }
+    GetMotionController().SetMotionForward("rotate_lock", true);
+    GetMotionController().ResumeMotion("rotate_lock");
+    if (outcome == kOpening) m_quality = kReach;
+    m_tryState = outcome;
+}
+
+float cLockMinigame::LockTurn() {
+    const float length = GetMotionController().GetMotionLengthOf("rotate_lock");
+    // A lock without its clip has nowhere to turn: it counts as turned as far as it goes.
+    return length > 0.0f ? GetMotionController().GetMotionTimeOf("rotate_lock") / length : 1.0f;
+}
+
+void cLockMinigame::Update(float dt) {
+    cMinigame::Update(dt);
+    m_soundTimer -= dt;
+    if (m_tryState != kTurningBack && GetMotionController().IsMotionPlaying("rotate_lock") &&
+        LockTurn() >= m_quality / kReach * kOpenTurn) {
+        GetMotionController().StopMotionOf("rotate_lock");
+    }
+    UpdateTry();
+}
+
+void cLockMinigame::UpdateTry() {
+    cMotionController& motions = GetMotionController();
+    switch (m_tryState) {
+        case kTurning:
+            if (motions.IsMotionPlaying("rotate_lock")) return;
+            motions.PlayMotion("shake");
+            m_tryState = kShaking;
+            return;
+        case kShaking:
+            if (motions.IsMotionPlaying("shake")) return;
+            motions.SetMotionForward("rotate_lock", false);
+            motions.ResumeMotion("rotate_lock");
+            m_tryState = kTurningBack;
+            return;
+        case kTurningBack:
+            if (!motions.IsMotionPlaying("rotate_lock")) m_tryState = kIdle;
+            return;
+        case kOpening:
+            if (!IsSolved() && !motions.IsMotionPlaying("rotate_lock")) {
+                SetSolved(PlaySound("victory", false, true));
+            }
+            return;
+        default:
+            return;
+    }
+}

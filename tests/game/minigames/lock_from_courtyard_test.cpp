@@ -1,0 +1,81 @@
+// The lock game played where the sample game opens it: the courtyard's gate, once the gate key
+// is dropped on it. Picking the lock sends the player on to the workshop.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/input/input_manager.h"
+#include "game/game_state.h"
+#include "game/location_form.h"
+#include "game/minigames/lock_minigame.h"
+#include "game/support/game_harness.h"
+#include "game/support/recording_panel.h"
+#include "platform/events.h"
+#include "scene/window.h"
+
+namespace {
+
+using game_testing::GameHarness;
+
+class LockFromCourtyard : public GameHarness {
+protected:
+    // The mouse at a point of the game's scenes (y up); each call ends with one frame.
+    void Mouse(platform::EventType type, float x, float y) {
+        platform::Event event;
+        event.type = type;
+        event.x = int(std::lround(x));
+        event.y = 768 - int(std::lround(y));
+        cInputManager::Instance()->HandleEvent(event);
+        Frame();
+    }
+
+    // Drags clockwise round the pin's centre until the pin stands near `target`.
+    void TurnPinTo(cLockMinigame* lock, float target) {
+        const Matrix& world = lock->FindChild("shpilka")->GetTransform().GetWorld();
+        const float cx = world.m[3][0];
+        const float cy = world.m[3][1];
+        constexpr float kRadius = 60.0f;
+        Mouse(platform::EventType::MouseMotion, cx + kRadius, cy);
+        Mouse(platform::EventType::MouseButtonDown, cx + kRadius, cy);
+        float phi = 0.0f;
+        for (int frame = 0; frame < 6000; ++frame) {
+            if (cLockMinigame::CircularDistance(lock->GetRotation(), target) < 0.003f) break;
+            phi -= 0.02f;  // clockwise with y up
+            Mouse(platform::EventType::MouseMotion, cx + kRadius * std::cos(phi),
+                  cy + kRadius * std::sin(phi));
+        }
+        Mouse(platform::EventType::MouseButtonUp, cx + kRadius * std::cos(phi),
+              cy + kRadius * std::sin(phi));
+    }
+
+    game_testing::RecordingPanel panel;
+};
+
+TEST_F(LockFromCourtyard, PickingTheGateLockLeadsToTheWorkshop) {
+    auto* location = new cLocationForm("location1", nullptr);
+    location->SetParent(Root(), false);
+    location->Show();
+    ASSERT_TRUE(RunUntil([&] { return location->GetState() == cWindow::kWorking; }));
+    location->SetState("main");
+    location->SetCurrentCommand(location->GetCurrentStateRoot());
+
+    auto* lock = dynamic_cast<cLockMinigame*>(location->FindChild("lock"));
+    ASSERT_NE(lock, nullptr) << "the script made the game when it was read";
+    panel.cursorItem = "gate_key";
+    ClickOn(location->FindChild("gate"));
+    ASSERT_TRUE(RunUntil([&] { return lock->GetState() == cWindow::kWorking; }));
+    for (int i = 0; i < 10 && lock->GetTryState() != cLockMinigame::kOpening; ++i) {
+        TurnPinTo(lock, 0.05f + 0.1f * float(i));
+        ClickOn(lock->FindChildByPath("lock_parent/lock"));
+        ASSERT_TRUE(RunUntil([&] {
+            return lock->GetTryState() == cLockMinigame::kIdle ||
+                   lock->GetTryState() == cLockMinigame::kOpening;
+        }, 3.0f));
+    }
+    ASSERT_TRUE(RunUntil([&] { return !lock->IsVisible(); }, 5.0f));
+    EXPECT_EQ(lock->GetResult(), "win");
+    EXPECT_TRUE(RunUntil([&] { return Game().nextLocationName == "location2"; }, 5.0f));
+    EXPECT_EQ(panel.items["gate_key"], -1) << "dropped on the gate and not given back";
+}
+
+}  // namespace
