@@ -414,10 +414,15 @@ void cLocationForm::AddToCursor(const std::string& name) {
 }
 
 void cLocationForm::RemoveFromCursor(const std::string& name) {
+    cGameProgress* progress = cGameProgress::GetCurrent();
+    if (name.empty()) {
+        if (Panel()) Panel()->DetachFromCursor(nullptr);
+        if (progress) progress->cursorObjects.clear();
+        return;
+    }
     cSceneObject* object = FindObject(name);
     if (object && Panel()) Panel()->DetachFromCursor(object);
-    if (cGameProgress* progress = cGameProgress::GetCurrent())
-        std::erase(progress->cursorObjects, name);
+    if (progress) std::erase(progress->cursorObjects, name);
 }
 
 void cLocationForm::TakeObject(const std::string& name, int count) {

@@ -130,9 +130,10 @@ public:
     // Takes that many of the item into the inventory, flying from the object last clicked
     // (or named by the script as the start of flights) when the location has one.
     void TakeObject(const std::string& name, int count);
-    // An object of the location that follows the cursor, kept in the saved game.
-    void AddToCursor(const std::string& name);
-    void RemoveFromCursor(const std::string& name);
+    // An object of the location that follows the cursor, kept in the saved game; removing
+    // an empty name lets go of every object.
+    void AddToCursor(const std::string& name) override;
+    void RemoveFromCursor(const std::string& name) override;
     bool IsClosed() const { return m_closed; }
 
     // cScenarioHost.

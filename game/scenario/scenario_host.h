@@ -104,6 +104,10 @@ public:
     virtual void CombineItems(const std::vector<std::pair<std::string, std::string>>& parts) = 0;
     // The object the next given items fly from; empty: the default place.
     virtual void SetFlyStartName(const std::string& name) = 0;
+    // The object at the dotted path follows the cursor (kept in the saved game) or stops
+    // following it; an empty path stops every object.
+    virtual void AddToCursor(const std::string& path) = 0;
+    virtual void RemoveFromCursor(const std::string& path) = 0;
 
     // Dialogues.
     // Later requests for dialog `from` play `to`.

@@ -75,7 +75,7 @@
 			<inventory name="inventory_4" model="cell_64" local="1 0 0 0 1 0 0 0 1 320 0 0"><text name="count" model="frame_64_16" font_id="6" alignment="rt" local="1 0 0 0 1 0 0 0 1 0 -24 -1"/></inventory>
 			<inventory name="inventory_5" model="cell_64" local="1 0 0 0 1 0 0 0 1 400 0 0"><text name="count" model="frame_64_16" font_id="6" alignment="rt" local="1 0 0 0 1 0 0 0 1 0 -24 -1"/></inventory>
 		</object>
-		<object name="diary" motion="m_slide_up" visible="true" local="1 0 0 0 1 0 0 0 1 0 0 0">
+		<object name="diary" motion="m_rise_and_sink" visible="true" local="1 0 0 0 1 0 0 0 1 0 0 0">
 			<add_motion name="ispy_open" first="0" last="1" length="0.5"/>
 			<add_motion name="ispy_close" first="1" last="2" length="0.5"/>
 			<object name="lines_parent" visible="false">

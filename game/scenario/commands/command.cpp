@@ -63,6 +63,10 @@ void cCommand::Start() {
         owner.SetAmbientOn(false);
         m_window = owner.ShowMovie(Arg(1));
         if (m_window) m_window->SetProperty("notclicked", Arg(2) == "notclick" ? "true" : "false");
+    } else if (name == "add_to_cursor") {
+        owner.AddToCursor(Arg(1));
+    } else if (name == "remove_cursor") {
+        owner.RemoveFromCursor(Arg(1));
     } else if (name == "combine") {
         owner.CombineItems(m_arguments);
     } else if (name == "help") {

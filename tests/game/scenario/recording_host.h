@@ -65,6 +65,8 @@ public:
     void RemoveItems(const std::string& name, int count) override;
     void CombineItems(const std::vector<std::pair<std::string, std::string>>& parts) override;
     void SetFlyStartName(const std::string& name) override { flyStart = name; }
+    void AddToCursor(const std::string& path) override { Record("cursor + " + path); }
+    void RemoveFromCursor(const std::string& path) override { Record("cursor - " + path); }
     void RedirectDialog(const std::string& from, const std::string& to) override;
     void StartDialog(const std::string& dialog) override { Record("dialog " + dialog); }
     bool IsDialogBusy() override { return dialogBusy; }

@@ -1,0 +1,16 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<resources>
+	<!-- The cabinet opened: the safe (its four symbols are painted on the wall beside it), the
+	     skull case and the ball tower. No just_close: a press before the objects are picked
+	     would close the zoom. -->
+	<resource name="location3_cabinet" type="scene_resource">
+		<geometry name="cabinet_bg" model="cabinet_bg" local="1 0 0 0 1 0 0 0 1 512 400 -20" background="true" ignore="true"/>
+		<geometry name="border" model="zoom_border" local="1 0 0 0 1 0 0 0 1 512 400 -19" ignore="true">
+			<button name="close" model="btn_close" local="1 0 0 0 1 0 0 0 1 320 240 -1"/>
+		</geometry>
+		<geometry name="safe_symbols" model="safe_symbols" local="1 0 0 0 1 0 0 0 1 420 520 -25" ignore="true"/>
+		<geometry name="safe_door" model="safe_door" local="1 0 0 0 1 0 0 0 1 420 360 -30" tooltip="true"/>
+		<geometry name="skull_case" model="skull_case" local="1 0 0 0 1 0 0 0 1 600 300 -30" tooltip="true"/>
+		<geometry name="ball_tower" model="ball_tower" local="1 0 0 0 1 0 0 0 1 660 480 -30" tooltip="true"/>
+	</resource>
+</resources>
