@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/xml/xml_node.h"
+#include "game/scenario/hint_record.h"
 #include "game/scenario/scenario_host.h"
 #include "scene/scene_object.h"
 
@@ -63,6 +64,11 @@ void cCommand::Start() {
         owner.SetAmbientOn(false);
         m_window = owner.ShowMovie(Arg(1));
         if (m_window) m_window->SetProperty("notclicked", Arg(2) == "notclick" ? "true" : "false");
+    } else if (name == "add_to_cursor") {
+        owner.AddToCursor(Arg(1));
+    } else if (name == "remove_cursor") {
+        // Without an argument every object leaves the cursor.
+        owner.RemoveFromCursor(Arg(1));
     } else if (name == "combine") {
         owner.CombineItems(m_arguments);
     } else if (name == "help") {
@@ -128,4 +134,11 @@ cSceneObject* cCommand::ResolveTarget(const std::string& path) {
         return GetOwner().FindPanelObject(rest);
     }
     return nullptr;
+}
+
+void cCommand::CollectHints(std::vector<HintRecord>& records, bool filtered) {
+    if (m_hintMarker) {
+        records.push_back(HintContext().MakeRecord(HintRecord::kUseItem, Arg(1), std::string()));
+    }
+    cScenarioCommand::CollectHints(records, filtered);
 }
