@@ -1,7 +1,6 @@
 #include "shell_harness.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 
 #include "core/config.h"
@@ -44,14 +43,6 @@ cProfile* MakeProfile() {
     return new cProfile();
 }
 
-fs::path BuildGame(const fs::path& folder) {
-    const std::string builder = std::string(GAME_BUILD_DIR) + "/tools/data_builder";
-    const std::string command = "'" + builder + "' '" + GAME_SOURCE_DIR + "/demo' '" +
-                                (folder / "game").string() + "' > /dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return folder / "game";
-}
-
 // The fonts the sample game's configuration lists, by id.
 void RegisterFonts() {
     const ResourceHandle<cXmlResource> config("game_config");
@@ -70,8 +61,9 @@ void RegisterFonts() {
 }  // namespace
 
 const std::string& SampleGameFolder() {
-    static testing_support::TempDir folder;
-    static const std::string game = BuildGame(folder.path()).string();
+    // The build makes this folder (the demo_data target) before the test programs; tests only
+    // read it, so every test process shares one build of the data.
+    static const std::string game = std::string(GAME_BUILD_DIR) + "/game";
     return game;
 }
 

@@ -17,7 +17,7 @@
 #include "support/graphics_fixture.h"
 #include "support/temp_dir.h"
 
-// The sample game's folder (built once per test program).
+// The sample game's folder, made by the build (the demo_data target) and only read by tests.
 const std::string& SampleGameFolder();
 // Registers every type, loads the groups, the texts and the fonts, and starts a profile
 // manager writing into profileFolder; the groups must outlive the scene tree.

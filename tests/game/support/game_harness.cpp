@@ -1,6 +1,5 @@
 #include "game/support/game_harness.h"
 
-#include <cstdlib>
 
 #include "core/config.h"
 #include "core/input/input_manager.h"
@@ -28,22 +27,13 @@
 #include "scene/widgets/camera_object.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_player.h"
+#include "shell/shell_harness.h"
 
 namespace game_testing {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kScreenHeight = 768;
-
-std::string BuildGame(const fs::path& folder) {
-    const std::string builder = std::string(GAME_BUILD_DIR) + "/tools/data_builder";
-    const std::string command = "'" + builder + "' '" + GAME_SOURCE_DIR + "/demo' '" +
-                                (folder / "game").string() + "' > /dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return (folder / "game").string();
-}
 
 void RegisterFonts() {
     const ResourceHandle<cXmlResource> config("game_config");
@@ -72,9 +62,7 @@ void AddScreenCamera() {
 }  // namespace
 
 const std::string& SampleGameFolder() {
-    static testing_support::TempDir folder;
-    static const std::string game = BuildGame(folder.path());
-    return game;
+    return ::SampleGameFolder();
 }
 
 GameHarness::GameHarness() {

@@ -30,7 +30,7 @@
 
 namespace game_testing {
 
-// The sample game's working folder, built once per test program.
+// The sample game's working folder (the shell harness's one, made by the build).
 const std::string& SampleGameFolder();
 
 class GameHarness : public testing::Test {
