@@ -7,6 +7,8 @@
 #include "core/strings.h"
 #include "game/game_progress.h"
 #include "game/game_state.h"
+#include "game/inventory_cell.h"
+#include "game/location_form.h"
 #include "graphics/graphics.h"
 #include "graphics/model/model.h"
 #include "graphics/model/model_controller.h"
@@ -231,10 +233,13 @@ void cGamePanel::Hide() {
 }
 
 void cGamePanel::ShowHintAt(const Vec3& point, const std::string& itemName) {
-    // The second marker would point at the inventory cell holding the item; until cells
-    // hold items it waits off screen either way.
-    (void)itemName;
-    const Vec3 places[2] = {{point.x, point.y, -1600.0f}, {-1000.0f, -1000.0f, 100.0f}};
+    // The second marker points at the cell of the item to use; without one it plays off screen.
+    Vec3 second{-1000.0f, -1000.0f, 100.0f};
+    if (const cInventoryCell* cell = itemName.empty() ? nullptr : FindCell(itemName)) {
+        const Vec3 at = cell->GetTransform().GetWorld().Translation();
+        second = {at.x, at.y, -1600.0f};
+    }
+    const Vec3 places[2] = {{point.x, point.y, -1600.0f}, second};
     for (int i = 0; i < 2; ++i) {
         cSceneObject* marker = m_hintMarkers[i];
         if (!marker) continue;
@@ -454,7 +459,11 @@ void cGamePanel::OnMenuButton(cSceneObject*) {
 
 void cGamePanel::OnHintButton(cSceneObject*) {
     if (IsDialogBusy()) return;
-    if (m_hooks.giveHint) m_hooks.giveHint();
+    if (m_hooks.giveHint) {
+        m_hooks.giveHint();
+    } else {
+        cLocationForm::GiveCurrentHint();
+    }
     m_panelClick = true;
 }
 

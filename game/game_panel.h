@@ -33,7 +33,7 @@ class cParticleSystem;
 struct GamePanelHooks {
     // A dialogue runs: the panel's buttons and tooltip wait.
     std::function<bool()> isDialogBusy;
-    // The current location points at what the player could do next.
+    // Points at what the player could do next; empty: the current location does.
     std::function<void()> giveHint;
     // Opens the diary map for browsing, and tells whether it is open.
     std::function<void()> openDiaryMap;

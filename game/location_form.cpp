@@ -398,6 +398,20 @@ void cLocationForm::GiveInventoryBack() {
     }
 }
 
+// The object's dotted path below the current location, so that the saved list is found again
+// from there, also for objects of a zoom location; an object elsewhere keeps the path it was
+// named by.
+std::string cLocationForm::CursorPath(const cSceneObject& object,
+                                      const std::string& named) const {
+    const cSceneObject* top = Game().currentLocation ? Game().currentLocation : this;
+    std::string path = object.GetName();
+    for (const cSceneObject* up = object.GetParent(); up && up != top; up = up->GetParent()) {
+        if (!up->GetParent()) return named;
+        path = up->GetName() + "." + path;
+    }
+    return path;
+}
+
 void cLocationForm::AddToCursor(const std::string& name) {
     cSceneObject* object = FindObject(name);
     if (!object) {
@@ -406,10 +420,11 @@ void cLocationForm::AddToCursor(const std::string& name) {
         return;
     }
     if (Panel()) Panel()->AttachToCursor(object);
+    const std::string path = CursorPath(*object, name);
     cGameProgress* progress = cGameProgress::GetCurrent();
     if (progress && std::find(progress->cursorObjects.begin(), progress->cursorObjects.end(),
-                              name) == progress->cursorObjects.end()) {
-        progress->cursorObjects.push_back(name);
+                              path) == progress->cursorObjects.end()) {
+        progress->cursorObjects.push_back(path);
     }
 }
 
@@ -422,7 +437,7 @@ void cLocationForm::RemoveFromCursor(const std::string& name) {
     }
     cSceneObject* object = FindObject(name);
     if (object && Panel()) Panel()->DetachFromCursor(object);
-    if (progress) std::erase(progress->cursorObjects, name);
+    if (progress) std::erase(progress->cursorObjects, object ? CursorPath(*object, name) : name);
 }
 
 void cLocationForm::TakeObject(const std::string& name, int count) {

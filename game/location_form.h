@@ -28,6 +28,7 @@
 #include "sound/sound_resource.h"
 
 class cStateDeclaration;
+struct HintRecord;
 struct ObjectState;
 
 // The hidden objects that share one display text: finding any of them counts for the text.
@@ -54,7 +55,7 @@ public:
     // States.
     // The root of the named state, of the current state for an empty name; null (logged) for
     // an undeclared name.
-    cScenarioCommand* FindState(const std::string& name);
+    cScenarioCommand* FindState(const std::string& name) override;
     void SetState(const std::string& name) override;
     const std::string& GetStateName() const { return m_stateName; }
 
@@ -130,11 +131,21 @@ public:
     // Takes that many of the item into the inventory, flying from the object last clicked
     // (or named by the script as the start of flights) when the location has one.
     void TakeObject(const std::string& name, int count);
-    // An object of the location that follows the cursor, kept in the saved game; removing
-    // an empty name lets go of every object.
+    // An object of the location that follows the cursor, kept in the saved game.
     void AddToCursor(const std::string& name) override;
     void RemoveFromCursor(const std::string& name) override;
     bool IsClosed() const { return m_closed; }
+
+    // The hint search (location_hints.cpp). With a filter name only what its click branches
+    // lead to, and only records of that kind; without one everything, sorted by kind.
+    void CollectHints(std::vector<HintRecord>& records, const std::string& filter, int kind);
+    // What the current command leads to (the search inside a zoom location).
+    void GetHints(std::vector<HintRecord>& records);
+    // Points the hint markers at the next useful action. False when this zoom location has
+    // nothing left and no close button: it hides itself.
+    bool GiveHint();
+    // GiveHint on the current location (the hint button).
+    static bool GiveCurrentHint();
 
     // cScenarioHost.
     const std::string& GetLocationName() const override { return GetName(); }
@@ -156,6 +167,7 @@ public:
     cSceneObject* GetChildLocation(const std::string& name) override { return GetZoom(name); }
     void OpenZoom(cSceneObject* zoom) override;
     void CloseZoom() override;
+    void CollectZoomHints(cSceneObject* zoom, std::vector<HintRecord>& records) override;
     cSceneObject* CreateMinigame(const std::string& key) override;
     void OpenMinigame(cSceneObject* game, const std::string& arg) override;
     bool IsMinigameOpen(cSceneObject* game) override;
@@ -223,6 +235,7 @@ private:
     void OnCloseClicked(cSceneObject* sender);
 
     bool IsCurrent() const;
+    std::string CursorPath(const cSceneObject& object, const std::string& named) const;
     bool IsTopLevel() const { return m_ownerLocation == nullptr; }
     void ResetObjects();
     void ResetCurrentGame();

@@ -3,6 +3,7 @@
 // its input (the object under the cursor, the tooltip, clicks for the script, the search's
 // pick and the cheat keys that change the location).
 #include <cstdlib>
+#include <vector>
 
 #include "core/input/input_manager.h"
 #include "core/profiles/profile_manager.h"
@@ -15,6 +16,7 @@
 #include "game/light_object.h"
 #include "game/location_form.h"
 #include "game/location_panel.h"
+#include "game/scenario/hint_record.h"
 #include "game/scenario/scenario_command.h"
 #include "scene/cursor_manager.h"
 #include "scene/object_visual.h"
@@ -111,7 +113,14 @@ void cLocationForm::UpdateCursor(float dt) {
     }
     // The lens belongs to hovered objects that open a zoom, which the hint search tells.
     m_lens = false;
-    cCursorManager::Instance()->SetCursor("cursor");
+    cSceneObject* modal = cSceneManager::Instance()->GetModalObject();
+    const bool helpShown = g_helpManager && g_helpManager->IsActive();
+    if (!m_hovered.empty() && !helpShown && (!modal || modal == this)) {
+        std::vector<HintRecord> zooms;
+        CollectHints(zooms, m_hovered, HintRecord::kOpenZoom);
+        m_lens = !zooms.empty();
+    }
+    cCursorManager::Instance()->SetCursor(m_lens ? "lens" : "cursor");
 }
 
 // A press outside a zoom's background closes the zoom.

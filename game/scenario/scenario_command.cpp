@@ -7,6 +7,7 @@
 #include "core/log.h"
 #include "core/xml/xml_node.h"
 #include "game/scenario/command_factory.h"
+#include "game/scenario/hint_record.h"
 #include "game/scenario/scenario_host.h"
 
 cScenarioCommand::cScenarioCommand(cScenarioHost& owner) : m_owner(owner) {}
@@ -39,6 +40,23 @@ cScenarioCommand* cScenarioCommand::Step() {
     cScenarioCommand* last = nullptr;
     if (Run(last) == kWait) return last;
     return m_owner.GetCurrentStateRoot();
+}
+
+void cScenarioCommand::CollectHints(std::vector<HintRecord>& records, bool filtered) {
+    m_visiting = true;
+    for (const std::unique_ptr<cScenarioCommand>& child : m_children) {
+        child->CollectHints(records, filtered);
+    }
+    m_visiting = false;
+}
+
+void cScenarioCommand::CollectChildHints(std::vector<HintRecord>& records, bool filtered,
+                                         const std::string& result) {
+    m_visiting = true;
+    for (const std::unique_ptr<cScenarioCommand>& child : m_children) {
+        if (child->m_resultAttribute == result) child->CollectHints(records, filtered);
+    }
+    m_visiting = false;
 }
 
 void cScenarioCommand::ResetStarted() {

@@ -12,6 +12,7 @@
 class cScenarioHost;
 class cStream;
 class cXmlNode;
+struct HintRecord;
 
 class cScenarioCommand {
 public:
@@ -53,6 +54,11 @@ public:
     // are reported while the script is read.
     virtual bool CanMatchResult(const std::string& result) const { return result.empty(); }
 
+    // The hint search: adds what this command would let the player do next, then walks the
+    // subtree. The plain walk takes every child, whatever its "result". A filtered walk only
+    // looks at the click branches of the context's filter object.
+    virtual void CollectHints(std::vector<HintRecord>& records, bool filtered);
+
     // Evaluates the command and its matching children; `last` is the last command that ran.
     // Returns kWait, kNotApplicable or kJump.
     int Run(cScenarioCommand*& last);
@@ -71,6 +77,9 @@ public:
     cScenarioHost& GetOwner() const { return m_owner; }
 
 protected:
+    // Walks the children whose "result" is `result`, marked visiting meanwhile.
+    void CollectChildHints(std::vector<HintRecord>& records, bool filtered,
+                           const std::string& result);
     void SetResultValue(const std::string& value) { m_resultValue = value; }
     // Logs a fault of the script once, with the location's name and the keyword.
     void ReportScriptError(const char* file, int line, const std::string& what) const;

@@ -10,6 +10,7 @@
 
 class cSceneObject;
 class cScenarioCommand;
+struct HintRecord;
 
 class cScenarioHost {
 public:
@@ -37,6 +38,8 @@ public:
     virtual void SetCurrentCommand(cScenarioCommand* command) = 0;
     // Selects the named state as the current one; an undeclared name is logged and leaves none.
     virtual void SetState(const std::string& name) = 0;
+    // The root of the named state; null (logged) for an undeclared name.
+    virtual cScenarioCommand* FindState(const std::string& name) = 0;
 
     // Waiting and fading.
     // Empties the wait set (faders, clip names and the sound the script waits for).
@@ -77,6 +80,8 @@ public:
     virtual void OpenZoom(cSceneObject* zoom) = 0;
     // Hides the open zoom; with none open, hides this location when it is itself a zoom.
     virtual void CloseZoom() = 0;
+    // Adds what the player could do in the zoom location (one GetChildLocation returned).
+    virtual void CollectZoomHints(cSceneObject* zoom, std::vector<HintRecord>& records) = 0;
 
     // Minigames.
     // Creates the minigame of that key as this location's child, hidden; null when the key
@@ -104,8 +109,8 @@ public:
     virtual void CombineItems(const std::vector<std::pair<std::string, std::string>>& parts) = 0;
     // The object the next given items fly from; empty: the default place.
     virtual void SetFlyStartName(const std::string& name) = 0;
-    // The object at the dotted path follows the cursor (kept in the saved game) or stops
-    // following it; an empty path stops every object.
+    // Objects of the location (dotted paths) that follow the cursor, kept in the saved game;
+    // removing the empty path detaches them all.
     virtual void AddToCursor(const std::string& path) = 0;
     virtual void RemoveFromCursor(const std::string& path) = 0;
 

@@ -9,4 +9,5 @@ public:
 
     const char* GetKeyword() const override { return "addinventory"; }
     void Start() override;
+    void CollectHints(std::vector<HintRecord>& records, bool filtered) override;
 };

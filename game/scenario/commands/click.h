@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/scenario/scenario_command.h"
 
@@ -16,10 +17,13 @@ public:
     void Start() override;
     int GetStatus() override;
     void OnChildTaken() override;
+    void CollectHints(std::vector<HintRecord>& records, bool filtered) override;
     bool CanMatchResult(const std::string& result) const override { return !result.empty(); }
 
     const std::string& GetRequiredItem() const { return m_requiredItem; }
 
 private:
+    void CollectBranchHints(std::vector<HintRecord>& records, bool filtered);
+
     std::string m_requiredItem;
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/xml/xml_node.h"
+#include "game/scenario/hint_record.h"
 #include "game/scenario/scenario_host.h"
 #include "scene/scene_object.h"
 
@@ -66,6 +67,7 @@ void cCommand::Start() {
     } else if (name == "add_to_cursor") {
         owner.AddToCursor(Arg(1));
     } else if (name == "remove_cursor") {
+        // Without an argument every object leaves the cursor.
         owner.RemoveFromCursor(Arg(1));
     } else if (name == "combine") {
         owner.CombineItems(m_arguments);
@@ -132,4 +134,11 @@ cSceneObject* cCommand::ResolveTarget(const std::string& path) {
         return GetOwner().FindPanelObject(rest);
     }
     return nullptr;
+}
+
+void cCommand::CollectHints(std::vector<HintRecord>& records, bool filtered) {
+    if (m_hintMarker) {
+        records.push_back(HintContext().MakeRecord(HintRecord::kUseItem, Arg(1), std::string()));
+    }
+    cScenarioCommand::CollectHints(records, filtered);
 }

@@ -23,6 +23,7 @@ public:
     void ParseItem(const cXmlNode& item) override;
     void Start() override;
     int GetStatus() override;
+    void CollectHints(std::vector<HintRecord>& records, bool filtered) override;
 
     // The object a help arrow points at: "loc:path" or "path" below the location (dotted),
     // "gpanel:path" below the game panel (backslashes or slashes); null for any other prefix.

@@ -1,6 +1,7 @@
 #include "game/scenario/commands/game.h"
 
 #include "core/xml/xml_node.h"
+#include "game/scenario/hint_record.h"
 #include "game/scenario/scenario_host.h"
 
 void cGame::ParseItem(const cXmlNode& item) {
@@ -29,4 +30,11 @@ int cGame::GetStatus() {
     if (GetOwner().IsMinigameOpen(m_game)) return kWait;
     SetResultValue(GetOwner().TakeMinigameResult(m_game));
     return kDone;
+}
+
+void cGame::CollectHints(std::vector<HintRecord>& records, bool filtered) {
+    const HintWalkContext& context = HintContext();
+    records.push_back(context.MakeRecord(HintRecord::kPlayMinigame, context.object,
+                                         context.neededItem));
+    cScenarioCommand::CollectHints(records, filtered);
 }

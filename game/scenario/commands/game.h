@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/scenario/scenario_command.h"
 
@@ -17,6 +18,7 @@ public:
     void ParseItem(const cXmlNode& item) override;
     void Start() override;
     int GetStatus() override;
+    void CollectHints(std::vector<HintRecord>& records, bool filtered) override;
     bool CanMatchResult(const std::string& result) const override {
         return result.empty() || result == "win";
     }

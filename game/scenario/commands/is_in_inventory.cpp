@@ -18,9 +18,17 @@ void cIsInInventory::ParseItem(const cXmlNode& item) {
 }
 
 void cIsInInventory::Start() {
+    SetResultValue(Evaluate() ? "true" : "false");
+}
+
+void cIsInInventory::CollectHints(std::vector<HintRecord>& records, bool filtered) {
+    CollectChildHints(records, filtered, Evaluate() ? "true" : "false");
+}
+
+bool cIsInInventory::Evaluate() {
     bool held = true;
     for (size_t i = 0; i < m_items.size() && held; ++i) {
         held = GetOwner().HasItem(m_items[i], m_counts[i]);
     }
-    SetResultValue(held ? "true" : "false");
+    return held;
 }

@@ -14,6 +14,7 @@ public:
     const char* GetKeyword() const override { return "isininventory"; }
     void ParseItem(const cXmlNode& item) override;
     void Start() override;
+    void CollectHints(std::vector<HintRecord>& records, bool filtered) override;
     bool CanMatchResult(const std::string& result) const override {
         return result == "true" || result == "false";
     }
@@ -22,6 +23,8 @@ public:
     const std::vector<int>& GetCounts() const { return m_counts; }
 
 private:
+    bool Evaluate();
+
     std::vector<std::string> m_items;
     std::vector<int> m_counts;
 };

@@ -10,10 +10,12 @@ public:
     using cNameListCommand::cNameListCommand;
 
     void Start() override;
+    void CollectHints(std::vector<HintRecord>& records, bool filtered) override;
     bool CanMatchResult(const std::string& result) const override {
         return result == "true" || result == "false";
     }
 
 protected:
+    bool Evaluate();
     virtual bool Test(const cSceneObject& object) const = 0;
 };

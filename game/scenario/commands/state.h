@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/scenario/scenario_command.h"
 
@@ -14,6 +15,7 @@ public:
     bool LoadXml(const cXmlNode& element) override;
     void Start() override;
     int GetStatus() override;
+    void CollectHints(std::vector<HintRecord>& records, bool filtered) override;
 
     const std::string& GetTargetState() const { return m_targetState; }
 

@@ -1,6 +1,7 @@
 #include "game/scenario/commands/sub_location.h"
 
 #include "core/xml/xml_node.h"
+#include "game/scenario/hint_record.h"
 #include "game/scenario/scenario_host.h"
 #include "scene/scene_object.h"
 
@@ -22,4 +23,21 @@ void cSubLocation::Start() {
 
 int cSubLocation::GetStatus() {
     return m_zoom && m_zoom->IsVisible() ? kWait : kDone;
+}
+
+void cSubLocation::CollectHints(std::vector<HintRecord>& records, bool filtered) {
+    if (m_zoom) {
+        bool worthOpening = filtered;
+        // The plain walk only suggests a zoom in which there is something to do.
+        if (!filtered) {
+            std::vector<HintRecord> inside;
+            GetOwner().CollectZoomHints(m_zoom, inside);
+            worthOpening = !inside.empty();
+        }
+        if (worthOpening) {
+            records.push_back(HintContext().MakeRecord(HintRecord::kOpenZoom, m_zoomName,
+                                                       std::string()));
+        }
+    }
+    cScenarioCommand::CollectHints(records, filtered);
 }

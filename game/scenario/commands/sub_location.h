@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/scenario/scenario_command.h"
 
@@ -16,6 +17,7 @@ public:
     void ParseItem(const cXmlNode& item) override;
     void Start() override;
     int GetStatus() override;
+    void CollectHints(std::vector<HintRecord>& records, bool filtered) override;
 
     const std::string& GetZoomName() const { return m_zoomName; }
     cSceneObject* GetZoom() const { return m_zoom; }

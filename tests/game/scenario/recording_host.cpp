@@ -94,6 +94,11 @@ cSceneObject* RecordingHost::GetChildLocation(const std::string& name) {
     return zoom;
 }
 
+void RecordingHost::CollectZoomHints(cSceneObject* zoom, std::vector<HintRecord>& records) {
+    auto found = zoomHints.find(zoom->GetName());
+    if (found != zoomHints.end()) records.insert(records.end(), found->second.begin(), found->second.end());
+}
+
 void RecordingHost::OpenZoom(cSceneObject* zoom) {
     zoom->SetVisible(true);
     zoomCalls.push_back("open " + zoom->GetName());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/xml/xml_document.h"
+#include "game/scenario/hint_record.h"
 #include "game/scenario/scenario_host.h"
 #include "game/scenario/state_declaration.h"
 #include "scene/scene_object.h"
@@ -38,6 +39,7 @@ public:
     cScenarioCommand* GetCurrentCommand() const override { return currentCommand; }
     void SetCurrentCommand(cScenarioCommand* command) override { currentCommand = command; }
     void SetState(const std::string& name) override;
+    cScenarioCommand* FindState(const std::string& name) override { return GetState(name); }
     void ClearWaitSet() override;
     // Busy while told so or while it holds fades.
     bool IsWaitSetBusy() override { return waitSetBusy || !fades.empty(); }
@@ -53,6 +55,8 @@ public:
     cSceneObject* GetChildLocation(const std::string& name) override;
     void OpenZoom(cSceneObject* zoom) override;
     void CloseZoom() override;
+    // The records zoomHints holds for the zoom's name.
+    void CollectZoomHints(cSceneObject* zoom, std::vector<HintRecord>& records) override;
     cSceneObject* CreateMinigame(const std::string& key) override;
     void OpenMinigame(cSceneObject* game, const std::string& arg) override;
     bool IsMinigameOpen(cSceneObject* game) override { return game->IsVisible(); }
@@ -65,8 +69,8 @@ public:
     void RemoveItems(const std::string& name, int count) override;
     void CombineItems(const std::vector<std::pair<std::string, std::string>>& parts) override;
     void SetFlyStartName(const std::string& name) override { flyStart = name; }
-    void AddToCursor(const std::string& path) override { Record("cursor + " + path); }
-    void RemoveFromCursor(const std::string& path) override { Record("cursor - " + path); }
+    void AddToCursor(const std::string& path) override { Record("cursor add " + path); }
+    void RemoveFromCursor(const std::string& path) override { Record("cursor remove " + path); }
     void RedirectDialog(const std::string& from, const std::string& to) override;
     void StartDialog(const std::string& dialog) override { Record("dialog " + dialog); }
     bool IsDialogBusy() override { return dialogBusy; }
@@ -130,6 +134,8 @@ public:
     // Zoom locations GetChildLocation makes, and which of them get objects.
     std::set<std::string> zoomsWithObjects;
     std::vector<std::string> zoomCalls;
+    // What the hint search finds inside each zoom location, by name.
+    std::map<std::string, std::vector<HintRecord>> zoomHints;
     // Keys that make a minigame; each made game is a hidden child of the location.
     std::set<std::string> minigameKeys;
     std::vector<std::string> minigameCalls;

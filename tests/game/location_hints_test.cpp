@@ -1,0 +1,167 @@
+// The hint search on the sample courtyard: at every stage of the story the hint button points
+// at the next useful action, and the lens cursor shows over the well once it leads somewhere.
+// No minigame is played: the stages after a game are set up as its win leaves them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/game_panel.h"
+#include "game/game_progress.h"
+#include "game/game_state.h"
+#include "game/help_manager.h"
+#include "game/inventory_cell.h"
+#include "game/location_form.h"
+#include "game/support/game_harness.h"
+#include "graphics/math/matrix.h"
+#include "scene/cursor_manager.h"
+#include "shell/shell_scene.h"
+
+namespace {
+
+using game_testing::GameHarness;
+
+class LocationHintsTest : public GameHarness {
+protected:
+    LocationHintsTest() {
+        SelectPlayer();
+        panel = new cGamePanel(nullptr);
+        panel->SetParent(Root(), false);
+        location = new cLocationForm("location1", nullptr);
+        location->SetParent(Root(), false);
+        location->Show();
+        EXPECT_TRUE(RunUntil([&] { return location->GetState() == cWindow::kWorking; }));
+        cLocationForm::ShowPanel(true);
+        EXPECT_TRUE(RunUntil([&] { return panel->GetState() == cWindow::kWorking; }));
+    }
+
+    void Enter(const std::string& state) {
+        location->SetState(state);
+        location->SetCurrentCommand(location->GetCurrentStateRoot());
+    }
+    cSceneObject* Object(const std::string& name, cSceneObject* in = nullptr) {
+        cSceneObject* object = (in ? in : location)->FindChild(name);
+        EXPECT_NE(object, nullptr) << name;
+        return object;
+    }
+    static Vec3 At(const cSceneObject* object) {
+        return object->GetTransform().GetWorld().Translation();
+    }
+    Vec3 Marker(const char* name) { return At(panel->FindChild(name)); }
+    // The hint points at the object's place, in front of the scene; its charge is spent.
+    void ExpectHintAt(const cSceneObject* object) {
+        cGameProgress::GetCurrent()->hintCharge = 1.0f;
+        EXPECT_TRUE(location->GiveHint());
+        const Vec3 marker = Marker("hint_fx");
+        EXPECT_FLOAT_EQ(marker.x, At(object).x) << object->GetName();
+        EXPECT_FLOAT_EQ(marker.y, At(object).y) << object->GetName();
+        EXPECT_FLOAT_EQ(marker.z, -1600.0f);
+        EXPECT_EQ(cGameProgress::GetCurrent()->hintCharge, 0.0f);
+    }
+    void SolveStatue() {
+        Object("garden_statue")->SetEnabled(false);
+        for (const char* name : {"niche", "hook"}) Object(name)->SetVisible(true);
+        Object("hook")->SetEnabled(true);
+    }
+    std::string CursorAfterHovering(const cSceneObject* object) {
+        const Vec3 at = At(object) + object->GetLocalBounds().Center();
+        MoveTo(at.x, at.y);
+        RunFor(0.6f);
+        return cCursorManager::Instance()->GetCurrentName();
+    }
+
+    cGamePanel* panel = nullptr;
+    cLocationForm* location = nullptr;
+};
+
+TEST_F(LocationHintsTest, TheHintFollowsTheStoryOfTheCourtyard) {
+    // The introduction leads into the main state. There the shed door's game leads into the
+    // search, at whose end the rope is taken: something to take goes before any game.
+    Enter("intro");
+    ExpectHintAt(Object("shed_door"));
+    Enter("main");
+    ExpectHintAt(Object("shed_door"));
+    // Without an item to use the second marker waits off screen.
+    EXPECT_FLOAT_EQ(Marker("hint_fx_2").x, -1000.0f);
+
+    // The statue won: the hook in its niche is there to take.
+    SolveStatue();
+    ExpectHintAt(Object("hook"));
+    // The hook taken: the shed again.
+    Object("hook")->SetVisible(false);
+    ExpectHintAt(Object("shed_door"));
+    // The shed open, only the games of the curios are left; the statue's is done.
+    Object("shed_door")->SetVisible(false);
+    ExpectHintAt(Object("curio_bag"));
+
+    // The grapple made: the well, and the second marker on the grapple's cell.
+    panel->AddItem(kIdentityMatrix, "grapple", 1, false);
+    ExpectHintAt(Object("old_well"));
+    const cInventoryCell* cell = panel->FindCell("grapple");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FLOAT_EQ(Marker("hint_fx_2").x, At(cell).x);
+    EXPECT_FLOAT_EQ(Marker("hint_fx_2").y, At(cell).y);
+    EXPECT_FLOAT_EQ(Marker("hint_fx_2").z, -1600.0f);
+
+    // The rope on the well: the zoom, and in the zoom the dirty key.
+    panel->RemoveItem("grapple", 1);
+    Object("rope_on_well")->SetVisible(true);
+    ExpectHintAt(Object("old_well"));
+    auto* zoom = dynamic_cast<cLocationForm*>(Object("location1_well"));
+    ASSERT_NE(zoom, nullptr);
+    ClickOn(Object("old_well"));
+    ASSERT_TRUE(RunUntil([&] { return zoom->GetState() == cWindow::kWorking; }));
+    ASSERT_EQ(location->GetOpenZoom(), zoom);
+    ExpectHintAt(Object("dirty_key", zoom));
+}
+
+TEST_F(LocationHintsTest, ASearchPointsAtTheFirstObjectLeftEvenWithAScriptHint) {
+    Enter("search");
+    ASSERT_TRUE(RunUntil([] { return Game().searchStarted; }));
+    ASSERT_FALSE(location->GetSearchList().empty());
+    ExpectHintAt(location->GetSearchList().front().objects.front());
+    EXPECT_EQ(location->GetSearchList().front().objects.front()->GetName(), "cup");
+}
+
+TEST_F(LocationHintsTest, AZoomWithNothingLeftPointsTheArrowAtItsCloseButton) {
+    auto* page = new cWindow("effect", Root(), false);
+    ApplySceneResource(*page, "page_rotate");
+    page->Show();
+    auto* help = new cHelpManager(page);
+    help->Show();
+    Enter("main");
+    Object("rope_on_well")->SetVisible(true);
+    auto* zoom = dynamic_cast<cLocationForm*>(Object("location1_well"));
+    ASSERT_NE(zoom, nullptr);
+    ClickOn(Object("old_well"));
+    ASSERT_TRUE(RunUntil([&] { return zoom->GetState() == cWindow::kWorking; }));
+    for (const char* name : {"dirty_key", "vent"}) Object(name, zoom)->SetEnabled(false);
+
+    const Vec3 before = Marker("hint_fx");
+    EXPECT_TRUE(location->GiveHint());
+    EXPECT_TRUE(help->IsActive());
+    EXPECT_TRUE(help->GetArrow("rt")->IsVisible());
+    EXPECT_FLOAT_EQ(Marker("hint_fx").x, before.x) << "no marker moves";
+    EXPECT_TRUE(zoom->IsVisible());
+}
+
+TEST_F(LocationHintsTest, TheHintButtonGivesTheCurrentLocationsHint) {
+    Enter("main");
+    panel->SetHintEnabled(true);
+    cGameProgress::GetCurrent()->hintCharge = 1.0f;
+    ASSERT_TRUE(RunUntil([&] { return panel->GetHintButton()->IsEnabled(); }));
+    ClickOn(panel->GetHintButton());
+    EXPECT_FLOAT_EQ(Marker("hint_fx").x, At(Object("shed_door")).x);
+    EXPECT_LT(cGameProgress::GetCurrent()->hintCharge, 0.01f);
+}
+
+TEST_F(LocationHintsTest, TheLensShowsOverTheWellOnceTheRopeLeadsIntoIt) {
+    Enter("main");
+    EXPECT_EQ(CursorAfterHovering(Object("old_well")), "cursor");
+    Object("rope_on_well")->SetVisible(true);
+    EXPECT_EQ(CursorAfterHovering(Object("old_well")), "lens");
+    EXPECT_TRUE(location->IsLensActive());
+    EXPECT_EQ(CursorAfterHovering(Object("garden_statue")), "cursor");
+    EXPECT_FALSE(location->IsLensActive());
+}
+
+}  // namespace
