@@ -9,6 +9,7 @@
 #include "game/minigames/phone_minigame.h"
 #include "game/minigames/platens_minigame.h"
 #include "game/minigames/statue_minigame.h"
+#include "game/minigames/tube_minigame.h"
 #include "game/minigames/wire_minigame.h"
 
 namespace {
@@ -43,7 +44,7 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"picture", nullptr},
     {"skull", nullptr},
     {"device", nullptr},
-    {"tube", nullptr},
+    {"tube", &Make<cTubeMinigame>},
     {"fingers", nullptr},
     {"terminal", nullptr},
     {"l6_box", nullptr},
