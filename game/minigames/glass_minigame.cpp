@@ -16,7 +16,8 @@ cGlassMinigame::cGlassMinigame(cSceneObject* parent) : cMinigame("glass", parent
     for (int i = 0; i < kRingCount; ++i) {
         FindChildrenByProperty(m_rings[size_t(i)], "ring", std::to_string(i + 1));
         // Such a pane can only be skipped: nothing of that ring can be broken.
-        if (m_rings[size_t(i)].empty()) LOG_WARNING("Minigame 'glass': ring %d has no shards", i + 1);
+        if (m_rings[size_t(i)].empty())
+            LOG_WARNING("Minigame 'glass': ring %d has no shards", i + 1);
     }
     AddSound("glass", "glass_crash");
 }

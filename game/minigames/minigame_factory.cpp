@@ -29,6 +29,7 @@
 #include "game/minigames/terminal_minigame.h"
 #include "game/minigames/tower_minigame.h"
 #include "game/minigames/triangles_minigame.h"
+#include "game/minigames/tube_minigame.h"
 #include "game/minigames/wire_minigame.h"
 
 namespace {
@@ -63,7 +64,7 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"picture", &Make<cPictureMinigame>},
     {"skull", &Make<cSkullMinigame>},
     {"device", &Make<cDeviceMinigame>},
-    {"tube", nullptr},
+    {"tube", &Make<cTubeMinigame>},
     {"fingers", &Make<cFingersMinigame>},
     {"terminal", &Make<cTerminalMinigame>},
     {"l6_box", &Make<cL6BoxMinigame>},

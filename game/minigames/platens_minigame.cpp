@@ -23,7 +23,8 @@ cPlatensMinigame::cPlatensMinigame(cSceneObject* parent) : cMinigame("platens", 
     FindNumberedChildren(m_greenLamps, "lamp_green_", 1);
     // Without rollers no melody is dealt: the game can only be skipped.
     if (m_rollers.empty()) LOG_WARNING("Minigame 'platens': the scene has no rollers");
-    for (int i = 1; i <= 6; ++i) AddSound("melody" + std::to_string(i), "melody" + std::to_string(i));
+    for (int i = 1; i <= 6; ++i)
+        AddSound("melody" + std::to_string(i), "melody" + std::to_string(i));
     AddSound("error", "error");
     AddSound("bingo", "bingo");
 }

@@ -8,8 +8,7 @@
 
 namespace {
 
-constexpr std::array<const char*, 5> kFeathers = {"1_pero", "2_pero", "3_pero", "4_pero",
-                                                  "5_pero"};
+constexpr std::array<const char*, 5> kFeathers = {"1_pero", "2_pero", "3_pero", "4_pero", "5_pero"};
 constexpr std::array<const char*, 8> kParts = {"1_pero", "2_pero", "3_pero", "4_pero",
                                                "5_pero", "head",   "l_arm",  "r_arm"};
 

@@ -128,7 +128,8 @@ TEST_F(LocationFormTest, StateSwitchesAndAClickFadesInTheNiche) {
     SetCheatMode(true);
     PressKey(cMinigame::kKeySolve);
     ASSERT_TRUE(RunUntil([&] { return !statue->IsVisible(); }));
-    ASSERT_TRUE(RunUntil([&] { return Object(location, "niche")->IsVisible() && location->GetFaders().empty(); }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return Object(location, "niche")->IsVisible() && location->GetFaders().empty(); }));
     EXPECT_TRUE(Object(location, "niche")->IsVisible());
     EXPECT_TRUE(Object(location, "hook")->IsVisible());
     EXPECT_TRUE(Object(location, "hook")->IsEnabled());

@@ -42,8 +42,8 @@ protected:
     }
 
     void PlayStatue(cMinigame* game) {
-        for (const char* part : {"1_pero", "2_pero", "3_pero", "4_pero", "5_pero", "head",
-                                 "l_arm", "r_arm"}) {
+        for (const char* part :
+             {"1_pero", "2_pero", "3_pero", "4_pero", "5_pero", "head", "l_arm", "r_arm"}) {
             Play(game, std::string("body/") + part);
         }
     }
@@ -69,7 +69,8 @@ protected:
         auto* hammer = dynamic_cast<cHammerMinigame*>(game);
         ASSERT_NE(hammer, nullptr);
         for (int strike = 0; strike < cHammerMinigame::kStrikesToWin; ++strike) {
-            ASSERT_TRUE(RunUntil([&] { return hammer->IsReady() && !hammer->IsAnimating(); }, 3.0f));
+            ASSERT_TRUE(
+                RunUntil([&] { return hammer->IsReady() && !hammer->IsAnimating(); }, 3.0f));
             const float perFrame = kFrame * cHammerMinigame::TimeScale(strike);
             Hold(game->FindChild("stone"), int(std::lround(0.375f / perFrame)));
             EXPECT_EQ(hammer->GetGoodStrikes(), strike + 1);
@@ -97,7 +98,8 @@ TEST_P(GamesFromCourtyard, WinningRunsTheScriptsWinBranch) {
     cSceneObject* object = location->FindChild(GetParam().object);
     ASSERT_NE(object, nullptr);
     ClickOn(object);
-    ASSERT_TRUE(RunUntil([&] { return game->GetState() == cWindow::kWorking && !game->IsAnimating(); }));
+    ASSERT_TRUE(
+        RunUntil([&] { return game->GetState() == cWindow::kWorking && !game->IsAnimating(); }));
     RunFor(cMinigame::kInputLockSeconds);
     PlayGame(game);
     ASSERT_TRUE(RunUntil([&] { return !game->IsVisible(); }, 10.0f));

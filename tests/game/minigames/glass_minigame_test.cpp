@@ -22,7 +22,8 @@ protected:
     }
 
     void Settle() {
-        EXPECT_TRUE(RunUntil([&] { return glass->GetState() == cWindow::kWorking && !glass->IsAnimating(); }));
+        EXPECT_TRUE(RunUntil(
+            [&] { return glass->GetState() == cWindow::kWorking && !glass->IsAnimating(); }));
         RunFor(cMinigame::kInputLockSeconds);
     }
 

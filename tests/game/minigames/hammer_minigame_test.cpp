@@ -25,7 +25,8 @@ TEST(HammerRules, AHoldIsGoodFromAFifthToOverAHalfSecondAndItsClipQuickens) {
         {0.3f, 8, true, 5},   {0.3f, 20, true, 5},
     };
     for (const HoldCase& test : cases) {
-        const cHammerMinigame::Strike strike = cHammerMinigame::JudgeHold(test.seconds, test.goodBefore);
+        const cHammerMinigame::Strike strike =
+            cHammerMinigame::JudgeHold(test.seconds, test.goodBefore);
         EXPECT_EQ(strike.good, test.good) << test.seconds << " after " << test.goodBefore;
         EXPECT_EQ(strike.clip, test.clip) << test.seconds << " after " << test.goodBefore;
     }
@@ -60,7 +61,9 @@ protected:
         Release();
     }
 
-    std::string HammerClip() { return Find("molotok")->GetMotionController().GetCurrentMotionName(); }
+    std::string HammerClip() {
+        return Find("molotok")->GetMotionController().GetCurrentMotionName();
+    }
 
     cHammerMinigame* hammer = nullptr;
 };
@@ -150,7 +153,8 @@ TEST_F(HammerMinigame, AHoldCutShortByClosingDoesNotStrikeOnReopening) {
 TEST_F(HammerMinigame, AStrikeClipWithoutLengthStillLands) {
     ASSERT_NE(hammer, nullptr);
     Settle();
-    Find("molotok")->GetMotionController().AddClips({MotionClipDesc{"hit2", 0.0f, 0.0f, 0.0f, "", false}});
+    Find("molotok")->GetMotionController().AddClips(
+        {MotionClipDesc{"hit2", 0.0f, 0.0f, 0.0f, "", false}});
     Hold(0.375f);
     ASSERT_EQ(hammer->GetGoodStrikes(), 1);
     ASSERT_TRUE(RunUntil([&] { return !hammer->IsStriking(); }, 0.5f));

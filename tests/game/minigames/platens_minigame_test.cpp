@@ -38,8 +38,8 @@ TEST(PlatensRules, ASequenceNeverRepeatsARollerAndNeedsOne) {
 class PlatensMinigame : public MinigameHarness {
 protected:
     PlatensMinigame() {
-        Sounds().Watch({"melody1", "melody2", "melody3", "melody4", "melody5", "melody6",
-                        "bingo", "error", "victory"});
+        Sounds().Watch({"melody1", "melody2", "melody3", "melody4", "melody5", "melody6", "bingo",
+                        "error", "victory"});
         platens = dynamic_cast<cPlatensMinigame*>(Open("platens"));
     }
 
@@ -83,7 +83,8 @@ TEST_F(PlatensMinigame, FiveRoundsPlayedBackByEarWin) {
     for (int round = 0; round < cPlatensMinigame::kRounds - 1; ++round) {
         EXPECT_TRUE(PlayRound(round));
         EXPECT_EQ(platens->GetRound(), round + 1);
-        EXPECT_GT(Find("lamp_green_" + std::to_string(round + 1))->GetTransform().GetColor().a, 0.99f);
+        EXPECT_GT(Find("lamp_green_" + std::to_string(round + 1))->GetTransform().GetColor().a,
+                  0.99f);
     }
     const std::vector<int> melody = Listen();
     ASSERT_EQ(melody.size(), 6u);
@@ -99,9 +100,12 @@ TEST_F(PlatensMinigame, FiveRoundsPlayedBackByEarWin) {
 
 TEST_F(PlatensMinigame, AWrongNoteInTheThirdRoundLightsTheLastRedLampsAndDealsAgain) {
     ASSERT_NE(platens, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return Sounds().Count("melody1") + Sounds().Count("melody2") +
-                                          Sounds().Count("melody3") + Sounds().Count("melody4") +
-                                          Sounds().Count("melody5") + Sounds().Count("melody6") == 1; }));
+    ASSERT_TRUE(RunUntil([&] {
+        return Sounds().Count("melody1") + Sounds().Count("melody2") + Sounds().Count("melody3") +
+                   Sounds().Count("melody4") + Sounds().Count("melody5") +
+                   Sounds().Count("melody6") ==
+               1;
+    }));
     Click("walik_1");
     Click("walik_2");
     EXPECT_TRUE(platens->IsPlayingBack()) << "clicks during the playback do nothing";
@@ -127,13 +131,15 @@ TEST_F(PlatensMinigame, AWrongNoteInTheThirdRoundLightsTheLastRedLampsAndDealsAg
 
 TEST_F(PlatensMinigame, TheLastRoundWinsWithoutAClipToPlayAndReopeningStartsAgain) {
     ASSERT_NE(platens, nullptr);
-    for (int round = 0; round < cPlatensMinigame::kRounds - 1; ++round) ASSERT_TRUE(PlayRound(round));
+    for (int round = 0; round < cPlatensMinigame::kRounds - 1; ++round)
+        ASSERT_TRUE(PlayRound(round));
     const std::vector<int> melody = Listen();
     ASSERT_EQ(melody.size(), 6u);
     for (size_t i = 0; i + 1 < melody.size(); ++i) ClickRoller(melody[i]);
     // The last note's roller and lamp have no clip that would still be playing.
     const std::string last = "walik_" + std::to_string(melody.back());
-    Find(last)->GetMotionController().AddClips({MotionClipDesc{"wal1", 0.0f, 2.0f, 0.0f, "", false}});
+    Find(last)->GetMotionController().AddClips(
+        {MotionClipDesc{"wal1", 0.0f, 2.0f, 0.0f, "", false}});
     Find("lamp_green_5")->SetVisible(false);
     Click(last);
     RunFor(0.1f);
@@ -146,7 +152,8 @@ TEST_F(PlatensMinigame, TheLastRoundWinsWithoutAClipToPlayAndReopeningStartsAgai
     platens->Show();
     EXPECT_EQ(platens->GetRound(), 0);
     EXPECT_TRUE(platens->IsPlayingBack());
-    EXPECT_LT(Find("lamp_green_1")->GetTransform().GetColor().a, 0.01f) << "the lamps are out again";
+    EXPECT_LT(Find("lamp_green_1")->GetTransform().GetColor().a, 0.01f)
+        << "the lamps are out again";
     Sounds().Clear();
     EXPECT_TRUE(PlayRound(0));
     EXPECT_EQ(platens->GetRound(), 1);

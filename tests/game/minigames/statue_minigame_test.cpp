@@ -21,7 +21,8 @@ protected:
     }
 
     void Settle() {
-        EXPECT_TRUE(RunUntil([&] { return statue->GetState() == cWindow::kWorking && !statue->IsAnimating(); }));
+        EXPECT_TRUE(RunUntil(
+            [&] { return statue->GetState() == cWindow::kWorking && !statue->IsAnimating(); }));
         RunFor(cMinigame::kInputLockSeconds);
     }
 
@@ -91,7 +92,10 @@ TEST_F(StatueMinigame, APartTurnsOnlyInItsGroupsTurn) {
     std::vector<std::string> withHead = kFeathers;
     withHead.push_back("head");
     const OrderCase cases[] = {
-        {"the head before the last feather", {"1_pero", "2_pero", "3_pero", "4_pero"}, "head", false},
+        {"the head before the last feather",
+         {"1_pero", "2_pero", "3_pero", "4_pero"},
+         "head",
+         false},
         {"an arm before the head", allFeathers, "r_arm", false},
         {"a turned feather", {"3_pero"}, "3_pero", false},
         {"a turned head", withHead, "head", false},

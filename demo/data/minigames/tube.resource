@@ -1,0 +1,108 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<resources>
+	<!-- The flute: five valves; a pressed valve goes down (its raised look fades out,
+	     "klapan_<n>_off_fadeout", and its lowered look, hidden at first, fades in,
+	     "klapan_<n>_on_fadein") and comes back up the other way round. The openings above
+	     show how far the melody has got ("open_<n>_on", "open_<n>_off"); the key fades in at
+	     the end ("key"). Reopening puts every opening out and the key away ("start"). -->
+	<resource name="tube" type="scene_resource">
+		<!-- The frame: its bounds are the frame box; a click outside it closes the game. -->
+		<geometry name="border" model="mg_frame" motion="m_fade" local="1 0 0 0 1 0 0 0 1 512 384 0">
+			<add_motion name="appear" first="0" last="1" length="0.3"/>
+			<add_motion name="disappear" first="1" last="2" length="0.3"/>
+			<button name="close" model="mg_close" local="1 0 0 0 1 0 0 0 1 410 300 -1" click_snd="button_click"/>
+			<button name="skip" model="mg_skip" motion="m_pulse" local="1 0 0 0 1 0 0 0 1 340 -300 -1" click_snd="button_click">
+				<add_motion name="complete" first="0" last="2" length="0.4"/>
+			</button>
+			<geometry name="skip_fill" model="mg_skip_fill" motion="m_grow_x" local="1 0 0 0 1 0 0 0 1 340 -276 -1">
+				<add_motion name="fill" first="0" last="1" length="5.0"/>
+			</geometry>
+			<text name="description" model="frame_400_40" local="1 0 0 0 1 0 0 0 1 0 300 -1" font_id="6" alignment="cc"/>
+		</geometry>
+		<geometry name="flute" model="tube_flute" local="1 0 0 0 1 0 0 0 1 512 400 0"/>
+		<geometry name="open_1" model="tube_opening" motion="m_fade" local="1 0 0 0 1 0 0 0 1 262 530 -10">
+			<add_motion name="start" first="0" last="0" length="0.05"/>
+			<add_motion name="open_1_on" first="0" last="1" length="0.2"/>
+			<add_motion name="open_1_off" first="1" last="2" length="0.2"/>
+		</geometry>
+		<geometry name="open_2" model="tube_opening" motion="m_fade" local="1 0 0 0 1 0 0 0 1 362 530 -10">
+			<add_motion name="start" first="0" last="0" length="0.05"/>
+			<add_motion name="open_2_on" first="0" last="1" length="0.2"/>
+			<add_motion name="open_2_off" first="1" last="2" length="0.2"/>
+		</geometry>
+		<geometry name="open_3" model="tube_opening" motion="m_fade" local="1 0 0 0 1 0 0 0 1 462 530 -10">
+			<add_motion name="start" first="0" last="0" length="0.05"/>
+			<add_motion name="open_3_on" first="0" last="1" length="0.2"/>
+			<add_motion name="open_3_off" first="1" last="2" length="0.2"/>
+		</geometry>
+		<geometry name="open_4" model="tube_opening" motion="m_fade" local="1 0 0 0 1 0 0 0 1 562 530 -10">
+			<add_motion name="start" first="0" last="0" length="0.05"/>
+			<add_motion name="open_4_on" first="0" last="1" length="0.2"/>
+			<add_motion name="open_4_off" first="1" last="2" length="0.2"/>
+		</geometry>
+		<geometry name="open_5" model="tube_opening" motion="m_fade" local="1 0 0 0 1 0 0 0 1 662 530 -10">
+			<add_motion name="start" first="0" last="0" length="0.05"/>
+			<add_motion name="open_5_on" first="0" last="1" length="0.2"/>
+			<add_motion name="open_5_off" first="1" last="2" length="0.2"/>
+		</geometry>
+		<geometry name="open_6" model="tube_opening" motion="m_fade" local="1 0 0 0 1 0 0 0 1 762 530 -10">
+			<add_motion name="start" first="0" last="0" length="0.05"/>
+			<add_motion name="open_6_on" first="0" last="1" length="0.2"/>
+			<add_motion name="open_6_off" first="1" last="2" length="0.2"/>
+		</geometry>
+		<geometry name="kapan_off_1" model="tube_valve_up" motion="m_fade" local="1 0 0 0 1 0 0 0 1 312 400 -10">
+			<add_motion name="start" first="1" last="1" length="0.05"/>
+			<add_motion name="klapan_1_off_fadeout" first="1" last="2" length="0.2"/>
+			<add_motion name="klapan_1_off_fadein" first="0" last="1" length="0.2"/>
+		</geometry>
+		<geometry name="kapan_on_1" model="tube_valve_down" motion="m_fade" visible="false" local="1 0 0 0 1 0 0 0 1 312 400 -20">
+			<add_motion name="start" first="0" last="0" length="0.05"/>
+			<add_motion name="klapan_1_on_fadein" first="0" last="1" length="0.2"/>
+			<add_motion name="klapan_1_on_fadeout" first="1" last="2" length="0.2"/>
+		</geometry>
+		<geometry name="kapan_off_2" model="tube_valve_up" motion="m_fade" local="1 0 0 0 1 0 0 0 1 412 400 -10">
+			<add_motion name="start" first="1" last="1" length="0.05"/>
+			<add_motion name="klapan_2_off_fadeout" first="1" last="2" length="0.2"/>
+			<add_motion name="klapan_2_off_fadein" first="0" last="1" length="0.2"/>
+		</geometry>
+		<geometry name="kapan_on_2" model="tube_valve_down" motion="m_fade" visible="false" local="1 0 0 0 1 0 0 0 1 412 400 -20">
+			<add_motion name="start" first="0" last="0" length="0.05"/>
+			<add_motion name="klapan_2_on_fadein" first="0" last="1" length="0.2"/>
+			<add_motion name="klapan_2_on_fadeout" first="1" last="2" length="0.2"/>
+		</geometry>
+		<geometry name="kapan_off_3" model="tube_valve_up" motion="m_fade" local="1 0 0 0 1 0 0 0 1 512 400 -10">
+			<add_motion name="start" first="1" last="1" length="0.05"/>
+			<add_motion name="klapan_3_off_fadeout" first="1" last="2" length="0.2"/>
+			<add_motion name="klapan_3_off_fadein" first="0" last="1" length="0.2"/>
+		</geometry>
+		<geometry name="kapan_on_3" model="tube_valve_down" motion="m_fade" visible="false" local="1 0 0 0 1 0 0 0 1 512 400 -20">
+			<add_motion name="start" first="0" last="0" length="0.05"/>
+			<add_motion name="klapan_3_on_fadein" first="0" last="1" length="0.2"/>
+			<add_motion name="klapan_3_on_fadeout" first="1" last="2" length="0.2"/>
+		</geometry>
+		<geometry name="kapan_off_4" model="tube_valve_up" motion="m_fade" local="1 0 0 0 1 0 0 0 1 612 400 -10">
+			<add_motion name="start" first="1" last="1" length="0.05"/>
+			<add_motion name="klapan_4_off_fadeout" first="1" last="2" length="0.2"/>
+			<add_motion name="klapan_4_off_fadein" first="0" last="1" length="0.2"/>
+		</geometry>
+		<geometry name="kapan_on_4" model="tube_valve_down" motion="m_fade" visible="false" local="1 0 0 0 1 0 0 0 1 612 400 -20">
+			<add_motion name="start" first="0" last="0" length="0.05"/>
+			<add_motion name="klapan_4_on_fadein" first="0" last="1" length="0.2"/>
+			<add_motion name="klapan_4_on_fadeout" first="1" last="2" length="0.2"/>
+		</geometry>
+		<geometry name="kapan_off_5" model="tube_valve_up" motion="m_fade" local="1 0 0 0 1 0 0 0 1 712 400 -10">
+			<add_motion name="start" first="1" last="1" length="0.05"/>
+			<add_motion name="klapan_5_off_fadeout" first="1" last="2" length="0.2"/>
+			<add_motion name="klapan_5_off_fadein" first="0" last="1" length="0.2"/>
+		</geometry>
+		<geometry name="kapan_on_5" model="tube_valve_down" motion="m_fade" visible="false" local="1 0 0 0 1 0 0 0 1 712 400 -20">
+			<add_motion name="start" first="0" last="0" length="0.05"/>
+			<add_motion name="klapan_5_on_fadein" first="0" last="1" length="0.2"/>
+			<add_motion name="klapan_5_on_fadeout" first="1" last="2" length="0.2"/>
+		</geometry>
+		<geometry name="key" model="tube_key" motion="m_fade_in" local="1 0 0 0 1 0 0 0 1 512 250 -10">
+			<add_motion name="start" first="0" last="0" length="0.05"/>
+			<add_motion name="key" first="0" last="1" length="0.6"/>
+		</geometry>
+	</resource>
+</resources>
