@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/log.h"
+#include "game/minigames/globe_minigame.h"
 #include "game/minigames/key_minigame.h"
 #include "game/minigames/lock_minigame.h"
 #include "game/minigames/minigame.h"
@@ -35,7 +36,7 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"periscope", nullptr},
     {"platens", nullptr},
     {"glass", nullptr},
-    {"globe", nullptr},
+    {"globe", &Make<cGlobeMinigame>},
     {"faces", nullptr},
     {"tower", nullptr},
     {"triangles", nullptr},
