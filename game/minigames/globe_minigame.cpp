@@ -61,7 +61,8 @@ cGlobeMinigame::cGlobeMinigame(cSceneObject* parent) : cMinigame("globe", parent
         m_animals[i] = FindLogged(this, std::string(kAnimalPath) + kAnimalNames[i]);
         if (m_animals[i]) m_animals[i]->SetLayer(1);
     }
-    if (m_globeRoot) m_turnLength = m_globeRoot->GetMotionController().GetMotionLengthOf("globroot1");
+    if (m_globeRoot)
+        m_turnLength = m_globeRoot->GetMotionController().GetMotionLengthOf("globroot1");
     if (m_ruler) m_rulerLength = m_ruler->GetMotionController().GetMotionLengthOf("rule_on");
     if (cSceneObject* background = FindChild("background")) {
         BoundingBox clip = background->GetLocalBounds();

@@ -18,15 +18,15 @@ protected:
     }
 
     void WaitForStill() {
-        ASSERT_TRUE(RunUntil([&] {
-            return globe->GetState() == cWindow::kWorking && !globe->IsAnimating();
-        }));
+        ASSERT_TRUE(RunUntil(
+            [&] { return globe->GetState() == cWindow::kWorking && !globe->IsAnimating(); }));
     }
 
     // Drags from the object's place (moved by `at`, screen pixels) by (dx, dy) in small steps.
     void DragBy(const std::string& path, float dx, float dy, const Vec3& at = {}) {
         const Vec3 from = ScreenPoint(Find(path)) + at;
-        const int steps = std::max(1, int(std::ceil(std::max(std::fabs(dx), std::fabs(dy)) / 8.0f)));
+        const int steps =
+            std::max(1, int(std::ceil(std::max(std::fabs(dx), std::fabs(dy)) / 8.0f)));
         PressAt(from);
         for (int i = 1; i <= steps; ++i) {
             MoveTo(from + Vec3(dx, dy, 0) * (float(i) / float(steps)));

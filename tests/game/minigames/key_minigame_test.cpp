@@ -16,11 +16,11 @@ TEST(KeyMinigameRules, TheIndicatorFillsWithTheSquareOfTheMeanCleanliness) {
     const Case cases[] = {
         {{1.0f, 1.0f}, 0.0f},
         {{0.4f, 0.4f}, 1.0f},
-        {{0.2f, 0.0f}, 1.0f},       // cleaner than clean counts as clean
-        {{0.7f, 0.7f}, 0.25f},      // each half clean
-        {{1.0f, 0.4f}, 0.25f},      // half the parts clean: mean 0.5
+        {{0.2f, 0.0f}, 1.0f},   // cleaner than clean counts as clean
+        {{0.7f, 0.7f}, 0.25f},  // each half clean
+        {{1.0f, 0.4f}, 0.25f},  // half the parts clean: mean 0.5
         {{1.0f, 1.0f, 1.0f, 0.4f}, 0.0625f},
-        {{}, 1.0f},                 // no key parts: nothing to clean, and no 0 / 0
+        {{}, 1.0f},  // no key parts: nothing to clean, and no 0 / 0
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(cKeyMinigame::FillFor(c.alphas), c.fill, 1e-5f) << c.alphas.size();
@@ -82,7 +82,8 @@ TEST_F(KeyMinigame, SixStrokesOnEachKeyPartCleanTheKey) {
     EXPECT_FLOAT_EQ(Alpha(9), 1.0f) << "the row below too";
     EXPECT_FLOAT_EQ(Alpha(6), 1.0f) << "the next column too";
     EXPECT_NEAR(key->GetFill(), 0.0625f, 1e-4f);
-    EXPECT_NEAR(Find("indicator")->GetMotionController().GetMotionTimeOf("fill_ind"), 0.0625f, 1e-3f);
+    EXPECT_NEAR(Find("indicator")->GetMotionController().GetMotionTimeOf("fill_ind"), 0.0625f,
+                1e-3f);
     EXPECT_GE(Sounds().Count("cloth_rub"), 1);
 
     for (int part = 6; part <= 8; ++part) Strokes(part, 6);
