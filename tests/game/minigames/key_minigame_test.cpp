@@ -132,4 +132,19 @@ TEST_F(KeyMinigame, TheClothFliesHomeAt1000UnitsASecondAndInputWaits) {
     EXPECT_TRUE(key->IsGrabbed());
 }
 
+TEST_F(KeyMinigame, ADirtPartWornThroughLeavesTheWeighingWithItsLastAlpha) {
+    ASSERT_NE(key, nullptr);
+    WaitUntilWorking();
+    Press("platok");
+    MoveTo(WipePoint(1) + Vec3(-4, 0, 0));
+    RunFor(0.05f);
+    Strokes(1, 8);
+    EXPECT_NEAR(Alpha(1), 0.1f, 1e-4f) << "nine strokes";
+    EXPECT_EQ(key->GetDirtCount(), 12u);
+    Strokes(1, 3);
+    EXPECT_EQ(key->GetDirtCount(), 11u) << "the tenth stroke wore it through";
+    EXPECT_NEAR(Alpha(1), 0.1f, 1e-4f) << "it keeps the colour of its ninth stroke";
+    EXPECT_FALSE(key->IsSolved()) << "dirt beside the key does not clean it";
+}
+
 }  // namespace
