@@ -193,8 +193,8 @@ void cKeyMinigame::EvaluateKey() {
         clean = clean && alpha <= kCleanAlpha;
     }
     m_fill = FillFor(alphas);
-    GetMotionController().SetMotionTime("fill_ind",
-                                        GetMotionController().GetMotionLengthOf("fill_ind") * m_fill);
+    GetMotionController().SetMotionTime(
+        "fill_ind", GetMotionController().GetMotionLengthOf("fill_ind") * m_fill);
     GetAnimationController().SeekAnimationOf("fill_ind", m_fill);
     if (!clean && m_fill <= 0.98f) return;
     SetSolved(PlaySound("victory", false, true));

@@ -4,8 +4,8 @@
 
 #include "core/input/input_manager.h"
 #include "core/log.h"
-#include "graphics/math/math_helpers.h"
 #include "game/minigames/turn_math.h"
+#include "graphics/math/math_helpers.h"
 #include "scene/scene_manager.h"
 #include "sound/sound_player.h"
 
@@ -98,8 +98,8 @@ void cLockMinigame::DragPin(const Vec3& cursor) {
     // pin's clip through several times.
     m_rotation = WrapTurn(m_rotation + angle, 1.0f);
     GetAnimationController().SeekAnimationOf("rotate", m_rotation);
-    GetMotionController().SetMotionTime("rotate",
-                                        m_rotation * GetMotionController().GetMotionLengthOf("rotate"));
+    GetMotionController().SetMotionTime(
+        "rotate", m_rotation * GetMotionController().GetMotionLengthOf("rotate"));
     m_soundTimer = kSoundHold;
 }
 

@@ -13,6 +13,7 @@
 #include "game/minigames/fan_minigame.h"
 #include "game/minigames/fingers_minigame.h"
 #include "game/minigames/glass_minigame.h"
+#include "game/minigames/globe_minigame.h"
 #include "game/minigames/hammer_minigame.h"
 #include "game/minigames/key_minigame.h"
 #include "game/minigames/l10_terminal_minigame.h"
@@ -57,7 +58,7 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
     {"periscope", &Make<cPeriscopeMinigame>},
     {"platens", &Make<cPlatensMinigame>},
     {"glass", &Make<cGlassMinigame>},
-    {"globe", nullptr},
+    {"globe", &Make<cGlobeMinigame>},
     {"faces", &Make<cFacesMinigame>},
     {"tower", &Make<cTowerMinigame>},
     {"triangles", &Make<cTrianglesMinigame>},

@@ -16,11 +16,11 @@ TEST(KeyMinigameRules, TheIndicatorFillsWithTheSquareOfTheMeanCleanliness) {
     const Case cases[] = {
         {{1.0f, 1.0f}, 0.0f},
         {{0.4f, 0.4f}, 1.0f},
-        {{0.2f, 0.0f}, 1.0f},       // cleaner than clean counts as clean
-        {{0.7f, 0.7f}, 0.25f},      // each half clean
-        {{1.0f, 0.4f}, 0.25f},      // half the parts clean: mean 0.5
+        {{0.2f, 0.0f}, 1.0f},   // cleaner than clean counts as clean
+        {{0.7f, 0.7f}, 0.25f},  // each half clean
+        {{1.0f, 0.4f}, 0.25f},  // half the parts clean: mean 0.5
         {{1.0f, 1.0f, 1.0f, 0.4f}, 0.0625f},
-        {{}, 1.0f},                 // no key parts: nothing to clean, and no 0 / 0
+        {{}, 1.0f},  // no key parts: nothing to clean, and no 0 / 0
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(cKeyMinigame::FillFor(c.alphas), c.fill, 1e-5f) << c.alphas.size();
@@ -82,7 +82,8 @@ TEST_F(KeyMinigame, SixStrokesOnEachKeyPartCleanTheKey) {
     EXPECT_FLOAT_EQ(Alpha(9), 1.0f) << "the row below too";
     EXPECT_FLOAT_EQ(Alpha(6), 1.0f) << "the next column too";
     EXPECT_NEAR(key->GetFill(), 0.0625f, 1e-4f);
-    EXPECT_NEAR(Find("indicator")->GetMotionController().GetMotionTimeOf("fill_ind"), 0.0625f, 1e-3f);
+    EXPECT_NEAR(Find("indicator")->GetMotionController().GetMotionTimeOf("fill_ind"), 0.0625f,
+                1e-3f);
     EXPECT_GE(Sounds().Count("cloth_rub"), 1);
 
     for (int part = 6; part <= 8; ++part) Strokes(part, 6);
@@ -129,6 +130,21 @@ TEST_F(KeyMinigame, TheClothFliesHomeAt1000UnitsASecondAndInputWaits) {
     EXPECT_NEAR(back.y, home.y, 0.5f);
     Press("platok");
     EXPECT_TRUE(key->IsGrabbed());
+}
+
+TEST_F(KeyMinigame, ADirtPartWornThroughLeavesTheWeighingWithItsLastAlpha) {
+    ASSERT_NE(key, nullptr);
+    WaitUntilWorking();
+    Press("platok");
+    MoveTo(WipePoint(1) + Vec3(-4, 0, 0));
+    RunFor(0.05f);
+    Strokes(1, 8);
+    EXPECT_NEAR(Alpha(1), 0.1f, 1e-4f) << "nine strokes";
+    EXPECT_EQ(key->GetDirtCount(), 12u);
+    Strokes(1, 3);
+    EXPECT_EQ(key->GetDirtCount(), 11u) << "the tenth stroke wore it through";
+    EXPECT_NEAR(Alpha(1), 0.1f, 1e-4f) << "it keeps the colour of its ninth stroke";
+    EXPECT_FALSE(key->IsSolved()) << "dirt beside the key does not clean it";
 }
 
 }  // namespace

@@ -67,10 +67,12 @@ TEST_F(LockFromCourtyard, PickingTheGateLockLeadsToTheWorkshop) {
     for (int i = 0; i < 10 && lock->GetTryState() != cLockMinigame::kOpening; ++i) {
         TurnPinTo(lock, 0.05f + 0.1f * float(i));
         ClickOn(lock->FindChildByPath("lock_parent/lock"));
-        ASSERT_TRUE(RunUntil([&] {
-            return lock->GetTryState() == cLockMinigame::kIdle ||
-                   lock->GetTryState() == cLockMinigame::kOpening;
-        }, 3.0f));
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return lock->GetTryState() == cLockMinigame::kIdle ||
+                       lock->GetTryState() == cLockMinigame::kOpening;
+            },
+            3.0f));
     }
     ASSERT_TRUE(RunUntil([&] { return !lock->IsVisible(); }, 5.0f));
     EXPECT_EQ(lock->GetResult(), "win");

@@ -103,10 +103,12 @@ TEST_F(LockMinigame, TriesTurnTheLockByTheirDistanceAroundTheCircle) {
     Click("lock_parent/lock");
     EXPECT_EQ(lock->GetTryState(), cLockMinigame::kTurning);
     float furthest = 0.0f;
-    ASSERT_TRUE(RunUntil([&] {
-        furthest = std::max(furthest, LockTurn());
-        return Idle();
-    }, 3.0f));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            furthest = std::max(furthest, LockTurn());
+            return Idle();
+        },
+        3.0f));
     EXPECT_GT(furthest, 0.05f);
     EXPECT_LT(furthest, 1.0f / 6.0f + 0.01f);
     EXPECT_LT(LockTurn(), 0.001f) << "turned back to its start";

@@ -16,12 +16,13 @@ TEST(SafeMinigameRules, EachWindowOfTheTurnStandsForItsSymbol) {
         int symbol;
     };
     const Case cases[] = {
-        {0.0f, 0},        {1.0f, 0},         {0.98f, 0},      {0.0268285f, 0}, {0.03f, -1},
-        {0.05f, -1},      {0.0893451f, 1},   {0.139443f, 1},  {0.14f, -1},     {0.236f, 2},
-        {0.35f, 3},       {0.5f, 4},         {0.6f, -1},      {0.648f, 5},     {0.76f, 6},
-        {0.882f, 7},      {0.905544f, 7},    {0.95f, -1},     {0.968445f, 0},
+        {0.0f, 0},   {1.0f, 0},       {0.98f, 0},     {0.0268285f, 0}, {0.03f, -1},
+        {0.05f, -1}, {0.0893451f, 1}, {0.139443f, 1}, {0.14f, -1},     {0.236f, 2},
+        {0.35f, 3},  {0.5f, 4},       {0.6f, -1},     {0.648f, 5},     {0.76f, 6},
+        {0.882f, 7}, {0.905544f, 7},  {0.95f, -1},    {0.968445f, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(cSafeMinigame::SymbolAt(c.position), c.symbol) << c.position;
+    for (const Case& c : cases)
+        EXPECT_EQ(cSafeMinigame::SymbolAt(c.position), c.symbol) << c.position;
 }
 
 TEST(SafeMinigameRules, TheDialWrapsRoundTheTurn) {
@@ -79,7 +80,10 @@ protected:
     }
 
     bool Lit(int symbol) {
-        return Find("symbol_" + std::to_string(symbol + 1) + "_active")->GetTransform().GetColor().a > 0.5f;
+        return Find("symbol_" + std::to_string(symbol + 1) + "_active")
+                   ->GetTransform()
+                   .GetColor()
+                   .a > 0.5f;
     }
 
     cSafeMinigame* safe = nullptr;
