@@ -4,6 +4,7 @@
 #include "game/minigames/fan_minigame.h"
 
 #include "game/minigames/support/minigame_harness.h"
+#include "graphics/math/matrix.h"
 #include "scene/window.h"
 #include "sound/sound_player.h"
 
@@ -147,6 +148,22 @@ TEST_F(FanMinigame, ClosingSilencesTheFansAndPutsTheMagnetBack) {
     Release();
     ASSERT_TRUE(RunUntilClosed(2.0f));
     EXPECT_EQ(fan->GetResult(), "");
+}
+
+TEST_F(FanMinigame, ABladeTouchedInTheMoveThatReachesTheKeyWins) {
+    ASSERT_NE(fan, nullptr);
+    // A bar laid across the corridor just below the key: one long move meets both.
+    Matrix across;
+    MakeTranslationMatrix(across, Vec3(kCorridorX, 610.0f, -20.0f));
+    Find("col_4")->GetTransform().SetLocal(across);
+    Step();
+    DragTowards({kCorridorX, 768.0f - 500.0f, 0.0f});
+    ASSERT_TRUE(fan->IsDragging());
+    MoveTo({kCorridorX, 768.0f - 600.0f, 0.0f});
+    EXPECT_EQ(Sounds().Count("error"), 1);
+    EXPECT_TRUE(fan->IsReturning());
+    EXPECT_FALSE(fan->IsSolved());
+    Release();
 }
 
 }  // namespace
