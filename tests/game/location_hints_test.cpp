@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/dialog_manager.h"
 #include "game/game_panel.h"
 #include "game/game_progress.h"
 #include "game/game_state.h"
@@ -152,6 +153,21 @@ TEST_F(LocationHintsTest, TheHintButtonGivesTheCurrentLocationsHint) {
     ClickOn(panel->GetHintButton());
     EXPECT_FLOAT_EQ(Marker("hint_fx").x, At(Object("shed_door")).x);
     EXPECT_LT(cGameProgress::GetCurrent()->hintCharge, 0.01f);
+
+    cGameProgress::GetCurrent()->hintCharge = 1.0f;
+    panel->GetHintButton()->RaiseEvent("on_click");
+    EXPECT_EQ(cGameProgress::GetCurrent()->hintCharge, 0.0f);
+
+    // While someone talks the button gives nothing.
+    auto* page = new cWindow("effect", Root(), false);
+    new cSceneObject("target", new cSceneObject("rt", page));
+    page->Show();
+    (new cDialogManager(page))->Show();
+    location->SayWrongRemark();
+    ASSERT_TRUE(RunUntil([] { return g_dialogManager->IsBusy(); }, 1.0f));
+    cGameProgress::GetCurrent()->hintCharge = 1.0f;
+    panel->GetHintButton()->RaiseEvent("on_click");
+    EXPECT_EQ(cGameProgress::GetCurrent()->hintCharge, 1.0f);
 }
 
 TEST_F(LocationHintsTest, TheLensShowsOverTheWellOnceTheRopeLeadsIntoIt) {
