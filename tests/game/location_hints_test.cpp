@@ -145,6 +145,22 @@ TEST_F(LocationHintsTest, AZoomWithNothingLeftPointsTheArrowAtItsCloseButton) {
     EXPECT_TRUE(zoom->IsVisible());
 }
 
+TEST_F(LocationHintsTest, AnEmptiedZoomWithoutACloseButtonHidesAndTheLocationHints) {
+    Enter("main");
+    Object("rope_on_well")->SetVisible(true);
+    auto* zoom = dynamic_cast<cLocationForm*>(Object("location1_well"));
+    ASSERT_NE(zoom, nullptr);
+    ClickOn(Object("old_well"));
+    ASSERT_TRUE(RunUntil([&] { return zoom->GetState() == cWindow::kWorking; }));
+    for (const char* name : {"dirty_key", "vent"}) Object(name, zoom)->SetEnabled(false);
+    delete zoom->FindChildByPath("border/close");
+
+    EXPECT_FALSE(zoom->GiveHint());
+    EXPECT_EQ(zoom->GetState(), cWindow::kDisappear);
+    // Nothing is left in the well, so the well is no hint either.
+    ExpectHintAt(Object("shed_door"));
+}
+
 TEST_F(LocationHintsTest, TheHintButtonGivesTheCurrentLocationsHint) {
     Enter("main");
     panel->SetHintEnabled(true);
