@@ -5,6 +5,7 @@
 #include "core/input/input_manager.h"
 #include "core/log.h"
 #include "core/strings.h"
+#include "game/dialog_manager.h"
 #include "game/game_progress.h"
 #include "game/game_state.h"
 #include "game/inventory_cell.h"
@@ -308,7 +309,6 @@ void cGamePanel::SetCarriedItem(const std::string& name, cModelControllerBase* m
     }
 }
 
-
 void cGamePanel::DropCarriedItem() {
     if (!m_carriedThisFrame) SetCarriedItem("", nullptr);
 }
@@ -455,6 +455,11 @@ void cGamePanel::OnMenuButton(cSceneObject*) {
     MakeTranslationMatrix(local, {0.0f, 0.0f, -1500.0f});
     m_options->GetTransform().SetLocal(local);
     m_panelClick = true;
+}
+
+bool cGamePanel::IsDialogBusy() const {
+    if (m_hooks.isDialogBusy) return m_hooks.isDialogBusy();
+    return g_dialogManager && g_dialogManager->IsBusy();
 }
 
 void cGamePanel::OnHintButton(cSceneObject*) {

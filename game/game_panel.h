@@ -31,7 +31,7 @@ class cParticleSystem;
 
 // What the panel asks of the rest of the game; an empty hook is a game without that part.
 struct GamePanelHooks {
-    // A dialogue runs: the panel's buttons and tooltip wait.
+    // A dialogue runs: the panel's buttons and tooltip wait. Empty: the dialog manager tells.
     std::function<bool()> isDialogBusy;
     // Points at what the player could do next; empty: the current location does.
     std::function<void()> giveHint;
@@ -155,7 +155,7 @@ private:
     void UpdateCharge(float dt);
     void CloseObjectives();
     void OpenObjectives();
-    bool IsDialogBusy() const { return m_hooks.isDialogBusy && m_hooks.isDialogBusy(); }
+    bool IsDialogBusy() const;
     bool IsNewestModal() const;
     void PlayClip(const std::string& name);
     void DrawCarriedItem();

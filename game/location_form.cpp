@@ -401,8 +401,7 @@ void cLocationForm::GiveInventoryBack() {
 // The object's dotted path below the current location, so that the saved list is found again
 // from there, also for objects of a zoom location; an object elsewhere keeps the path it was
 // named by.
-std::string cLocationForm::CursorPath(const cSceneObject& object,
-                                      const std::string& named) const {
+std::string cLocationForm::CursorPath(const cSceneObject& object, const std::string& named) const {
     const cSceneObject* top = Game().currentLocation ? Game().currentLocation : this;
     std::string path = object.GetName();
     for (const cSceneObject* up = object.GetParent(); up && up != top; up = up->GetParent()) {

@@ -194,6 +194,26 @@ TEST_F(LocationFormTest, TheWellZoomOpensAndClosesByAPressOutsideOrItsCloseButto
     EXPECT_FALSE(zoom->IsVisible());
 }
 
+TEST_F(LocationFormTest, CursorObjectsAreKeptByTheirPathBelowTheCurrentLocation) {
+    SelectPlayer();
+    cLocationForm* location = Open("location1");
+    auto* zoom = dynamic_cast<cLocationForm*>(location->FindChild("location1_well"));
+    ASSERT_NE(zoom, nullptr);
+    std::vector<std::string>& kept = cGameProgress::GetCurrent()->cursorObjects;
+    location->AddToCursor("hook");
+    zoom->AddToCursor("vent");
+    location->AddToCursor("hook");
+    EXPECT_EQ(kept, (std::vector<std::string>{"hook", "location1_well.vent"}));
+    EXPECT_EQ(panel.attached.size(), 3u);
+    zoom->RemoveFromCursor("vent");
+    EXPECT_EQ(kept, std::vector<std::string>{"hook"});
+    location->AddToCursor("location1_well.vent");
+    // The empty path takes everything off the cursor.
+    location->RemoveFromCursor("");
+    EXPECT_TRUE(kept.empty());
+    EXPECT_TRUE(panel.attached.empty());
+}
+
 TEST_F(LocationFormTest, SearchTakesTheFrontObjectAndEndsWhenEveryGroupIsFound) {
     cLocationForm* location = Open("location1");
     for (const char* name : {"cup", "coin", "feather_1", "feather_2"}) {

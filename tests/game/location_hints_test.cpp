@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/dialog_manager.h"
 #include "game/game_panel.h"
 #include "game/game_progress.h"
 #include "game/game_state.h"
@@ -144,6 +145,22 @@ TEST_F(LocationHintsTest, AZoomWithNothingLeftPointsTheArrowAtItsCloseButton) {
     EXPECT_TRUE(zoom->IsVisible());
 }
 
+TEST_F(LocationHintsTest, AnEmptiedZoomWithoutACloseButtonHidesAndTheLocationHints) {
+    Enter("main");
+    Object("rope_on_well")->SetVisible(true);
+    auto* zoom = dynamic_cast<cLocationForm*>(Object("location1_well"));
+    ASSERT_NE(zoom, nullptr);
+    ClickOn(Object("old_well"));
+    ASSERT_TRUE(RunUntil([&] { return zoom->GetState() == cWindow::kWorking; }));
+    for (const char* name : {"dirty_key", "vent"}) Object(name, zoom)->SetEnabled(false);
+    delete zoom->FindChildByPath("border/close");
+
+    EXPECT_FALSE(zoom->GiveHint());
+    EXPECT_EQ(zoom->GetState(), cWindow::kDisappear);
+    // Nothing is left in the well, so the well is no hint either.
+    ExpectHintAt(Object("shed_door"));
+}
+
 TEST_F(LocationHintsTest, TheHintButtonGivesTheCurrentLocationsHint) {
     Enter("main");
     panel->SetHintEnabled(true);
@@ -152,6 +169,21 @@ TEST_F(LocationHintsTest, TheHintButtonGivesTheCurrentLocationsHint) {
     ClickOn(panel->GetHintButton());
     EXPECT_FLOAT_EQ(Marker("hint_fx").x, At(Object("shed_door")).x);
     EXPECT_LT(cGameProgress::GetCurrent()->hintCharge, 0.01f);
+
+    cGameProgress::GetCurrent()->hintCharge = 1.0f;
+    panel->GetHintButton()->RaiseEvent("on_click");
+    EXPECT_EQ(cGameProgress::GetCurrent()->hintCharge, 0.0f);
+
+    // While someone talks the button gives nothing.
+    auto* page = new cWindow("effect", Root(), false);
+    new cSceneObject("target", new cSceneObject("rt", page));
+    page->Show();
+    (new cDialogManager(page))->Show();
+    location->SayWrongRemark();
+    ASSERT_TRUE(RunUntil([] { return g_dialogManager->IsBusy(); }, 1.0f));
+    cGameProgress::GetCurrent()->hintCharge = 1.0f;
+    panel->GetHintButton()->RaiseEvent("on_click");
+    EXPECT_EQ(cGameProgress::GetCurrent()->hintCharge, 1.0f);
 }
 
 TEST_F(LocationHintsTest, TheLensShowsOverTheWellOnceTheRopeLeadsIntoIt) {

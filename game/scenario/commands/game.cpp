@@ -34,7 +34,7 @@ int cGame::GetStatus() {
 
 void cGame::CollectHints(std::vector<HintRecord>& records, bool filtered) {
     const HintWalkContext& context = HintContext();
-    records.push_back(context.MakeRecord(HintRecord::kPlayMinigame, context.object,
-                                         context.neededItem));
+    records.push_back(
+        context.MakeRecord(HintRecord::kPlayMinigame, context.object, context.neededItem));
     cScenarioCommand::CollectHints(records, filtered);
 }

@@ -21,8 +21,8 @@ int cState::GetStatus() {
 }
 
 void cState::CollectHints(std::vector<HintRecord>& records, bool filtered) {
-    records.push_back(HintContext().MakeRecord(HintRecord::kChangeState, std::string(),
-                                               std::string()));
+    records.push_back(
+        HintContext().MakeRecord(HintRecord::kChangeState, std::string(), std::string()));
     cScenarioCommand::CollectHints(records, filtered);
     if (!m_hasTarget) return;
     SetVisiting(true);

@@ -35,8 +35,8 @@ void cSubLocation::CollectHints(std::vector<HintRecord>& records, bool filtered)
             worthOpening = !inside.empty();
         }
         if (worthOpening) {
-            records.push_back(HintContext().MakeRecord(HintRecord::kOpenZoom, m_zoomName,
-                                                       std::string()));
+            records.push_back(
+                HintContext().MakeRecord(HintRecord::kOpenZoom, m_zoomName, std::string()));
         }
     }
     cScenarioCommand::CollectHints(records, filtered);

@@ -46,8 +46,9 @@ TEST_F(HintSearch, EachCommandAddsWhatItLetsThePlayerDo) {
         const char* records;
     };
     const Case cases[] = {
-        {"a take below a plain click", "<click><addinventory result='box'><item name='coin'/>"
-                                       "</addinventory></click>",
+        {"a take below a plain click",
+         "<click><addinventory result='box'><item name='coin'/>"
+         "</addinventory></click>",
          "1 box  @10"},
         {"an item to use, and the take below it",
          "<click name='key'><hide result='box'><addinventory><item name='coin'/></addinventory>"
@@ -64,8 +65,7 @@ TEST_F(HintSearch, EachCommandAddsWhatItLetsThePlayerDo) {
          "<item name='hint'/></command>"
          "<command result='box'><item name='hint'/></command></click>",
          "2 door_hint  @20, 2   @10"},
-        {"a keyword command without the marker", "<command><item name='fill_hint'/></command>",
-         ""},
+        {"a keyword command without the marker", "<command><item name='fill_hint'/></command>", ""},
         {"hidden and disabled objects give nothing",
          "<click><game result='shelf'><item name='a'/></game>"
          "<game result='drawer'><item name='b'/></game></click>",

@@ -96,7 +96,8 @@ cSceneObject* RecordingHost::GetChildLocation(const std::string& name) {
 
 void RecordingHost::CollectZoomHints(cSceneObject* zoom, std::vector<HintRecord>& records) {
     auto found = zoomHints.find(zoom->GetName());
-    if (found != zoomHints.end()) records.insert(records.end(), found->second.begin(), found->second.end());
+    if (found != zoomHints.end())
+        records.insert(records.end(), found->second.begin(), found->second.end());
 }
 
 void RecordingHost::OpenZoom(cSceneObject* zoom) {
