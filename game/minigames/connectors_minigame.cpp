@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "core/input/input_manager.h"
@@ -15,6 +16,8 @@ using minigame_hits::ShowObject;
 
 namespace {
 
+// The pieces in their order; the first two fit horizontal slots, the next three diagonal ones,
+// the last vertical ones.
 constexpr const char* kPieceNames[] = {"wire_00", "wire_02", "wire_01",
                                        "wire_03", "wire_04", "wire_05"};
 constexpr int kFixedPairs[][2] = {{0, 1},   {2, 3},   {4, 5},   {3, 8},   {6, 7},
@@ -43,9 +46,11 @@ cConnectorsMinigame::cConnectorsMinigame(cSceneObject* parent)
             }
         }
     }
-    for (const char* name : kPieceNames) {
+    for (size_t i = 0; i < std::size(kPieceNames); ++i) {
+        const char* name = kPieceNames[i];
         if (cSceneObject* piece = FindChild(name)) {
             m_pieces.push_back(piece);
+            m_kinds.push_back(i);
             m_homes.push_back(piece->GetTransform().GetLocal());
         } else {
             LOG_WARNING("connectors: the scene has no piece '%s'", name);
@@ -134,8 +139,10 @@ void cConnectorsMinigame::Repower() {
 }
 
 const std::vector<cSceneObject*>& cConnectorsMinigame::SlotsFor(size_t piece) const {
-    if (piece < 2) return m_horizontalSlots;
-    if (piece < 5) return m_diagonalSlots;
+    // A missing piece leaves the others the slots of their own names.
+    const size_t kind = m_kinds[piece];
+    if (kind < 2) return m_horizontalSlots;
+    if (kind < 5) return m_diagonalSlots;
     return m_verticalSlots;
 }
 
