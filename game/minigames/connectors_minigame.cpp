@@ -29,8 +29,7 @@ constexpr float kDragDepth = -326.0f;
 
 }  // namespace
 
-cConnectorsMinigame::cConnectorsMinigame(cSceneObject* parent)
-    : cMinigame("connectors", parent) {
+cConnectorsMinigame::cConnectorsMinigame(cSceneObject* parent) : cMinigame("connectors", parent) {
     minigame_hits::ClipTo(GetCamera(), FindChild("back"));
     FindNumberedChildren(m_verticalSlots, "v_place_", 1);
     FindNumberedChildren(m_horizontalSlots, "h_place_", 1);
@@ -40,9 +39,10 @@ cConnectorsMinigame::cConnectorsMinigame(cSceneObject* parent)
         for (cSceneObject* slot : *slots) {
             HideObject(slot);
             if (!ParseLink(slot)) {
-                LOG_WARNING("connectors: slot '%s' has the link '%s', not two node numbers; it "
-                            "joins nothing", slot->GetName().c_str(),
-                            slot->GetProperty("link").c_str());
+                LOG_WARNING(
+                    "connectors: slot '%s' has the link '%s', not two node numbers; it "
+                    "joins nothing",
+                    slot->GetName().c_str(), slot->GetProperty("link").c_str());
             }
         }
     }
@@ -120,8 +120,8 @@ void cConnectorsMinigame::AddLink(int a, int b) {
 
 void cConnectorsMinigame::RemoveLink(int a, int b) {
     for (auto it = m_links.begin(); it != m_links.end();) {
-        const bool between = (it->first == a && it->second == b) ||
-                             (it->first == b && it->second == a);
+        const bool between =
+            (it->first == a && it->second == b) || (it->first == b && it->second == a);
         it = between ? m_links.erase(it) : std::next(it);
     }
 }
@@ -129,8 +129,11 @@ void cConnectorsMinigame::RemoveLink(int a, int b) {
 void cConnectorsMinigame::Repower() {
     const std::vector<bool> powered = Flood(m_links, int(m_lamps.size()));
     for (size_t i = 0; i < m_lamps.size(); ++i) {
-        if (powered[i]) ShowObject(m_lamps[i]);
-        else HideObject(m_lamps[i]);
+        if (powered[i]) {
+            ShowObject(m_lamps[i]);
+        } else {
+            HideObject(m_lamps[i]);
+        }
     }
     if (size_t(kGoalNode) < powered.size() && powered[kGoalNode] && !IsSolved()) {
         ShowObject(m_indicator);
@@ -157,8 +160,11 @@ bool cConnectorsMinigame::ProcessInput() {
     const cInputManager* input = cInputManager::InstancePointer();
     if (IsSolved() || !input) return false;
     if (input->IsMousePressed(0)) {
-        if (m_dragged) Drop();
-        else Take();
+        if (m_dragged) {
+            Drop();
+        } else {
+            Take();
+        }
     } else if (m_dragged) {
         Follow();
     }

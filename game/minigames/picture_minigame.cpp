@@ -48,8 +48,11 @@ bool cPictureMinigame::ProcessInput() {
     if (IsSolved() || IsSwapping() || !input) return false;
     if (input->IsKeyPressed(kKeyCheck)) CheckSolved();
     if (!input->IsMousePressed(0)) return false;
-    if (m_selected) Swap();
-    else Select();
+    if (m_selected) {
+        Swap();
+    } else {
+        Select();
+    }
     return false;
 }
 

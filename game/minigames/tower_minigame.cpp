@@ -88,8 +88,10 @@ cTowerMinigame::cTowerMinigame(cSceneObject* parent) : cMinigame("tower", parent
     for (cSceneObject* ball : m_balls) m_ballStarts.push_back(ball->GetTransform().GetWorld());
     m_ring = FindChild("ring");
     if (m_places.size() < size_t(kCells) || m_balls.size() < 8 || !m_ring) {
-        LOG_WARNING("tower: the scene has %zu of 12 places, %zu of 8 balls and %s ring; the "
-                    "board does not move", m_places.size(), m_balls.size(), m_ring ? "a" : "no");
+        LOG_WARNING(
+            "tower: the scene has %zu of 12 places, %zu of 8 balls and %s ring; the "
+            "board does not move",
+            m_places.size(), m_balls.size(), m_ring ? "a" : "no");
     }
     AddSound("roll", "stone_take");
     AddSound("ring", "metal_move_hard");
@@ -111,7 +113,8 @@ void cTowerMinigame::Show() {
     m_board = StartBoard();
     for (int cell = 0; cell < kCells; ++cell) {
         const int ball = kCellSpecs[cell].startBall;
-        m_cellBalls[size_t(cell)] = ball >= 0 && size_t(ball) < m_balls.size() ? m_balls[size_t(ball)] : nullptr;
+        m_cellBalls[size_t(cell)] =
+            ball >= 0 && size_t(ball) < m_balls.size() ? m_balls[size_t(ball)] : nullptr;
     }
     m_movingBall = nullptr;
     m_targetPlace = nullptr;

@@ -61,7 +61,8 @@ struct Model {
     }
     bool Solved() const {
         for (int c = 0; c < 12; ++c) {
-            if (kTable[c].target && (balls[size_t(c)].empty() || ColourOf(balls[size_t(c)]) != kTable[c].target)) {
+            if (kTable[c].target &&
+                (balls[size_t(c)].empty() || ColourOf(balls[size_t(c)]) != kTable[c].target)) {
                 return false;
             }
         }
@@ -115,7 +116,8 @@ std::vector<int> ShortestAnswer() {
 TEST(TowerRules, TheShortestAnswerTakesSeventeenMoves) {
     const std::vector<int> answer = ShortestAnswer();
     EXPECT_EQ(answer.size(), 17u);
-    const std::vector<int> sample = {kRingMove, 3, 10, 9, 7, 2, 1, 3, 10, 4, 6, 9, 10, 3, 7, kRingMove, 8};
+    const std::vector<int> sample = {kRingMove, 3, 10, 9,  7, 2, 1,         3, 10,
+                                     4,         6, 9,  10, 3, 7, kRingMove, 8};
     Model model = Model::Start();
     for (int move : sample) ASSERT_TRUE(model.Apply(move));
     EXPECT_TRUE(model.Solved()) << "the sample game's answer solves the board too";
@@ -152,7 +154,8 @@ protected:
     TowerMinigame() {
         Sounds().Watch({"stone_take", "metal_move_hard", "victory"});
         game = dynamic_cast<cTowerMinigame*>(Open("tower"));
-        if (game) RunUntil([&] { return game->GetState() == cWindow::kWorking && !game->IsAnimating(); });
+        if (game)
+            RunUntil([&] { return game->GetState() == cWindow::kWorking && !game->IsAnimating(); });
         RunFor(cMinigame::kInputLockSeconds);
     }
 
