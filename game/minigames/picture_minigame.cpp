@@ -31,6 +31,8 @@ cPictureMinigame::cPictureMinigame(cSceneObject* parent) : cMinigame("picture", 
 }
 
 void cPictureMinigame::Show() {
+    // A game closed during a flight lands the two tiles first, so none stays on a hidden place.
+    if (IsSwapping()) FinishFlights();
     cMinigame::Show();
     for (auto& ring : m_pieces) {
         for (cSceneObject* piece : ring) piece->SetColor(kPlainColor);
@@ -121,6 +123,15 @@ void cPictureMinigame::Update(float dt) {
     }
     if (m_firstPlace && m_secondPlace && !IsAnimating()) EndSwap();
     if (!IsSolved()) CheckSolved();
+}
+
+void cPictureMinigame::FinishFlights() {
+    for (cSceneObject* place : {m_firstPlace, m_secondPlace}) {
+        cMotionController& motion = place->GetMotionController();
+        const std::string clip = motion.GetCurrentMotionName();
+        motion.SetMotionTime(clip, motion.GetMotionLengthOf(clip));
+    }
+    EndSwap();
 }
 
 void cPictureMinigame::EndSwap() {

@@ -84,6 +84,7 @@ bool cTowerMinigame::Board::IsSolved() const {
 
 cTowerMinigame::cTowerMinigame(cSceneObject* parent) : cMinigame("tower", parent) {
     FindNumberedChildren(m_places, "dummy_", 0);
+    for (cSceneObject* place : m_places) m_placeHomes.push_back(place->GetTransform().GetLocal());
     for (const char* colour : kBallColours) FindNumberedChildren(m_balls, colour, 1);
     for (cSceneObject* ball : m_balls) m_ballStarts.push_back(ball->GetTransform().GetWorld());
     m_ring = FindChild("ring");
@@ -109,6 +110,11 @@ void cTowerMinigame::Show() {
         m_balls[i]->SetParent(this, true);
         m_balls[i]->GetTransform().SetWorldMatrix(
             BallPlacement(m_ballStarts[i] * GetTransform().GetWorld()));
+    }
+    // A game closed during a roll puts its places back where the board has them.
+    for (size_t i = 0; i < m_places.size(); ++i) {
+        m_places[i]->GetMotionController().StopMotion();
+        m_places[i]->GetTransform().SetLocal(m_placeHomes[i]);
     }
     m_board = StartBoard();
     for (int cell = 0; cell < kCells; ++cell) {

@@ -195,6 +195,28 @@ TEST_F(TowerMinigame, TheShortestAnswerPlayedAsClicksWins) {
     EXPECT_NEAR(ScreenPoint(Find("ball_white_1")).y, ScreenPoint(Find("dummy_3")).y, 0.5f);
 }
 
+TEST_F(TowerMinigame, ClosedDuringARollItReopensOnTheStartingBoard) {
+    ASSERT_NE(game, nullptr);
+    const Vec3 place = ScreenPoint(Find("dummy_3"));
+    Click("ball_white_1");
+    RunFor(0.1f);
+    ASSERT_NE(game->GetMovingBall(), nullptr);
+    Click("border/close");
+    ASSERT_TRUE(RunUntilClosed());
+    game->Show();
+    Step();
+    EXPECT_EQ(game->GetMovingBall(), nullptr);
+    EXPECT_EQ(Find("ball_white_1")->GetParent(), game);
+    EXPECT_NEAR(ScreenPoint(Find("dummy_3")).y, place.y, 0.5f) << "the place is back";
+    EXPECT_NEAR(ScreenPoint(Find("ball_white_1")).y, place.y, 0.5f);
+    EXPECT_EQ(game->GetBoard().colour[1], int(cTowerMinigame::kWhite));
+    ASSERT_TRUE(RunUntil([&] { return Settled(); }, 2.0f));
+    RunFor(cMinigame::kInputLockSeconds);
+    Model model = Model::Start();
+    Play(model, 1);
+    EXPECT_NEAR(ScreenPoint(Find("ball_white_1")).y, ScreenPoint(Find("dummy_9")).y, 0.5f);
+}
+
 TEST_F(TowerMinigame, AWalledInBallMovesNothingAndDoesNotTurnTheRing) {
     ASSERT_NE(game, nullptr);
     Click("ball_yellow_1");
