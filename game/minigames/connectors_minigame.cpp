@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "core/input/input_manager.h"
@@ -15,6 +16,8 @@ using minigame_hits::ShowObject;
 
 namespace {
 
+// The pieces in their order; the first two fit horizontal slots, the next three diagonal ones,
+// the last vertical ones.
 constexpr const char* kPieceNames[] = {"wire_00", "wire_02", "wire_01",
                                        "wire_03", "wire_04", "wire_05"};
 constexpr int kFixedPairs[][2] = {{0, 1},   {2, 3},   {4, 5},   {3, 8},   {6, 7},
@@ -26,8 +29,7 @@ constexpr float kDragDepth = -326.0f;
 
 }  // namespace
 
-cConnectorsMinigame::cConnectorsMinigame(cSceneObject* parent)
-    : cMinigame("connectors", parent) {
+cConnectorsMinigame::cConnectorsMinigame(cSceneObject* parent) : cMinigame("connectors", parent) {
     minigame_hits::ClipTo(GetCamera(), FindChild("back"));
     FindNumberedChildren(m_verticalSlots, "v_place_", 1);
     FindNumberedChildren(m_horizontalSlots, "h_place_", 1);
@@ -37,15 +39,18 @@ cConnectorsMinigame::cConnectorsMinigame(cSceneObject* parent)
         for (cSceneObject* slot : *slots) {
             HideObject(slot);
             if (!ParseLink(slot)) {
-                LOG_WARNING("connectors: slot '%s' has the link '%s', not two node numbers; it "
-                            "joins nothing", slot->GetName().c_str(),
-                            slot->GetProperty("link").c_str());
+                LOG_WARNING(
+                    "connectors: slot '%s' has the link '%s', not two node numbers; it "
+                    "joins nothing",
+                    slot->GetName().c_str(), slot->GetProperty("link").c_str());
             }
         }
     }
-    for (const char* name : kPieceNames) {
+    for (size_t i = 0; i < std::size(kPieceNames); ++i) {
+        const char* name = kPieceNames[i];
         if (cSceneObject* piece = FindChild(name)) {
             m_pieces.push_back(piece);
+            m_kinds.push_back(i);
             m_homes.push_back(piece->GetTransform().GetLocal());
         } else {
             LOG_WARNING("connectors: the scene has no piece '%s'", name);
@@ -115,8 +120,8 @@ void cConnectorsMinigame::AddLink(int a, int b) {
 
 void cConnectorsMinigame::RemoveLink(int a, int b) {
     for (auto it = m_links.begin(); it != m_links.end();) {
-        const bool between = (it->first == a && it->second == b) ||
-                             (it->first == b && it->second == a);
+        const bool between =
+            (it->first == a && it->second == b) || (it->first == b && it->second == a);
         it = between ? m_links.erase(it) : std::next(it);
     }
 }
@@ -124,8 +129,11 @@ void cConnectorsMinigame::RemoveLink(int a, int b) {
 void cConnectorsMinigame::Repower() {
     const std::vector<bool> powered = Flood(m_links, int(m_lamps.size()));
     for (size_t i = 0; i < m_lamps.size(); ++i) {
-        if (powered[i]) ShowObject(m_lamps[i]);
-        else HideObject(m_lamps[i]);
+        if (powered[i]) {
+            ShowObject(m_lamps[i]);
+        } else {
+            HideObject(m_lamps[i]);
+        }
     }
     if (size_t(kGoalNode) < powered.size() && powered[kGoalNode] && !IsSolved()) {
         ShowObject(m_indicator);
@@ -134,8 +142,10 @@ void cConnectorsMinigame::Repower() {
 }
 
 const std::vector<cSceneObject*>& cConnectorsMinigame::SlotsFor(size_t piece) const {
-    if (piece < 2) return m_horizontalSlots;
-    if (piece < 5) return m_diagonalSlots;
+    // A missing piece leaves the others the slots of their own names.
+    const size_t kind = m_kinds[piece];
+    if (kind < 2) return m_horizontalSlots;
+    if (kind < 5) return m_diagonalSlots;
     return m_verticalSlots;
 }
 
@@ -150,8 +160,11 @@ bool cConnectorsMinigame::ProcessInput() {
     const cInputManager* input = cInputManager::InstancePointer();
     if (IsSolved() || !input) return false;
     if (input->IsMousePressed(0)) {
-        if (m_dragged) Drop();
-        else Take();
+        if (m_dragged) {
+            Drop();
+        } else {
+            Take();
+        }
     } else if (m_dragged) {
         Follow();
     }

@@ -48,6 +48,7 @@ private:
     std::vector<cSceneObject*> m_horizontalSlots;
     std::vector<cSceneObject*> m_diagonalSlots;
     std::vector<cSceneObject*> m_pieces;
+    std::vector<size_t> m_kinds;  // each piece's place in the order of the names
     std::vector<cSceneObject*> m_placements;
     std::vector<cSceneObject*> m_lamps;
     Links m_links;

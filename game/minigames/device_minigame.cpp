@@ -90,8 +90,11 @@ bool cDeviceMinigame::ProcessInput() {
     const cInputManager* input = cInputManager::InstancePointer();
     if (IsSolved() || !input) return false;
     if (input->IsMousePressed(0)) {
-        if (m_held) PutDown();
-        else PickUp();
+        if (m_held) {
+            PutDown();
+        } else {
+            PickUp();
+        }
     } else if (m_held && input->IsMousePressed(1)) {
         Matrix local = m_held->GetTransform().GetLocal();
         RotateZ(local, kTurnDegrees * kRadiansPerDegree);

@@ -14,7 +14,7 @@ using minigame_hits::ShowObject;
 
 namespace {
 
-constexpr int kDirections[8][2] = {{1, 0},  {-1, 0}, {0, -1}, {0, 1},
+constexpr int kDirections[8][2] = {{1, 0},  {-1, 0}, {0, -1},  {0, 1},
                                    {1, -1}, {1, 1},  {-1, -1}, {-1, 1}};
 constexpr int kStartRow = 7;
 
@@ -23,8 +23,7 @@ int PointId(std::pair<int, int> place) {
 }
 
 bool OnBoard(int row, int column) {
-    return row >= 0 && row < cFacesMinigame::kSize && column >= 0 &&
-           column < cFacesMinigame::kSize;
+    return row >= 0 && row < cFacesMinigame::kSize && column >= 0 && column < cFacesMinigame::kSize;
 }
 
 bool ReadTwoDigits(const std::string& text, size_t at, int& value) {
@@ -109,8 +108,8 @@ void cFacesMinigame::Place(int head, int row, int column, bool instant) {
     m_places[size_t(head)] = {row, column};
     m_board[size_t(row * kSize + column)] = head + 1;
     cSceneObject* point = PointAt(row, column);
-    const Matrix target =
-        point ? m_offsets[size_t(head)] * point->GetTransform().GetWorld() : m_offsets[size_t(head)];
+    const Matrix target = point ? m_offsets[size_t(head)] * point->GetTransform().GetWorld()
+                                : m_offsets[size_t(head)];
     cSceneObject* object = m_heads[size_t(head)];
     if (instant) {
         object->GetTransform().SetWorldMatrix(target);
@@ -204,7 +203,8 @@ void cFacesMinigame::Click() {
         m_selected = head;
         m_saved = head->GetTransform().GetWorld();
         Matrix grown;
-        MakeScaleTranslationMatrix(grown, Vec3(), Vec3(kSelectedScale, kSelectedScale, kSelectedScale));
+        MakeScaleTranslationMatrix(grown, Vec3(),
+                                   Vec3(kSelectedScale, kSelectedScale, kSelectedScale));
         head->GetTransform().SetWorldMatrix(grown * m_saved);
         return;
     }

@@ -35,8 +35,11 @@ bool cFingersMinigame::ProcessInput() {
     const cInputManager* input = cInputManager::InstancePointer();
     if (IsSolved() || !input) return false;
     if (input->IsMousePressed(0)) {
-        if (m_carried) Drop();
-        else PickUp();
+        if (m_carried) {
+            Drop();
+        } else {
+            PickUp();
+        }
     } else if (m_carried) {
         Follow();
     }

@@ -31,6 +31,8 @@ cPictureMinigame::cPictureMinigame(cSceneObject* parent) : cMinigame("picture", 
 }
 
 void cPictureMinigame::Show() {
+    // A game closed during a flight lands the two tiles first, so none stays on a hidden place.
+    if (IsSwapping()) FinishFlights();
     cMinigame::Show();
     for (auto& ring : m_pieces) {
         for (cSceneObject* piece : ring) piece->SetColor(kPlainColor);
@@ -48,8 +50,11 @@ bool cPictureMinigame::ProcessInput() {
     if (IsSolved() || IsSwapping() || !input) return false;
     if (input->IsKeyPressed(kKeyCheck)) CheckSolved();
     if (!input->IsMousePressed(0)) return false;
-    if (m_selected) Swap();
-    else Select();
+    if (m_selected) {
+        Swap();
+    } else {
+        Select();
+    }
     return false;
 }
 
@@ -118,6 +123,15 @@ void cPictureMinigame::Update(float dt) {
     }
     if (m_firstPlace && m_secondPlace && !IsAnimating()) EndSwap();
     if (!IsSolved()) CheckSolved();
+}
+
+void cPictureMinigame::FinishFlights() {
+    for (cSceneObject* place : {m_firstPlace, m_secondPlace}) {
+        cMotionController& motion = place->GetMotionController();
+        const std::string clip = motion.GetCurrentMotionName();
+        motion.SetMotionTime(clip, motion.GetMotionLengthOf(clip));
+    }
+    EndSwap();
 }
 
 void cPictureMinigame::EndSwap() {

@@ -32,6 +32,7 @@ private:
     void Swap();
     void Deselect();
     void EndSwap();
+    void FinishFlights();
     cSceneObject* PlaceUnderCursor(int ring) const;
 
     std::array<std::vector<cSceneObject*>, kRings> m_pieces;

@@ -84,12 +84,15 @@ bool cTowerMinigame::Board::IsSolved() const {
 
 cTowerMinigame::cTowerMinigame(cSceneObject* parent) : cMinigame("tower", parent) {
     FindNumberedChildren(m_places, "dummy_", 0);
+    for (cSceneObject* place : m_places) m_placeHomes.push_back(place->GetTransform().GetLocal());
     for (const char* colour : kBallColours) FindNumberedChildren(m_balls, colour, 1);
     for (cSceneObject* ball : m_balls) m_ballStarts.push_back(ball->GetTransform().GetWorld());
     m_ring = FindChild("ring");
     if (m_places.size() < size_t(kCells) || m_balls.size() < 8 || !m_ring) {
-        LOG_WARNING("tower: the scene has %zu of 12 places, %zu of 8 balls and %s ring; the "
-                    "board does not move", m_places.size(), m_balls.size(), m_ring ? "a" : "no");
+        LOG_WARNING(
+            "tower: the scene has %zu of 12 places, %zu of 8 balls and %s ring; the "
+            "board does not move",
+            m_places.size(), m_balls.size(), m_ring ? "a" : "no");
     }
     AddSound("roll", "stone_take");
     AddSound("ring", "metal_move_hard");
@@ -108,10 +111,16 @@ void cTowerMinigame::Show() {
         m_balls[i]->GetTransform().SetWorldMatrix(
             BallPlacement(m_ballStarts[i] * GetTransform().GetWorld()));
     }
+    // A game closed during a roll puts its places back where the board has them.
+    for (size_t i = 0; i < m_places.size(); ++i) {
+        m_places[i]->GetMotionController().StopMotion();
+        m_places[i]->GetTransform().SetLocal(m_placeHomes[i]);
+    }
     m_board = StartBoard();
     for (int cell = 0; cell < kCells; ++cell) {
         const int ball = kCellSpecs[cell].startBall;
-        m_cellBalls[size_t(cell)] = ball >= 0 && size_t(ball) < m_balls.size() ? m_balls[size_t(ball)] : nullptr;
+        m_cellBalls[size_t(cell)] =
+            ball >= 0 && size_t(ball) < m_balls.size() ? m_balls[size_t(ball)] : nullptr;
     }
     m_movingBall = nullptr;
     m_targetPlace = nullptr;

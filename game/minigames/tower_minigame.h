@@ -48,6 +48,7 @@ private:
     Matrix BallPlacement(const Matrix& world) const;
 
     std::vector<cSceneObject*> m_places;
+    std::vector<Matrix> m_placeHomes;
     std::vector<cSceneObject*> m_balls;
     std::vector<Matrix> m_ballStarts;
     cSceneObject* m_ring = nullptr;

@@ -37,12 +37,14 @@ TEST(ConnectorsRules, PowerFloodsFromNodeZeroOverEveryJoinedNode) {
         int nodes;
         std::set<int> lit;
     };
-    const std::vector<std::pair<int, int>> solution = {{1, 2},   {28, 29}, {2, 7},
-                                                       {7, 14},  {15, 22}, {14, 20}};
+    const std::vector<std::pair<int, int>> solution = {{1, 2},  {28, 29}, {2, 7},
+                                                       {7, 14}, {15, 22}, {14, 20}};
     const Case cases[] = {
         {"the board alone", cConnectorsMinigame::FixedLinks(), 36, {0, 1}},
         {"one bridge", WithLinks({{1, 2}}), 36, {0, 1, 2, 3, 8}},
-        {"the whole answer", WithLinks(solution), 36,
+        {"the whole answer",
+         WithLinks(solution),
+         36,
          {0, 1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 20, 22, 28, 29}},
         {"a link beyond the lamps carries nothing", WithLinks({{1, 40}, {40, 2}}), 36, {0, 1}},
         {"no links", Links{}, 36, {0}},

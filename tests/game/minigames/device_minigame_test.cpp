@@ -96,7 +96,8 @@ TEST_F(DeviceMinigame, EveryOpeningScattersThePartsWholeOverTheTable) {
             EXPECT_GE(box.min.y, 194.0f - 0.01f) << seed << " " << i;
             EXPECT_LE(box.max.y, 574.0f + 0.01f) << seed << " " << i;
             const float turn = cDeviceMinigame::AngleOf(local);
-            EXPECT_NEAR(std::fmod(turn + 0.01f, 30.0f), 0.01f, 0.05f) << "turned in 30 degree steps";
+            EXPECT_NEAR(std::fmod(turn + 0.01f, 30.0f), 0.01f, 0.05f)
+                << "turned in 30 degree steps";
         }
     }
 }
@@ -139,7 +140,8 @@ TEST_F(DeviceMinigame, APartPutDownTooFarStaysLooseAndAPlacedPartCannotBeTaken) 
     EXPECT_EQ(game->GetHeldPart(), nullptr);
     EXPECT_FALSE(game->IsPlaced(size_t(number - 1)));
     EXPECT_EQ(held->GetTransform().GetColor(), (Color{0.8f, 0.6f, 0.6f, 0.6f}));
-    EXPECT_NEAR(held->GetTransform().GetLocal()._41, held->GetLocalBounds().Center().x + off.x, 0.5f);
+    EXPECT_NEAR(held->GetTransform().GetLocal()._41, held->GetLocalBounds().Center().x + off.x,
+                0.5f);
 
     // Taken again and put home it snaps in; a click on it then takes nothing.
     Click(held->GetName());
@@ -154,11 +156,14 @@ TEST_F(DeviceMinigame, APartPutDownTooFarStaysLooseAndAPlacedPartCannotBeTaken) 
         BoundingBox box = Part(i)->GetLocalBounds();
         box.Transform(Part(i)->GetTransform().GetWorld());
         const float y = 768.0f - placed.y;
-        otherUnder |= placed.x >= box.min.x && placed.x <= box.max.x && y >= box.min.y && y <= box.max.y;
+        otherUnder |=
+            placed.x >= box.min.x && placed.x <= box.max.x && y >= box.min.y && y <= box.max.y;
     }
     ClickAt(placed);
-    if (!otherUnder) EXPECT_EQ(game->GetHeldPart(), nullptr);
-    else EXPECT_NE(game->GetHeldPart(), held);
+    if (!otherUnder)
+        EXPECT_EQ(game->GetHeldPart(), nullptr);
+    else
+        EXPECT_NE(game->GetHeldPart(), held);
 }
 
 TEST_F(DeviceMinigame, ThePartInHandKeepsToTheTable) {
@@ -168,7 +173,8 @@ TEST_F(DeviceMinigame, ThePartInHandKeepsToTheTable) {
         Vec3 cursor;  // screen, y downwards
         float x, y;   // where the part's place ends (y upwards)
     };
-    const Case cases[] = {{{900, 60, 0}, 832, 624}, {{100, 700, 0}, 192, 144}, {{500, 400, 0}, 500, 368}};
+    const Case cases[] = {
+        {{900, 60, 0}, 832, 624}, {{100, 700, 0}, 192, 144}, {{500, 400, 0}, 500, 368}};
     for (const Case& c : cases) {
         MoveTo(c.cursor);
         Step();

@@ -33,7 +33,8 @@ std::set<int> Attacked(const Places& places) {
         board[size_t(places[k].first * 8 + places[k].second)] = int(k) + 1;
     }
     std::set<int> attacked;
-    for (const auto& attack : cFacesMinigame::FindAttacks(board, places)) attacked.insert(attack.head);
+    for (const auto& attack : cFacesMinigame::FindAttacks(board, places))
+        attacked.insert(attack.head);
     return attacked;
 }
 
@@ -57,7 +58,8 @@ TEST(FacesRules, HeadsAttackAlongRowsColumnsAndDiagonalsUpToTheNearestHead) {
 }
 
 TEST(FacesRules, TheLineBetweenTwoHeadsRunsThroughEveryPointBetween) {
-    EXPECT_EQ(cFacesMinigame::LineBetween({7, 3}, {2, 3}), (std::vector<int>{73, 63, 53, 43, 33, 23}));
+    EXPECT_EQ(cFacesMinigame::LineBetween({7, 3}, {2, 3}),
+              (std::vector<int>{73, 63, 53, 43, 33, 23}));
     EXPECT_EQ(cFacesMinigame::LineBetween({0, 3}, {1, 4}), (std::vector<int>{3, 14}));
     EXPECT_EQ(cFacesMinigame::LineBetween({4, 6}, {4, 2}), (std::vector<int>{46, 45, 44, 43, 42}));
 }
@@ -68,7 +70,8 @@ TEST(FacesRules, ARayNameNamesTwoPointIds) {
     ASSERT_TRUE(cFacesMinigame::ParseRayName("ray_12_23", a, b));
     EXPECT_EQ(a, 12);
     EXPECT_EQ(b, 23);
-    for (const char* bad : {"ray_", "ray_1", "ray_12", "ray_12_2", "ray_ab_cd", "ray_12_93", "ray_18_23"}) {
+    for (const char* bad :
+         {"ray_", "ray_1", "ray_12", "ray_12_2", "ray_ab_cd", "ray_12_93", "ray_18_23"}) {
         EXPECT_FALSE(cFacesMinigame::ParseRayName(bad, a, b)) << bad;
     }
 }

@@ -32,7 +32,8 @@ TEST_F(PictureFromCourtyard, CompletingThePictureTakesTheMosaicOutOfPlay) {
     ClickOn(mosaic);
     ASSERT_TRUE(RunUntil([&] { return picture->GetState() == cWindow::kWorking; }));
     RunFor(0.5f);
-    const char* swaps[][2] = {{"ring_1_1", "ring_1_2"}, {"ring_2_3", "ring_2_4"}, {"ring_3_1", "ring_3_4"}};
+    const char* swaps[][2] = {
+        {"ring_1_1", "ring_1_2"}, {"ring_2_3", "ring_2_4"}, {"ring_3_1", "ring_3_4"}};
     for (const auto& swap : swaps) {
         ClickOn(picture->FindChild(swap[0]));
         ClickOn(picture->FindChild(swap[1]));

@@ -82,6 +82,25 @@ TEST_F(PictureMinigame, SwappingTheSameTwoTilesTwiceRestoresThem) {
     EXPECT_NEAR(Centre("ring_2_1").y, a.y, 0.5f);
 }
 
+TEST_F(PictureMinigame, ClosedDuringAFlightTheTilesHaveLandedWhenItReopens) {
+    ASSERT_NE(game, nullptr);
+    const Vec3 place1 = Centre("dummy_1_1");
+    Click("ring_1_1");
+    Click("ring_1_2");
+    RunFor(0.1f);
+    ASSERT_TRUE(game->IsSwapping());
+    Click("border/close");
+    ASSERT_TRUE(RunUntilClosed());
+    game->Show();
+    Step();
+    EXPECT_FALSE(game->IsSwapping());
+    EXPECT_EQ(Find("ring_1_1")->GetParent(), game);
+    EXPECT_NEAR(Centre("ring_1_1").x, place1.x, 0.5f) << "the flight was finished";
+    EXPECT_NEAR(Centre("dummy_1_1").x, place1.x, 0.5f) << "and the places are back";
+    RunFor(cMinigame::kInputLockSeconds);
+    Swap("ring_2_3", "ring_2_4");
+}
+
 TEST_F(PictureMinigame, ATileOffEveryPlaceIsNeverCarriedAway) {
     ASSERT_NE(game, nullptr);
     // A tile pushed off its place, as a scene may lay it: no place lies under it.

@@ -61,7 +61,8 @@ struct Model {
     }
     bool Solved() const {
         for (int c = 0; c < 12; ++c) {
-            if (kTable[c].target && (balls[size_t(c)].empty() || ColourOf(balls[size_t(c)]) != kTable[c].target)) {
+            if (kTable[c].target &&
+                (balls[size_t(c)].empty() || ColourOf(balls[size_t(c)]) != kTable[c].target)) {
                 return false;
             }
         }
@@ -115,7 +116,8 @@ std::vector<int> ShortestAnswer() {
 TEST(TowerRules, TheShortestAnswerTakesSeventeenMoves) {
     const std::vector<int> answer = ShortestAnswer();
     EXPECT_EQ(answer.size(), 17u);
-    const std::vector<int> sample = {kRingMove, 3, 10, 9, 7, 2, 1, 3, 10, 4, 6, 9, 10, 3, 7, kRingMove, 8};
+    const std::vector<int> sample = {kRingMove, 3, 10, 9,  7, 2, 1,         3, 10,
+                                     4,         6, 9,  10, 3, 7, kRingMove, 8};
     Model model = Model::Start();
     for (int move : sample) ASSERT_TRUE(model.Apply(move));
     EXPECT_TRUE(model.Solved()) << "the sample game's answer solves the board too";
@@ -152,7 +154,8 @@ protected:
     TowerMinigame() {
         Sounds().Watch({"stone_take", "metal_move_hard", "victory"});
         game = dynamic_cast<cTowerMinigame*>(Open("tower"));
-        if (game) RunUntil([&] { return game->GetState() == cWindow::kWorking && !game->IsAnimating(); });
+        if (game)
+            RunUntil([&] { return game->GetState() == cWindow::kWorking && !game->IsAnimating(); });
         RunFor(cMinigame::kInputLockSeconds);
     }
 
@@ -190,6 +193,28 @@ TEST_F(TowerMinigame, TheShortestAnswerPlayedAsClicksWins) {
     EXPECT_FALSE(game->GetBoard().IsSolved());
     EXPECT_NEAR(ScreenPoint(Find("ball_white_1")).x, ScreenPoint(Find("dummy_3")).x, 0.5f);
     EXPECT_NEAR(ScreenPoint(Find("ball_white_1")).y, ScreenPoint(Find("dummy_3")).y, 0.5f);
+}
+
+TEST_F(TowerMinigame, ClosedDuringARollItReopensOnTheStartingBoard) {
+    ASSERT_NE(game, nullptr);
+    const Vec3 place = ScreenPoint(Find("dummy_3"));
+    Click("ball_white_1");
+    RunFor(0.1f);
+    ASSERT_NE(game->GetMovingBall(), nullptr);
+    Click("border/close");
+    ASSERT_TRUE(RunUntilClosed());
+    game->Show();
+    Step();
+    EXPECT_EQ(game->GetMovingBall(), nullptr);
+    EXPECT_EQ(Find("ball_white_1")->GetParent(), game);
+    EXPECT_NEAR(ScreenPoint(Find("dummy_3")).y, place.y, 0.5f) << "the place is back";
+    EXPECT_NEAR(ScreenPoint(Find("ball_white_1")).y, place.y, 0.5f);
+    EXPECT_EQ(game->GetBoard().colour[1], int(cTowerMinigame::kWhite));
+    ASSERT_TRUE(RunUntil([&] { return Settled(); }, 2.0f));
+    RunFor(cMinigame::kInputLockSeconds);
+    Model model = Model::Start();
+    Play(model, 1);
+    EXPECT_NEAR(ScreenPoint(Find("ball_white_1")).y, ScreenPoint(Find("dummy_9")).y, 0.5f);
 }
 
 TEST_F(TowerMinigame, AWalledInBallMovesNothingAndDoesNotTurnTheRing) {
