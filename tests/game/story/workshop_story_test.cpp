@@ -25,7 +25,8 @@ bool IsPlaying(const char* sound) {
 
 class WorkshopStory : public StoryHarness {
 protected:
-    // The workshop shown, its comic closed: the arrow points at the fuse box.
+    // The workshop shown, its comic closed and the dark reached (the callers mark the fuse
+    // box's arrow as seen, which would otherwise wait for its click first).
     cLocationForm* Arrive() {
         cLocationForm* location = Open("location2");
         cSceneObject* comic = location->FindChild("comic_workshop");
