@@ -84,6 +84,9 @@ cLocationForm::cLocationForm(const std::string& name, cLocationForm* parent)
 cLocationForm::~cLocationForm() {
     cSoundPlayer::Instance()->StopAll();
     if (IsCurrent()) {
+        // The panel would go on moving objects that are about to be deleted; the progress
+        // keeps their names, so a restored location attaches them again.
+        if (Panel()) Panel()->DetachFromCursor(nullptr);
         Save();
         Game().currentLocation = nullptr;
     }

@@ -25,6 +25,9 @@ cSceneManager::~cSceneManager() {
     }
     m_attachQueue.clear();
     m_root.GetChildren().DeleteChildren();
+    // Destructors of the tree may queue objects they detached (a location's list page, say);
+    // nothing else would free those.
+    PerformDeletions();
 }
 
 void cSceneManager::QueueAttach(cSceneObject* object, cSceneObject* newParent,

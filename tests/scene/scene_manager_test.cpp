@@ -211,6 +211,28 @@ TEST_F(SceneManagerQueues, QueuedTreesAreFreedAtExit) {
     EXPECT_EQ(Count("waiting attached below root"), 0u);
 }
 
+TEST_F(SceneManagerQueues, ObjectsThatTheTreesDestructorsDetachAreFreedAtExit) {
+    // A page that its owner's destructor takes off another object and queues for deletion.
+    RecordingObject* holder = Make("holder", manager->GetRoot());
+    RecordingObject* page = Make("page", holder);
+    // The last child goes first, so the owner is deleted before the holder.
+    RecordingObject* owner = Make("owner", manager->GetRoot());
+    struct Detacher {
+        cSceneManager* manager;
+        cSceneObject* page;
+        void OnDelete(cSceneObject* object) {
+            g_log->push_back(object->GetName() + " deleted");
+            page->SetParent(nullptr, false);
+            manager->DeleteLater(page);
+        }
+    } detacher{manager, page};
+    owner->SetEvent("on_delete", MakeDelegate(&detacher, &Detacher::OnDelete));
+    SingletoneBase::DestroyAll();
+    EXPECT_EQ(Count("owner deleted"), 1u);
+    EXPECT_EQ(Count("page deleted"), 1u);
+    EXPECT_EQ(Count("holder deleted"), 1u);
+}
+
 TEST_F(SceneManagerQueues, BuilderThreadHandsOverATreeInOneUpdate) {
     constexpr int kObjects = 1000;
     std::thread builder([this] {

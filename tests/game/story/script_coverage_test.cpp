@@ -42,13 +42,30 @@ struct Usage {
     // Sub-commands with their arguments, as "name a1 a2 ...".
     std::set<std::string> commands;
     std::set<std::string> subCommands;
+    // Every command as "keyword [name=required item] item item ...", "[arg=...]" after an
+    // item that has one.
+    std::set<std::string> forms;
 };
+
+std::string FormOf(const cXmlNode& element) {
+    std::string form = element.name.str();
+    const std::string required = GetAttribute(element, "name", "");
+    if (!required.empty()) form += " [name=" + required + "]";
+    for (const cXmlNode* item = element.GetFirstChild(); item; item = item->GetNext()) {
+        if (item->name != "item") continue;
+        form += " " + GetAttribute(*item, "name", "");
+        const std::string arg = GetAttribute(*item, "arg", "");
+        if (!arg.empty()) form += " [arg=" + arg + "]";
+    }
+    return form;
+}
 
 void Collect(const cXmlNode& element, Usage& usage) {
     for (const cXmlNode* child = element.GetFirstChild(); child; child = child->GetNext()) {
         const std::string name = child->name.str();
         if (name == "item") continue;
         const int index = cCommandFactory::Instance()->IndexOf(name);
+        usage.forms.insert(FormOf(*child));
         if (index < 0) {
             usage.unknown.insert(name);
         } else {
@@ -97,6 +114,32 @@ TEST_F(ScriptCoverage, TheThreeLocationsAndTheirZoomsUseEveryKeywordAndSubComman
           "ispy random 3 2", "movie movie_comet notclick", "remove_cursor"}) {
         EXPECT_TRUE(usage.commands.count(form)) << form;
     }
+}
+
+TEST_F(ScriptCoverage, TheScriptsUseTheFormsTheStoryReliesOn) {
+    Usage usage;
+    for (const char* script : kScripts) {
+        const ResourceHandle<cXmlResource> document(script);
+        ASSERT_TRUE(document) << script;
+        Collect(document->GetDocument().GetRoot(), usage);
+    }
+    const char* const forms[] = {
+        "addinventory rope",                            // plain, flying from the fly-start object
+        "addinventory gear#2",                          // a count
+        "additem random 1",                             // drawn at random
+        "click [name=gear]",                            // with an item on the cursor
+        "click",                                        // without
+        "delay 0",                                      // the wait set
+        "delay 1.5",                                    // seconds
+        "delay click",                                  // a press
+        "isininventory rope hook",                      // two items
+        "isininventory gear#2",                         // a count
+        "game terminal [arg=code]",                     // the code phrase first
+        "music",                                        // no sound: the music fades out
+        "sublocation",                                  // no name: the zoom closes
+        "sound_effects 25 amb_birds [arg=2] amb_wind",  // weighted ambient sounds
+    };
+    for (const char* form : forms) EXPECT_TRUE(usage.forms.count(form)) << form;
 }
 
 }  // namespace

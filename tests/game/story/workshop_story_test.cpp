@@ -25,7 +25,8 @@ bool IsPlaying(const char* sound) {
 
 class WorkshopStory : public StoryHarness {
 protected:
-    // The workshop shown, its comic closed: the arrow points at the fuse box.
+    // The workshop shown, its comic closed and the dark reached (the callers mark the fuse
+    // box's arrow as seen, which would otherwise wait for its click first).
     cLocationForm* Arrive() {
         cLocationForm* location = Open("location2");
         cSceneObject* comic = location->FindChild("comic_workshop");
@@ -161,6 +162,26 @@ TEST_F(WorkshopStory, ThePictureSearchGivesTheGearsAndTheMachineOpensTheKeypad) 
     const std::vector<std::string>& looping = progress->loopingSounds;
     EXPECT_EQ(std::find(looping.begin(), looping.end(), "machine_hum"), looping.end());
     EXPECT_EQ(AimState("open_door"), 2);
+}
+
+TEST_F(WorkshopStory, ARestoredDarkWorkshopPutsTheLightBackOnTheCursor) {
+    SkipHelp("tut_fuse");
+    delete Arrive();
+    EXPECT_EQ(Game().currentLocation, nullptr);
+    RunFor(0.1f);  // the panel no longer moves the deleted light
+
+    cLocationForm* location = Open("location2");
+    EXPECT_EQ(location->GetStateName(), "dark");
+    EXPECT_FALSE(location->FindChild("comic_workshop")->IsVisible())
+        << "the comic is not shown again";
+    EXPECT_FALSE(Object(location, "machine")->IsVisible());
+    EXPECT_EQ(cGameProgress::GetCurrent()->cursorObjects,
+              std::vector<std::string>{"lantern_light"});
+    MoveTo(600, 300);
+    Frame();
+    const Vec3 at = Object(location, "lantern_light")->GetTransform().GetWorld().Translation();
+    EXPECT_FLOAT_EQ(at.x, 600.0f);
+    EXPECT_FLOAT_EQ(at.y, 300.0f);
 }
 
 TEST_F(WorkshopStory, TheDeskZoomOpensInTheDarkAndItsCuriosAreDoneOnceWon) {
