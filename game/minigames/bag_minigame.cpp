@@ -4,7 +4,7 @@
 
 #include "core/input/input_manager.h"
 #include "core/log.h"
-#include "game/minigames/minigame_clicks.h"
+#include "game/minigames/minigame_hits.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ bool cBagMinigame::ProcessInput() {
     const cInputManager* input = cInputManager::InstancePointer();
     if (IsSolved() || !input || !input->IsMousePressed(0)) return false;
     for (const Wheel& wheel : m_wheels) {
-        if (!minigame_clicks::IsHit(wheel.object)) continue;
+        if (!minigame_hits::IsHit(wheel.object)) continue;
         Turn(wheel.object);
         break;
     }

@@ -5,7 +5,7 @@
 #include "core/input/input_manager.h"
 #include "core/log.h"
 #include "game/minigames/minigame.h"
-#include "game/minigames/minigame_clicks.h"
+#include "game/minigames/minigame_hits.h"
 
 int ShownWheelNumber(const std::string& clipName) {
     if (clipName.rfind("hit", 0) != 0) return 0;
@@ -38,7 +38,7 @@ bool cCodeWheels::TurnHitWheel(cMinigame& game) {
     const cInputManager* input = cInputManager::InstancePointer();
     if (!input || !input->IsMousePressed(0)) return false;
     for (size_t i = 0; i < m_wheels.size(); ++i) {
-        if (!minigame_clicks::IsHit(m_wheels[i])) continue;
+        if (!minigame_hits::IsHit(m_wheels[i])) continue;
         Turn(game, i);
         return true;
     }

@@ -6,6 +6,7 @@
 
 #include "core/input/input_manager.h"
 #include "core/log.h"
+#include "game/minigames/minigame_hits.h"
 #include "game/minigames/turn_math.h"
 #include "graphics/math/math_helpers.h"
 #include "graphics/math/oriented_box.h"
@@ -64,13 +65,7 @@ cGlobeMinigame::cGlobeMinigame(cSceneObject* parent) : cMinigame("globe", parent
     if (m_globeRoot)
         m_turnLength = m_globeRoot->GetMotionController().GetMotionLengthOf("globroot1");
     if (m_ruler) m_rulerLength = m_ruler->GetMotionController().GetMotionLengthOf("rule_on");
-    if (cSceneObject* background = FindChild("background")) {
-        BoundingBox clip = background->GetLocalBounds();
-        clip.Transform(background->GetTransform().GetWorld());
-        clip.min.z = 0.0f;
-        clip.max.z = 1.0f;
-        GetCamera()->GetCamera().SetClipRect(true, clip);
-    }
+    minigame_hits::ClipTo(GetCamera(), FindChild("background"));
     AddSound("button_click", "button_click");
     AddSound("roll", "roll");
     AddSound("keys", "keys");

@@ -4,6 +4,7 @@
 
 #include "core/input/input_manager.h"
 #include "core/log.h"
+#include "game/minigames/minigame_hits.h"
 #include "graphics/math/bounding_box.h"
 #include "scene/scene_manager.h"
 #include "scene/widgets/camera_object.h"
@@ -44,13 +45,7 @@ BoundingBox RubArea(const Vec3& cursor) {
 }  // namespace
 
 cKeyMinigame::cKeyMinigame(cSceneObject* parent) : cMinigame("key", parent) {
-    if (cSceneObject* background = FindChild("background")) {
-        BoundingBox clip = background->GetLocalBounds();
-        clip.Transform(background->GetTransform().GetWorld());
-        clip.min.z = 0.0f;
-        clip.max.z = 1.0f;
-        GetCamera()->GetCamera().SetClipRect(true, clip);
-    }
+    minigame_hits::ClipTo(GetCamera(), FindChild("background"));
     m_cloth = FindChild("platok");
     if (m_cloth) {
         m_clothStart = m_cloth->GetTransform().GetWorld();

@@ -4,7 +4,7 @@
 
 #include "core/input/input_manager.h"
 #include "core/log.h"
-#include "game/minigames/minigame_clicks.h"
+#include "game/minigames/minigame_hits.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ cL10TerminalMinigame::cL10TerminalMinigame(cSceneObject* parent)
 void cL10TerminalMinigame::Show() {
     cMinigame::Show();
     // Buttons left down by the last opening come up with the selection they stood for.
-    for (cSceneObject* button : m_buttons) minigame_clicks::Restore(button);
+    for (cSceneObject* button : m_buttons) minigame_hits::ShowObject(button);
     m_older = nullptr;
     m_newer = nullptr;
 }
@@ -39,7 +39,7 @@ bool cL10TerminalMinigame::ProcessInput() {
     const cInputManager* input = cInputManager::InstancePointer();
     if (IsSolved() || !input || !input->IsMousePressed(0)) return false;
     for (cSceneObject* button : m_buttons) {
-        if (minigame_clicks::IsHit(button)) Toggle(button);
+        if (minigame_hits::IsHit(button)) Toggle(button);
     }
     if (IsPairSelected()) SetSolved(kVictoryDelay);
     return false;
@@ -48,17 +48,17 @@ bool cL10TerminalMinigame::ProcessInput() {
 void cL10TerminalMinigame::Toggle(cSceneObject* button) {
     PlaySound("click", false, true);
     if (button == m_older) {
-        minigame_clicks::Restore(button);
+        minigame_hits::ShowObject(button);
         m_older = nullptr;
     } else if (button == m_newer) {
-        minigame_clicks::Restore(button);
+        minigame_hits::ShowObject(button);
         m_newer = m_older;
         m_older = nullptr;
     } else {
-        if (m_older) minigame_clicks::Restore(m_older);
+        if (m_older) minigame_hits::ShowObject(m_older);
         m_older = m_newer;
         m_newer = button;
-        minigame_clicks::Press(button);
+        minigame_hits::HideObject(button);
     }
 }
 

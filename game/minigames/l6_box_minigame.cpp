@@ -4,7 +4,7 @@
 
 #include "core/input/input_manager.h"
 #include "core/log.h"
-#include "game/minigames/minigame_clicks.h"
+#include "game/minigames/minigame_hits.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void cL6BoxMinigame::Show() {
     m_pressed = nullptr;
     m_entered.clear();
     RefreshDisplay();
-    for (cSceneObject* button : m_buttons) minigame_clicks::Restore(button);
+    for (cSceneObject* button : m_buttons) minigame_hits::ShowObject(button);
 }
 
 void cL6BoxMinigame::RefreshDisplay() {
@@ -51,13 +51,13 @@ bool cL6BoxMinigame::ProcessInput() {
     const cInputManager* input = cInputManager::InstancePointer();
     if (IsSolved() || !input) return false;
     if (input->IsMousePressed(0)) {
-        if (m_pressed) minigame_clicks::Restore(m_pressed);
+        if (m_pressed) minigame_hits::ShowObject(m_pressed);
         m_pressed = nullptr;
         for (size_t i = 0; i < m_buttons.size(); ++i) {
-            if (minigame_clicks::IsHit(m_buttons[i])) PressAt(i);
+            if (minigame_hits::IsHit(m_buttons[i])) PressAt(i);
         }
     } else if (m_pressed && !input->IsMouseDown(0)) {
-        minigame_clicks::Restore(m_pressed);
+        minigame_hits::ShowObject(m_pressed);
         m_pressed = nullptr;
     }
     return false;
@@ -65,7 +65,7 @@ bool cL6BoxMinigame::ProcessInput() {
 
 void cL6BoxMinigame::PressAt(size_t index) {
     m_pressed = m_buttons[index];
-    minigame_clicks::Press(m_pressed);
+    minigame_hits::HideObject(m_pressed);
     PlaySound("button", false, true);
     if (index < m_digitButtons) m_entered += std::to_string(index);
     if (m_entered == kCode) {

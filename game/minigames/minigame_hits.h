@@ -1,5 +1,6 @@
-// Small scene helpers the board games share: hit tests of an object's own visual against the
-// pick ray, the camera clip to an object's box, and showing or hiding without a stale frame.
+// Small scene helpers the games share: hit tests of an object's own visual against the pick
+// ray, the camera clip to an object's box, and showing or hiding without a stale frame (a
+// key's pressed look is the key hidden over its pressed picture).
 #pragma once
 
 #include "graphics/math/vec3.h"

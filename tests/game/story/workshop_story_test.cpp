@@ -155,6 +155,8 @@ TEST_F(WorkshopStory, ThePictureSearchGivesTheGearsAndTheMachineOpensTheKeypad) 
     Click(location, "keypad_door");
     WinWhateverGameOpened(location);
     ASSERT_TRUE(RunUntil([] { return Game().nextLocationName == "location3"; }));
+    // A stopped sound leaves the player's list with the next frame.
+    Frame();
     EXPECT_TRUE(Game().quickSwitch);
     EXPECT_TRUE(Object(location, "door_open")->IsVisible());
     EXPECT_FALSE(Object(location, "gears")->GetMotionController().IsMotionPlaying("gears_turn"));
