@@ -32,12 +32,6 @@ OrientedBox PlacedBox(const BoundingBox& box, const Matrix& placement) {
     return placed;
 }
 
-cSceneObject* FindLogged(cSceneObject& game, const char* name) {
-    cSceneObject* child = game.FindChild(name);
-    if (!child) LOG_WARNING("Minigame 'fan' has no '%s'", name);
-    return child;
-}
-
 }  // namespace
 
 cFanMinigame::cFanMinigame(cSceneObject* parent) : cMinigame("fan", parent) {
@@ -55,8 +49,8 @@ cFanMinigame::cFanMinigame(cSceneObject* parent) : cMinigame("fan", parent) {
         child->FindNumberedChildren(m_blades, "col_", kFirstFanBlade);
     }
     FindNumberedChildren(m_blades, "col_", kFirstBar);
-    m_magnet = FindLogged(*this, "magnit");
-    m_key = FindLogged(*this, "key_parent");
+    m_magnet = FindPart("magnit");
+    m_key = FindPart("key_parent");
     if (m_magnet) m_startPlacement = m_magnet->GetTransform().GetLocal();
     AddSound("error", "error");
     AddSound("vents", "vents");

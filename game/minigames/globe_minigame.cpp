@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/input/input_manager.h"
-#include "core/log.h"
 #include "game/minigames/minigame_hits.h"
 #include "game/minigames/turn_math.h"
 #include "graphics/math/math_helpers.h"
@@ -44,22 +43,16 @@ Vec3 CursorPosition() {
     return {cursor.x, cursor.y, cursor.z};
 }
 
-cSceneObject* FindLogged(cSceneObject* game, const std::string& path) {
-    cSceneObject* object = game->FindChildByPath(path);
-    if (!object) LOG_WARNING("Globe game: no '%s' in its scene", path.c_str());
-    return object;
-}
-
 }  // namespace
 
 cGlobeMinigame::cGlobeMinigame(cSceneObject* parent) : cMinigame("globe", parent) {
-    for (size_t i = 0; i < m_plates.size(); ++i) m_plates[i] = FindLogged(this, kPlateNames[i]);
-    m_ruler = FindLogged(this, "glob_stoika/ruller");
-    m_nail = FindLogged(this, "glob_stoika/ruller/nail");
-    m_globeTop = FindLogged(this, "glob_stoika/south_bottom/sever_top");
-    m_globeRoot = FindLogged(this, "glob_stoika/south_bottom");
+    for (size_t i = 0; i < m_plates.size(); ++i) m_plates[i] = FindPart(kPlateNames[i]);
+    m_ruler = FindPart("glob_stoika/ruller");
+    m_nail = FindPart("glob_stoika/ruller/nail");
+    m_globeTop = FindPart("glob_stoika/south_bottom/sever_top");
+    m_globeRoot = FindPart("glob_stoika/south_bottom");
     for (size_t i = 0; i < m_animals.size(); ++i) {
-        m_animals[i] = FindLogged(this, std::string(kAnimalPath) + kAnimalNames[i]);
+        m_animals[i] = FindPart(std::string(kAnimalPath) + kAnimalNames[i]);
         if (m_animals[i]) m_animals[i]->SetLayer(1);
     }
     if (m_globeRoot)

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/input/input_manager.h"
-#include "core/log.h"
 #include "graphics/math/matrix.h"
 #include "scene/widgets/camera_object.h"
 
@@ -16,12 +15,6 @@ constexpr int kLastGoodClip = 5;
 bool IsReleased(const cInputManager& input) {
     const ButtonState& mouse = input.GetState(cInputManager::kMouse);
     return mouse.previous[0] != 0 && mouse.current[0] == 0;
-}
-
-cSceneObject* FindOrWarn(cSceneObject* parent, const char* name) {
-    cSceneObject* child = parent ? parent->FindChild(name) : nullptr;
-    if (!child) LOG_WARNING("Minigame 'hammer': the scene has no '%s'", name);
-    return child;
 }
 
 }  // namespace
@@ -37,9 +30,9 @@ float cHammerMinigame::TimeScale(int goodStrikes) {
 }
 
 cHammerMinigame::cHammerMinigame(cSceneObject* parent) : cMinigame("hammer", parent) {
-    m_background = FindOrWarn(this, "bg");
-    m_emitter = FindOrWarn(FindOrWarn(this, "molotok"), "emiter");
-    m_strike = FindOrWarn(this, "strike");
+    m_background = FindPart("bg");
+    m_emitter = FindPart("molotok/emiter");
+    m_strike = FindPart("strike");
     if (m_emitter) {
         m_emitter->SetVisible(false);
         m_emitter->SetSkipDrawOnce(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/input/input_manager.h"
+#include "core/log.h"
 #include "core/profiles/profile_manager.h"
 #include "game/dialog_manager.h"
 #include "game/game_panel.h"
@@ -255,4 +256,10 @@ bool cMinigame::IsSoundPlaying(const std::string& key) const {
     if (found == m_sounds.end() || !found->second) return false;
     const cSoundPlayer* player = cSoundPlayer::InstancePointer();
     return player && player->IsPlaying(found->second);
+}
+
+cSceneObject* cMinigame::FindPart(const std::string& path) const {
+    cSceneObject* part = FindChildByPath(path);
+    if (!part) LOG_WARNING("Minigame '%s' has no '%s'", GetName().c_str(), path.c_str());
+    return part;
 }

@@ -61,6 +61,9 @@ protected:
     // The sound map entry key holds the sound resource of that name (empty when missing).
     void AddSound(const std::string& key, const std::string& soundName);
 
+    // The object at the slash path below the game; a missing one is logged with the game's
+    // name, and the caller leaves out what it would have done.
+    cSceneObject* FindPart(const std::string& path) const;
     cCameraObject* GetCamera() const { return m_camera; }
     cSceneObject* GetBorder() const { return m_border; }
     const BoundingBox& GetFrameBox() const { return m_frameBox; }
