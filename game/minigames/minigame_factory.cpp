@@ -44,7 +44,7 @@ cMinigame* Make(cSceneObject* parent) {
 
 struct GameEntry {
     const char* key;
-    GameCreator create;  // null while the game's class does not exist
+    GameCreator create;
 };
 
 // The registration order is the games' numbering; keep it.
@@ -82,13 +82,7 @@ constexpr std::array<GameEntry, cMinigameFactory::kGameCount> kGames = {{
 // The factory's creators take (name, parent); the table's index is the key's index.
 template <size_t Index>
 void* CreateGame(void* /*name*/, void* parent) {
-    constexpr GameEntry entry = kGames[Index];
-    if constexpr (entry.create == nullptr) {
-        LOG_WARNING("Minigame '%s' does not exist yet; no game is made", entry.key);
-        return nullptr;
-    } else {
-        return entry.create(static_cast<cSceneObject*>(parent));
-    }
+    return kGames[Index].create(static_cast<cSceneObject*>(parent));
 }
 
 template <size_t... Index>
@@ -120,9 +114,4 @@ cMinigame* cMinigameFactory::Create(const std::string& key, const std::string& n
     }
     std::string argument = name;
     return static_cast<cMinigame*>(m_factory.CreateAt(index, &argument, parent));
-}
-
-bool cMinigameFactory::HasGame(const std::string& key) const {
-    const int index = m_factory.IndexOf(key);
-    return index >= 0 && kGames[size_t(index)].create != nullptr;
 }

@@ -1,7 +1,6 @@
 // Makes a minigame from its key. The 28 keys are registered in a fixed order (game number n
 // has factory index n - 1); the key is also the game's scene resource, object name and the
-// last part of its description text id. A key whose game class is not part of the program
-// makes no game.
+// last part of its description text id.
 #pragma once
 
 #include <array>
@@ -20,14 +19,11 @@ public:
     static const std::array<const char*, kGameCount>& Keys();
 
     // The new game (hidden) below parent, or null with a log line naming the key when the key
-    // is unknown or its game does not exist yet. `name` reaches the creator, but every game
-    // names itself after its own key.
+    // is unknown. `name` reaches the creator, but every game names itself after its own key.
     cMinigame* Create(const std::string& key, const std::string& name, cSceneObject* parent) const;
     cMinigame* Create(const std::string& key, cSceneObject* parent) const {
         return Create(key, key, parent);
     }
-    // Whether the key's game class exists.
-    bool HasGame(const std::string& key) const;
     const cFactory& GetFactory() const { return m_factory; }
 
 private:

@@ -1,9 +1,7 @@
 // Every key of the minigame factory, in its order: a key with a game opens its sample scene;
 // the cheat key wins, the close button gives an empty result and the skip button, once filled,
-// wins. Keys whose game does not exist yet make no game; the test names them.
-#include <iostream>
+// wins.
 #include <string>
-#include <vector>
 
 #include "core/log.h"
 #include "core/strings.h"
@@ -50,16 +48,8 @@ TEST_F(MinigameTable, TheFactoryKeepsTheKeysInTheirOrder) {
 
 TEST_F(MinigameTable, EveryGameWinsByCheatLosesByCloseAndWinsBySkip) {
     SetCheatMode(true);
-    std::vector<std::string> missing;
     for (const char* key : kOrder) {
         SCOPED_TRACE(key);
-        if (!cMinigameFactory::Instance()->HasGame(key)) {
-            LogCapture log;
-            EXPECT_EQ(Open(key), nullptr);
-            EXPECT_EQ(LogCapture::Count(key), 1u) << "the log names the key";
-            missing.push_back(key);
-            continue;
-        }
         cMinigame* game = Reopen(key);
         ASSERT_NE(game, nullptr);
         EXPECT_EQ(game->GetName(), key);
@@ -88,10 +78,6 @@ TEST_F(MinigameTable, EveryGameWinsByCheatLosesByCloseAndWinsBySkip) {
         EXPECT_TRUE(RunUntilClosed());
         EXPECT_EQ(game->GetResult(), "win");
     }
-    std::string names;
-    for (const std::string& key : missing) names += " " + key;
-    std::cout << "Minigames without a game yet (" << missing.size() << "):" << names << "\n";
-    RecordProperty("missing", names);
 }
 
 }  // namespace
