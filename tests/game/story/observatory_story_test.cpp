@@ -47,7 +47,7 @@ protected:
         if (!zoom) return location;
         EXPECT_TRUE(RunUntil([&] { return zoom->GetState() == cWindow::kWorking; }));
         Click(zoom, "safe_door");
-        WinWhateverGameOpened(location);
+        WinOpenedGame(location);
         EXPECT_TRUE(RunUntil([&] { return location->GetOpenZoom() == nullptr; }));
         EXPECT_TRUE(
             RunUntil([&] { return panel->HasItem("star_chart", 1) && !panel->IsItemFlying(); }));
@@ -98,12 +98,12 @@ TEST_F(ObservatoryStory, TheCabinetsSafeGivesTheChartAndItsCuriosAreDoneOnceWon)
     EXPECT_EQ(location->GetOpenZoom(), zoom);
 
     Click(zoom, "skull_case");
-    WinWhateverGameOpened(location);
+    WinOpenedGame(location);
     ASSERT_TRUE(RunUntil([&] { return !Object(zoom, "skull_case")->IsEnabled(); }));
     EXPECT_EQ(location->GetOpenZoom(), zoom);
 
     Click(zoom, "safe_door");
-    WinWhateverGameOpened(location);
+    WinOpenedGame(location);
     ASSERT_TRUE(RunUntil([&] { return location->GetOpenZoom() == nullptr; }));
     ASSERT_TRUE(RunUntil([&] { return panel->HasItem("star_chart", 1); }));
     ASSERT_TRUE(RunUntil([&] { return AimState("find_chart") == 2; }));
@@ -111,7 +111,7 @@ TEST_F(ObservatoryStory, TheCabinetsSafeGivesTheChartAndItsCuriosAreDoneOnceWon)
 
     // A curio of the observatory itself.
     Click(location, "star_table");
-    WinWhateverGameOpened(location);
+    WinOpenedGame(location);
     ASSERT_TRUE(RunUntil([&] { return !Object(location, "star_table")->IsEnabled(); }));
 }
 
@@ -122,7 +122,7 @@ TEST_F(ObservatoryStory, TheTelescopeEndsTheGameWithTheCometAndReturnsToTheMainM
     ClickOn(chart);
     ASSERT_EQ(panel->GetCursorItemName(), "star_chart");
     Click(location, "telescope");
-    WinWhateverGameOpened(location);
+    WinOpenedGame(location);
     ASSERT_TRUE(RunUntilState(location, "finale"));
     EXPECT_EQ(AimState("use_telescope"), 2);
 

@@ -66,17 +66,17 @@ cMinigame* StoryHarness::OpenGame(cLocationForm* location) {
     return zoom ? VisibleGameBelow(zoom) : nullptr;
 }
 
-void StoryHarness::WinWhateverGameOpened(cLocationForm* location) {
+void StoryHarness::WinOpenedGame(cLocationForm* location) {
     Frame();
-    if (cMinigame* game = OpenGame(location)) {
-        ASSERT_TRUE(RunUntil([&] { return game->GetState() == cWindow::kWorking; }))
-            << game->GetName();
-        SetCheatMode(true);
-        PressKey(cMinigame::kKeySolve);
-        SetCheatMode(false);
-        ASSERT_TRUE(RunUntil([&] { return !game->IsVisible(); })) << game->GetName();
-        EXPECT_EQ(game->GetResult(), "win") << game->GetName();
-    }
+    cMinigame* game = OpenGame(location);
+    ASSERT_NE(game, nullptr) << "the click opened no game";
+    ASSERT_TRUE(RunUntil([&] { return game->GetState() == cWindow::kWorking; }))
+        << game->GetName();
+    SetCheatMode(true);
+    PressKey(cMinigame::kKeySolve);
+    SetCheatMode(false);
+    ASSERT_TRUE(RunUntil([&] { return !game->IsVisible(); })) << game->GetName();
+    EXPECT_EQ(game->GetResult(), "win") << game->GetName();
     Frame();
 }
 

@@ -1,8 +1,7 @@
 // The sample game's locations played as a player would: the real game panel and help arrows
 // over a top-level location loaded straight into the harness, clicks at the objects' places
-// and fixed frames. Whatever game a click opens is won the same way whether or not its class
-// exists yet: a game without a class counts as won at once, one that opens is solved with the
-// cheat key.
+// and fixed frames. The games a click opens are won with the cheat key (their own tests play
+// them).
 #pragma once
 
 #include <string>
@@ -29,8 +28,9 @@ protected:
     void Click(cLocationForm* location, const std::string& name);
     // The game that is open below the location or its open zoom, or null.
     static cMinigame* OpenGame(cLocationForm* location);
-    // Wins the game a click opened, if one opened, and lets the script take the result.
-    void WinWhateverGameOpened(cLocationForm* location);
+    // Wins the game a click opened (the test fails when none opened) and lets the script take
+    // the result.
+    void WinOpenedGame(cLocationForm* location);
     // Clicks through a comic or a movie until it has closed (false when it stays open).
     bool ClickUntilClosed(cSceneObject* window);
     // True once the location's script has reached that state.

@@ -42,7 +42,7 @@ protected:
         SkipHelp("tut_fuse");
         cLocationForm* location = Arrive();
         Click(location, "fuse_box");
-        WinWhateverGameOpened(location);
+        WinOpenedGame(location);
         EXPECT_TRUE(RunUntilSearching());
         for (const char* part : {"spring", "bolt", "valve_wheel", "gauge"}) Click(location, part);
         EXPECT_TRUE(RunUntilState(location, "work"));
@@ -90,7 +90,7 @@ TEST_F(WorkshopStory, ThePowerComesBackAtTheFuseBoxOfTheDarkWorkshop) {
     ASSERT_TRUE(RunUntilState(location, "dark"));
     RunFor(0.1f);
     Click(location, "fuse_box");
-    WinWhateverGameOpened(location);
+    WinOpenedGame(location);
 
     ASSERT_TRUE(RunUntilState(location, "lit"));
     EXPECT_TRUE(progress->cursorObjects.empty());
@@ -110,7 +110,7 @@ TEST_F(WorkshopStory, ThePictureSearchGivesTheGearsAndTheMachineOpensTheKeypad) 
     SkipHelp("tut_fuse");
     cLocationForm* location = Arrive();
     Click(location, "fuse_box");
-    WinWhateverGameOpened(location);
+    WinOpenedGame(location);
     ASSERT_TRUE(RunUntilSearching());
     // The list is the picture page: each picture stands for one part.
     cGameProgress* progress = cGameProgress::GetCurrent();
@@ -140,7 +140,7 @@ TEST_F(WorkshopStory, ThePictureSearchGivesTheGearsAndTheMachineOpensTheKeypad) 
     EXPECT_FALSE(panel->HasItem("gear", 0));
 
     Click(location, "machine");
-    WinWhateverGameOpened(location);
+    WinOpenedGame(location);
     ASSERT_TRUE(RunUntil([&] { return Object(location, "gears")->IsEnabled(); }));
     EXPECT_TRUE(Object(location, "gears")->GetMotionController().IsMotionPlaying("gears_turn"));
     EXPECT_EQ(AimState("fix_machine"), 2);
@@ -153,7 +153,7 @@ TEST_F(WorkshopStory, ThePictureSearchGivesTheGearsAndTheMachineOpensTheKeypad) 
     Click(location, "blackboard");
     EXPECT_TRUE(IsPlaying("chalk"));
     Click(location, "keypad_door");
-    WinWhateverGameOpened(location);
+    WinOpenedGame(location);
     ASSERT_TRUE(RunUntil([] { return Game().nextLocationName == "location3"; }));
     // A stopped sound leaves the player's list with the next frame.
     Frame();
@@ -198,7 +198,7 @@ TEST_F(WorkshopStory, TheDeskZoomOpensInTheDarkAndItsCuriosAreDoneOnceWon) {
 
     cGameProgress::GetCurrent()->hintCharge = 0.0f;
     Click(zoom, "box_small");
-    WinWhateverGameOpened(location);
+    WinOpenedGame(location);
     ASSERT_TRUE(RunUntil([&] { return !Object(zoom, "box_small")->IsEnabled(); }));
     EXPECT_FLOAT_EQ(cGameProgress::GetCurrent()->hintCharge, 1.0f);
     EXPECT_TRUE(Object(zoom, "laptop")->IsEnabled());
