@@ -8,9 +8,7 @@
 #include "core/files/file_stream.h"
 #include "core/log.h"
 #include "graphics/graphics.h"
-#include "graphics/math/matrix.h"
 #include "scene/scene_manager.h"
-#include "scene/widgets/render_target_object.h"
 #include "scene/window.h"
 
 namespace {
@@ -64,19 +62,6 @@ int KeyCodeOf(char c) {
     return 0;
 }
 
-// Where the object is on the screen: a render target draws its subtree in its own space, laid
-// out like the screen.
-Vec3 ScreenPoint(const cSceneObject& object) {
-    Vec3 at = object.GetTransform().GetWorld().Translation();
-    for (const cSceneObject* up = object.GetParent(); up; up = up->GetParent()) {
-        if (!dynamic_cast<const cRenderTargetObject*>(up)) continue;
-        Matrix inverse = up->GetTransform().GetWorld();
-        if (InvertMatrix(inverse)) TransformPoint(at, Vec3(at), inverse);
-        break;
-    }
-    return at;
-}
-
 // Nothing modal is in front of it.
 bool TakesInput(const cSceneObject& object) {
     const cSceneObject* modal = cSceneManager::Instance()->GetModalObject();
@@ -120,6 +105,7 @@ bool cInputScript::Parse(const std::string& text) {
         Step step{Kind::Wait, argument, line};
         if (word == "wait") step.kind = Kind::Wait;
         else if (word == "seen") step.kind = Kind::Seen;
+        else if (word == "gone") step.kind = Kind::Gone;
         else if (word == "click") step.kind = Kind::Click;
         else if (word == "type") step.kind = Kind::Type;
         else if (word == "key") step.kind = Kind::Key;
@@ -161,6 +147,7 @@ bool cInputScript::Poll(Event& out) {
 bool cInputScript::IsReady(const Step& step) const {
     if (step.kind == Kind::Type || step.kind == Kind::Key || step.kind == Kind::Close) return true;
     const cSceneObject* object = FindObject(step.argument);
+    if (step.kind == Kind::Gone) return !object;
     if (!object) return false;
     if (step.kind == Kind::Seen) return true;
     if (!IsShownInWorkingWindow(*object)) return false;
@@ -203,7 +190,7 @@ void cInputScript::Queue(const Step& step) {
 }
 
 void cInputScript::QueueClick(const cSceneObject& object) {
-    const Vec3 at = ScreenPoint(object);
+    const Vec3 at = object.GetTransform().GetWorld().Translation();
     const platform::WindowArea area = cGraphics::Instance()->GetScreenAreaInWindow();
     Event event;
     event.x = area.x + int(at.x * float(area.width) / kScreenWidth);

@@ -6,6 +6,7 @@
 //   wait <path>     an object is shown, enabled and opaque, inside a window that works,
 //                   and no modal window other than its own is in front of it
 //   seen <path>     an object is shown
+//   gone <path>     no object of the path is shown
 //   click <path>    a left click at the object's place, once it is shown inside a working
 //                   window (enabled or not: a help arrow waits for a click on a disabled one)
 //   type <text>     the text typed character by character, then Enter
@@ -50,7 +51,7 @@ public:
     static cSceneObject* FindObject(const std::string& path);
 
 private:
-    enum class Kind { Wait, Seen, Click, Type, Key, Close };
+    enum class Kind { Wait, Seen, Gone, Click, Type, Key, Close };
     struct Step {
         Kind kind;
         std::string argument;

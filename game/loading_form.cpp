@@ -14,6 +14,7 @@
 #include "game/location_form.h"
 #include "game/minigames/minigame_effect.h"
 #include "game/movie_form.h"
+#include "game/window_placement.h"
 #include "graphics/texture_resource.h"
 #include "scene/cursor_manager.h"
 #include "scene/scene_manager.h"
@@ -37,6 +38,11 @@ constexpr int kCreditsLayer = 70;
 
 void ForgetMainMenu(cSceneObject* menu) {
     if (menu == g_mainMenu) g_mainMenu = nullptr;
+}
+
+// The windows below a page's render target are laid out on the screen.
+void PlaceOnPage(cSceneObject& window, const cWindow* page) {
+    if (window.GetParent()) PlaceOnScreenInPage(window, *window.GetParent(), page);
 }
 
 void ForgetPageWindow(cSceneObject* page) {
@@ -185,10 +191,11 @@ void cLoadingForm::BuildPageWindow() {
 
 void cLoadingForm::BuildGamePanel() {
     m_gamePanel = new cGamePanel(m_pageWindow);
+    PlaceOnPage(*m_gamePanel, m_pageWindow);
 }
 
 void cLoadingForm::BuildDialogManager() {
-    new cDialogManager(m_pageWindow);
+    PlaceOnPage(*new cDialogManager(m_pageWindow), m_pageWindow);
 }
 
 void cLoadingForm::BuildDiaryMap() {
@@ -196,7 +203,7 @@ void cLoadingForm::BuildDiaryMap() {
     ApplySceneResource(*m_mapPageWindow, "page_rotate");
     m_mapPageWindow->SetLayer(50);
     m_mapPageWindow->SetHideSound("journal_page");
-    new cDiaryMapForm(m_mapPageWindow);
+    PlaceOnPage(*new cDiaryMapForm(m_mapPageWindow), m_mapPageWindow);
 }
 
 void cLoadingForm::BuildHelpManager() {

@@ -10,6 +10,7 @@
 #include "game/game_state.h"
 #include "game/loading_form.h"
 #include "game/location_form.h"
+#include "game/window_placement.h"
 #include "scene/cursor_manager.h"
 #include "scene/scene_manager.h"
 #include "shell/message_boxes.h"
@@ -43,13 +44,14 @@ bool cLocationLoader::Start(const std::string& name, bool showMap) {
         g_diaryMap->Show();
     }
     LOG_INFO("Loading location '%s'", name.c_str());
-    auto* loader = new cLocationLoader(name, LocationParent());
+    auto* loader = new cLocationLoader(name, LocationParent(), g_pageWindow);
     loader->Resume();
     return true;
 }
 
-cLocationLoader::cLocationLoader(const std::string& name, cSceneObject* target)
-    : m_name(name), m_target(target) {
+cLocationLoader::cLocationLoader(const std::string& name, cSceneObject* target,
+                                 const cSceneObject* page)
+    : m_name(name), m_target(target), m_page(page) {
     std::lock_guard lock(g_runningLock);
     g_running = this;
 }
@@ -80,6 +82,7 @@ void cLocationLoader::Run() {
     if (location) {
         // Queued also after a stop: the scene manager deletes what is left in its queue on
         // the main thread, as the location's destructor wants.
+        PlaceOnScreenInPage(*location, *m_target, m_page);
         cSceneManager* scene = cSceneManager::Instance();
         scene->Lock();
         location->SetShowSound("journal_page");

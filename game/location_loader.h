@@ -32,12 +32,13 @@ protected:
     void Run() override;
 
 private:
-    cLocationLoader(const std::string& name, cSceneObject* target);
+    cLocationLoader(const std::string& name, cSceneObject* target, const cSceneObject* page);
     // Main thread, inside the scene manager's update.
     static void OnAttached(cSceneObject* object);
 
     std::string m_name;
     cSceneObject* m_target;
+    const cSceneObject* m_page;
 };
 
 // The current location's update, when a next location is requested and no loader runs: it
