@@ -185,6 +185,15 @@ TEST_F(LoadingForm, TheThreadBuildsInOrderAndHandsEverythingOverInOneUpdate) {
     EXPECT_EQ(GetMinigameEffect()->GetParent(), Root());
     EXPECT_FALSE(g_pageWindow->IsVisible());
     EXPECT_FALSE(g_diaryMap->IsVisible());
+    // The render targets sit at the pages' centres; what is inside them lands on the screen
+    // where the scenes put it.
+    const Vec3 hint =
+        cGamePanel::GetInstance()->GetHintButton()->GetTransform().GetWorld().Translation();
+    EXPECT_FLOAT_EQ(hint.x, 960.0f);
+    EXPECT_FLOAT_EQ(hint.y, 55.0f);
+    const Vec3 close = g_diaryMap->FindChild("close")->GetTransform().GetWorld().Translation();
+    EXPECT_FLOAT_EQ(close.x, 930.0f);
+    EXPECT_FLOAT_EQ(close.y, 690.0f);
 }
 
 TEST_F(LoadingForm, TheBarNeverRunsAheadOfTheBuild) {

@@ -126,6 +126,10 @@ TEST_F(LocationLoader, PlayBuildsTheFirstLocationBehindTheMapAndTheMapShowsIt) {
     EXPECT_EQ(g_diaryMap->GetWindowAfterMap(), location);
     EXPECT_EQ(cGameProgress::GetCurrent()->savedLocation, "location1");
     EXPECT_EQ(cCursorManager::Instance()->GetCurrentName(), "cursor");
+    // Laid out on the screen, below the page's centred render target.
+    const Vec3 keeper = location->FindChild("keeper")->GetTransform().GetWorld().Translation();
+    EXPECT_FLOAT_EQ(keeper.x, 150.0f);
+    EXPECT_FLOAT_EQ(keeper.y, 300.0f);
 
     CloseTheMap();
     ASSERT_TRUE(RunUntil([location] { return Working(location); }, 5.0f));
