@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <sstream>
 
 #include "core/files/file_stream.h"
@@ -94,6 +95,9 @@ bool cInputScript::Load(const std::string& path) {
 }
 
 bool cInputScript::Parse(const std::string& text) {
+    static const std::map<std::string, Kind> kKinds = {
+        {"wait", Kind::Wait}, {"seen", Kind::Seen}, {"gone", Kind::Gone},  {"click", Kind::Click},
+        {"type", Kind::Type}, {"key", Kind::Key},   {"close", Kind::Close}};
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
@@ -102,19 +106,12 @@ bool cInputScript::Parse(const std::string& text) {
         const size_t space = line.find(' ');
         const std::string word = line.substr(0, space);
         const std::string argument = space == std::string::npos ? "" : line.substr(space + 1);
-        Step step{Kind::Wait, argument, line};
-        if (word == "wait") step.kind = Kind::Wait;
-        else if (word == "seen") step.kind = Kind::Seen;
-        else if (word == "gone") step.kind = Kind::Gone;
-        else if (word == "click") step.kind = Kind::Click;
-        else if (word == "type") step.kind = Kind::Type;
-        else if (word == "key") step.kind = Kind::Key;
-        else if (word == "close") step.kind = Kind::Close;
-        else {
+        const auto kind = kKinds.find(word);
+        if (kind == kKinds.end()) {
             LOG_ERROR("Input script: unknown step '%s'", line.c_str());
             return false;
         }
-        m_steps.push_back(step);
+        m_steps.push_back({kind->second, argument, line});
     }
     return true;
 }
@@ -196,8 +193,8 @@ void cInputScript::QueueClick(const cSceneObject& object) {
     event.x = area.x + int(at.x * float(area.width) / kScreenWidth);
     event.y = area.y + int((kScreenHeight - at.y) * float(area.height) / kScreenHeight);
     LOG_INFO("Input script: '%s' is at %.0f, %.0f", object.GetName().c_str(), at.x, at.y);
-    for (EventType type : {EventType::MouseMotion, EventType::MouseButtonDown,
-                           EventType::MouseButtonUp}) {
+    for (EventType type :
+         {EventType::MouseMotion, EventType::MouseButtonDown, EventType::MouseButtonUp}) {
         event.type = type;
         m_pending.push_back(event);
         m_pending.push_back(std::nullopt);

@@ -8,7 +8,8 @@ void SetWorldDepth(cSceneObject& object, float z) {
     object.GetTransform().SetWorldMatrix(world);
 }
 
-void PlaceOnScreenInPage(cSceneObject& window, const cSceneObject& parent, const cSceneObject* page) {
+void PlaceOnScreenInPage(cSceneObject& window, const cSceneObject& parent,
+                         const cSceneObject* page) {
     Vec3 offset(0.0f, 0.0f, 0.0f);
     for (const cSceneObject* at = &parent; at && at != page; at = at->GetParent()) {
         offset = offset + at->GetTransform().GetLocal().Translation();

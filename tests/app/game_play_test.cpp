@@ -46,8 +46,8 @@ const char kScript[] =
 
 fs::path BuildSampleGame(const fs::path& folder) {
     const std::string builder = std::string(GAME_BUILD_DIR) + "/tools/data_builder";
-    const std::string command = "'" + builder + "' '" + GAME_SOURCE_DIR + "/demo' '" +
-                                folder.string() + "' > /dev/null";
+    const std::string command =
+        "'" + builder + "' '" + GAME_SOURCE_DIR + "/demo' '" + folder.string() + "' > /dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return folder;
 }
@@ -93,10 +93,9 @@ protected:
         ASSERT_TRUE(finished) << Log();
         EXPECT_EQ(game.Wait(), 0);
         const std::string log = Log();
-        for (const char* said :
-             {"Loading location 'location1'", "Location 'location1' is ready",
-              "Input script: 'keeper' is at", "Input script: seen dialog_manager/keeper",
-              " Log end: "}) {
+        for (const char* said : {"Loading location 'location1'", "Location 'location1' is ready",
+                                 "Input script: 'keeper' is at",
+                                 "Input script: seen dialog_manager/keeper", " Log end: "}) {
             EXPECT_NE(log.find(said), std::string::npos) << said << "\n" << log;
         }
         EXPECT_LT(log.find("Location 'location1' is ready"), log.find("Input script: click map"));

@@ -3,10 +3,14 @@
 // the location is activated once the main thread has attached it, the map shows it when it is
 // closed, a requested next location replaces the current one, the panel's buttons and the
 // script's return reach the map and the main menu, and closing the game stops a loader.
+#include "game/location_loader.h"
+
 #include <memory>
 #include <string>
 
 #include "core/profiles/profile_manager.h"
+#include "core/resources/xml_resource.h"
+#include "core/xml/xml_document.h"
 #include "game/diary_map_form.h"
 #include "game/game_core.h"
 #include "game/game_panel.h"
@@ -14,12 +18,9 @@
 #include "game/game_state.h"
 #include "game/loading_form.h"
 #include "game/location_form.h"
-#include "game/location_loader.h"
 #include "game/panel_fixtures.h"
-#include "core/resources/xml_resource.h"
-#include "core/xml/xml_document.h"
-#include "scene/scene_resource.h"
 #include "scene/cursor_manager.h"
+#include "scene/scene_resource.h"
 #include "shell/main_menu.h"
 #include "startup_harness.h"
 #include "support/wait_for.h"
@@ -42,8 +43,8 @@ public:
     explicit FixtureScene(const char* xml) {
         cXmlDocument document(*panel_fixtures::StreamOf(xml));
         cXmlNode* node = document.GetRoot().GetFirstChild();
-        m_scene = std::make_unique<cSceneResource>(GetAttribute(*node, "name", ""),
-                                                   ResourceSource());
+        m_scene =
+            std::make_unique<cSceneResource>(GetAttribute(*node, "name", ""), ResourceSource());
         m_scene->InitFromXml(node);
         m_scene->Register();
     }
@@ -178,7 +179,8 @@ TEST_F(LocationLoader, ARequestedLocationReplacesTheCurrentOne) {
     EXPECT_TRUE(g_diaryMap->IsLoadingMode());
     EXPECT_EQ(g_diaryMap->GetWindowAfterMap(), next);
     // The old location goes once it has closed.
-    ASSERT_TRUE(RunUntil([] { return LocationsParent()->FindChild("location1") == nullptr; }, 5.0f));
+    ASSERT_TRUE(
+        RunUntil([] { return LocationsParent()->FindChild("location1") == nullptr; }, 5.0f));
     CloseTheMap();
     ASSERT_TRUE(RunUntil([next] { return Working(next); }, 5.0f));
     EXPECT_EQ(next->GetStateName(), "main");
