@@ -42,7 +42,11 @@ public:
         bool menu;
     };
 
-    ~RecordingLoadingForm() override { Release(); }
+    // The thread stops before this class's part goes: its body calls ReportProgress.
+    ~RecordingLoadingForm() override {
+        Release();
+        Stop();
+    }
 
     void HoldAfter(float fraction) { m_holdAt = fraction; }
     void Release() {
