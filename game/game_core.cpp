@@ -13,6 +13,8 @@
 #include "core/xml/xml_node.h"
 #include "game/game_progress.h"
 #include "game/game_state.h"
+#include "game/loading_form.h"
+#include "game/location_loader.h"
 #include "game/start_location.h"
 #include "graphics/graphics.h"
 #include "graphics/text/font_resource.h"
@@ -20,6 +22,7 @@
 #include "scene/cursor_manager.h"
 #include "scene/scene_manager.h"
 #include "sound/sound_manager.h"
+#include "shell/main_menu.h"
 #include "sound/sound_player.h"
 
 namespace {
@@ -111,11 +114,10 @@ void cGameCore::Render() {
 
 void cGameCore::OnGameStart(cSceneObject*) {
     // A second start while a location loads would make a second current location.
-    if (Game().loading) return;
+    if (Game().loading || cLocationLoader::IsRunning()) return;
     cGameProgress* progress = cGameProgress::GetCurrent();
     if (progress && progress->restartRequested) progress->ResetForNewGame();
     const std::string location = ChooseStartLocation(progress ? progress->savedLocation : "");
-    LOG_WARNING("This build cannot load locations yet; the game stays in the main menu instead "
-                "of starting at \"%s\"",
-                location.c_str());
+    cLocationLoader::Start(location, true);
+    if (g_mainMenu) g_mainMenu->Hide();
 }

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <memory>
+#include <string>
 
 #include "core/app/startup.h"
 #include "core/app/win32_application.h"
@@ -17,11 +19,14 @@
 #include "game/game_core.h"
 #include "game/game_progress.h"
 #include "game/game_types.h"
+#include "game/input_script.h"
 #include "game/loading_form.h"
+#include "game/location_loader.h"
 #include "game/startup_checks.h"
 #include "graphics/graphics.h"
 #include "graphics/math/matrix.h"
 #include "graphics/text/graphics_text.h"
+#include "platform/platform_factory.h"
 #include "platform/quit_signals.h"
 #include "scene/scene_manager.h"
 #include "scene/scene_startup.h"
@@ -80,21 +85,44 @@ void CreateMainCamera() {
 }
 
 // The scene's objects stop sounds, save progress and release resources as they go, so the
-// tree goes while every service is there. A builder thread still at work is stopped first,
-// outside the scene's lock, which it may be waiting for.
+// tree goes while every service is there. Builder threads still at work are stopped first,
+// outside the scene's lock, which they may be waiting for.
 void TearDownScene() {
     delete cLoadingForm::Current();
+    cLocationLoader::StopRunning();
     delete cSceneManager::InstancePointer();
 }
 
-void RunGame(cWin32Application& app) {
+// The test-only player of "--input-script=<file>", over the window's own events; none
+// without the argument.
+struct ScriptedInput {
+    std::unique_ptr<platform::IEventSource> window = platform::CreateEventSource();
+    cInputScript script{*window};
+};
+
+std::unique_ptr<ScriptedInput> LoadInputScript(cWin32Application& app,
+                                               const StartupParams& params) {
+    const std::string prefix = cInputScript::kArgument;
+    for (const std::string& argument : params.arguments) {
+        if (argument.rfind(prefix, 0) != 0) continue;
+        auto input = std::make_unique<ScriptedInput>();
+        if (!input->script.Load(argument.substr(prefix.size()))) return nullptr;
+        app.SetEventSource(&input->script);
+        return input;
+    }
+    return nullptr;
+}
+
+void RunGame(cWin32Application& app, const StartupParams& params) {
     cGameCore game;
     UseScreenForText();
     CreateMainCamera();
     auto* loading = new cLoadingForm();
     loading->SetEvent("on_game", MakeDelegate(&game, &cGameCore::OnGameStart));
+    const std::unique_ptr<ScriptedInput> script = LoadInputScript(app, params);
     app.Run(game);
     TearDownScene();
+    if (script) app.SetEventSource(nullptr);
 }
 
 }  // namespace
@@ -121,7 +149,7 @@ int GameMain(const StartupParams& params) {
         // Writing packs is a tool run: the player's configuration stays as it was.
         return WritePacks({{"data", "my_data"}, {"localization", "my_localization"}});
     }
-    RunGame(*app);
+    RunGame(*app, params);
     config->Save();
     return EXIT_SUCCESS;
 }

@@ -7,7 +7,16 @@
 #include "core/log.h"
 #include "core/resources/resource_registry.h"
 #include "core/text/text_manager.h"
+#include "game/dialog_manager.h"
+#include "game/diary_map_form.h"
+#include "game/game_panel.h"
+#include "game/help_manager.h"
+#include "game/location_form.h"
+#include "game/minigames/minigame_effect.h"
+#include "game/movie_form.h"
+#include "game/window_placement.h"
 #include "graphics/texture_resource.h"
+#include "scene/cursor_manager.h"
 #include "scene/scene_manager.h"
 #include "shell/logo_screen.h"
 #include "shell/main_menu.h"
@@ -16,14 +25,32 @@
 #include "shell/shell_scene.h"
 
 cMainMenu* g_mainMenu = nullptr;
+cWindow* g_pageWindow = nullptr;
 
 namespace {
 
+cMovieForm* g_credits = nullptr;
+
 // The bar has reached its end when it is this close to it.
 constexpr float kBarEndTolerance = 0.001f;
+// Above the main menu's page (60).
+constexpr int kCreditsLayer = 70;
 
 void ForgetMainMenu(cSceneObject* menu) {
     if (menu == g_mainMenu) g_mainMenu = nullptr;
+}
+
+// The windows below a page's render target are laid out on the screen.
+void PlaceOnPage(cSceneObject& window, const cWindow* page) {
+    if (window.GetParent()) PlaceOnScreenInPage(window, *window.GetParent(), page);
+}
+
+void ForgetPageWindow(cSceneObject* page) {
+    if (page == g_pageWindow) g_pageWindow = nullptr;
+}
+
+void ForgetCredits(cSceneObject* credits) {
+    if (credits == g_credits) g_credits = nullptr;
 }
 
 void PlayClip(cSceneObject& object, const char* clip) {
@@ -35,6 +62,13 @@ void PlayClip(cSceneObject& object, const char* clip) {
 
 const cLoadingForm::BuildStep cLoadingForm::kBuildSteps[] = {
     {&cLoadingForm::BuildMessageBoxes, 0.1f},
+    {&cLoadingForm::BuildPageWindow, 0.2f},
+    {&cLoadingForm::BuildGamePanel, 0.3f},
+    {&cLoadingForm::BuildDialogManager, 0.4f},
+    {&cLoadingForm::BuildDiaryMap, 0.5f},
+    {&cLoadingForm::BuildHelpManager, 0.6f},
+    {&cLoadingForm::BuildMinigameEffect, 0.7f},
+    {&cLoadingForm::ConnectGamePanel, 0.8f},
     {&cLoadingForm::BuildMainMenu, 1.0f},
 };
 
@@ -148,6 +182,55 @@ void cLoadingForm::BuildMessageBoxes() {
     scene->Unlock();
 }
 
+void cLoadingForm::BuildPageWindow() {
+    m_pageWindow = new cWindow("effect", nullptr, false);
+    ApplySceneResource(*m_pageWindow, "page_rotate");
+    m_pageWindow->SetHideSound("journal_page");
+    m_pageWindow->SetEvent("on_delete", MakeDelegate(&ForgetPageWindow));
+}
+
+void cLoadingForm::BuildGamePanel() {
+    m_gamePanel = new cGamePanel(m_pageWindow);
+    PlaceOnPage(*m_gamePanel, m_pageWindow);
+}
+
+void cLoadingForm::BuildDialogManager() {
+    PlaceOnPage(*new cDialogManager(m_pageWindow), m_pageWindow);
+}
+
+void cLoadingForm::BuildDiaryMap() {
+    m_mapPageWindow = new cWindow("map_effect", nullptr, false);
+    ApplySceneResource(*m_mapPageWindow, "page_rotate");
+    m_mapPageWindow->SetLayer(50);
+    m_mapPageWindow->SetHideSound("journal_page");
+    PlaceOnPage(*new cDiaryMapForm(m_mapPageWindow), m_mapPageWindow);
+}
+
+void cLoadingForm::BuildHelpManager() {
+    new cHelpManager(m_pageWindow);
+}
+
+void cLoadingForm::BuildMinigameEffect() {
+    CreateMinigameEffect();
+}
+
+void cLoadingForm::ConnectGamePanel() {
+    GamePanelHooks hooks;
+    hooks.isDialogBusy = [] { return g_dialogManager && g_dialogManager->IsBusy(); };
+    // The map browses from the panel; every other showing covers a loading location.
+    hooks.openDiaryMap = [] {
+        if (!g_diaryMap) return;
+        g_diaryMap->SetNextMode(false);
+        g_diaryMap->Show();
+        g_diaryMap->SetNextMode(true);
+    };
+    hooks.isDiaryMapWorking = [] {
+        return g_diaryMap && g_diaryMap->GetState() == cWindow::kWorking;
+    };
+    hooks.returnToMainMenu = [] { cLocationForm::ReturnToMainMenu(true); };
+    m_gamePanel->SetHooks(std::move(hooks));
+}
+
 void cLoadingForm::BuildMainMenu() {
     // The menu queues itself (through its background) below the scene root; it stays hidden,
     // so the main thread leaves it alone until it is shown.
@@ -166,6 +249,8 @@ void cLoadingForm::WireMainMenu() {
     menu.SetHideSound("journal_page");
     menu.SetMenuMusic("track00menu");
     menu.SetStartSound("game_start");
+    menu.ConnectEvent("main_menu_back/text_profile_select", "on_click",
+                      MakeDelegate(&ShowCredits));
     menu.SetEvent("on_game", *m_onGame);
     menu.SetEvent("on_options", MakeDelegate(&FadeOutMainMenu));
     menu.GetOptionsMenu()->SetEvent("close", MakeDelegate(&FadeInMainMenu));
@@ -175,9 +260,12 @@ void cLoadingForm::WireMainMenu() {
 }
 
 void cLoadingForm::HandOver() {
+    // One lock around all three, so they land in the same update.
     cSceneManager* scene = cSceneManager::Instance();
     scene->Lock();
-    scene->QueueAttach(m_menuAppear, m_mainMenu,
+    scene->QueueAttach(m_menuAppear, m_mainMenu, {});
+    scene->QueueAttach(m_mapPageWindow, scene->GetRoot(), {});
+    scene->QueueAttach(m_pageWindow, scene->GetRoot(),
                        MakeDelegate(this, &cLoadingForm::OnEffectAttached));
     scene->Unlock();
 }
@@ -185,11 +273,17 @@ void cLoadingForm::HandOver() {
 void cLoadingForm::DropUnhandedTrees() {
     delete m_menuAppear;
     m_menuAppear = nullptr;
+    delete m_mapPageWindow;
+    m_mapPageWindow = nullptr;
+    delete m_pageWindow;
+    m_pageWindow = nullptr;
 }
 
 void cLoadingForm::OnEffectAttached(cSceneObject*) {
     m_done = true;
     g_mainMenu = m_mainMenu;
+    g_pageWindow = m_pageWindow;
+    cLocationForm::SetMainMenuShower(&ShowMainMenuAgain);
     m_mainMenu->SetProperty("logo_end", m_logoEnd ? "true" : "false");
     cWin32Application::Instance()->SetCloseHandler(MakeDelegate(&OnConfirmQuit));
 }
@@ -209,6 +303,28 @@ void OnConfirmQuit(bool) {
 
 void RequestExit(cSceneObject*) {
     cWin32Application::Instance()->RequestQuit();
+}
+
+void ShowCredits(cSceneObject*) {
+    if (!g_credits) {
+        g_credits = new cMovieForm("credits", nullptr);
+        g_credits->SetEvent("on_delete", MakeDelegate(&ForgetCredits));
+        // A film's own layer lies below the menu's page, which would hide the credits.
+        g_credits->SetLayer(kCreditsLayer);
+    }
+    g_credits->ReorderInParent(false);
+    g_credits->Show();
+    // The credits can always be dismissed once their start-up guard has run out.
+    g_credits->SetNotClickable(false);
+}
+
+void ShowMainMenuAgain() {
+    if (g_mainMenu) {
+        g_mainMenu->Show();
+        PlayClip(*g_mainMenu, "working");
+        PlayClip(*g_mainMenu, "appear");
+    }
+    cCursorManager::Instance()->SetCursor("cursor");
 }
 
 void FadeOutMainMenu(cSceneObject*) {

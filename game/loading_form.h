@@ -1,9 +1,11 @@
 // The start-up window: it puts the chain of logo windows in front of itself and, when the last
 // logo starts to disappear, shows its loading bar and starts its builder thread. The thread
-// builds the shared game windows (message boxes, the main menu with its options and profile
-// windows) and hands them to the scene only through the scene manager's attach queue. Once the
-// last tree is attached and the bar has run to its end, the window disappears, shows the main
-// menu and deletes itself with the logos. Its event "on_game" is handed on to the main menu,
+// builds the shared game windows (message boxes; the page window "effect" with the game panel,
+// the dialog manager and the help manager; the map's page window "map_effect" with the diary
+// map; the minigames' victory effect; the main menu with its options and profile windows) and
+// hands them to the scene only through the scene manager's attach queue. Once the page window
+// is attached and the bar has run to its end, the window disappears, shows the main menu and
+// deletes itself with the logos. Its event "on_game" is handed on to the main menu,
 // which fires it when the player starts a game.
 // Threads: Run is the builder thread; everything else runs on the main thread.
 #pragma once
@@ -13,11 +15,15 @@
 #include "core/thread.h"
 #include "scene/window.h"
 
+class cGamePanel;
 class cLogoScreen;
 class cMainMenu;
 
 // The main menu once the loading window has put it into the scene; null before and after.
 extern cMainMenu* g_mainMenu;
+// The page window "effect" that holds the locations (below its "rt/target"), the game panel,
+// the dialog manager and the help manager, once it is in the scene; null before and after.
+extern cWindow* g_pageWindow;
 
 class cLoadingForm : public cWindow, public cThread {
 public:
@@ -34,7 +40,8 @@ public:
     // The live loading window, or null once it has been deleted.
     static cLoadingForm* Current() { return s_current; }
 
-    // The last built tree has been attached (main thread, inside the scene manager's Update).
+    // The page window, the last tree handed over, has been attached (main thread, inside the
+    // scene manager's Update).
     void OnEffectAttached(cSceneObject* object);
     // The application's close request while loading: the thread stops and the game quits.
     void OnCloseDuringLoading(bool quit);
@@ -60,6 +67,14 @@ private:
     static const BuildStep kBuildSteps[];
 
     void BuildMessageBoxes();
+    void BuildPageWindow();
+    void BuildGamePanel();
+    void BuildDialogManager();
+    void BuildDiaryMap();
+    void BuildHelpManager();
+    void BuildMinigameEffect();
+    // The panel's buttons reach the dialogues, the map and the main menu.
+    void ConnectGamePanel();
     void BuildMainMenu();
     void WireMainMenu();
     void HandOver();
@@ -73,6 +88,9 @@ private:
     EventDelegate* m_onGame;
     cMainMenu* m_mainMenu = nullptr;
     cSceneObject* m_menuAppear = nullptr;
+    cWindow* m_pageWindow = nullptr;
+    cWindow* m_mapPageWindow = nullptr;
+    cGamePanel* m_gamePanel = nullptr;
     cLogoScreen* m_developerLogo = nullptr;
     cLogoScreen* m_publisherLogo = nullptr;
     cLogoScreen* m_portalLogo = nullptr;
@@ -89,6 +107,10 @@ private:
 void OnConfirmQuit(bool quit);
 // The yes of that question.
 void RequestExit(cSceneObject* sender);
+// The menu's credits label: the credits film, made on first use.
+void ShowCredits(cSceneObject* sender);
+// The main menu as a game that is left returns to it, turning in on its page.
+void ShowMainMenuAgain();
 // The main menu's options window opens and closes over the menu.
 void FadeOutMainMenu(cSceneObject* sender);
 void FadeInMainMenu(cSceneObject* sender);

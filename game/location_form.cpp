@@ -68,16 +68,25 @@ void CaptureObject(cSceneObject& object, ObjectState& record) {
 
 cLocationForm::cLocationForm(const std::string& name, cLocationForm* parent)
     : cWindow(name, parent, false), m_waitSet(m_faders, this), m_ownerLocation(parent) {
+    Build();
+    if (IsTopLevel()) Activate();
+}
+
+cLocationForm::cLocationForm(const std::string& name, Detached)
+    : cWindow(name, nullptr, false), m_waitSet(m_faders, this), m_ownerLocation(nullptr) {
+    Build();
+}
+
+void cLocationForm::Build() {
     m_foundSound.Load("i_spy");
-    const ResourceHandle<cSceneResource> scene(name);
+    const ResourceHandle<cSceneResource> scene(GetName());
     if (scene && scene->GetRoot()) {
         ApplyDescription(*scene->GetRoot());
         SortChildren();
         ReadScript();
     } else {
-        LOG_WARNING("Location '%s' has no scene", name.c_str());
+        LOG_WARNING("Location '%s' has no scene", GetName().c_str());
     }
-    if (IsTopLevel()) ActivateTopLevel();
     ConnectEvent("border/close", "on_click", MakeDelegate(this, &cLocationForm::OnCloseClicked));
 }
 
@@ -119,7 +128,7 @@ void cLocationForm::ReadScript() {
     m_states = ReadScenarioStates(script->GetDocument().GetRoot(), *this);
 }
 
-void cLocationForm::ActivateTopLevel() {
+void cLocationForm::Activate() {
     GameState& game = Game();
     game.currentLocation = this;
     game.quickSwitch = false;

@@ -6,8 +6,8 @@
 // state "startup" or restores itself from the player's progress, runs one script step per
 // frame, records what the player clicked for the script, fades objects, plays random ambient
 // sounds, hosts the hidden-object search and carries the cheat keys F2 to F6.
-// A top-level location is built on the location loader's thread before it is attached;
-// everything else runs on the main thread.
+// A top-level location is built on the location loader's thread before it is attached and
+// activated on the main thread once it is; everything else runs on the main thread.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +49,12 @@ public:
     // A null parent makes a top-level location, which becomes the current location and
     // restores itself from the progress or resets; a zoom location passes its owner.
     cLocationForm(const std::string& name, cLocationForm* parent);
+    // A top-level location built off the main thread: only its scene, objects and script, none
+    // of the live game touched. Activate, on the main thread once it is in the scene, makes it
+    // the current location and restores or resets it.
+    struct Detached {};
+    cLocationForm(const std::string& name, Detached);
+    void Activate();
     // Stops every sound; the current location saves itself and is forgotten.
     ~cLocationForm() override;
 
@@ -229,9 +235,9 @@ private:
     };
 
     // Construction.
+    void Build();
     void SortChildren();
     void ReadScript();
-    void ActivateTopLevel();
     void OnCloseClicked(cSceneObject* sender);
 
     bool IsCurrent() const;

@@ -15,6 +15,7 @@
 #include "game/help_manager.h"
 #include "game/light_object.h"
 #include "game/location_form.h"
+#include "game/location_loader.h"
 #include "game/location_panel.h"
 #include "game/scenario/hint_record.h"
 #include "game/scenario/scenario_command.h"
@@ -83,6 +84,9 @@ void cLocationForm::Update(float dt) {
     UpdateFaders(dt);
     const bool helpPassesClick = g_helpManager && g_helpManager->IsRedispatching();
     if (m_pressed && !m_openZoom && !helpPassesClick && Panel()) Panel()->DropCarriedItem();
+    // The next location's constructor does not empty the name before it is activated, so the
+    // loading flag keeps this from starting a second change meanwhile.
+    if (IsCurrent() && !Game().nextLocationName.empty() && !Game().loading) ChangeLocation(*this);
     if (IsCurrent() && m_closed) {
         cSoundPlayer::Instance()->StopAll();
         cSceneManager::Instance()->DeleteLater(this);

@@ -50,7 +50,6 @@ cSoundManager::cSoundManager() : m_clock(SteadySeconds) {
     m_storedSoundVolume = StringToFloat(config->GetValue(kSoundVolumeKey));
     g_alive = true;
     m_device.SetTick([this](bool) { Tick(); });
-    m_device.Resume();
     BindConfiguration();
     if (cWin32Application* application = cWin32Application::InstancePointer()) {
         m_clock = [application] { return application->GetTime(); };
@@ -61,6 +60,8 @@ cSoundManager::cSoundManager() : m_clock(SteadySeconds) {
     ApplySoundVolume(ToPercent(m_storedSoundVolume));
     ApplyMusicVolume(ToPercent(m_storedMusicVolume));
     m_lastTick = m_clock();
+    // The streaming thread's tick reads the clock and the volumes set above.
+    m_device.Resume();
 }
 
 cSoundManager::~cSoundManager() {

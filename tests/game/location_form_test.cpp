@@ -361,6 +361,8 @@ TEST_F(LocationFormTest, CheatKeysF5AndF6RequestTheNeighbouringLocation) {
         SCOPED_TRACE(std::string(c.location) + " key " + std::to_string(c.key));
         Game().nextLocationName.clear();
         Game().quickSwitch = false;
+        // Only the request is under test: as while a loader runs, no change of location starts.
+        Game().loading = true;
         SetCheatMode(c.cheat);
         cLocationForm* location = Open(c.location);
         PressKey(c.key);

@@ -6,7 +6,12 @@
 #include <vector>
 
 #include "core/app/win32_application.h"
+#include "game/dialog_manager.h"
+#include "game/diary_map_form.h"
+#include "game/game_panel.h"
+#include "game/help_manager.h"
 #include "game/loading_form.h"
+#include "game/minigames/minigame_effect.h"
 #include "scene/scene_manager.h"
 #include "shell/edit_box_window.h"
 #include "shell/logo_screen.h"
@@ -29,10 +34,19 @@ public:
     struct Report {
         float progress;
         bool boxes;
+        bool panel;
+        bool dialogs;
+        bool map;
+        bool help;
+        bool effect;
         bool menu;
     };
 
-    ~RecordingLoadingForm() override { Release(); }
+    // The thread stops before this class's part goes: its body calls ReportProgress.
+    ~RecordingLoadingForm() override {
+        Release();
+        Stop();
+    }
 
     void HoldAfter(float fraction) { m_holdAt = fraction; }
     void Release() {
@@ -54,7 +68,9 @@ protected:
         cLoadingForm::ReportProgress(fraction);
         std::unique_lock lock(m_mutex);
         m_reports.push_back({fraction, g_messageBoxOk && g_messageBoxYesNo && g_editBox,
-                             GetBuiltMainMenu() != nullptr});
+                             cGamePanel::GetInstance() != nullptr, g_dialogManager != nullptr,
+                             g_diaryMap != nullptr, g_helpManager != nullptr,
+                             GetMinigameEffect() != nullptr, GetBuiltMainMenu() != nullptr});
         if (fraction != m_holdAt) return;
         m_held = true;
         m_changed.wait(lock, [this] { return m_released; });
@@ -117,17 +133,30 @@ TEST_F(LoadingForm, TheThreadBuildsInOrderAndHandsEverythingOverInOneUpdate) {
     PassTheLogos();
     WaitForTheThread();
     const std::vector<RecordingLoadingForm::Report> reports = loading->Reports();
-    // The boxes first; the main menu (with its options and player windows) last.
-    ASSERT_EQ(reports.size(), 2u);
-    EXPECT_FLOAT_EQ(reports[0].progress, 0.1f);
-    EXPECT_TRUE(reports[0].boxes);
-    EXPECT_FALSE(reports[0].menu);
-    EXPECT_FLOAT_EQ(reports[1].progress, 1.0f);
-    EXPECT_TRUE(reports[1].menu);
+    // What exists after each step, in the order of the build: boxes, page window, panel,
+    // dialogues, map, help, victory effect, the panel's connections, the main menu.
+    struct Expected {
+        float progress;
+        int built;  // how many of the windows below exist
+    };
+    const Expected expected[] = {{0.1f, 1}, {0.2f, 1}, {0.3f, 2}, {0.4f, 3}, {0.5f, 4},
+                                 {0.6f, 5}, {0.7f, 6}, {0.8f, 6}, {1.0f, 7}};
+    ASSERT_EQ(reports.size(), std::size(expected));
+    for (size_t i = 0; i < reports.size(); ++i) {
+        SCOPED_TRACE(i);
+        const RecordingLoadingForm::Report& r = reports[i];
+        EXPECT_FLOAT_EQ(r.progress, expected[i].progress);
+        const bool built[] = {r.boxes, r.panel, r.dialogs, r.map, r.help, r.effect, r.menu};
+        for (int k = 0; k < 7; ++k) EXPECT_EQ(built[k], k < expected[i].built) << k;
+    }
     EXPECT_FLOAT_EQ(loading->GetProgress(), 1.0f);
     // Nothing of it is in the scene before the main thread's next update.
     EXPECT_EQ(g_mainMenu, nullptr);
+    EXPECT_EQ(g_pageWindow, nullptr);
     EXPECT_EQ(g_editBox->GetParent(), nullptr);
+    cSceneObject* top = cGamePanel::GetInstance();
+    while (top->GetParent()) top = top->GetParent();
+    EXPECT_EQ(top->GetName(), "effect");
     EXPECT_FALSE(loading->IsDone());
 
     Frame();
@@ -143,6 +172,32 @@ TEST_F(LoadingForm, TheThreadBuildsInOrderAndHandsEverythingOverInOneUpdate) {
     EXPECT_EQ(g_mainMenu->GetOptionsMenu()->GetParent(), Root());
     EXPECT_EQ(g_mainMenu->GetProfileMenu()->GetParent(), Root());
     EXPECT_FALSE(g_mainMenu->IsVisible());
+    // The page window holds the panel and the dialogues below its render target, the help
+    // manager directly; the map has a page window of its own over the locations' one.
+    ASSERT_NE(g_pageWindow, nullptr);
+    EXPECT_EQ(g_pageWindow->GetName(), "effect");
+    EXPECT_EQ(g_pageWindow->GetParent(), Root());
+    cSceneObject* target = g_pageWindow->FindChildByPath("rt/target");
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(cGamePanel::GetInstance()->GetParent(), target);
+    EXPECT_EQ(g_dialogManager->GetParent(), target);
+    EXPECT_EQ(g_helpManager->GetParent(), g_pageWindow);
+    cSceneObject* mapPage = Root()->FindChild("map_effect");
+    ASSERT_NE(mapPage, nullptr);
+    EXPECT_EQ(g_diaryMap->GetParent(), mapPage->FindChildByPath("rt/target"));
+    EXPECT_EQ(mapPage->GetLayer(), 50);
+    EXPECT_EQ(GetMinigameEffect()->GetParent(), Root());
+    EXPECT_FALSE(g_pageWindow->IsVisible());
+    EXPECT_FALSE(g_diaryMap->IsVisible());
+    // The render targets sit at the pages' centres; what is inside them lands on the screen
+    // where the scenes put it.
+    const Vec3 hint =
+        cGamePanel::GetInstance()->GetHintButton()->GetTransform().GetWorld().Translation();
+    EXPECT_FLOAT_EQ(hint.x, 960.0f);
+    EXPECT_FLOAT_EQ(hint.y, 55.0f);
+    const Vec3 close = g_diaryMap->FindChild("close")->GetTransform().GetWorld().Translation();
+    EXPECT_FLOAT_EQ(close.x, 930.0f);
+    EXPECT_FLOAT_EQ(close.y, 690.0f);
 }
 
 TEST_F(LoadingForm, TheBarNeverRunsAheadOfTheBuild) {

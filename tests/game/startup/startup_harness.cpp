@@ -8,8 +8,10 @@
 #include "core/singleton.h"
 #include "core/text/text_manager.h"
 #include "game/game_progress.h"
+#include "game/game_state.h"
 #include "game/game_types.h"
 #include "game/loading_form.h"
+#include "game/location_loader.h"
 #include "game/support/game_harness.h"
 #include "graphics/text/graphics_text.h"
 #include "platform/events.h"
@@ -26,6 +28,7 @@ const std::string& SampleGame() {
 }
 
 StartupHarness::StartupHarness(bool withSplash) {
+    Game() = GameState();
     EXPECT_TRUE(m_graphics.Create(1024, 768));
     m_graphics.graphics().SetScreenRect(0, 0, 1024, 768);
     cConfig::Instance()->SetValue("engine_directory", m_profiles.path().string());
@@ -45,6 +48,7 @@ StartupHarness::~StartupHarness() {
     // A builder still at work stops first; then the tree goes, while the resources and the
     // device its objects hold still exist, and then what else holds resources of the groups.
     delete cLoadingForm::Current();
+    cLocationLoader::StopRunning();
     delete cSceneManager::InstancePointer();
     delete cCursorManager::InstancePointer();
     delete cProfileManager::InstancePointer();

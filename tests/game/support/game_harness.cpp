@@ -15,6 +15,7 @@
 #include "core/xml/xml_node.h"
 #include "game/game_progress.h"
 #include "game/game_state.h"
+#include "game/location_loader.h"
 #include "game/game_types.h"
 #include "graphics/graphics.h"
 #include "graphics/math/matrix.h"
@@ -85,7 +86,9 @@ GameHarness::GameHarness() {
 }
 
 GameHarness::~GameHarness() {
-    // The tree goes first, while the resources and the device its objects hold still exist.
+    // A location loader still at work stops first; then the tree goes, while the resources
+    // and the device its objects hold still exist.
+    cLocationLoader::StopRunning();
     delete cSceneManager::InstancePointer();
     delete cCursorManager::InstancePointer();
     delete cProfileManager::InstancePointer();

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the game-logic tests with ThreadSanitizer and runs those that hand trees from builder
+# threads to the main thread: the loading window's builder and the location loader.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+export SDL_VIDEODRIVER=offscreen
+export SDL_AUDIODRIVER=dummy
+build="$root/build/tsan"
+launcher=()
+if command -v ccache > /dev/null; then
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_TSAN=ON \
+      -DGAME_BUILD_BENCH=OFF "${launcher[@]}"
+cmake --build "$build" --target test_game data_builder -j "${JOBS:-$(nproc)}"
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+  "$build/tests/test_game" --gtest_filter='LoadingForm*:LocationLoader.*'
