@@ -11,6 +11,7 @@
 #include "core/xml/xml_node.h"
 #include "game/dialog_manager.h"
 #include "game/diary_map_form.h"
+#include "game/game_panel.h"
 #include "game/game_progress.h"
 #include "game/game_state.h"
 #include "game/help_manager.h"
@@ -525,6 +526,7 @@ void cLocationForm::Show() {
     m_firstUpdateDone = false;
     cGameProgress* progress = cGameProgress::GetCurrent();
     if (IsCurrent() || IsTopLevel()) {
+        if (cGamePanel* gamePanel = cGamePanel::GetInstance()) gamePanel->SetHintEnabled(true);
         cSoundPlayer::Instance()->StopAll();
         if (cWindow* page = PageWindow(this)) {
             page->GetTransform().SetLocal(kIdentityMatrix);

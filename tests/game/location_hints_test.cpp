@@ -163,7 +163,7 @@ TEST_F(LocationHintsTest, AnEmptiedZoomWithoutACloseButtonHidesAndTheLocationHin
 
 TEST_F(LocationHintsTest, TheHintButtonGivesTheCurrentLocationsHint) {
     Enter("main");
-    panel->SetHintEnabled(true);
+    EXPECT_TRUE(panel->IsHintEnabled()) << "the shown location enables the hint button";
     cGameProgress::GetCurrent()->hintCharge = 1.0f;
     ASSERT_TRUE(RunUntil([&] { return panel->GetHintButton()->IsEnabled(); }));
     ClickOn(panel->GetHintButton());
