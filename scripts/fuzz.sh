@@ -88,6 +88,7 @@ seed fuzz_dds -name '*.dds'
 seed fuzz_alpha_image -name '*.aimg'
 seed fuzz_cursor -name '*.cur'
 seed fuzz_profile_list -false
+seed fuzz_progress_body -false
 
 targets=("$@")
 if ((${#targets[@]} == 0)); then
