@@ -89,6 +89,7 @@ seed fuzz_alpha_image -name '*.aimg'
 seed fuzz_cursor -name '*.cur'
 seed fuzz_profile_list -false
 seed fuzz_progress_body -false
+seed fuzz_skull_config -name 'skull_config*.xml'
 
 targets=("$@")
 if ((${#targets[@]} == 0)); then
