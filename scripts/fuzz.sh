@@ -88,12 +88,18 @@ seed fuzz_dds -name '*.dds'
 seed fuzz_alpha_image -name '*.aimg'
 seed fuzz_cursor -name '*.cur'
 seed fuzz_profile_list -false
+seed fuzz_progress_body -false
+seed fuzz_skull_config -name 'skull_config*.xml'
+# The courtyard's command trees as the location saves them, in the tree the target loads into.
+seed fuzz_command_state -false
+"$build/fuzz/fuzz_command_state_seeds" "$root/demo/data/locations/location1.xml" \
+  "$seeds/fuzz_command_state"
 
 targets=("$@")
 if ((${#targets[@]} == 0)); then
   for program in "$build"/fuzz/fuzz_*; do
     name=$(basename "$program")
-    [[ -x "$program" && "$name" != fuzz_pack_seeds ]] && targets+=("$name")
+    [[ -x "$program" && "$name" != *_seeds ]] && targets+=("$name")
   done
 fi
 

@@ -164,6 +164,10 @@ std::vector<std::vector<MirrorRule>> ReadRules(const cXmlNode& root,
             MirrorRule rule;
             if (ReadNumber(*entry, "min", rule.min) && ReadNumber(*entry, "max", rule.max) &&
                 ReadNumber(*entry, "dest", rule.dest) && ReadNumber(*entry, "angle", rule.angle)) {
+                // The same turn with angles below a full circle: a turn adds them to the
+                // arriving angle, and two near the float's limit would add up to infinity.
+                rule.dest = std::fmod(rule.dest, 360.0f);
+                rule.angle = std::fmod(rule.angle, 360.0f);
                 rules[tube].push_back(rule);
             } else {
                 LOG_WARNING(

@@ -62,8 +62,9 @@ std::vector<float> BeamStrip(const std::vector<Vec3>& points);
 
 // The rules per tube (by index in tubeNames) from the configuration's top element: each child
 // element names a tube, each of its children is one rule with the attributes "min", "max",
-// "dest" and "angle" (a missing one is 0). An element naming no tube, and a rule with a value
-// that is not a finite number, are logged and left out.
+// "dest" and "angle" (a missing one is 0; "dest" and "angle" are kept modulo 360, the same
+// turn). An element naming no tube, and a rule with a value that is not a finite number, are
+// logged and left out.
 std::vector<std::vector<MirrorRule>> ReadRules(const cXmlNode& root,
                                                const std::vector<std::string>& tubeNames);
 

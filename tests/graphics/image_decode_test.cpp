@@ -246,6 +246,11 @@ TEST(DecodeImage, RefusesHeadersTheFileOrTheDecoderCannotHold) {
     EXPECT_EQ(error, "damaged JPEG Huffman table");
     EXPECT_FALSE(DecodeImage(JpgWithOversizedTable(), image, error));
     EXPECT_EQ(error, "damaged JPEG Huffman table");
+    // The decoder skips fill bytes before the start of the image too (a fuzzing finding).
+    Bytes filled = JpgWithOversizedTable();
+    filled.insert(filled.begin(), {0xFF, 0xFF});
+    EXPECT_FALSE(DecodeImage(filled, image, error));
+    EXPECT_EQ(error, "damaged JPEG Huffman table");
 }
 
 INSTANTIATE_TEST_SUITE_P(

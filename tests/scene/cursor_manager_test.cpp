@@ -194,6 +194,14 @@ TEST(CursorImage, ReadsWhatIsWrittenAndRefusesBrokenFiles) {
         EXPECT_FALSE(error.empty());
         EXPECT_TRUE(image.image.Empty());
     }
+    // A fuzzing finding: a picture starting with a fill byte before its JPEG marker, whose
+    // Huffman table runs past the file.
+    const std::string filledJpeg(
+        "HCUR\0\0\x05\xff\xff\xff\xd8\xff\xc4\x3a\x01\0\0\0\0\x01\0\x60\x30\0\0\xb0\x80\x27"
+        "\0\x12",
+        30);
+    EXPECT_FALSE(read(filledJpeg));
+    EXPECT_TRUE(image.image.Empty());
 }
 
 }  // namespace

@@ -58,8 +58,12 @@ size_t SkipScanData(std::span<const uint8_t> bytes, size_t at) {
 }  // namespace
 
 bool CheckJpegTables(std::span<const uint8_t> bytes, std::string& error) {
-    if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xD8) return true;
-    size_t at = 2;
+    // The decoder takes fill bytes before the start-of-image marker as before any other.
+    size_t at = 1;
+    if (bytes.empty() || bytes[0] != 0xFF) return true;
+    while (at < bytes.size() && bytes[at] == 0xFF) ++at;
+    if (at == bytes.size() || bytes[at] != 0xD8) return true;
+    ++at;
     while (at + 1 < bytes.size()) {
         if (bytes[at] != 0xFF) {
             ++at;

@@ -171,4 +171,33 @@ TEST(SkullBeam, TheConfigurationKeepsGoodRulesInOrderAndLogsTheRest) {
     EXPECT_EQ(LogCapture::Count("tube_9"), 1u);
 }
 
+// Angles of many turns are the same turn; two near the float's limit once added up to an
+// infinite turn and a beam of NaN (the configuration's fuzz target caught it; its input as it
+// was).
+TEST(SkullBeam, RulesWithAnglesOfManyTurnsTurnTheBeamAsTheirRemainders) {
+    const std::string text =
+        "<skull_config><tube_1><r min=\"0\" max=\"360\" dest=\"3e38\" angle=\"3e38\"/></tube_1>"
+        "<tube_2><r min=\"80\" max=\"100\" dest=\"-630\" angle=\"810\"/></tube_2>"
+        "</skull_config>";
+    cMemoryStream stream;
+    stream.Write(text.data(), int(text.size()));
+    stream.Seek(0, kSeekBegin);
+    cXmlDocument document;
+    ASSERT_TRUE(document.LoadFile(stream));
+    const auto rules = skull_beam::ReadRules(document.GetRoot(), {"tube_1", "tube_2"});
+    ASSERT_EQ(rules.size(), 2u);
+    ASSERT_EQ(rules[0].size(), 1u);
+    ASSERT_EQ(rules[1].size(), 1u);
+    for (float arriving : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        Vec3 direction = Way(arriving);
+        ASSERT_TRUE(skull_beam::Turn(rules[0], direction)) << arriving;
+        EXPECT_TRUE(std::isfinite(direction.x) && std::isfinite(direction.y)) << arriving;
+        EXPECT_NEAR(direction.Length(), kReach, 0.01f) << arriving;
+    }
+    Vec3 direction = Way(90);
+    ASSERT_TRUE(skull_beam::Turn(rules[1], direction));
+    EXPECT_NEAR(skull_beam::DirectionAngle(direction), 180.0f, 0.01f)
+        << "the turn of dest 90 and angle 90";
+}
+
 }  // namespace
