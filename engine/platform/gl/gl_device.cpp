@@ -265,8 +265,10 @@ RenderResult GlRenderDevice::Clear(uint32_t flags, uint32_t argb, float z, uint3
         glClearDepth(z);
         mask |= GL_DEPTH_BUFFER_BIT;
     }
-    if ((flags & kClearStencil) && m_depthStencil) {
-        glClearStencil(static_cast<GLint>(stencil));
+    // No draw tests or reads the stencil, so a depth clear takes it along: the driver then
+    // fills the packed depth-stencil words whole instead of masking each one.
+    if ((flags & (kClearZBuffer | kClearStencil)) && m_depthStencil) {
+        glClearStencil((flags & kClearStencil) ? static_cast<GLint>(stencil) : 0);
         mask |= GL_STENCIL_BUFFER_BIT;
     }
     if (mask) glClear(mask);
