@@ -216,7 +216,10 @@ void GlRenderDevice::BindIndices() {
 
 bool GlRenderDevice::PrepareDraw() {
     if (!BindFramebuffer()) return false;
-    if (DeviceEffect* effect = ActiveEffect()) return PrepareEffectDraw(*effect, ActiveEffectPass());
+    DeviceEffect* effect = ActiveEffect();
+    const bool depth = m_depthStencil != nullptr && m_states.Get(RenderState::ZEnable) != 0;
+    if (m_depthClear.pending && (depth || effect != nullptr)) WriteDepthClear();
+    if (effect != nullptr) return PrepareEffectDraw(*effect, ActiveEffectPass());
     // Depth, blending, culling, clip enables and the viewport change rarely between draws.
     if (m_fixedStale || (m_states.Dirty() & (kDirtyFixedStates | kDirtyClipPlanes))) {
         m_cache->Apply(MakeFixedState());
