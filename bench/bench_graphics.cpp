@@ -95,6 +95,11 @@ void BM_QuadFrame(benchmark::State& state) {
 }
 
 void BM_ObjectFrame(benchmark::State& state) {
+    // The sprite's buffer is made on the device: without it every draw of the first run fails.
+    if (Fixture::Get() == nullptr) {
+        state.SkipWithError("no OpenGL 3.3 context");
+        return;
+    }
     std::vector<QuadVertex> corners;
     graphics_bench::AppendQuad(corners, 0, 0, kObjectColor);
     // The two triangles of the quad, as a sprite's own buffer holds them.

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -64,7 +65,8 @@ float QuadY(int index);
 // Draws one frame through the device (`ours`) and one through a minimal baseline loop per
 // iteration, alternately, so that both meet the same load on a busy machine. Each frame waits
 // for the GPU, so the wall clock is what it costs. The reported time is ours per frame, the
-// counter `counter` ours over the baseline's, and `baseline_ms` the baseline's frame.
+// counter `counter` ours over the baseline's, `baseline_ms` the baseline's frame and `load_avg`
+// the machine's one-minute load average when the case ends.
 // `afterBaseline` runs untimed (the device forgetting the GL state the baseline changed).
 template <typename Ours, typename Baseline, typename After>
 void CompareFrames(benchmark::State& state, const char* counter, Ours&& ours,
@@ -86,6 +88,10 @@ void CompareFrames(benchmark::State& state, const char* counter, Ours&& ours,
     if (baselineTotal > 0.0) state.counters[counter] = oursTotal / baselineTotal;
     const double frames = static_cast<double>(state.iterations());
     if (frames > 0) state.counters["baseline_ms"] = baselineTotal * 1000.0 / frames;
+    // The rasteriser's threads share the machine, so a ratio means what it says only beside
+    // the load it was taken under.
+    double load = 0.0;
+    if (getloadavg(&load, 1) == 1) state.counters["load_avg"] = load;
 }
 
 }  // namespace graphics_bench

@@ -139,7 +139,8 @@ bool RenderStateBlock::SetRenderState(RenderState state, uint32_t value) {
             m_dirty |= kDirtyTextureFactor;
             break;
         case RenderState::ClipPlaneEnable:
-            m_dirty |= kDirtyClipPlanes;
+            m_keyStale = true;
+            m_dirty |= kDirtyClipPlanes | kDirtyKey;
             break;
         case RenderState::AlphaTestEnable:
         case RenderState::AlphaFunc:
@@ -245,6 +246,7 @@ const PipelineKey& RenderStateBlock::Key() const {
     if (Get(RenderState::AlphaTestEnable) != 0) {
         m_key.words[kMaxStages] = 1u | (Get(RenderState::AlphaFunc) << 1);
     }
+    if (Get(RenderState::ClipPlaneEnable) != 0) m_key.words[kMaxStages] |= 0x20u;
     m_keyStale = false;
     return m_key;
 }

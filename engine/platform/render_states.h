@@ -18,7 +18,7 @@ constexpr TransformType TextureTransform(int stage) {
 }
 
 // Only what changes the generated program: per active stage its operations, arguments, texture
-// set and transform flag, and the alpha test. Stages after the first disabled colour operation
+// set and transform flag, the alpha test and whether clip planes are on. Stages after the first disabled colour operation
 // are zero, so equal pipelines get equal keys.
 struct PipelineKey {
     std::array<uint32_t, kMaxStages + 1> words{};
@@ -28,6 +28,8 @@ struct PipelineKey {
     uint32_t Stage(int stage, StageState state) const;
     bool AlphaTest() const { return (words[kMaxStages] & 1) != 0; }
     uint32_t AlphaFunc() const { return (words[kMaxStages] >> 1) & 0xf; }
+    // Whether any clip plane is enabled: without one the program computes no clip distances.
+    bool Clips() const { return (words[kMaxStages] & 0x20) != 0; }
 };
 
 struct PipelineKeyHash {

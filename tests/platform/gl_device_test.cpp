@@ -144,6 +144,36 @@ TEST_F(GlDeviceTest, DepthTestPassesEqualAndRejectsFarther) {
     ExpectRgb(48, 24, 0x0000ff);
 }
 
+// A depth clear holds for the next depth-tested draw, whatever comes between: draws with depth
+// off, a viewport's clear elsewhere, and drawing into a texture.
+TEST_F(GlDeviceTest, DepthClearHoldsThroughDrawsWithoutDepthAndOtherTargets) {
+    Draw(QuadVertices(0, 0, 64, 48, 0.5f, 0xffff0000));  // depth 0.5 everywhere
+    device().Clear(kClearTarget | kClearZBuffer, 0xff000000, 1.0f, 0);
+    device().SetRenderState(RenderState::ZEnable, 0);
+    Draw(QuadVertices(0, 0, 64, 8, 0.5f, 0xff0000ff));
+    Viewport right;
+    right.x = 32;
+    right.width = 32;
+    right.height = kHeight;
+    device().SetViewport(right);
+    device().Clear(kClearZBuffer, 0, 0.4f, 0);  // the right half only, nearer than 0.5
+    Viewport whole;
+    whole.width = kWidth;
+    whole.height = kHeight;
+    device().SetViewport(whole);
+    auto target =
+        device().CreateTexture(16, 16, kUsageRenderTarget, SurfaceFormat::X8R8G8B8, Pool::Default);
+    const auto backBuffer = device().GetRenderTarget();
+    ASSERT_EQ(device().SetRenderTarget(target->Level0()), RenderResult::Ok);
+    device().Clear(kClearTarget | kClearZBuffer, 0xffffffff, 0.0f, 0);
+    ASSERT_EQ(device().SetRenderTarget(backBuffer), RenderResult::Ok);
+    device().SetRenderState(RenderState::ZEnable, 1);
+    Draw(QuadVertices(0, 0, 64, 48, 0.45f, 0xff00ff00));  // in front of 1, behind 0.4
+    ExpectRgb(16, 24, 0x00ff00);
+    ExpectRgb(48, 24, 0x000000);
+    ExpectRgb(16, 4, 0x00ff00);
+}
+
 TEST_F(GlDeviceTest, ClipPlaneKeepsThePositiveSideInWorldSpace) {
     // World moves everything 10 pixels right; the plane x >= 32 is in world space.
     const float world[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 10, 0, 0, 1};

@@ -148,12 +148,14 @@ RenderResult GlRenderDevice::ResetBackend(const PresentParams& params) {
 }
 
 RenderResult GlRenderDevice::SetRenderTarget(const std::shared_ptr<DeviceSurface>& surface) {
+    if (m_depthClear.pending && BindFramebuffer()) WriteDepthClear();
     m_framebufferDirty = true;
     m_fixedStale = true;
     return RenderDeviceBase::SetRenderTarget(surface);
 }
 
 RenderResult GlRenderDevice::SetDepthStencilSurface(const std::shared_ptr<DeviceSurface>& surface) {
+    if (m_depthClear.pending && BindFramebuffer()) WriteDepthClear();
     m_framebufferDirty = true;
     m_fixedStale = true;
     return RenderDeviceBase::SetDepthStencilSurface(surface);
@@ -260,18 +262,39 @@ RenderResult GlRenderDevice::Clear(uint32_t flags, uint32_t argb, float z, uint3
         mask |= GL_COLOR_BUFFER_BIT;
     }
     if ((flags & kClearZBuffer) && m_depthStencil) {
-        m_cache->ForceDepthWrite();
-        m_fixedStale = true;
-        glClearDepth(z);
-        mask |= GL_DEPTH_BUFFER_BIT;
-    }
-    if ((flags & kClearStencil) && m_depthStencil) {
+        DeferDepthClear(z, (flags & kClearStencil) ? stencil : 0, state.viewport);
+    } else if ((flags & kClearStencil) && m_depthStencil) {
         glClearStencil(static_cast<GLint>(stencil));
         mask |= GL_STENCIL_BUFFER_BIT;
     }
     if (mask) glClear(mask);
     glDisable(GL_SCISSOR_TEST);
     return RenderResult::Ok;
+}
+
+void GlRenderDevice::DeferDepthClear(float z, uint32_t stencil, const int rect[4]) {
+    // A clear of another part of the target cannot stand in for the one before it.
+    if (m_depthClear.pending && !std::equal(rect, rect + 4, m_depthClear.rect)) WriteDepthClear();
+    m_depthClear.pending = true;
+    m_depthClear.z = z;
+    m_depthClear.stencil = stencil;
+    std::copy(rect, rect + 4, m_depthClear.rect);
+}
+
+void GlRenderDevice::WriteDepthClear() {
+    if (!m_depthClear.pending) return;
+    m_depthClear.pending = false;
+    const int* r = m_depthClear.rect;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r[0], r[1], r[2], r[3]);
+    m_cache->ForceDepthWrite();
+    m_fixedStale = true;
+    glClearDepth(m_depthClear.z);
+    // No draw tests or reads the stencil, so the depth clear takes it along: the driver then
+    // fills the packed depth-stencil words whole instead of masking each one.
+    glClearStencil(static_cast<GLint>(m_depthClear.stencil));
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 RenderResult GlRenderDevice::BeginScene() {

@@ -73,6 +73,18 @@ private:
     void ForgetDeletedName(bool texture, unsigned name);
     void ForgetBindings();
     void InvalidateFixedState();
+    // Depth clears wait for the first draw that tests depth: frames drawn with depth off (the
+    // sprites, texts and particles of most frames) never pay for one. The target they clear
+    // must be the bound framebuffer when they are written.
+    void DeferDepthClear(float z, uint32_t stencil, const int rect[4]);
+    void WriteDepthClear();
+
+    struct DepthClear {
+        bool pending = false;
+        float z = 1.0f;
+        uint32_t stencil = 0;
+        int rect[4] = {};
+    };
 
     SDL_Window* m_window;
     void* m_context;
@@ -93,6 +105,7 @@ private:
     bool m_framebufferDirty = true;
     // The fixed states applied last may no longer be what the states and surfaces ask for.
     bool m_fixedStale = true;
+    DepthClear m_depthClear;  // of the current target and depth surface
     bool m_flipped = false;  // drawing into a texture: rows stored top first
     int m_targetHeight = 0;
     // Vertex setup and index buffer last made, so unchanged streams are not specified again.

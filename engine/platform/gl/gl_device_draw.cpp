@@ -78,7 +78,7 @@ void GlRenderDevice::UploadUniforms(GlProgram& program) {
     }
     const uint32_t clipMask = m_states.Get(RenderState::ClipPlaneEnable);
     // The world matrix only places the clip planes; without them every distance is 1.
-    if (clipMask != 0 && program.worldVersion != m_worldVersion) {
+    if (clipMask != 0 && program.world >= 0 && program.worldVersion != m_worldVersion) {
         glUniformMatrix4fv(program.world, 1, GL_FALSE, m_states.Transform(TransformType::World));
         program.worldVersion = m_worldVersion;
     }
@@ -98,7 +98,7 @@ void GlRenderDevice::UploadUniforms(GlProgram& program) {
                     static_cast<float>(m_states.Get(RenderState::AlphaRef) & 0xff));
         program.tfactorVersion = m_tfactorVersion;
     }
-    if (program.clipVersion != m_clipVersion) {
+    if (program.clip >= 0 && program.clipVersion != m_clipVersion) {
         // A disabled plane keeps everything (distance 1), whatever the clip enables say.
         float planes[kMaxClipPlanes * 4];
         for (int i = 0; i < kMaxClipPlanes; ++i) {
@@ -216,7 +216,10 @@ void GlRenderDevice::BindIndices() {
 
 bool GlRenderDevice::PrepareDraw() {
     if (!BindFramebuffer()) return false;
-    if (DeviceEffect* effect = ActiveEffect()) return PrepareEffectDraw(*effect, ActiveEffectPass());
+    DeviceEffect* effect = ActiveEffect();
+    const bool depth = m_depthStencil != nullptr && m_states.Get(RenderState::ZEnable) != 0;
+    if (m_depthClear.pending && (depth || effect != nullptr)) WriteDepthClear();
+    if (effect != nullptr) return PrepareEffectDraw(*effect, ActiveEffectPass());
     // Depth, blending, culling, clip enables and the viewport change rarely between draws.
     if (m_fixedStale || (m_states.Dirty() & (kDirtyFixedStates | kDirtyClipPlanes))) {
         m_cache->Apply(MakeFixedState());

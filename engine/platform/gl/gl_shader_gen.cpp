@@ -83,11 +83,15 @@ std::string GenerateVertexShader(const PipelineKey& key) {
         "layout(location = 0) in vec3 a_position;\n"
         "layout(location = 2) in vec4 a_diffuse;\n"
         "uniform mat4 u_wvp;\n"
-        "uniform mat4 u_world;\n"
-        "uniform vec4 u_clip[4];\n"
         "uniform float u_flip;\n"
-        "out vec4 v_diffuse;\n"
-        "out float gl_ClipDistance[4];\n";
+        "out vec4 v_diffuse;\n";
+    // Clip distances are outputs the rasteriser carries for every vertex: only programs drawn
+    // with planes enabled write them.
+    if (key.Clips()) {
+        s += "uniform mat4 u_world;\n"
+             "uniform vec4 u_clip[4];\n"
+             "out float gl_ClipDistance[4];\n";
+    }
     const int stages = key.ActiveStages();
     bool setDeclared[8] = {};
     for (int stage = 0; stage < stages; ++stage) {
@@ -104,10 +108,12 @@ std::string GenerateVertexShader(const PipelineKey& key) {
         s += "out vec2 v_tc" + std::to_string(stage) + ";\n";
     }
     s += "void main() {\n"
-         "    vec4 p = vec4(a_position, 1.0);\n"
-         "    vec4 w = u_world * p;\n"
-         "    for (int i = 0; i < 4; ++i) gl_ClipDistance[i] = dot(w, u_clip[i]);\n"
-         "    gl_Position = u_wvp * p;\n"
+         "    vec4 p = vec4(a_position, 1.0);\n";
+    if (key.Clips()) {
+        s += "    vec4 w = u_world * p;\n"
+             "    for (int i = 0; i < 4; ++i) gl_ClipDistance[i] = dot(w, u_clip[i]);\n";
+    }
+    s += "    gl_Position = u_wvp * p;\n"
          "    gl_Position.y *= u_flip;\n"
          "    gl_Position.z = 2.0 * gl_Position.z - gl_Position.w;\n"
          "    v_diffuse = a_diffuse;\n";
