@@ -4,8 +4,9 @@
 //   every resource the load takes up and decoding its images and sounds with the same codecs,
 //   nothing else (location_load_ratio);
 // - frame: one game frame of the location with the panel shown (update, draw, present, wait
-//   for the GPU) against the minimal GL loop drawing as many textured quads as the frame drew,
-//   one uniform and one draw call each (location_frame_ratio);
+//   for the GPU) against the minimal GL loop drawing one textured quad over the screen
+//   rectangle of each visible object's visual, one uniform and one draw call each
+//   (location_frame_ratio);
 // - memory: the peak resident bytes the load adds over the decoded sizes of the textures
 //   (4 bytes a pixel), models (their bytes) and sounds (their PCM) it takes up
 //   (location_memory_ratio).
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -47,11 +49,14 @@
 #include "game/location_form.h"
 #include "graphics/graphics_bench.h"
 #include "graphics/image/image.h"
+#include "graphics/math/bounding_box.h"
+#include "graphics/math/math_helpers.h"
 #include "graphics/math/matrix.h"
 #include "graphics/text/font_resource.h"
 #include "graphics/text/graphics_text.h"
 #include "graphics/texture_resource.h"
 #include "platform/support/gl_reference_quads.h"
+#include "scene/object_visual.h"
 #include "scene/scene_manager.h"
 #include "scene/scene_startup.h"
 #include "scene/widgets/camera_object.h"
@@ -303,6 +308,41 @@ cLocationForm* ShownLocation() {
     return location;
 }
 
+// One quad per visible object with a visual, stretched over the screen rectangle of its
+// visual's box (the logical screen is y up, the reference loop's pixels y down), so that the
+// reference loop fills about as many pixels as the frame does.
+void CollectQuads(const cSceneObject& object, std::vector<Matrix>& worlds) {
+    if (!object.IsVisible()) return;
+    const cObjectVisual* visual = object.GetVisual();
+    const BoundingBox& box = visual ? visual->GetLocalBox() : BoundingBox{};
+    if (visual && box.min.x <= box.max.x && box.min.y <= box.max.y) {
+        const Matrix& m = object.GetTransform().GetWorld();
+        float left = FLT_MAX, right = -FLT_MAX, bottom = FLT_MAX, top = -FLT_MAX;
+        for (float x : {box.min.x, box.max.x}) {
+            for (float y : {box.min.y, box.max.y}) {
+                const float sx = x * m.m[0][0] + y * m.m[1][0] + m.m[3][0];
+                const float sy = x * m.m[0][1] + y * m.m[1][1] + m.m[3][1];
+                left = std::min(left, sx);
+                right = std::max(right, sx);
+                bottom = std::min(bottom, sy);
+                top = std::max(top, sy);
+            }
+        }
+        left = std::clamp(left, 0.0f, float(graphics_bench::kWidth));
+        right = std::clamp(right, 0.0f, float(graphics_bench::kWidth));
+        bottom = std::clamp(bottom, 0.0f, float(graphics_bench::kHeight));
+        top = std::clamp(top, 0.0f, float(graphics_bench::kHeight));
+        if (right > left && top > bottom) {
+            const float side = float(graphics_bench::kTextureSize);
+            Matrix world;
+            MakeScaleTranslationMatrix(world, {left, float(graphics_bench::kHeight) - top, 0.0f},
+                                       {(right - left) / side, (top - bottom) / side, 1.0f});
+            worlds.push_back(world);
+        }
+    }
+    for (const cSceneObject* child : object.GetChildren().GetList()) CollectQuads(*child, worlds);
+}
+
 void BM_LocationFrame(benchmark::State& state) {
     SampleGame* game = SampleGame::Get(state);
     if (!game) return;
@@ -316,14 +356,12 @@ void BM_LocationFrame(benchmark::State& state) {
         fixture.EndFrame();
     };
     ours();
-    const int quads = std::max(1, fixture.graphics().GetTriangleCount() / 2);
+    std::vector<Matrix> worlds;
+    CollectQuads(*scene->GetRoot(), worlds);
+    if (worlds.empty()) worlds.emplace_back(kIdentityMatrix);
+    const int quads = static_cast<int>(worlds.size());
     std::vector<graphics_bench::QuadVertex> corners;
     graphics_bench::AppendQuad(corners, 0, 0, 0xc0ffffffu);
-    std::vector<Matrix> worlds(quads);
-    for (int quad = 0; quad < quads; ++quad) {
-        MakeTranslationMatrix(worlds[quad],
-                              {graphics_bench::QuadX(quad), graphics_bench::QuadY(quad), 0.0f});
-    }
     platform::gl::ReferenceQuads reference(quads, fixture.pixels().data(),
                                            graphics_bench::kTextureSize,
                                            graphics_bench::kTextureSize);
@@ -340,6 +378,12 @@ void BM_LocationFrame(benchmark::State& state) {
     graphics_bench::CompareFrames(state, "location_frame_ratio", ours, baseline,
                                   [&] { platform::gl::ForgetGlState(fixture.device()); });
     state.counters["quads"] = quads;
+    // The reference quads' area in screens (overdraw included).
+    double area = 0.0;
+    for (const Matrix& world : worlds) area += double(world.m[0][0]) * world.m[1][1];
+    state.counters["quad_screens"] = area * graphics_bench::kTextureSize *
+                                     graphics_bench::kTextureSize /
+                                     (graphics_bench::kWidth * graphics_bench::kHeight);
     state.counters["load_average"] = LoadAverage();
     DropLocation(location);
 }
