@@ -57,10 +57,13 @@
 #include "graphics/texture_resource.h"
 #include "platform/support/gl_reference_quads.h"
 #include "scene/object_visual.h"
+#include "scene/cursor_manager.h"
 #include "scene/scene_manager.h"
 #include "scene/scene_startup.h"
 #include "scene/widgets/camera_object.h"
 #include "sound/sound_decoder_factory.h"
+#include "sound/sound_manager.h"
+#include "sound/sound_player.h"
 
 namespace {
 
@@ -165,10 +168,15 @@ bool SampleGame::Open() {
     return true;
 }
 
+// In the game tests' order: the tree goes while the resources and the device its objects hold
+// still exist, and the sound services before the resources their voices play.
 SampleGame::~SampleGame() {
     delete cSceneManager::InstancePointer();
+    delete cCursorManager::InstancePointer();
     delete cProfileManager::InstancePointer();
     delete cGraphicsText::InstancePointer();
+    delete cSoundPlayer::InstancePointer();
+    delete cSoundManager::InstancePointer();
     m_groups.clear();
     Game() = GameState();
     std::error_code error;
