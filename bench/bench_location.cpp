@@ -56,8 +56,8 @@
 #include "graphics/text/graphics_text.h"
 #include "graphics/texture_resource.h"
 #include "platform/support/gl_reference_quads.h"
-#include "scene/object_visual.h"
 #include "scene/cursor_manager.h"
+#include "scene/object_visual.h"
 #include "scene/scene_manager.h"
 #include "scene/scene_startup.h"
 #include "scene/widgets/camera_object.h"
@@ -138,8 +138,7 @@ SampleGame* SampleGame::Get(benchmark::State& state) {
 bool SampleGame::Open() {
     const std::string folder = std::string(GAME_BUILD_DIR) + "/game";
     if (!fs::exists(folder + "/startup.txt")) {
-        std::fprintf(stderr, "no sample game at %s (build the demo_data target)\n",
-                     folder.c_str());
+        std::fprintf(stderr, "no sample game at %s (build the demo_data target)\n", folder.c_str());
         return false;
     }
     m_fixture = Fixture::Get();
@@ -262,8 +261,7 @@ size_t ReadAndDecode(cResource& resource) {
 }
 
 bool CountsAsDecoded(const std::string& type) {
-    return type == "texture" || type == "alpha_texture" || type == "sound" ||
-           type.find("model") != std::string::npos || type.find("mesh") != std::string::npos;
+    return type == "texture" || type == "alpha_texture" || type == "sound" || type == "model";
 }
 
 size_t DecodedSize(const std::vector<cResource*>& resources) {
@@ -309,8 +307,7 @@ cLocationForm* ShownLocation() {
     }
     cLocationForm::ShowPanel(true);
     cGamePanel* panel = cGamePanel::GetInstance();
-    for (int frame = 0; frame < 600 && panel && panel->GetState() != cWindow::kWorking;
-         ++frame) {
+    for (int frame = 0; frame < 600 && panel && panel->GetState() != cWindow::kWorking; ++frame) {
         scene->Update(kFrame);
     }
     return location;
@@ -370,9 +367,8 @@ void BM_LocationFrame(benchmark::State& state) {
     const int quads = static_cast<int>(worlds.size());
     std::vector<graphics_bench::QuadVertex> corners;
     graphics_bench::AppendQuad(corners, 0, 0, 0xc0ffffffu);
-    platform::gl::ReferenceQuads reference(quads, fixture.pixels().data(),
-                                           graphics_bench::kTextureSize,
-                                           graphics_bench::kTextureSize);
+    platform::gl::ReferenceQuads reference(
+        quads, fixture.pixels().data(), graphics_bench::kTextureSize, graphics_bench::kTextureSize);
     if (!reference.ok()) {
         DropLocation(location);
         state.SkipWithError("reference program failed");
@@ -401,7 +397,8 @@ double StatusBytes(const std::string& field) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind(field + ":", 0) == 0) return std::atof(line.c_str() + field.size() + 1) * 1024.0;
+        if (line.rfind(field + ":", 0) == 0)
+            return std::atof(line.c_str() + field.size() + 1) * 1024.0;
     }
     return 0.0;
 }
