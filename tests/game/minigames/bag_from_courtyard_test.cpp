@@ -4,26 +4,16 @@
 
 #include "game/location_form.h"
 #include "game/minigames/bag_minigame.h"
-#include "game/support/game_harness.h"
-#include "game/support/recording_panel.h"
+#include "game/minigames/support/courtyard_fixture.h"
 #include "scene/window.h"
 
 namespace {
 
-using game_testing::GameHarness;
-
-class BagFromCourtyard : public GameHarness {
-protected:
-    game_testing::RecordingPanel panel;
-};
+using BagFromCourtyard = game_testing::CourtyardFixture;
 
 TEST_F(BagFromCourtyard, TheCombinationOpensTheBagAndTakesItOutOfPlay) {
-    auto* location = new cLocationForm("location1", nullptr);
-    location->SetParent(Root(), false);
-    location->Show();
-    ASSERT_TRUE(RunUntil([&] { return location->GetState() == cWindow::kWorking; }));
-    location->SetState("main");
-    location->SetCurrentCommand(location->GetCurrentStateRoot());
+    cLocationForm* location = ShowCourtyard();
+    ASSERT_NE(location, nullptr);
 
     auto* bag = dynamic_cast<cBagMinigame*>(location->FindChild("bag"));
     ASSERT_NE(bag, nullptr) << "the script made the game when it was read";

@@ -5,16 +5,13 @@
 #include "core/input/input_manager.h"
 #include "game/location_form.h"
 #include "game/minigames/fan_minigame.h"
-#include "game/support/game_harness.h"
-#include "game/support/recording_panel.h"
+#include "game/minigames/support/courtyard_fixture.h"
 #include "platform/events.h"
 #include "scene/window.h"
 
 namespace {
 
-using game_testing::GameHarness;
-
-class FanFromWell : public GameHarness {
+class FanFromWell : public game_testing::CourtyardFixture {
 protected:
     // Mouse events in the scenes' coordinates (y upwards), without a frame.
     static void SendMouse(platform::EventType type, float x, float y) {
@@ -24,17 +21,11 @@ protected:
         event.y = 768 - int(y);
         cInputManager::Instance()->HandleEvent(event);
     }
-
-    game_testing::RecordingPanel panel;
 };
 
 TEST_F(FanFromWell, CatchingTheKeyPutsTheVentOutOfUse) {
-    auto* location = new cLocationForm("location1", nullptr);
-    location->SetParent(Root(), false);
-    location->Show();
-    ASSERT_TRUE(RunUntil([&] { return location->GetState() == cWindow::kWorking; }));
-    location->SetState("main");
-    location->SetCurrentCommand(location->GetCurrentStateRoot());
+    cLocationForm* location = ShowCourtyard();
+    ASSERT_NE(location, nullptr);
     location->FindChild("rope_on_well")->SetVisible(true);
     auto* well = dynamic_cast<cLocationForm*>(location->FindChild("location1_well"));
     ASSERT_NE(well, nullptr);

@@ -9,32 +9,20 @@
 #include "game/location_form.h"
 #include "game/minigames/hammer_minigame.h"
 #include "game/minigames/minigame.h"
-#include "game/support/game_harness.h"
-#include "game/support/recording_panel.h"
+#include "game/minigames/support/courtyard_fixture.h"
 #include "platform/events.h"
 #include "scene/window.h"
 
 namespace {
-
-using game_testing::GameHarness;
 
 struct CourtyardGame {
     const char* object;
     const char* key;
 };
 
-class GamesFromCourtyard : public GameHarness, public testing::WithParamInterface<CourtyardGame> {
+class GamesFromCourtyard : public game_testing::CourtyardFixture,
+                           public testing::WithParamInterface<CourtyardGame> {
 protected:
-    cLocationForm* OpenCourtyard() {
-        auto* location = new cLocationForm("location1", nullptr);
-        location->SetParent(Root(), false);
-        location->Show();
-        EXPECT_TRUE(RunUntil([&] { return location->GetState() == cWindow::kWorking; }));
-        location->SetState("main");
-        location->SetCurrentCommand(location->GetCurrentStateRoot());
-        return location;
-    }
-
     // Clicks the object and lets its clips run out.
     void Play(cMinigame* game, const std::string& path) {
         ClickOn(game->FindChildByPath(path));
@@ -87,12 +75,10 @@ protected:
         if (key == "hammer") PlayHammer(game);
         if (key == "glass") PlayGlass(game);
     }
-
-    game_testing::RecordingPanel panel;
 };
 
 TEST_P(GamesFromCourtyard, WinningRunsTheScriptsWinBranch) {
-    cLocationForm* location = OpenCourtyard();
+    cLocationForm* location = ShowCourtyard();
     auto* game = dynamic_cast<cMinigame*>(location->FindChild(GetParam().key));
     ASSERT_NE(game, nullptr) << "the script made the game when it was read";
     cSceneObject* object = location->FindChild(GetParam().object);

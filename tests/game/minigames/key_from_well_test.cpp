@@ -7,42 +7,23 @@
 #include "core/input/input_manager.h"
 #include "game/location_form.h"
 #include "game/minigames/key_minigame.h"
-#include "game/support/game_harness.h"
-#include "game/support/recording_panel.h"
+#include "game/minigames/support/courtyard_fixture.h"
 #include "platform/events.h"
 #include "scene/window.h"
 
 namespace {
 
-using game_testing::GameHarness;
-
-class KeyFromWell : public GameHarness {
+class KeyFromWell : public game_testing::CourtyardFixture {
 protected:
-    // The mouse at a point of the game's scenes (y up); each call ends with one frame.
-    void Mouse(platform::EventType type, float x, float y) {
-        platform::Event event;
-        event.type = type;
-        event.x = int(std::lround(x));
-        event.y = 768 - int(std::lround(y));
-        cInputManager::Instance()->HandleEvent(event);
-        Frame();
-    }
-
     static Vec3 Place(cSceneObject* object) {
         const Matrix& world = object->GetTransform().GetWorld();
         return {world.m[3][0], world.m[3][1], 0.0f};
     }
-
-    game_testing::RecordingPanel panel;
 };
 
 TEST_F(KeyFromWell, CleaningTheDirtyKeyGivesTheGateKey) {
-    auto* location = new cLocationForm("location1", nullptr);
-    location->SetParent(Root(), false);
-    location->Show();
-    ASSERT_TRUE(RunUntil([&] { return location->GetState() == cWindow::kWorking; }));
-    location->SetState("main");
-    location->SetCurrentCommand(location->GetCurrentStateRoot());
+    cLocationForm* location = ShowCourtyard();
+    ASSERT_NE(location, nullptr);
     location->FindChild("rope_on_well")->SetVisible(true);
     auto* zoom = dynamic_cast<cLocationForm*>(location->FindChild("location1_well"));
     ASSERT_NE(zoom, nullptr);

@@ -8,27 +8,14 @@
 #include "game/game_state.h"
 #include "game/location_form.h"
 #include "game/minigames/lock_minigame.h"
-#include "game/support/game_harness.h"
-#include "game/support/recording_panel.h"
+#include "game/minigames/support/courtyard_fixture.h"
 #include "platform/events.h"
 #include "scene/window.h"
 
 namespace {
 
-using game_testing::GameHarness;
-
-class LockFromCourtyard : public GameHarness {
+class LockFromCourtyard : public game_testing::CourtyardFixture {
 protected:
-    // The mouse at a point of the game's scenes (y up); each call ends with one frame.
-    void Mouse(platform::EventType type, float x, float y) {
-        platform::Event event;
-        event.type = type;
-        event.x = int(std::lround(x));
-        event.y = 768 - int(std::lround(y));
-        cInputManager::Instance()->HandleEvent(event);
-        Frame();
-    }
-
     // Drags clockwise round the pin's centre until the pin stands near `target`.
     void TurnPinTo(cLockMinigame* lock, float target) {
         const Matrix& world = lock->FindChild("shpilka")->GetTransform().GetWorld();
@@ -47,17 +34,11 @@ protected:
         Mouse(platform::EventType::MouseButtonUp, cx + kRadius * std::cos(phi),
               cy + kRadius * std::sin(phi));
     }
-
-    game_testing::RecordingPanel panel;
 };
 
 TEST_F(LockFromCourtyard, PickingTheGateLockLeadsToTheWorkshop) {
-    auto* location = new cLocationForm("location1", nullptr);
-    location->SetParent(Root(), false);
-    location->Show();
-    ASSERT_TRUE(RunUntil([&] { return location->GetState() == cWindow::kWorking; }));
-    location->SetState("main");
-    location->SetCurrentCommand(location->GetCurrentStateRoot());
+    cLocationForm* location = ShowCourtyard();
+    ASSERT_NE(location, nullptr);
 
     auto* lock = dynamic_cast<cLockMinigame*>(location->FindChild("lock"));
     ASSERT_NE(lock, nullptr) << "the script made the game when it was read";

@@ -4,26 +4,16 @@
 
 #include "game/location_form.h"
 #include "game/minigames/picture_minigame.h"
-#include "game/support/game_harness.h"
-#include "game/support/recording_panel.h"
+#include "game/minigames/support/courtyard_fixture.h"
 #include "scene/window.h"
 
 namespace {
 
-using game_testing::GameHarness;
-
-class PictureFromCourtyard : public GameHarness {
-protected:
-    game_testing::RecordingPanel panel;
-};
+using PictureFromCourtyard = game_testing::CourtyardFixture;
 
 TEST_F(PictureFromCourtyard, CompletingThePictureTakesTheMosaicOutOfPlay) {
-    auto* location = new cLocationForm("location1", nullptr);
-    location->SetParent(Root(), false);
-    location->Show();
-    ASSERT_TRUE(RunUntil([&] { return location->GetState() == cWindow::kWorking; }));
-    location->SetState("main");
-    location->SetCurrentCommand(location->GetCurrentStateRoot());
+    cLocationForm* location = ShowCourtyard();
+    ASSERT_NE(location, nullptr);
 
     auto* picture = dynamic_cast<cPictureMinigame*>(location->FindChild("picture"));
     ASSERT_NE(picture, nullptr) << "the script made the game when it was read";

@@ -3,34 +3,25 @@
 #include <gtest/gtest.h>
 
 #include "game/location_form.h"
+#include "game/minigames/support/courtyard_fixture.h"
 #include "game/minigames/wire_minigame.h"
-#include "game/support/game_harness.h"
-#include "game/support/recording_panel.h"
 #include "scene/window.h"
 
 namespace {
 
-using game_testing::GameHarness;
-
-class WireFromCourtyard : public GameHarness {
-protected:
-    game_testing::RecordingPanel panel;
-};
+using WireFromCourtyard = game_testing::CourtyardFixture;
 
 TEST_F(WireFromCourtyard, CuttingTheWireOpensTheShed) {
-    auto* location = new cLocationForm("location1", nullptr);
-    location->SetParent(Root(), false);
-    location->Show();
-    ASSERT_TRUE(RunUntil([&] { return location->GetState() == cWindow::kWorking; }));
-    location->SetState("main");
-    location->SetCurrentCommand(location->GetCurrentStateRoot());
+    cLocationForm* location = ShowCourtyard();
+    ASSERT_NE(location, nullptr);
 
     auto* wire = dynamic_cast<cWireMinigame*>(location->FindChild("wire"));
     ASSERT_NE(wire, nullptr) << "the script made the game when it was read";
     cSceneObject* door = location->FindChild("shed_door");
     ASSERT_NE(door, nullptr);
     ClickOn(door);
-    ASSERT_TRUE(RunUntil([&] { return wire->GetState() == cWindow::kWorking && !wire->IsAnimating(); }));
+    ASSERT_TRUE(
+        RunUntil([&] { return wire->GetState() == cWindow::kWorking && !wire->IsAnimating(); }));
     for (int cut = 1; cut <= 3; ++cut) {
         ClickAt(512, 500);
         EXPECT_EQ(wire->GetCuts(), cut);
