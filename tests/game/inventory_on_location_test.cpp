@@ -5,29 +5,11 @@
 #include "game/game_progress.h"
 #include "game/inventory_cell.h"
 #include "game/location_form.h"
-#include "support/game_harness.h"
+#include "game/support/courtyard_with_panel.h"
 
 namespace {
 
-using game_testing::GameHarness;
-
-class InventoryOnLocationTest : public GameHarness {
-protected:
-    InventoryOnLocationTest() {
-        SelectPlayer();
-        panel = new cGamePanel(nullptr);
-        panel->SetParent(Root(), false);
-        location = new cLocationForm("location1", nullptr);
-        location->SetParent(Root(), false);
-        location->Show();
-        EXPECT_TRUE(RunUntil([&] { return location->GetState() == cWindow::kWorking; }));
-        cLocationForm::ShowPanel(true);
-        EXPECT_TRUE(RunUntil([&] { return panel->GetState() == cWindow::kWorking; }));
-    }
-
-    cGamePanel* panel = nullptr;
-    cLocationForm* location = nullptr;
-};
+using InventoryOnLocationTest = game_testing::CourtyardWithPanel;
 
 TEST_F(InventoryOnLocationTest, ATakenObjectFliesInAndAClickedCellCarriesItUntilAClickElsewhere) {
     ASSERT_FALSE(location->GetClickableObjects().empty());

@@ -12,29 +12,15 @@
 #include "game/help_manager.h"
 #include "game/inventory_cell.h"
 #include "game/location_form.h"
-#include "game/support/game_harness.h"
+#include "game/support/courtyard_with_panel.h"
 #include "graphics/math/matrix.h"
 #include "scene/cursor_manager.h"
 #include "shell/shell_scene.h"
 
 namespace {
 
-using game_testing::GameHarness;
-
-class LocationHintsTest : public GameHarness {
+class LocationHintsTest : public game_testing::CourtyardWithPanel {
 protected:
-    LocationHintsTest() {
-        SelectPlayer();
-        panel = new cGamePanel(nullptr);
-        panel->SetParent(Root(), false);
-        location = new cLocationForm("location1", nullptr);
-        location->SetParent(Root(), false);
-        location->Show();
-        EXPECT_TRUE(RunUntil([&] { return location->GetState() == cWindow::kWorking; }));
-        cLocationForm::ShowPanel(true);
-        EXPECT_TRUE(RunUntil([&] { return panel->GetState() == cWindow::kWorking; }));
-    }
-
     void Enter(const std::string& state) {
         location->SetState(state);
         location->SetCurrentCommand(location->GetCurrentStateRoot());
@@ -69,9 +55,6 @@ protected:
         RunFor(0.6f);
         return cCursorManager::Instance()->GetCurrentName();
     }
-
-    cGamePanel* panel = nullptr;
-    cLocationForm* location = nullptr;
 };
 
 TEST_F(LocationHintsTest, TheHintFollowsTheStoryOfTheCourtyard) {

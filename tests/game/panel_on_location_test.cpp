@@ -12,7 +12,7 @@
 #include "game/game_progress.h"
 #include "game/game_state.h"
 #include "game/location_form.h"
-#include "game/support/game_harness.h"
+#include "game/support/courtyard_with_panel.h"
 #include "scene/scene_manager.h"
 #include "scene/visuals/text_visual.h"
 #include "shell/options_menu.h"
@@ -20,23 +20,8 @@
 
 namespace {
 
-using game_testing::GameHarness;
-
-class PanelOnLocationTest : public GameHarness {
+class PanelOnLocationTest : public game_testing::CourtyardWithPanel {
 protected:
-    PanelOnLocationTest() {
-        SelectPlayer();
-        panel = new cGamePanel(nullptr);
-        panel->SetParent(Root(), false);
-        location = new cLocationForm("location1", nullptr);
-        location->SetParent(Root(), false);
-        location->Show();
-        EXPECT_TRUE(RunUntil([&] { return location->GetState() == cWindow::kWorking; }));
-        // The location's reset hid the panel; its script shows it again.
-        cLocationForm::ShowPanel(true);
-        EXPECT_TRUE(RunUntil([&] { return panel->GetState() == cWindow::kWorking; }));
-    }
-
     std::vector<std::string> Lines() {
         std::vector<std::string> texts;
         for (cSceneObject* line : panel->GetItemList().GetUsedLines()) {
@@ -53,9 +38,6 @@ protected:
         }
         cLocationForm::StartIspySearch();
     }
-
-    cGamePanel* panel = nullptr;
-    cLocationForm* location = nullptr;
 };
 
 TEST_F(PanelOnLocationTest, FoundObjectsFlyWithTheEffectAndTheirLinesCrossOutAndCloseUp) {

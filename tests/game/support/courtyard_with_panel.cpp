@@ -1,0 +1,23 @@
+#include "game/support/courtyard_with_panel.h"
+
+#include <gtest/gtest.h>
+
+#include "game/game_panel.h"
+#include "game/location_form.h"
+#include "scene/window.h"
+
+namespace game_testing {
+
+CourtyardWithPanel::CourtyardWithPanel() {
+    SelectPlayer();
+    panel = new cGamePanel(nullptr);
+    panel->SetParent(Root(), false);
+    location = new cLocationForm("location1", nullptr);
+    location->SetParent(Root(), false);
+    location->Show();
+    EXPECT_TRUE(RunUntil([&] { return location->GetState() == cWindow::kWorking; }));
+    cLocationForm::ShowPanel(true);
+    EXPECT_TRUE(RunUntil([&] { return panel->GetState() == cWindow::kWorking; }));
+}
+
+}  // namespace game_testing
