@@ -89,6 +89,10 @@ public:
                                               uint32_t primitiveCount) = 0;
 
     virtual const RenderStateBlock& States() const = 0;
+
+    // Pixels of the current render target as 0xAARRGGBB, rows from the top; false where the
+    // backend cannot read its pixels back.
+    virtual bool ReadPixels(int, int, int, int, std::vector<uint32_t>&) { return false; }
 };
 
 // The adapter side: display modes, the desktop size and device creation.
