@@ -197,14 +197,19 @@ bool cRandomInput::PlanForScene() {
         m_promptPause = kPromptPauseFrames;
         return true;
     }
-    if (!cProfileManager::Instance()->GetCheatMode() && IsShownAndTakesInput(kMenuStart)) {
+    if (!IsShownAndTakesInput(kMenuStart)) return false;
+    if (!cProfileManager::Instance()->GetCheatMode()) {
         QueueKey(kConsoleKey, "`");
         QueueText(cMainMenu::kDefaultCheatCode);
         QueueKey(kEnterKey, "");
         m_promptPause = kPromptPauseFrames;
         return true;
     }
-    return false;
+    // The rest of the menu gets its share, but most runs go on into the game.
+    if (Next(4) != 0) return false;
+    ClickObject(*cInputScript::FindObject(kMenuStart));
+    m_promptPause = kPromptPauseFrames;
+    return true;
 }
 
 void cRandomInput::PlanRandomAction() {
@@ -314,15 +319,21 @@ void cRandomInput::QueueObjectClick() {
     std::vector<cSceneObject*> targets;
     CollectTargets(*cSceneManager::Instance()->GetRoot(), targets);
     std::erase_if(targets, [](const cSceneObject* object) { return !TakesInput(*object); });
+    if (!targets.empty()) {
+        ClickObject(*targets[size_t(Next(int(targets.size())))]);
+        return;
+    }
     int x = 0;
     int y = 0;
-    if (targets.empty()) {
-        RandomPoint(x, y);
-    } else {
-        const cSceneObject& target = *targets[size_t(Next(int(targets.size())))];
-        const Vec3 at = target.GetTransform().GetWorld().Translation();
-        ToWindow(at.x, at.y, x, y);
-    }
+    RandomPoint(x, y);
+    QueueButton(0, x, y);
+}
+
+void cRandomInput::ClickObject(const cSceneObject& object) {
+    const Vec3 at = object.GetTransform().GetWorld().Translation();
+    int x = 0;
+    int y = 0;
+    ToWindow(at.x, at.y, x, y);
     QueueButton(0, x, y);
 }
 

@@ -3,8 +3,8 @@
 // and key presses from a seeded generator of its own, besides the window's own events, and
 // ends cleanly once the frames have run. Its sequence depends on the seed and on what the
 // scene shows, never on the game's own random numbers. It types a name at the name prompt,
-// switches the cheat mode on in the main menu so that the cheat keys act, and otherwise
-// clicks at objects that take input, or anywhere. Logs "Random input: frame N" every
+// switches the cheat mode on in the main menu so that the cheat keys act, often starts the
+// game from there, and otherwise clicks at objects that take input, or anywhere. Logs "Random input: frame N" every
 // kHeartbeatFrames frames, and "Random input: saving <file>" when a player's file has been
 // written and is about to replace the old one. Main thread.
 #pragma once
@@ -59,6 +59,7 @@ private:
     void QueueText(const std::string& text);
     void QueueIdle(int frames);
     void QueueObjectClick();
+    void ClickObject(const cSceneObject& object);
     void RandomPoint(int& x, int& y);
     void ToWindow(float sceneX, float sceneY, int& x, int& y) const;
 
