@@ -180,8 +180,18 @@ int cRandomInput::Next(int bound) {
 }
 
 void cRandomInput::Plan() {
+    LogModalChange();
     if (m_promptPause > 0 || !PlanForScene()) PlanRandomAction();
     QueueIdle(1 + Next(5));
+}
+
+// Which windows a run gets into (the puzzles, the prompts) shows in the log.
+void cRandomInput::LogModalChange() {
+    const cSceneObject* modal = cSceneManager::Instance()->GetModalObject();
+    const std::string name = modal ? modal->GetName() : std::string();
+    if (name == m_modalName) return;
+    m_modalName = name;
+    if (!name.empty()) LOG_INFO("Random input: in front: '%s'", name.c_str());
 }
 
 // Most of the time the prompts that stand between the player and the game are answered.

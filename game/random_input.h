@@ -50,6 +50,7 @@ public:
 private:
     int Next(int bound);
     void Plan();
+    void LogModalChange();
     bool PlanForScene();
     void PlanRandomAction();
     void QueueMotion(int x, int y);
@@ -72,6 +73,7 @@ private:
     // Frames before the scene's prompts are answered again, so an answer has time to act.
     int m_promptPause = 0;
     bool m_quitSent = false;
+    std::string m_modalName;
     // A missing event is a frame between two.
     std::deque<std::optional<platform::Event>> m_pending;
 };

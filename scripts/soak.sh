@@ -4,9 +4,9 @@
 # The frames are played by several game processes, one after another over one data folder.
 # Most of them are killed with SIGKILL, right after the game has written a player's file and
 # is replacing the old one, or at a random frame; the next start must load the player list and
-# the player's saved game again. Fails on a sanitizer report, a leak at a clean exit, an exit
-# code other than 0, a hang (no heartbeat for SOAK_HANG_SECONDS) or a player's file that no
-# longer loads.
+# the player's saved game again. The random player logs a heartbeat every 10 frames. Fails on
+# a sanitizer report, a leak at a clean exit, an exit code other than 0, a hang (no heartbeat
+# for SOAK_HANG_SECONDS) or a player's file that no longer loads.
 # Environment: SOAK_SEED (default 1, the same run every time; any other number, or "random",
 # for another run), SOAK_BUILD (the build folder, default build/test), SOAK_HANG_SECONDS
 # (default 10), SOAK_START_SECONDS (to the first heartbeat of a start, default 120),
@@ -122,8 +122,8 @@ while (( done_frames < frames )); do
   if grep -qE "Sanitizer|runtime error:" "$log"; then fail "a sanitizer report" "$log"; fi
   check_loaded "$log" "$had_list"
   ran=$(sed -n 's/.*Random input: \([0-9]*\) frames ran.*/\1/p' "$log" | tail -n 1)
-  if (( killed == 1 )); then
-    (( status == 137 )) || fail "process $segment ended with $status before its kill" "$log"
+  # A process that ended by itself just before its kill went out gives its own exit code.
+  if (( killed == 1 && status == 137 )); then
     ran=$(( $(count "Random input: frame " "$log") * beat_frames ))
     how="killed ($kill_mode)"
   else
