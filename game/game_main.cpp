@@ -22,6 +22,7 @@
 #include "game/input_script.h"
 #include "game/loading_form.h"
 #include "game/location_loader.h"
+#include "game/random_input.h"
 #include "game/startup_checks.h"
 #include "graphics/graphics.h"
 #include "graphics/math/matrix.h"
@@ -127,13 +128,16 @@ void RunGame(cWin32Application& app, const StartupParams& params) {
     auto* loading = new cLoadingForm();
     loading->SetEvent("on_game", MakeDelegate(&game, &cGameCore::OnGameStart));
     const std::unique_ptr<ScriptedInput> script = LoadInputScript(app, game, params);
+    const std::unique_ptr<cRandomInput> player =
+        script ? nullptr : cRandomInput::FromArguments(params.arguments);
+    if (player) app.SetEventSource(player.get());
     app.Run(game);
     TearDownScene();
     if (script) {
         game.SetFrameDrawnHook(nullptr);
         app.SetClock(nullptr);
-        app.SetEventSource(nullptr);
     }
+    if (script || player) app.SetEventSource(nullptr);
 }
 
 }  // namespace
