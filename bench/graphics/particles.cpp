@@ -153,6 +153,11 @@ void BM_ParticleFrame(benchmark::State& state) {
                                 fixture->window());
         };
         platform::gl::ForgetGlState(fixture->device());
+        // The first frames of a run compile shader variants in the rasteriser, on both sides
+        // (the minimal loop's program is new to every run): one frame of each goes untimed.
+        ours();
+        baseline();
+        platform::gl::ForgetGlState(fixture->device());
         graphics_bench::CompareFrames(state, "particle_frame_ratio", ours, baseline,
                                       [&] { platform::gl::ForgetGlState(fixture->device()); });
         state.counters["particles"] = static_cast<double>(system.GetParticles().size());

@@ -33,6 +33,14 @@ Vec3 Column(const Matrix& m, int column) {
     return {m.m[0][column], m.m[1][column], m.m[2][column]};
 }
 
+// p (w = 1) times m, with the arithmetic of TransformPoint, here so that the per-particle
+// update inlines it.
+Vec3 Transformed(const Vec3& p, const Matrix& m) {
+    return {p.x * m._11 + p.y * m._21 + p.z * m._31 + m._41,
+            p.x * m._12 + p.y * m._22 + p.z * m._32 + m._42,
+            p.x * m._13 + p.y * m._23 + p.z * m._33 + m._43};
+}
+
 }  // namespace
 
 cParticle::cParticle(const ParticleDefinition& definition, const Matrix& spawn,
@@ -81,10 +89,8 @@ bool cParticle::Update(float dt, const Matrix& view) {
     fade = fade > 0.0f ? std::min(fade, 1.0f) : 0.0f;  // NaN too
 
     m_age += dt;
-    m_velocity += (dt * 10.0f * m_speed) * d.acceleration;
-    Vec3 step;
-    TransformPoint(step, dt * m_velocity, m_spawnMatrix);
-    m_offset += step;
+    m_velocity = m_velocity + (dt * 10.0f * m_speed) * d.acceleration;
+    m_offset = m_offset + Transformed(dt * m_velocity, m_spawnMatrix);
     m_angle += dt * m_rotationSpeed;
 
     UpdateCorners(fade * m_size * 0.5f, view);
@@ -98,8 +104,8 @@ void cParticle::UpdateCorners(float half, const Matrix& view) {
     if (m_angle != 0.0f) {
         const Matrix turn = MatrixRotationAxis(Column(view, 2), m_angle);
         // The turn is linear, so turning the two half axes turns all four corners.
-        TransformPoint(right, right, turn);
-        TransformPoint(up, up, turn);
+        right = Transformed(right, turn);
+        up = Transformed(up, turn);
     }
     const Vec3 centre = m_offset + m_spawnPosition;
     const Vec3 corners[4] = {centre - right - up, centre - right + up, centre + right + up,
@@ -120,7 +126,8 @@ float cParticle::KeyTime() const {
 
 void cParticle::UpdateColor() {
     const std::vector<ParticleColorKey>& keys = m_definition->keys;
-    if (keys.empty()) return;
+    // Past the last key the colour stays what the call that passed it gave the vertices.
+    if (keys.empty() || m_key >= keys.size()) return;
     const float t = KeyTime();
     while (m_key < keys.size() && t > keys[m_key].time) m_previousKey = m_key++;
     Color color = keys[m_previousKey].color;

@@ -34,7 +34,8 @@ cParticleSystem::cParticleSystem(const ParticleDefinition& definition) : m_defin
     m_vertices.SetFormat(kParticleFormat);
     m_vertices.SetDynamic(true);
     m_vertices.SetCapacity(4 * n);
-    m_particles.reserve(n);
+    m_store.reserve(n);
+    m_order.reserve(n);
     for (const ParticlePreset& preset : definition.presets) {
         m_presets[preset.name] = Preset{preset.duration, preset.loop};
     }
@@ -66,7 +67,7 @@ void cParticleSystem::Update(float dt) {
     if (!m_looping) {
         m_timeLeft -= dt;
         if (m_timeLeft < 0) {
-            m_particles.clear();
+            Clear();
             m_playing = false;
             return;
         }
@@ -100,7 +101,37 @@ bool cParticleSystem::EmissionDue() const {
 
 size_t cParticleSystem::EmissionSize() const {
     const size_t count = static_cast<size_t>(std::max(m_definition->emissionCount, 0));
-    return std::min(count, kMostParticles - std::min(m_particles.size(), kMostParticles));
+    return std::min(count, kMostParticles - std::min(m_order.size(), kMostParticles));
+}
+
+std::vector<const cParticle*> cParticleSystem::GetParticles() const {
+    std::vector<const cParticle*> particles;
+    particles.reserve(m_order.size());
+    for (const uint32_t slot : m_order) particles.push_back(&m_store[slot]);
+    return particles;
+}
+
+void cParticleSystem::Add(const cParticle& particle) {
+    if (m_free.empty()) {
+        m_order.push_back(static_cast<uint32_t>(m_store.size()));
+        m_store.push_back(particle);
+        m_alive.push_back(true);
+        m_depths.push_back(0);
+        return;
+    }
+    const uint32_t slot = m_free.back();
+    m_free.pop_back();
+    m_order.push_back(slot);
+    m_store[slot] = particle;
+    m_alive[slot] = true;
+}
+
+void cParticleSystem::Clear() {
+    m_store.clear();
+    m_alive.clear();
+    m_depths.clear();
+    m_free.clear();
+    m_order.clear();
 }
 
 void cParticleSystem::Emit() {
@@ -110,7 +141,7 @@ void cParticleSystem::Emit() {
     }
     const Vec3 displacement = m_world.Translation() - m_previousWorld.Translation();
     for (size_t i = 0, n = EmissionSize(); i < n; ++i) {
-        m_particles.push_back(std::make_unique<cParticle>(*m_definition, m_world, displacement));
+        Add(cParticle(*m_definition, m_world, displacement));
     }
     m_previousWorld = m_world;
 }
@@ -133,27 +164,44 @@ void cParticleSystem::EmitOnModel() {
         }
         Matrix spawn;
         MakeTranslationMatrix(spawn, position);
-        m_particles.push_back(std::make_unique<cParticle>(*m_definition, spawn, Vec3{}));
+        Add(cParticle(*m_definition, spawn, Vec3{}));
     }
 }
 
 void cParticleSystem::UpdateParticles(float dt, const Matrix& view) {
-    std::erase_if(m_particles, [&](const std::unique_ptr<cParticle>& particle) {
-        return !particle->Update(dt, view);
-    });
-    std::sort(m_particles.begin(), m_particles.end(),
-              [](const std::unique_ptr<cParticle>& a, const std::unique_ptr<cParticle>& b) {
-                  return a->GetVertices()[0].z < b->GetVertices()[0].z;
-              });
+    // In the order of the store, which the memory reads fastest; the draw order follows.
+    for (uint32_t slot = 0; slot < m_store.size(); ++slot) {
+        if (!m_alive[slot]) continue;
+        cParticle& particle = m_store[slot];
+        if (particle.Update(dt, view)) {
+            m_depths[slot] = particle.GetVertices()[0].z;
+        } else {
+            m_alive[slot] = false;
+            m_free.push_back(slot);
+        }
+    }
+    m_keys.clear();
+    for (const uint32_t slot : m_order) {
+        if (m_alive[slot]) m_keys.push_back({m_depths[slot], slot});
+    }
+    SortByDepth();
+}
+
+void cParticleSystem::SortByDepth() {
+    // The keys go in in the draw order of the frame before, new particles last, as the
+    // particles themselves once did: equal depths (all of them in a flat scene) keep their order.
+    m_depthOrder.Sort(m_keys);
+    m_order.resize(m_keys.size());
+    for (size_t i = 0; i < m_keys.size(); ++i) m_order[i] = m_keys[i].slot;
 }
 
 void cParticleSystem::FillVertices() {
-    const unsigned count = static_cast<unsigned>(m_particles.size()) * 4;
+    const unsigned count = static_cast<unsigned>(m_order.size()) * 4;
     m_vertices.Resize(count);
     auto* out = static_cast<ParticleVertex*>(m_vertices.Lock(0, 0, true));
     if (out == nullptr) return;
-    for (const std::unique_ptr<cParticle>& particle : m_particles) {
-        std::copy_n(particle->GetVertices(), 4, out);
+    for (const uint32_t slot : m_order) {
+        std::copy_n(m_store[slot].GetVertices(), 4, out);
         out += 4;
     }
     m_vertices.Unlock();
@@ -162,7 +210,7 @@ void cParticleSystem::FillVertices() {
 void cParticleSystem::Render() {
     cGraphics* graphics = cGraphics::InstancePointer();
     // Nothing to lock or draw without particles.
-    if (graphics == nullptr || m_particles.empty()) return;
+    if (graphics == nullptr || m_order.empty()) return;
     if (const cTexture* texture = m_texture ? m_texture->GetTexture() : nullptr) {
         texture->Apply(0);
     } else {
@@ -176,7 +224,7 @@ void cParticleSystem::Render() {
     graphics->GetQuadIndexBuffer().Select();
     const bool depth = graphics->IsDepthOn();
     graphics->EnableDepth(false);
-    const int quads = static_cast<int>(m_particles.size());
+    const int quads = static_cast<int>(m_order.size());
     // The shared indices address 16384 quads at a time; later batches start further on.
     for (int first = 0; first < quads; first += kQuadsPerDraw) {
         const int batch = std::min(kQuadsPerDraw, quads - first);

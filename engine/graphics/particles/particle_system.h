@@ -6,12 +6,13 @@
 // is safe on any thread.
 #pragma once
 
+#include <cstdint>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "graphics/math/matrix.h"
+#include "graphics/particles/depth_order.h"
 #include "graphics/particles/particle.h"
 #include "graphics/vertex_buffer.h"
 
@@ -49,7 +50,8 @@ public:
     float GetDuration() const { return m_duration; }
     float GetTimeLeft() const { return m_timeLeft; }
     void SetDurationAndTimeLeft(float seconds) { m_duration = m_timeLeft = seconds; }
-    const std::vector<std::unique_ptr<cParticle>>& GetParticles() const { return m_particles; }
+    // The living particles in draw order; the pointers hold until the next Update.
+    std::vector<const cParticle*> GetParticles() const;
     const cVertexBuffer& GetVertexBuffer() const { return m_vertices; }
 
 private:
@@ -62,11 +64,22 @@ private:
     // Particles one emission makes: the definition's count, as far as the system has room.
     size_t EmissionSize() const;
     void Emit();
+    void Add(const cParticle& particle);
+    void Clear();
     void EmitOnModel();
     void UpdateParticles(float dt, const Matrix& view);
+    void SortByDepth();
     void FillVertices();
 
-    std::vector<std::unique_ptr<cParticle>> m_particles;  // in draw order
+    // The particles live by value in reused slots, so that a frame allocates nothing and they
+    // lie in one block of memory; the draw order is a list of slots.
+    std::vector<cParticle> m_store;
+    std::vector<bool> m_alive;      // per slot
+    std::vector<float> m_depths;    // per slot, as the last update left it
+    std::vector<uint32_t> m_free;   // slots of particles that died
+    std::vector<uint32_t> m_order;  // living slots, in draw order
+    std::vector<DepthKey> m_keys;   // the sort's input, kept to reuse its memory
+    cDepthOrder m_depthOrder;
     const cModelController* m_emitterModel = nullptr;
     float m_timeLeft = 0;
     float m_cycleTime = 0;
