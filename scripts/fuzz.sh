@@ -108,13 +108,38 @@ fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16}
 findings="$build/findings"
 mkdir -p "$findings" "$build/logs"
+# The targets that read a file write each input to a temporary folder first; in memory that
+# costs no disk writes.
+if [[ -d /dev/shm && -w /dev/shm ]]; then
+  export TMPDIR=/dev/shm
+fi
+# max_len TARGET: the longest input the target's mutations make. The seeds taken whole from
+# the sample game are far longer than the structures their readers parse, and every mutation
+# of a long input costs its whole length; a seed beyond the limit is cut to it. Each limit
+# holds a whole header with room for data after it: a picture's headers, tables and palette;
+# an Ogg file's three header pages and its first audio page; a font table of 170 glyphs; a
+# resource list or scene of a few dozen elements; a pack's table with entries in the file.
+max_len() {
+  case "$1" in
+    fuzz_font | fuzz_font_xml | fuzz_image | fuzz_zlib_blob) echo 4096 ;;
+    fuzz_ogg | fuzz_resource_list | fuzz_scene_xml | fuzz_xml_document | fuzz_text_xml) echo 8192 ;;
+    fuzz_compiled_scene | fuzz_alpha_image) echo 8192 ;;
+    fuzz_pack_index) echo 16384 ;;
+    *) echo 0 ;;
+  esac
+}
 # fuzz_one TARGET: one target's timed run from its corpus; its log tells how it ended.
 fuzz_one() {
   local target=$1 corpus="$build/corpus/$1" log="$build/logs/$1.log"
   mkdir -p "$corpus" "$seeds/$target"
-  # The first folder takes the new inputs the run finds; the seeds are read only.
+  local limit=()
+  if (($(max_len "$target") > 0)); then limit=(-max_len="$(max_len "$target")"); fi
+  # The first folder takes the new inputs the run finds; the seeds are read only. A picture
+  # that decodes to a large one takes a thousand times as long as a small one; weighting the
+  # inputs by their time keeps the run on the many quick ones without leaving the large out.
   local status=0
-  "$build/fuzz/$target" -max_total_time="$seconds" -timeout="$timeout" \
+  "$build/fuzz/$target" -max_total_time="$seconds" -timeout="$timeout" "${limit[@]}" \
+    -entropic_scale_per_exec_time=1 \
     -rss_limit_mb="$rss_mb" -malloc_limit_mb="$rss_mb" -seed="$fuzz_seed" -print_final_stats=1 \
     -artifact_prefix="$findings/$target-" "$corpus" "$seeds/$target" > "$log" 2>&1 || status=$?
   echo "$status" > "$build/logs/$target.status"
