@@ -5,8 +5,8 @@
 //   nothing else (location_load_ratio);
 // - frame: one game frame of the location with the panel shown (update, draw, present, wait
 //   for the GPU) against the minimal GL loop drawing one textured quad over the screen
-//   rectangle of each visible object's visual, one uniform and one draw call each
-//   (location_frame_ratio);
+//   rectangle of each visible object's visual, sampling a copy of the picture that visual
+//   draws with, one bind, one uniform and one draw call each (location_frame_ratio);
 // - memory: the peak resident bytes the load adds over the decoded sizes of the textures
 //   (4 bytes a pixel), models (their bytes) and sounds (their PCM) it takes up
 //   (location_memory_ratio).
@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <span>
@@ -52,9 +53,13 @@
 #include "graphics/math/bounding_box.h"
 #include "graphics/math/math_helpers.h"
 #include "graphics/math/matrix.h"
+#include "graphics/model/material_controller.h"
+#include "graphics/model/model_controller.h"
 #include "graphics/text/font_resource.h"
 #include "graphics/text/graphics_text.h"
+#include "graphics/texture.h"
 #include "graphics/texture_resource.h"
+#include "platform/render_resources.h"
 #include "platform/support/gl_reference_quads.h"
 #include "scene/cursor_manager.h"
 #include "scene/object_visual.h"
@@ -313,12 +318,28 @@ cLocationForm* ShownLocation() {
     return location;
 }
 
+// The first texture of a visual's first material; null for visuals drawn without one.
+const cTexture* FirstTexture(cObjectVisual& visual) {
+    cModelController* model = visual.GetModelController();
+    if (!model || model->GetMaterials().empty()) return nullptr;
+    const std::vector<cTexture*>& textures = model->GetMaterials().front().GetTextures();
+    return textures.empty() ? nullptr : textures.front();
+}
+
+// The reference loop's quads: a world matrix and the texture each samples (null: the
+// loop's own).
+struct ReferenceScene {
+    std::vector<Matrix> worlds;
+    std::vector<const cTexture*> textures;
+};
+
 // One quad per visible object with a visual, stretched over the screen rectangle of its
 // visual's box (the logical screen is y up, the reference loop's pixels y down), so that the
-// reference loop fills about as many pixels as the frame does.
-void CollectQuads(const cSceneObject& object, std::vector<Matrix>& worlds) {
+// reference loop fills about as many pixels as the frame does, sampling the texture the
+// object's visual draws with.
+void CollectQuads(const cSceneObject& object, ReferenceScene& scene) {
     if (!object.IsVisible()) return;
-    const cObjectVisual* visual = object.GetVisual();
+    cObjectVisual* visual = object.GetVisual();
     const BoundingBox& box = visual ? visual->GetLocalBox() : BoundingBox{};
     if (visual && box.min.x <= box.max.x && box.min.y <= box.max.y) {
         const Matrix& m = object.GetTransform().GetWorld();
@@ -342,10 +363,39 @@ void CollectQuads(const cSceneObject& object, std::vector<Matrix>& worlds) {
             Matrix world;
             MakeScaleTranslationMatrix(world, {left, float(graphics_bench::kHeight) - top, 0.0f},
                                        {(right - left) / side, (top - bottom) / side, 1.0f});
-            worlds.push_back(world);
+            scene.worlds.push_back(world);
+            scene.textures.push_back(FirstTexture(*visual));
         }
     }
-    for (const cSceneObject* child : object.GetChildren().GetList()) CollectQuads(*child, worlds);
+    for (const cSceneObject* child : object.GetChildren().GetList()) CollectQuads(*child, scene);
+}
+
+// The reference loop's copy of each texture the quads sample (the picture's pixels as the
+// device keeps them), and for each quad the index of its texture there.
+std::vector<int> UploadTextures(const ReferenceScene& scene,
+                                platform::gl::ReferenceQuads& reference) {
+    std::map<const platform::DeviceTexture*, int> uploaded;
+    std::vector<int> indices;
+    for (const cTexture* texture : scene.textures) {
+        const platform::DeviceTexture* device =
+            texture ? texture->GetDeviceTexture().get() : nullptr;
+        const TextureRect picture = texture ? texture->GetRect() : TextureRect{};
+        if (!device || device->Shadow().Size() == 0 || picture.right <= 0 || picture.bottom <= 0) {
+            indices.push_back(0);
+            continue;
+        }
+        auto found = uploaded.find(device);
+        if (found == uploaded.end()) {
+            // The picture alone, so that the quad's 0..1 coordinates cover what the object's
+            // texture matrix maps onto its visual.
+            const int index =
+                reference.AddTexture(reinterpret_cast<const uint32_t*>(device->Shadow().Data()),
+                                     picture.right, picture.bottom, device->Desc().width);
+            found = uploaded.emplace(device, index).first;
+        }
+        indices.push_back(found->second);
+    }
+    return indices;
 }
 
 void BM_LocationFrame(benchmark::State& state) {
@@ -361,9 +411,13 @@ void BM_LocationFrame(benchmark::State& state) {
         fixture.EndFrame();
     };
     ours();
-    std::vector<Matrix> worlds;
-    CollectQuads(*scene->GetRoot(), worlds);
-    if (worlds.empty()) worlds.emplace_back(kIdentityMatrix);
+    ReferenceScene quadsScene;
+    CollectQuads(*scene->GetRoot(), quadsScene);
+    std::vector<Matrix>& worlds = quadsScene.worlds;
+    if (worlds.empty()) {
+        worlds.emplace_back(kIdentityMatrix);
+        quadsScene.textures.push_back(nullptr);
+    }
     const int quads = static_cast<int>(worlds.size());
     std::vector<graphics_bench::QuadVertex> corners;
     graphics_bench::AppendQuad(corners, 0, 0, 0xc0ffffffu);
@@ -374,10 +428,11 @@ void BM_LocationFrame(benchmark::State& state) {
         state.SkipWithError("reference program failed");
         return;
     }
+    const std::vector<int> textures = UploadTextures(quadsScene, reference);
     platform::gl::ForgetGlState(fixture.device());
     auto baseline = [&] {
-        reference.DrawObjects(corners.data(), &worlds[0]._11, quads, graphics_bench::kWidth,
-                              graphics_bench::kHeight, fixture.window());
+        reference.DrawObjects(corners.data(), &worlds[0]._11, textures.data(), quads,
+                              graphics_bench::kWidth, graphics_bench::kHeight, fixture.window());
     };
     graphics_bench::CompareFrames(state, "location_frame_ratio", ours, baseline,
                                   [&] { platform::gl::ForgetGlState(fixture.device()); });

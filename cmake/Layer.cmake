@@ -30,8 +30,8 @@ function(game_add_support name)
   target_link_libraries(game_${name} PUBLIC ${arg_DEPS})
 endfunction()
 
-# game_add_test_suite(DIR LIB) makes tests/DIR/*.cpp into the executable test_DIR, linked
-# with LIB and tests/support, and registers each test case with CTest.
+# game_add_test_suite(DIR LIB [COST n]) makes tests/DIR/*.cpp into the executable test_DIR,
+# linked with LIB and tests/support, and registers each test case with CTest.
 function(game_add_test_suite layer lib)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${layer}/*.cpp")
   if(NOT sources)
@@ -47,5 +47,12 @@ function(game_add_test_suite layer lib)
   # value only).
   set_target_properties(test_${layer} PROPERTIES CROSSCOMPILING_EMULATOR
     "${CMAKE_COMMAND};-E;env;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
-  gtest_discover_tests(test_${layer} DISCOVERY_TIMEOUT 60)
+  # COST n: ctest starts these tests before cheaper ones (long end-to-end tests first, so that
+  # they run beside the rest instead of after it).
+  cmake_parse_arguments(suite "" "COST" "" ${ARGN})
+  if(suite_COST)
+    gtest_discover_tests(test_${layer} DISCOVERY_TIMEOUT 60 PROPERTIES COST ${suite_COST})
+  else()
+    gtest_discover_tests(test_${layer} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()

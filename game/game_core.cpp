@@ -104,6 +104,7 @@ void cGameCore::Render() {
     cSceneManager::Instance()->Draw();
     cCursorManager::Instance()->Draw();
     if (m_overlayShown) m_debug.Draw();
+    if (m_frameDrawn) m_frameDrawn();
     if (platform::RenderDevice* device = graphics->GetDevice()) {
         device->EndScene();
         device->Present();

@@ -4,6 +4,8 @@
 // menu music and names the window. Main thread.
 #pragma once
 
+#include <functional>
+
 #include "core/app/game_base.h"
 #include "core/resources/resource_handle.h"
 #include "graphics/debug_manager.h"
@@ -31,6 +33,8 @@ public:
     void OnGameStart(cSceneObject* sender);
 
     bool IsOverlayShown() const { return m_overlayShown; }
+    // Runs once a frame is drawn, before it is presented (the input script's pictures).
+    void SetFrameDrawnHook(std::function<void()> hook) { m_frameDrawn = std::move(hook); }
 
 private:
     static void LoadTexts(const cXmlNode& section);
@@ -39,4 +43,5 @@ private:
     cDebugManager m_debug;
     bool m_overlayShown = false;
     ResourceHandle<cSoundResource> m_music;
+    std::function<void()> m_frameDrawn;
 };

@@ -22,6 +22,7 @@
 #include "game/input_script.h"
 #include "game/loading_form.h"
 #include "game/location_loader.h"
+#include "game/random_input.h"
 #include "game/startup_checks.h"
 #include "graphics/graphics.h"
 #include "graphics/math/matrix.h"
@@ -96,18 +97,25 @@ void TearDownScene() {
 // The test-only player of "--input-script=<file>", over the window's own events; none
 // without the argument.
 struct ScriptedInput {
+    explicit ScriptedInput(double now) : script(*window, now) {}
     std::unique_ptr<platform::IEventSource> window = platform::CreateEventSource();
-    cInputScript script{*window};
+    cInputScript script;
 };
 
-std::unique_ptr<ScriptedInput> LoadInputScript(cWin32Application& app,
+// The script's input, clock and pictures take over, and the game's random numbers start from
+// the same seed each time, so that a script replays the same game.
+std::unique_ptr<ScriptedInput> LoadInputScript(cWin32Application& app, cGameCore& game,
                                                const StartupParams& params) {
     const std::string prefix = cInputScript::kArgument;
     for (const std::string& argument : params.arguments) {
         if (argument.rfind(prefix, 0) != 0) continue;
-        auto input = std::make_unique<ScriptedInput>();
+        auto input = std::make_unique<ScriptedInput>(app.GetTime());
         if (!input->script.Load(argument.substr(prefix.size()))) return nullptr;
         app.SetEventSource(&input->script);
+        app.SetClock(&input->script);
+        cInputScript* script = &input->script;
+        game.SetFrameDrawnHook([script] { script->OnFrameDrawn(); });
+        SeedRandom(cInputScript::kSeed);
         return input;
     }
     return nullptr;
@@ -119,10 +127,17 @@ void RunGame(cWin32Application& app, const StartupParams& params) {
     CreateMainCamera();
     auto* loading = new cLoadingForm();
     loading->SetEvent("on_game", MakeDelegate(&game, &cGameCore::OnGameStart));
-    const std::unique_ptr<ScriptedInput> script = LoadInputScript(app, params);
+    const std::unique_ptr<ScriptedInput> script = LoadInputScript(app, game, params);
+    const std::unique_ptr<cRandomInput> player =
+        script ? nullptr : cRandomInput::FromArguments(params.arguments);
+    if (player) app.SetEventSource(player.get());
     app.Run(game);
     TearDownScene();
-    if (script) app.SetEventSource(nullptr);
+    if (script) {
+        game.SetFrameDrawnHook(nullptr);
+        app.SetClock(nullptr);
+    }
+    if (script || player) app.SetEventSource(nullptr);
 }
 
 }  // namespace

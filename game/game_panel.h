@@ -89,6 +89,7 @@ public:
 
     // Item lists.
     void CreateListPage(const std::string& name) { m_pages->CreateListPage(name); }
+    void TakeOverListPages() { m_pages->TakeOverPages(); }
     void RemoveListPage(const std::string& name) { m_pages->RemoveListPage(name); }
     void GetIspyListPage(std::vector<cSceneObject*>& out) { m_pages->GetIspyListPage(out); }
     bool HasFlyingItems() const { return m_pages->HasFlyingItems(); }

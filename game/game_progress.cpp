@@ -45,6 +45,7 @@ bool cGameProgress::ReadBodyFrom(cStream& stream) {
         return false;
     }
     static_cast<GameProgressData&>(*this) = std::move(loaded);
+    LOG_INFO("The saved game %s is loaded", stream.GetName().c_str());
     return true;
 }
 

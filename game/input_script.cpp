@@ -2,13 +2,16 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <functional>
+#include <filesystem>
 #include <map>
 #include <sstream>
 
 #include "core/files/file_stream.h"
+#include "core/files/file_system.h"
 #include "core/log.h"
+#include "core/random.h"
 #include "graphics/graphics.h"
+#include "graphics/image/image.h"
 #include "scene/scene_manager.h"
 #include "scene/window.h"
 
@@ -18,6 +21,9 @@ using platform::Event;
 using platform::EventType;
 
 constexpr int kEnterKey = 28;
+constexpr int kLeftButton = 0;
+constexpr int kRightButton = 1;
+constexpr int kDragMoves = 10;
 constexpr float kScreenWidth = 1024.0f;
 constexpr float kScreenHeight = 768.0f;
 // A script is a short list of steps; a file larger than this is not one.
@@ -80,6 +86,44 @@ Event KeyEvent(EventType type, int code) {
     return event;
 }
 
+// "12,-40" as two numbers, nothing else.
+bool ParsePair(const std::string& text, float& x, float& y) {
+    char* end = nullptr;
+    x = std::strtof(text.c_str(), &end);
+    if (end == text.c_str() || *end != ',') return false;
+    const char* second = end + 1;
+    y = std::strtof(second, &end);
+    return end != second && *end == '\0';
+}
+
+// A whole non-negative count.
+bool ParseCount(const std::string& text, int& count) {
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < 0 || value > 1000000) return false;
+    count = int(value);
+    return true;
+}
+
+// The object part of a target ("" for a point of the scene).
+std::string TargetPath(const std::string& target) {
+    return target.substr(0, target.find('@'));
+}
+
+bool IsWellFormedTarget(const std::string& target) {
+    const size_t at = target.find('@');
+    float x = 0.0f, y = 0.0f;
+    if (at == std::string::npos) return !target.empty();
+    return ParsePair(target.substr(at + 1), x, y);
+}
+
+std::vector<std::string> SplitWords(const std::string& text) {
+    std::istringstream words(text);
+    std::vector<std::string> out;
+    for (std::string word; words >> word;) out.push_back(word);
+    return out;
+}
+
 }  // namespace
 
 bool cInputScript::Load(const std::string& path) {
@@ -91,28 +135,68 @@ bool cInputScript::Load(const std::string& path) {
     std::string text(kMaxScriptBytes, '\0');
     const int got = file.Read(text.data(), kMaxScriptBytes);
     text.resize(got > 0 ? size_t(got) : 0);
+    m_folder = std::filesystem::path(path).parent_path().string();
     return Parse(text);
 }
 
 bool cInputScript::Parse(const std::string& text) {
-    static const std::map<std::string, Kind> kKinds = {
-        {"wait", Kind::Wait}, {"seen", Kind::Seen}, {"gone", Kind::Gone},  {"click", Kind::Click},
-        {"type", Kind::Type}, {"key", Kind::Key},   {"close", Kind::Close}};
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
-        const size_t space = line.find(' ');
-        const std::string word = line.substr(0, space);
-        const std::string argument = space == std::string::npos ? "" : line.substr(space + 1);
-        const auto kind = kKinds.find(word);
-        if (kind == kKinds.end()) {
-            LOG_ERROR("Input script: unknown step '%s'", line.c_str());
+        if (!ParseStep(line)) {
+            LOG_ERROR("Input script: cannot play '%s'", line.c_str());
             return false;
         }
-        m_steps.push_back({kind->second, argument, line});
     }
+    return true;
+}
+
+bool cInputScript::ParseStep(const std::string& line) {
+    static const std::map<std::string, Kind> kKinds = {
+        {"wait", Kind::Wait},       {"seen", Kind::Seen},     {"gone", Kind::Gone},
+        {"click", Kind::Click},     {"rclick", Kind::RightClick}, {"move", Kind::Move},
+        {"down", Kind::Down},       {"up", Kind::Up},         {"drag", Kind::Drag},
+        {"frames", Kind::Frames},   {"type", Kind::Type},     {"key", Kind::Key},
+        {"close", Kind::Close},     {"picture", Kind::Picture}};
+    const size_t space = line.find(' ');
+    const auto kind = kKinds.find(line.substr(0, space));
+    if (kind == kKinds.end()) return false;
+    const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
+    Step step{kind->second, {rest}, line};
+    int count = 0;
+    switch (step.kind) {
+        case Kind::Click:
+        case Kind::RightClick:
+        case Kind::Move:
+            if (!IsWellFormedTarget(rest)) return false;
+            break;
+        case Kind::Down:
+        case Kind::Up:
+            if (!rest.empty() && rest != "right") return false;
+            break;
+        case Kind::Drag:
+            step.arguments = SplitWords(rest);
+            if (step.arguments.size() < 2 || step.arguments.size() > 3) return false;
+            if (!IsWellFormedTarget(step.arguments[0]) || !IsWellFormedTarget(step.arguments[1])) {
+                return false;
+            }
+            if (step.arguments.size() == 3 && (!ParseCount(step.arguments[2], count) || !count)) {
+                return false;
+            }
+            break;
+        case Kind::Frames:
+        case Kind::Key:
+            if (!ParseCount(rest, count)) return false;
+            break;
+        case Kind::Picture:
+            if (rest.empty() || rest.find_first_of("/\\") != std::string::npos) return false;
+            break;
+        default:
+            break;
+    }
+    m_steps.push_back(step);
     return true;
 }
 
@@ -128,52 +212,98 @@ bool cInputScript::Poll(Event& out) {
     if (!m_pending.empty()) {
         const std::optional<Event> next = m_pending.front();
         m_pending.pop_front();
-        if (!next) return false;
-        out = *next;
-        return true;
-    }
-    if (m_next < m_steps.size() && IsReady(m_steps[m_next])) {
+        if (next) {
+            out = *next;
+            return true;
+        }
+    } else if (m_next < m_steps.size() && IsReady(m_steps[m_next])) {
         const Step& step = m_steps[m_next++];
         LOG_INFO("Input script: %s", step.line.c_str());
+        // How long a wait took (a location loading on its thread) must not change what follows
+        // it: the game's random numbers start again from the same seed.
+        if (step.kind == Kind::Wait || step.kind == Kind::Seen || step.kind == Kind::Gone) {
+            SeedRandom(kSeed);
+        }
         Queue(step);
         if (m_next == m_steps.size()) LOG_INFO("Input script: finished");
     }
+    // Nothing more this pass: a frame runs.
+    ++m_frames;
     return false;
 }
 
 bool cInputScript::IsReady(const Step& step) const {
-    if (step.kind == Kind::Type || step.kind == Kind::Key || step.kind == Kind::Close) return true;
-    const cSceneObject* object = FindObject(step.argument);
-    if (step.kind == Kind::Gone) return !object;
-    if (!object) return false;
-    if (step.kind == Kind::Seen) return true;
-    if (!IsShownInWorkingWindow(*object)) return false;
-    if (step.kind == Kind::Click) return true;
-    return object->IsEnabled() && object->GetTransform().GetWorldColor().a >= 1.0f &&
-           TakesInput(*object);
+    std::vector<std::string> objects;
+    switch (step.kind) {
+        case Kind::Wait:
+        case Kind::Seen:
+        case Kind::Gone:
+            objects = step.arguments;
+            break;
+        case Kind::Click:
+        case Kind::RightClick:
+        case Kind::Move:
+        case Kind::Drag:
+            for (size_t i = 0; i < std::min<size_t>(step.arguments.size(), 2); ++i) {
+                const std::string path = TargetPath(step.arguments[i]);
+                if (!path.empty()) objects.push_back(path);
+            }
+            break;
+        default:
+            return true;
+    }
+    for (const std::string& path : objects) {
+        const cSceneObject* object = FindObject(path);
+        if (step.kind == Kind::Gone) return !object;
+        if (!object) return false;
+        if (step.kind == Kind::Seen) continue;
+        if (!IsShownInWorkingWindow(*object)) return false;
+        if (step.kind != Kind::Wait) continue;
+        if (!object->IsEnabled() || object->GetTransform().GetWorldColor().a < 1.0f ||
+            !TakesInput(*object)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void cInputScript::Queue(const Step& step) {
+    const std::string& argument = step.arguments.empty() ? std::string() : step.arguments[0];
+    const int button = argument == "right" ? kRightButton : kLeftButton;
+    Point at, to;
+    int count = 0;
     switch (step.kind) {
         case Kind::Click:
-            if (const cSceneObject* object = FindObject(step.argument)) QueueClick(*object);
+        case Kind::RightClick:
+            if (Resolve(argument, at)) {
+                QueueClick(at, step.kind == Kind::Click ? kLeftButton : kRightButton);
+            }
+            break;
+        case Kind::Move:
+            if (Resolve(argument, at)) QueueMouse(EventType::MouseMotion, at, kLeftButton);
+            break;
+        case Kind::Down:
+            QueueMouse(EventType::MouseButtonDown, m_mouse, button);
+            break;
+        case Kind::Up:
+            QueueMouse(EventType::MouseButtonUp, m_mouse, button);
+            break;
+        case Kind::Drag:
+            if (step.arguments.size() < 3 || !ParseCount(step.arguments[2], count)) {
+                count = kDragMoves;
+            }
+            if (Resolve(step.arguments[0], at) && Resolve(step.arguments[1], to)) {
+                QueueDrag(at, to, count);
+            }
+            break;
+        case Kind::Frames:
+            if (ParseCount(argument, count)) QueueFrames(count);
             break;
         case Kind::Type:
-            for (char c : step.argument) {
-                // As a keyboard sends it: the key goes down with its character, then up.
-                m_pending.push_back(KeyEvent(EventType::KeyDown, KeyCodeOf(c)));
-                Event typed;
-                typed.type = EventType::TextInput;
-                typed.text = std::string(1, c);
-                m_pending.push_back(typed);
-                m_pending.push_back(std::nullopt);
-                m_pending.push_back(KeyEvent(EventType::KeyUp, KeyCodeOf(c)));
-                m_pending.push_back(std::nullopt);
-            }
-            QueueKey(kEnterKey);
+            QueueType(argument);
             break;
         case Kind::Key:
-            QueueKey(std::atoi(step.argument.c_str()));
+            QueueKey(std::atoi(argument.c_str()));
             break;
         case Kind::Close: {
             Event close;
@@ -181,24 +311,81 @@ void cInputScript::Queue(const Step& step) {
             m_pending.push_back(close);
             break;
         }
+        case Kind::Picture:
+            m_picture = (std::filesystem::path(m_folder) / (argument + ".png")).string();
+            // The picture is taken at the end of this frame; the next step waits for it.
+            QueueFrames(1);
+            break;
         default:
             break;
     }
 }
 
-void cInputScript::QueueClick(const cSceneObject& object) {
-    const Vec3 at = object.GetTransform().GetWorld().Translation();
+bool cInputScript::Resolve(const std::string& target, Point& out) const {
+    const size_t at = target.find('@');
+    float x = 0.0f, y = 0.0f;
+    if (at != std::string::npos) ParsePair(target.substr(at + 1), x, y);
+    const std::string path = target.substr(0, at);
+    if (!path.empty()) {
+        const cSceneObject* object = FindObject(path);
+        if (!object) return false;
+        const Vec3 place = object->GetTransform().GetWorld().Translation();
+        x += place.x;
+        y += place.y;
+    }
     const platform::WindowArea area = cGraphics::Instance()->GetScreenAreaInWindow();
+    out.x = area.x + int(x * float(area.width) / kScreenWidth);
+    out.y = area.y + int((kScreenHeight - y) * float(area.height) / kScreenHeight);
+    LOG_INFO("Input script: '%s' is at %.0f, %.0f", target.c_str(), x, y);
+    return true;
+}
+
+void cInputScript::QueueFrames(int count) {
+    for (int i = 0; i < count; ++i) m_pending.push_back(std::nullopt);
+}
+
+void cInputScript::QueueMouse(EventType type, Point at, int button) {
     Event event;
-    event.x = area.x + int(at.x * float(area.width) / kScreenWidth);
-    event.y = area.y + int((kScreenHeight - at.y) * float(area.height) / kScreenHeight);
-    LOG_INFO("Input script: '%s' is at %.0f, %.0f", object.GetName().c_str(), at.x, at.y);
-    for (EventType type :
-         {EventType::MouseMotion, EventType::MouseButtonDown, EventType::MouseButtonUp}) {
-        event.type = type;
-        m_pending.push_back(event);
+    event.type = type;
+    event.button = button;
+    event.x = at.x;
+    event.y = at.y;
+    event.dx = at.x - m_mouse.x;
+    event.dy = at.y - m_mouse.y;
+    m_mouse = at;
+    m_pending.push_back(event);
+    m_pending.push_back(std::nullopt);
+}
+
+void cInputScript::QueueClick(Point at, int button) {
+    QueueMouse(EventType::MouseMotion, at, button);
+    QueueMouse(EventType::MouseButtonDown, at, button);
+    QueueMouse(EventType::MouseButtonUp, at, button);
+}
+
+void cInputScript::QueueDrag(Point from, Point to, int moves) {
+    QueueMouse(EventType::MouseMotion, from, kLeftButton);
+    QueueMouse(EventType::MouseButtonDown, from, kLeftButton);
+    for (int i = 1; i <= moves; ++i) {
+        const Point step{from.x + (to.x - from.x) * i / moves, from.y + (to.y - from.y) * i / moves};
+        QueueMouse(EventType::MouseMotion, step, kLeftButton);
+    }
+    QueueMouse(EventType::MouseButtonUp, to, kLeftButton);
+}
+
+void cInputScript::QueueType(const std::string& text) {
+    for (char c : text) {
+        // As a keyboard sends it: the key goes down with its character, then up.
+        m_pending.push_back(KeyEvent(EventType::KeyDown, KeyCodeOf(c)));
+        Event typed;
+        typed.type = EventType::TextInput;
+        typed.text = std::string(1, c);
+        m_pending.push_back(typed);
+        m_pending.push_back(std::nullopt);
+        m_pending.push_back(KeyEvent(EventType::KeyUp, KeyCodeOf(c)));
         m_pending.push_back(std::nullopt);
     }
+    QueueKey(kEnterKey);
 }
 
 void cInputScript::QueueKey(int code) {
@@ -206,4 +393,18 @@ void cInputScript::QueueKey(int code) {
     m_pending.push_back(std::nullopt);
     m_pending.push_back(KeyEvent(EventType::KeyUp, code));
     m_pending.push_back(std::nullopt);
+}
+
+void cInputScript::OnFrameDrawn() {
+    if (m_picture.empty()) return;
+    const std::string path = std::move(m_picture);
+    m_picture.clear();
+    Image frame;
+    if (!cGraphics::Instance()->CaptureScreen(frame)) {
+        LOG_ERROR("Input script: the frame for '%s' cannot be read back", path.c_str());
+        return;
+    }
+    const std::vector<uint8_t> png = EncodeImage(frame, ImageFileType::Png);
+    if (!SaveFileSafely(path, png.data(), int(png.size()))) return;
+    LOG_INFO("Input script: picture '%s' saved", path.c_str());
 }

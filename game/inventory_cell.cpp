@@ -113,6 +113,10 @@ void cInventoryCell::AddCount(const Matrix& from, bool fly, int delta,
 void cInventoryCell::Empty() {
     m_count = 0;
     m_itemModel.reset();
+    // The freed cell stays in its slot until it is used again: a count left on it would
+    // still stand for items that are gone.
+    SetCountText("");
+    if (cSceneObject* count = CountText()) count->SetVisible(false);
     RaiseEvent("drop");
 }
 

@@ -137,13 +137,15 @@ void cListPages::FlyToList(const std::string& name, const Matrix& objectMatrix,
 }
 
 void cListPages::Update(float dt) {
-    {
-        std::lock_guard lock(m_lock);
-        m_updateThread = std::this_thread::get_id();
-        MakePendingPages();
-    }
+    TakeOverPages();
     for (FlyingItem& flight : m_flights) UpdateFlight(flight, dt);
     std::erase_if(m_flights, IsOver);
+}
+
+void cListPages::TakeOverPages() {
+    std::lock_guard lock(m_lock);
+    m_updateThread = std::this_thread::get_id();
+    MakePendingPages();
 }
 
 void cListPages::UpdateFlight(FlyingItem& flight, float dt) {

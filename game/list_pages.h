@@ -60,6 +60,9 @@ public:
 
     // Main thread, every frame: pages asked for from other threads, then the flights.
     void Update(float dt);
+    // Main thread, before the first update when a page is needed at once (a game restored in
+    // the middle of a search): this thread makes the pages from now on, the pending ones now.
+    void TakeOverPages();
     void DrawFlights();
 
 private:

@@ -138,6 +138,10 @@ void cLocationForm::Activate() {
         Reset();
     } else if (progress) {
         if (progress->ispyMode || game.ispyMode) {
+            // The list page the script asked for may still wait for the panel's first frame,
+            // which a game started on a saved search has not had yet; without the page the
+            // search would count nothing and show every picture as found.
+            if (cGamePanel* panel = cGamePanel::GetInstance()) panel->TakeOverListPages();
             game.ispyMode = !progress->ispyMode;
             SetIspyMode(progress->ispyListName, progress->ispyMode, false);
         }

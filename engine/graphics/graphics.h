@@ -21,6 +21,7 @@
 #include "platform/render_device.h"
 
 class cTexture;
+struct Image;
 
 class cGraphics : public cDirectXGraphicsObject,
                   public Singletone<cGraphics>,
@@ -69,6 +70,9 @@ public:
     // The part of the window that shows the logical screen: the viewport carried through the
     // device's scaling and bars onto the window, in window coordinates.
     platform::WindowArea GetScreenAreaInWindow() const;
+    // The frame drawn so far on the back buffer, the viewport's part of it, opaque; false when
+    // the device cannot read its pixels back. Before Present.
+    bool CaptureScreen(Image& out);
 
     // cCameraTarget.
     void ApplyViewport() override;

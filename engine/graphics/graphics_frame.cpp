@@ -5,6 +5,7 @@
 #include "core/input/input_manager.h"
 #include "core/log.h"
 #include "graphics/graphics.h"
+#include "graphics/image/image.h"
 #include "graphics/math/math_helpers.h"
 #include "graphics/texture.h"
 
@@ -204,6 +205,27 @@ platform::WindowArea cGraphics::GetScreenAreaInWindow() const {
     screen.width = static_cast<int>(std::lround(m_viewport.width * scaleX));
     screen.height = static_cast<int>(std::lround(m_viewport.height * scaleY));
     return screen;
+}
+
+bool cGraphics::CaptureScreen(Image& out) {
+    out = Image{};
+    const platform::Viewport& screen = m_viewport;
+    std::vector<uint32_t> argb;
+    const int width = static_cast<int>(screen.width), height = static_cast<int>(screen.height);
+    if (!m_device || width == 0 || height == 0) return false;
+    if (!m_device->ReadPixels(static_cast<int>(screen.x), static_cast<int>(screen.y), width,
+                              height, argb)) {
+        return false;
+    }
+    out.width = width;
+    out.height = height;
+    out.bgra.resize(argb.size() * 4);
+    for (size_t i = 0; i < argb.size(); ++i) {
+        // The back buffer's alpha is what blending left there, not part of the picture.
+        const uint32_t pixel = argb[i] | 0xFF000000u;
+        for (int byte = 0; byte < 4; ++byte) out.bgra[i * 4 + byte] = uint8_t(pixel >> (8 * byte));
+    }
+    return true;
 }
 
 void cGraphics::PublishCursorMapping() {

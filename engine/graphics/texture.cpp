@@ -1,9 +1,9 @@
 #include "graphics/texture.h"
 
 #include <algorithm>
-#include <cstring>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "core/log.h"
 #include "graphics/graphics.h"
@@ -18,12 +18,6 @@ namespace {
 
 // What "Loading image failed" reports besides the reason.
 enum : unsigned { kDecodeFailed = 1, kNoDevice = 2, kCreateFailed = 3 };
-
-int PowerOfTwoAtLeast(int n) {
-    int size = 1;
-    while (size < n) size *= 2;
-    return size;
-}
 
 }  // namespace
 
@@ -60,44 +54,39 @@ bool CodeHasAlpha(int code) {
 cTexture::cTexture() = default;
 
 cTexture::cTexture(std::span<const uint8_t> imageFile, int formatCode, bool managed) {
-    Image image;
+    PaddedImage image;
     std::string reason;
-    if (!DecodeImage(imageFile, image, reason)) {
+    if (!DecodeImagePadded(imageFile, image, reason)) {
         LOG_ERROR("Loading image failed: %x (%s)\n", kDecodeFailed, reason.c_str());
         return;
     }
-    CreateFromImage(image, formatCode, managed);
+    CreateFromImage(std::move(image), formatCode, managed);
 }
 
 cTexture::cTexture(const Image& image, int formatCode, bool managed) {
-    CreateFromImage(image, formatCode, managed);
+    CreateFromImage(PadImage(image), formatCode, managed);
 }
 
-void cTexture::CreateFromImage(const Image& image, int formatCode, bool managed) {
+void cTexture::CreateFromImage(PaddedImage image, int formatCode, bool managed) {
     platform::RenderDevice* device = GraphicsDevice();
-    if (device == nullptr || image.Empty()) {
+    if (device == nullptr || image.bgra.empty()) {
         LOG_ERROR("Loading image failed: %x (%s)\n", device ? kDecodeFailed : kNoDevice,
                   device ? "empty image" : "no device");
         return;
     }
     const int code = formatCode == kFormatNone ? kFormatA8R8G8B8 : formatCode;
-    const int width = PowerOfTwoAtLeast(image.width), height = PowerOfTwoAtLeast(image.height);
+    const int width = image.surfaceWidth, height = image.surfaceHeight;
     m_pool = managed ? Pool::Managed : Pool::SystemMem;
-    m_texture = device->CreateTexture(width, height, platform::kUsageNone, SurfaceFormatOfCode(code),
-                                      m_pool);
-    const platform::LockedRect locked = m_texture ? m_texture->LockRect() : platform::LockedRect{};
-    if (locked.bits == nullptr) {
+    // The padded surface becomes the texture's level as it stands (its padding transparent
+    // black), so the level is neither cleared nor filled again.
+    m_texture = device->CreateTextureWithPixels(width, height, SurfaceFormatOfCode(code), m_pool,
+                                                std::move(image.bgra));
+    if (!m_texture) {
         LOG_ERROR("Loading image failed: %x (%dx%d texture refused)\n", kCreateFailed, width,
                   height);
         MakeEmpty();
         return;
     }
-    // The padding stays transparent black (a new texture's memory is zero).
-    for (int y = 0; y < image.height; ++y) {
-        std::memcpy(locked.bits + static_cast<size_t>(y) * locked.pitch, image.Pixel(0, y),
-                    static_cast<size_t>(image.width) * 4);
-    }
-    m_texture->UnlockRect();
     Describe(image.width, image.height);
     m_matrix._11 = static_cast<float>(image.width) / static_cast<float>(width);
     m_matrix._22 = static_cast<float>(image.height) / static_cast<float>(height);

@@ -16,6 +16,7 @@
 #include "platform/render_types.h"
 
 struct Image;
+struct PaddedImage;
 
 namespace platform {
 class DeviceTexture;
@@ -99,7 +100,7 @@ public:
     const std::shared_ptr<platform::DeviceTexture>& GetDeviceTexture() const { return m_texture; }
 
 private:
-    void CreateFromImage(const Image& image, int formatCode, bool managed);
+    void CreateFromImage(PaddedImage image, int formatCode, bool managed);
     // Description, rectangle, format code and alpha of the device texture just made, with the
     // identity texture matrix.
     void Describe(int imageWidth, int imageHeight);

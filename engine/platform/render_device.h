@@ -39,6 +39,12 @@ public:
                                                             Pool pool) = 0;  // 16-bit indices
     virtual std::shared_ptr<DeviceTexture> CreateTexture(int width, int height, uint32_t usage,
                                                          SurfaceFormat format, Pool pool) = 0;
+    // A texture without usage flags whose level takes over `pixels`, width * height * 4 bytes
+    // laid out as a locked level is, so that decoded pictures need not be copied into a cleared
+    // level. Null for a size CreateTexture refuses and for pixels of another size.
+    virtual std::shared_ptr<DeviceTexture> CreateTextureWithPixels(int width, int height,
+                                                                   SurfaceFormat format, Pool pool,
+                                                                   std::vector<uint8_t> pixels) = 0;
     virtual std::shared_ptr<DeviceSurface> CreateDepthStencilSurface(int width, int height,
                                                                      SurfaceFormat format,
                                                                      int multiSample,
@@ -89,6 +95,10 @@ public:
                                               uint32_t primitiveCount) = 0;
 
     virtual const RenderStateBlock& States() const = 0;
+
+    // Pixels of the current render target as 0xAARRGGBB, rows from the top; false where the
+    // backend cannot read its pixels back.
+    virtual bool ReadPixels(int, int, int, int, std::vector<uint32_t>&) { return false; }
 };
 
 // The adapter side: display modes, the desktop size and device creation.

@@ -1,6 +1,7 @@
 #include "platform/render_device_base.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/platform_log.h"
 
@@ -95,6 +96,16 @@ std::shared_ptr<DeviceTexture> RenderDeviceBase::CreateTexture(int width, int he
     if (width <= 0 || height <= 0 || width > limit || height > limit) return nullptr;
     if ((usage & kUsageRenderTarget) && pool != Pool::Default) return nullptr;
     auto texture = std::make_shared<DeviceTexture>(width, height, format, usage, pool);
+    Track(texture, pool);
+    return texture;
+}
+
+std::shared_ptr<DeviceTexture> RenderDeviceBase::CreateTextureWithPixels(
+    int width, int height, SurfaceFormat format, Pool pool, std::vector<uint8_t> pixels) {
+    const int limit = Caps().maxTextureWidth;
+    if (width <= 0 || height <= 0 || width > limit || height > limit) return nullptr;
+    if (pixels.size() != static_cast<size_t>(width) * height * 4) return nullptr;
+    auto texture = std::make_shared<DeviceTexture>(width, height, format, pool, std::move(pixels));
     Track(texture, pool);
     return texture;
 }

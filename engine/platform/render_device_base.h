@@ -28,6 +28,9 @@ public:
                                                     Pool pool) override;
     std::shared_ptr<DeviceTexture> CreateTexture(int width, int height, uint32_t usage,
                                                  SurfaceFormat format, Pool pool) override;
+    std::shared_ptr<DeviceTexture> CreateTextureWithPixels(int width, int height,
+                                                           SurfaceFormat format, Pool pool,
+                                                           std::vector<uint8_t> pixels) override;
     std::shared_ptr<DeviceSurface> CreateDepthStencilSurface(int width, int height,
                                                              SurfaceFormat format, int multiSample,
                                                              int quality) override;

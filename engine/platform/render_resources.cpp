@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/platform_log.h"
 
@@ -35,6 +36,9 @@ uint8_t* CpuShadow::Lock(size_t offset, size_t size, uint32_t flags) {
     m_changed.store(true);
     return m_data.data() + offset;
 }
+
+CpuShadow::CpuShadow(std::vector<uint8_t> data)
+    : m_data(std::move(data)), m_dirtyEnd(m_data.size()), m_changed(!m_data.empty()) {}
 
 bool CpuShadow::Unlock() {
     if (m_owner.load() != std::this_thread::get_id()) return false;
@@ -85,6 +89,16 @@ DeviceTexture::DeviceTexture(int width, int height, SurfaceFormat format, uint32
     : m_shadow((usage & kUsageRenderTarget) ? 0 : PixelBytes(width, height)) {
     m_desc.format = StoredFormat(format);
     m_desc.usage = usage;
+    m_desc.pool = pool;
+    m_desc.width = width;
+    m_desc.height = height;
+}
+
+DeviceTexture::DeviceTexture(int width, int height, SurfaceFormat format, Pool pool,
+                             std::vector<uint8_t> pixels)
+    : m_shadow(std::move(pixels)) {
+    m_desc.format = StoredFormat(format);
+    m_desc.usage = kUsageNone;
     m_desc.pool = pool;
     m_desc.width = width;
     m_desc.height = height;

@@ -25,6 +25,8 @@ public:
 class CpuShadow {
 public:
     explicit CpuShadow(size_t bytes) : m_data(bytes) {}
+    // Takes over bytes written already: all of them count as changed, as after a lock.
+    explicit CpuShadow(std::vector<uint8_t> data);
 
     // Locks [offset, offset + size) (size 0: to the end). Null when the range is empty or out of
     // bounds, when a lock by this thread is already open, or when failures are simulated. The
@@ -116,6 +118,9 @@ class DeviceSurface;
 class DeviceTexture : public std::enable_shared_from_this<DeviceTexture> {
 public:
     DeviceTexture(int width, int height, SurfaceFormat format, uint32_t usage, Pool pool);
+    // A texture without usage flags whose level takes over `pixels` (width * height * 4 bytes).
+    DeviceTexture(int width, int height, SurfaceFormat format, Pool pool,
+                  std::vector<uint8_t> pixels);
 
     const SurfaceDesc& Desc() const { return m_desc; }
     bool IsRenderTarget() const { return (m_desc.usage & kUsageRenderTarget) != 0; }

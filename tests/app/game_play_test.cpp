@@ -4,24 +4,17 @@
 // the first dialogue, follows the help arrow, talks to the keeper and quits through the
 // question. Also from the packs that "-pack" writes, with no folder of data beside them.
 #include <gtest/gtest.h>
-#include <signal.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "support/game_process.h"
-#include "support/temp_dir.h"
-#include "support/wait_for.h"
+#include "app/support/played_game.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::GameProcess;
-using testing_support::GameStart;
-
-const char kPlayerFolder[] = "data/Quenby's games/lk4";
+using app_testing::kPlayerFolder;
 
 const char kScript[] =
     "# the name prompt of a first start\n"
@@ -44,97 +37,37 @@ const char kScript[] =
     "wait window_profile_small/yes\n"
     "click window_profile_small/yes\n";
 
-fs::path BuildSampleGame(const fs::path& folder) {
-    const std::string builder = std::string(GAME_BUILD_DIR) + "/tools/data_builder";
-    const std::string command =
-        "'" + builder + "' '" + GAME_SOURCE_DIR + "/demo' '" + folder.string() + "' > /dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return folder;
-}
-
-const fs::path& SampleGame() {
-    static testing_support::TempDir folder;
-    static const fs::path game = BuildSampleGame(folder.path() / "game");
-    return game;
-}
-
-class GamePlayTest : public testing::Test {
+class GamePlayTest : public app_testing::PlayedGame {
 protected:
-    GamePlayTest() {
-        fs::copy(SampleGame(), Game(), fs::copy_options::recursive);
-        std::ofstream(Script()) << kScript;
-    }
-    fs::path Game() const { return m_home.path() / "game"; }
-    fs::path Script() const { return m_home.path() / "player.txt"; }
-
-    GameStart Start(const fs::path& folder, const std::string& argument) const {
-        GameStart start;
-        start.environment = {{"XDG_DATA_HOME", (m_home.path() / "data").string()},
-                             {"XDG_RUNTIME_DIR", m_home.path().string()},
-                             {"HOME", m_home.path().string()},
-                             {"SDL_VIDEODRIVER", "offscreen"},
-                             {"SDL_AUDIODRIVER", "dummy"}};
-        start.arguments = {argument};
-        start.folder = folder;
-        start.errorOutput = m_home.path() / "errors.txt";
-        return start;
-    }
-    std::string Log() const { return m_home.Read(std::string(kPlayerFolder) + "/lk4.txt"); }
+    GamePlayTest() { std::ofstream(Script()) << kScript; }
+    fs::path Script() const { return Home() / "player.txt"; }
 
     // Plays the script in the folder to its end, and checks what the game said on the way.
     void Play(const fs::path& folder) {
-        GameProcess game(Start(folder, "--input-script=" + Script().string()));
-        ASSERT_TRUE(game.Started());
-        bool finished = false;
-        for (int round = 0; round < 6 && !finished; ++round) {
-            finished = testing_support::WaitFor(
-                [&] { return Log().find("Input script: finished") != std::string::npos; });
-        }
-        ASSERT_TRUE(finished) << Log();
-        EXPECT_EQ(game.Wait(), 0);
+        ASSERT_TRUE(PlayedGame::Play(folder, Script()));
         const std::string log = Log();
         for (const char* said : {"Loading location 'location1'", "Location 'location1' is ready",
-                                 "Input script: 'keeper' is at",
-                                 "Input script: seen dialog_manager/keeper", " Log end: "}) {
+                                 "Input script: 'location1/keeper' is at",
+                                 "Input script: seen dialog_manager/keeper"}) {
             EXPECT_NE(log.find(said), std::string::npos) << said << "\n" << log;
         }
         EXPECT_LT(log.find("Location 'location1' is ready"), log.find("Input script: click map"));
     }
-
-    // The player's progress file: the location it saved is in it.
-    std::string ProgressFile() const {
-        for (const auto& entry : fs::directory_iterator(m_home.path() / kPlayerFolder)) {
-            if (entry.path().extension() == ".profile") {
-                return m_home.Read(fs::relative(entry.path(), m_home.path()).string());
-            }
-        }
-        return {};
-    }
-
-    testing_support::TempDir m_home;
 };
 
 TEST_F(GamePlayTest, ANewPlayerReachesTheFirstLocationTalksToTheKeeperAndQuits) {
     Play(Game());
-    const std::string config = m_home.Read(std::string(kPlayerFolder) + "/lk4.xml");
+    const std::string config = ReadHome(std::string(kPlayerFolder) + "/lk4.xml");
     EXPECT_NE(config.find("<item id=\"video.width\" value=\"1024\"/>"), std::string::npos)
         << config;
     const std::string ada("A\0d\0a\0", 6);
-    EXPECT_NE(m_home.Read(std::string(kPlayerFolder) + "/profiles.data").find(ada),
+    EXPECT_NE(ReadHome(std::string(kPlayerFolder) + "/profiles.data").find(ada),
               std::string::npos);
     EXPECT_NE(ProgressFile().find("location1"), std::string::npos);
 }
 
 TEST_F(GamePlayTest, ThePacksAloneReachTheSameLocation) {
-    GameProcess pack(Start(Game(), "-pack"));
-    ASSERT_TRUE(pack.Started());
-    ASSERT_EQ(pack.Wait(), 0);
-    const fs::path packs = m_home.path() / "packs";
-    fs::create_directories(packs);
-    fs::rename(Game() / "my_data", packs / "data");
-    fs::rename(Game() / "my_localization", packs / "localization");
-    ASSERT_TRUE(fs::is_regular_file(packs / "data"));
-    Play(packs);
+    Play(WritePacks());
     EXPECT_NE(ProgressFile().find("location1"), std::string::npos);
 }
 

@@ -129,10 +129,6 @@ TEST_F(GameStartTest, TheSavedPlayerListIsTakenOnlyInTheGamesOwnVersion) {
         m_home.Write(std::string(kPlayerFolder) + "/profiles.data", list);
         m_home.Write(std::string(kPlayerFolder) + "/lk4.txt", "");
         GameStart start = Start();
-        // The leak checker's own tracer thread crashes (signal 11) at the exit of a game that
-        // has discarded an old player list, failing the exit code; until that is understood
-        // this start goes without the leak check, which every other start keeps.
-        if (!c.kept) start.environment["ASAN_OPTIONS"] = "detect_leaks=0";
         GameProcess game(start);
         ASSERT_TRUE(game.Started());
         ASSERT_TRUE(WaitForLog(kMenuShown)) << Log();

@@ -157,6 +157,17 @@ TEST_F(InventoryTest, CountsShowAtOnceWithoutAFlyAndNotForOne) {
     EXPECT_EQ(Saved(m_progress, "rope"), -1);
 }
 
+TEST_F(InventoryTest, ACellEmptiedOfSeveralItemsShowsNoCountInItsSlot) {
+    m_panel->AddItem(kIdentityMatrix, "gear", 2, false);
+    cInventoryCell* cell = Cell("gear");
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(CountShown(cell), "2");
+    m_panel->RemoveItem("gear", 2);
+    EXPECT_TRUE(Row().empty());
+    EXPECT_EQ(CountShown(cell), "");
+    EXPECT_FALSE(cell->FindChild("count")->IsVisible());
+}
+
 TEST_F(InventoryTest, KindsBeyondTheCellsAreCountedButShownNowhere) {
     const std::vector<std::string> kinds = {"a", "b", "c", "d", "e", "f", "g"};
     for (const std::string& kind : kinds) m_panel->AddItem(At(10.0f, 10.0f), kind, 1, true);

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -83,6 +84,40 @@ TEST(RecordingDevice, DrawsCarryTheKeyAndAreCheckedAgainstTheirBuffers) {
     device.ClearCalls();
     EXPECT_EQ(device.DrawPrimitive(PrimitiveType::TriangleList, 0, 1), RenderResult::Ok);
     EXPECT_TRUE(device.Calls().empty());
+}
+
+// A texture made over pixels written already holds them as its level, all of it waiting for
+// upload; pixels that do not fill the level exactly, and sizes CreateTexture refuses, give none.
+TEST(RecordingDevice, TextureWithPixelsTakesThemAsItsLevel) {
+    RecordingDevice device(Params(800, 600));
+    std::vector<uint8_t> pixels(4 * 2 * 4);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i);
+    auto texture =
+        device.CreateTextureWithPixels(4, 2, SurfaceFormat::A8R8G8B8, Pool::Managed, pixels);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Desc().width, 4);
+    EXPECT_EQ(texture->Desc().height, 2);
+    EXPECT_EQ(texture->Desc().usage, uint32_t{kUsageNone});
+    EXPECT_EQ(texture->Desc().pool, Pool::Managed);
+    EXPECT_TRUE(texture->Shadow().HasChanges());
+    size_t begin = 1, end = 0;
+    texture->Shadow().TakeChanges(false, [&](const uint8_t* data, size_t b, size_t e) {
+        begin = b, end = e;
+        EXPECT_EQ(std::vector<uint8_t>(data, data + pixels.size()), pixels);
+    });
+    EXPECT_EQ(begin, 0u);
+    EXPECT_EQ(end, pixels.size());
+    const LockedRect locked = texture->LockRect();
+    ASSERT_NE(locked.bits, nullptr);
+    EXPECT_EQ(locked.pitch, 16);
+    EXPECT_TRUE(texture->UnlockRect());
+
+    const std::vector<uint8_t> tooFew(pixels.begin(), pixels.end() - 1);
+    EXPECT_FALSE(
+        device.CreateTextureWithPixels(4, 2, SurfaceFormat::A8R8G8B8, Pool::Managed, tooFew));
+    EXPECT_FALSE(device.CreateTextureWithPixels(0, 2, SurfaceFormat::A8R8G8B8, Pool::Managed, {}));
+    EXPECT_FALSE(device.CreateTextureWithPixels(100000, 1, SurfaceFormat::A8R8G8B8, Pool::Managed,
+                                                std::vector<uint8_t>(400000)));
 }
 
 TEST(CpuShadow, LockRangesAndDirtyTracking) {

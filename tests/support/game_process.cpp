@@ -52,7 +52,7 @@ GameProcess::GameProcess(const GameStart& start) {
 }
 
 GameProcess::~GameProcess() {
-    if (m_pid > 0) {
+    if (m_pid > 0 && !m_ended) {
         kill(m_pid, SIGKILL);
         waitpid(m_pid, nullptr, 0);
     }
@@ -63,11 +63,17 @@ void GameProcess::Signal(int signal) {
 }
 
 int GameProcess::Wait() {
-    int status = 0;
+    int status = m_status;
     const pid_t pid = m_pid;
     m_pid = -1;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
+    if (!m_ended && waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool GameProcess::HasEnded() {
+    if (m_ended || m_pid <= 0) return true;
+    m_ended = waitpid(m_pid, &m_status, WNOHANG) == m_pid;
+    return m_ended;
 }
 
 std::string GameProcess::GamePath() {

@@ -37,11 +37,16 @@ public:
     void Signal(int signal);
     // The exit code, or -1 when it ended by a signal. Waits as long as it takes.
     int Wait();
+    // Whether it has ended (Wait then returns at once).
+    bool HasEnded();
 
     static std::string GamePath();
 
 private:
     pid_t m_pid = -1;
+    // The status of a process HasEnded saw end.
+    int m_status = 0;
+    bool m_ended = false;
 };
 
 

@@ -128,6 +128,8 @@ void cProfileManager::LoadList() {
     WString currentName;
     switch (ReadList(stream, currentName)) {
         case ListResult::Loaded:
+            LOG_INFO("The profile list %s is loaded: %u players",
+                     platform::ToNativePath(path).c_str(), unsigned(m_profiles.size()));
             if (cProfile* current = currentName.empty() ? nullptr : Find(currentName)) {
                 current->MakeCurrent();
             }

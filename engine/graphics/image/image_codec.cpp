@@ -1,5 +1,6 @@
 // The one translation unit holding stb_image and stb_image_write.
 #include <cstring>
+#include <memory>
 
 #include "graphics/image/dds_reader.h"
 #include "graphics/image/image.h"
@@ -25,8 +26,39 @@
 
 namespace {
 
+void SwapRedBlue(uint8_t* pixels, size_t bytes) {
+    for (size_t i = 0; i + 3 < bytes; i += 4) std::swap(pixels[i], pixels[i + 2]);
+}
+
 void SwapRedBlue(std::vector<uint8_t>& pixels) {
-    for (size_t i = 0; i + 3 < pixels.size(); i += 4) std::swap(pixels[i], pixels[i + 2]);
+    SwapRedBlue(pixels.data(), pixels.size());
+}
+
+int PowerOfTwoAtLeast(int n) {
+    int size = 1;
+    while (size < n) size *= 2;
+    return size;
+}
+
+// The rows of a width x height picture (four bytes a pixel, rows adjacent) on their padded
+// surface, each byte written once; `swap` turns RGBA into BGRA on the way.
+void Pad(const uint8_t* pixels, int width, int height, bool swap, PaddedImage& out) {
+    out.width = width;
+    out.height = height;
+    out.surfaceWidth = PowerOfTwoAtLeast(width);
+    out.surfaceHeight = PowerOfTwoAtLeast(height);
+    const size_t row = static_cast<size_t>(width) * 4;
+    const size_t pitch = static_cast<size_t>(out.surfaceWidth) * 4;
+    out.bgra.clear();
+    out.bgra.reserve(pitch * static_cast<size_t>(out.surfaceHeight));
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* from = pixels + static_cast<size_t>(y) * row;
+        const size_t at = out.bgra.size();
+        out.bgra.insert(out.bgra.end(), from, from + row);
+        if (swap) SwapRedBlue(out.bgra.data() + at, row);
+        out.bgra.resize(at + pitch);
+    }
+    out.bgra.resize(pitch * static_cast<size_t>(out.surfaceHeight));
 }
 
 // The most pixels a file of this many bytes can really hold. The decoders allocate for the
@@ -63,41 +95,59 @@ bool PngChunksFit(std::span<const uint8_t> bytes) {
     return true;
 }
 
-bool DecodeWithStb(std::span<const uint8_t> bytes, Image& out, std::string& error) {
+struct FreeStbPixels {
+    void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
+};
+using StbPixels = std::unique_ptr<stbi_uc, FreeStbPixels>;
+
+// The picture as RGBA rows; null with the reason when the bytes are refused or do not decode.
+StbPixels LoadWithStb(std::span<const uint8_t> bytes, int& width, int& height, std::string& error) {
     if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
         error = "image too large";
-        return false;
+        return nullptr;
     }
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(bytes.size());
-    int width = 0, height = 0, channels = 0;
+    int channels = 0;
     // The header's size is checked before the decoder allocates for it.
     if (!stbi_info_from_memory(data, length, &width, &height, &channels)) {
         error = stbi_failure_reason() ? stbi_failure_reason() : "not an image";
-        return false;
+        return nullptr;
     }
     if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) {
         error = "image size out of range";
-        return false;
+        return nullptr;
     }
     if (!PngChunksFit(bytes)) {
         error = "damaged PNG chunk";
-        return false;
+        return nullptr;
     }
     if (uint64_t(width) * uint64_t(height) > MaxPixelsFor(bytes)) {
         error = "image size larger than its file can hold";
-        return false;
+        return nullptr;
     }
-    stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
-    if (pixels == nullptr) {
-        error = stbi_failure_reason() ? stbi_failure_reason() : "decoding failed";
-        return false;
-    }
+    StbPixels pixels(stbi_load_from_memory(data, length, &width, &height, &channels, 4));
+    if (!pixels) error = stbi_failure_reason() ? stbi_failure_reason() : "decoding failed";
+    return pixels;
+}
+
+bool DecodeWithStb(std::span<const uint8_t> bytes, Image& out, std::string& error) {
+    int width = 0, height = 0;
+    const StbPixels pixels = LoadWithStb(bytes, width, height, error);
+    if (!pixels) return false;
     out.width = width;
     out.height = height;
-    out.bgra.assign(pixels, pixels + static_cast<size_t>(width) * height * 4);
-    stbi_image_free(pixels);
+    out.bgra.assign(pixels.get(), pixels.get() + static_cast<size_t>(width) * height * 4);
     SwapRedBlue(out.bgra);
+    return true;
+}
+
+// The checks and repairs before stb_image: damaged JPEG tables refused, empty PNG data chunks
+// dropped (`bytes` then views `repaired`). False with the reason when refused.
+bool PrepareForStb(std::span<const uint8_t>& bytes, std::vector<uint8_t>& repaired,
+                   std::string& error) {
+    if (!CheckJpegTables(bytes, error)) return false;
+    if (DropEmptyPngData(bytes, repaired)) bytes = repaired;
     return true;
 }
 
@@ -112,13 +162,38 @@ void AppendBytes(void* context, void* data, int size) {
 bool DecodeImage(std::span<const uint8_t> bytes, Image& out, std::string& error) {
     out = Image{};
     if (IsDds(bytes)) return ReadDds(bytes, out, error);
-    if (!CheckJpegTables(bytes, error)) return false;
     std::vector<uint8_t> repaired;
-    if (DropEmptyPngData(bytes, repaired)) bytes = repaired;
+    if (!PrepareForStb(bytes, repaired, error)) return false;
     Image image;
     if (!DecodeWithStb(bytes, image, error)) return false;
     out = std::move(image);
     return true;
+}
+
+bool DecodeImagePadded(std::span<const uint8_t> bytes, PaddedImage& out, std::string& error) {
+    out = PaddedImage{};
+    if (IsDds(bytes)) {
+        Image image;
+        if (!ReadDds(bytes, image, error)) return false;
+        out = PadImage(image);
+        return true;
+    }
+    std::vector<uint8_t> repaired;
+    if (!PrepareForStb(bytes, repaired, error)) return false;
+    int width = 0, height = 0;
+    const StbPixels pixels = LoadWithStb(bytes, width, height, error);
+    if (!pixels) return false;
+    Pad(pixels.get(), width, height, true, out);
+    return true;
+}
+
+PaddedImage PadImage(const Image& image) {
+    PaddedImage padded;
+    const size_t bytes = image.Empty() ? 0 : static_cast<size_t>(image.width) * image.height * 4;
+    if (bytes > 0 && image.bgra.size() >= bytes) {
+        Pad(image.bgra.data(), image.width, image.height, false, padded);
+    }
+    return padded;
 }
 
 std::vector<uint8_t> EncodeImage(const Image& image, ImageFileType type) {

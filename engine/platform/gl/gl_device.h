@@ -42,8 +42,7 @@ public:
     DeviceCaps Caps() const override { return m_caps; }
     WindowArea PresentArea() override;
 
-    // Pixels of the current render target as 0xAARRGGBB, rows from the top (tests).
-    bool ReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb);
+    bool ReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb) override;
     size_t ProgramCount() const;
     // Foreign GL code ran: apply every state, binding and upload setup again at the next use.
     void ForgetGlState();

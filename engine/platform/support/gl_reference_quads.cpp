@@ -41,6 +41,19 @@ GLuint Shader(GLenum type, const char* source) {
     return shader;
 }
 
+GLuint MakeTexture(const uint32_t* pixels, int width, int height) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                 pixels);
+    return name;
+}
+
 }  // namespace
 
 ReferenceQuads::ReferenceQuads(int quadCount, const uint32_t* texture, int width, int height)
@@ -85,19 +98,24 @@ ReferenceQuads::ReferenceQuads(int quadCount, const uint32_t* texture, int width
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2),
                  indices.data(), GL_STATIC_DRAW);
-    glGenTextures(1, &m_texture);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, m_texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                 texture);
+    m_texture = MakeTexture(texture, width, height);
+    m_textures.push_back(m_texture);
     glBindVertexArray(0);
 }
 
+int ReferenceQuads::AddTexture(const uint32_t* pixels, int width, int height, int rowPixels) {
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rowPixels);
+    m_textures.push_back(MakeTexture(pixels, width, height));
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    // Pictures of any size: clamping spares the sampler the repeat of a side that is no power
+    // of two, which the quads' 0..1 coordinates never need.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return static_cast<int>(m_textures.size()) - 1;
+}
+
 ReferenceQuads::~ReferenceQuads() {
-    glDeleteTextures(1, &m_texture);
+    glDeleteTextures(static_cast<GLsizei>(m_textures.size()), m_textures.data());
     glDeleteBuffers(1, &m_indices);
     glDeleteBuffers(1, &m_vertices);
     glDeleteVertexArrays(1, &m_vao);
@@ -145,6 +163,19 @@ void ReferenceQuads::DrawObjects(const void* quad, const float* worlds, int coun
     BeginFrame(width, height);
     glBufferData(GL_ARRAY_BUFFER, 4 * 24, quad, GL_STREAM_DRAW);
     for (int object = 0; object < count; ++object) {
+        glUniformMatrix4fv(m_world, 1, GL_FALSE, worlds + static_cast<ptrdiff_t>(object) * 16);
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    }
+    EndFrame(window);
+}
+
+void ReferenceQuads::DrawObjects(const void* quad, const float* worlds, const int* textures,
+                                 int count, int width, int height, void* window) {
+    BeginFrame(width, height);
+    glBufferData(GL_ARRAY_BUFFER, 4 * 24, quad, GL_STREAM_DRAW);
+    for (int object = 0; object < count; ++object) {
+        const size_t texture = static_cast<size_t>(textures[object]);
+        glBindTexture(GL_TEXTURE_2D, texture < m_textures.size() ? m_textures[texture] : m_texture);
         glUniformMatrix4fv(m_world, 1, GL_FALSE, worlds + static_cast<ptrdiff_t>(object) * 16);
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
     }

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "graphics/graphics.h"
+#include "graphics/math/matrix.h"
 #include "scene/scene_manager.h"
+#include "scene/window.h"
 #include "startup_harness.h"
 
 namespace startup_test {
@@ -19,6 +24,24 @@ public:
 class InputScript : public StartupHarness {
 protected:
     InputScript() : StartupHarness(false) {}
+
+    // Every event the script sends until it has finished, frames as None events.
+    static std::vector<platform::Event> PlayAll(cInputScript& script) {
+        std::vector<platform::Event> events;
+        for (int pass = 0; pass < 1000 && !script.IsFinished(); ++pass) {
+            platform::Event event;
+            events.push_back(script.Poll(event) ? event : platform::Event{});
+        }
+        return events;
+    }
+
+    // Where a scene point lands in the window.
+    static std::pair<int, int> WindowPoint(float x, float y) {
+        const platform::WindowArea area = cGraphics::Instance()->GetScreenAreaInWindow();
+        return {area.x + int(x * float(area.width) / 1024.0f),
+                area.y + int((768.0f - y) * float(area.height) / 768.0f)};
+    }
+
     NoEvents window;
 };
 
@@ -31,6 +54,77 @@ TEST_F(InputScript, ReadsItsStepsAndRefusesAnUnknownOne) {
     cInputScript empty(window);
     EXPECT_TRUE(empty.Parse(""));
     EXPECT_TRUE(empty.IsFinished());
+}
+
+TEST_F(InputScript, TakesEveryStepWithWellFormedArgumentsOnly) {
+    const struct {
+        const char* line;
+        bool playable;
+    } kCases[] = {
+        {"click box/ok", true},       {"click box@10,-20.5", true}, {"click @512,384", true},
+        {"click @512", false},        {"click box@x,1", false},     {"click", false},
+        {"rclick box", true},         {"move @1,2", true},          {"down", true},
+        {"up right", true},           {"down middle", false},       {"drag a b", true},
+        {"drag a@1,1 @2,2 5", true},  {"drag a", false},            {"drag a b 0", false},
+        {"drag a b c d", false},      {"frames 30", true},          {"frames -1", false},
+        {"frames soon", false},       {"key 28", true},             {"key", false},
+        {"picture 01_menu", true},    {"picture ../menu", false},   {"picture", false},
+    };
+    for (const auto& c : kCases) {
+        cInputScript script(window);
+        EXPECT_EQ(script.Parse(c.line), c.playable) << c.line;
+    }
+}
+
+TEST_F(InputScript, ADragPressesAtItsFirstTargetAndReleasesAtItsSecondAFrameApart) {
+    auto* page = new cWindow("page", Root(), false);
+    page->Show();
+    ASSERT_TRUE(RunUntil([&] { return page->GetState() == cWindow::kWorking; }));
+    auto* box = new cSceneObject("box", page);
+    Matrix placement;
+    MakeTranslationMatrix(placement, Vec3(500.0f, 400.0f, 0.0f));
+    box->GetTransform().SetLocal(placement);
+    Frame();
+    cInputScript script(window);
+    ASSERT_TRUE(script.Parse("drag box@10,-20 @600,300 2\nup right\n"));
+    std::vector<platform::Event> sent;
+    for (const platform::Event& event : PlayAll(script)) {
+        if (event.type != platform::EventType::None) sent.push_back(event);
+    }
+    using platform::EventType;
+    const auto from = WindowPoint(510.0f, 380.0f), to = WindowPoint(600.0f, 300.0f);
+    const struct {
+        EventType type;
+        std::pair<int, int> at;
+        int button;
+    } kExpected[] = {
+        {EventType::MouseMotion, from, 0},
+        {EventType::MouseButtonDown, from, 0},
+        {EventType::MouseMotion, {(from.first + to.first) / 2, (from.second + to.second) / 2}, 0},
+        {EventType::MouseMotion, to, 0},
+        {EventType::MouseButtonUp, to, 0},
+        {EventType::MouseButtonUp, to, 1},
+    };
+    ASSERT_EQ(sent.size(), std::size(kExpected));
+    for (size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(sent[i].type, kExpected[i].type) << i;
+        EXPECT_EQ(std::make_pair(sent[i].x, sent[i].y), kExpected[i].at) << i;
+        EXPECT_EQ(sent[i].button, kExpected[i].button) << i;
+    }
+}
+
+TEST_F(InputScript, ItsClockLastsAFrameEachPassAndFramesStepsWaitThatMany) {
+    cInputScript script(window, 100.0);
+    ASSERT_TRUE(script.Parse("frames 3\nkey 28\n"));
+    EXPECT_DOUBLE_EQ(script.Now(), 100.0);
+    const std::vector<platform::Event> events = PlayAll(script);
+    // The frames step is taken up, three frames, then the key step and its first frame.
+    ASSERT_GE(events.size(), 6u);
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(events[i].type, platform::EventType::None) << i;
+    EXPECT_EQ(events[5].type, platform::EventType::KeyDown);
+    size_t frames = 0;
+    for (const platform::Event& event : events) frames += event.type == platform::EventType::None;
+    EXPECT_NEAR(script.Now(), 100.0 + double(frames) / 60.0, 1e-9);
 }
 
 TEST_F(InputScript, APathIsFoundBelowTheFirstShownObjectOfItsFirstName) {

@@ -186,6 +186,34 @@ TEST_F(WorkshopStory, ARestoredDarkWorkshopPutsTheLightBackOnTheCursor) {
     EXPECT_FLOAT_EQ(at.y, 300.0f);
 }
 
+TEST_F(WorkshopStory, ASavedSearchGoesOnInAGameStartedAgain) {
+    SkipHelp("tut_fuse");
+    cLocationForm* location = Arrive();
+    Click(location, "fuse_box");
+    WinOpenedGame(location);
+    ASSERT_TRUE(RunUntilSearching());
+    delete location;
+    RunFor(0.1f);
+
+    // A game started again has a new panel, which has not drawn a frame yet when the saved
+    // workshop is put back.
+    delete panel;
+    panel = new cGamePanel(nullptr);
+    panel->SetParent(Root(), false);
+    location = Open("location2");
+    EXPECT_EQ(location->GetStateName(), "lit");
+    EXPECT_TRUE(Game().ispyMode);
+    cSceneObject* page = panel->FindChildByPath("diary/l2_parts");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(location->GetNeededCount(), 4);
+    ASSERT_TRUE(RunUntilSearching());
+    for (const char* part : {"spring", "bolt", "valve_wheel", "gauge"}) {
+        EXPECT_FALSE(page->FindChild(part)->IsVisible()) << part << " is still to be found";
+        Click(location, part);
+    }
+    EXPECT_TRUE(RunUntilState(location, "work"));
+}
+
 TEST_F(WorkshopStory, TheDeskZoomOpensInTheDarkAndItsCuriosAreDoneOnceWon) {
     SkipHelp("tut_fuse");
     cLocationForm* location = Arrive();

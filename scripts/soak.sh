@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# A long run of the sample game with a random player, headless, in the sanitizer build:
+#   bash scripts/soak.sh [frames]          (default 100000)
+# The frames are played by several game processes, one after another over one data folder.
+# Most of them are killed with SIGKILL, right after the game has written a player's file and
+# is replacing the old one, or at a random frame; the next start must load the player list and
+# the player's saved game again. The random player logs a heartbeat every 10 frames. Fails on
+# a sanitizer report, a leak at a clean exit, an exit code other than 0, a hang (no heartbeat
+# for SOAK_HANG_SECONDS) or a player's file that no longer loads.
+# Environment: SOAK_SEED (default 1, the same run every time; any other number, or "random",
+# for another run), SOAK_BUILD (the build folder, default build/test), SOAK_HANG_SECONDS
+# (default 10), SOAK_START_SECONDS (to the first heartbeat of a start, default 120),
+# SOAK_KEEP=1 keeps the run's folder also when it passes.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+frames=${1:-100000}
+seed=${SOAK_SEED:-1}
+[[ $seed == random ]] && seed=$(( $(date +%s) % 1000000 ))
+build=${SOAK_BUILD:-$root/build/test}
+hang=${SOAK_HANG_SECONDS:-10}
+start_allowance=${SOAK_START_SECONDS:-120}
+game="$build/app/game"
+builder="$build/tools/data_builder"
+for program in "$game" "$builder"; do
+  [[ -x $program ]] || { echo "soak: $program is missing; build $build first" >&2; exit 2; }
+done
+
+run=$(mktemp -d "${TMPDIR:-/tmp}/soak.XXXXXX")
+players="$run/data/Quenby's games/lk4"
+"$builder" "$root/demo" "$run/game" > "$run/data_builder.txt"
+# A copy of the game plays, so that a rebuild during a long run does not change it.
+cp "$game" "$run/game/game"
+game="$run/game/game"
+export XDG_DATA_HOME="$run/data" XDG_RUNTIME_DIR="$run" HOME="$run"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=${LP_NUM_THREADS:-2}
+# UBSan already stops at its first report (the build does not let it recover); LeakSanitizer
+# runs at every clean exit.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+
+# The random player logs a heartbeat every this many frames.
+beat_frames=10
+
+# The driver's own generator, apart from the game's and the player's.
+RANDOM=$seed
+echo "soak: seed $seed, $frames frames, in $run"
+
+fail() {
+  echo "soak: FAILED: $1" >&2
+  [[ -n ${2:-} && -f $2 ]] && { echo "--- the end of $2:" >&2; tail -n 60 "$2" >&2; }
+  echo "soak: the run's folder is kept: $run" >&2
+  exit 1
+}
+
+count() { grep -c -- "$1" "$2" || true; }
+
+# Checks what a start said about the player's files it found on the disk: the game's own
+# loading code is the judge, and it keeps a damaged file aside with a warning.
+check_loaded() {
+  local log=$1 had_list=$2
+  if grep -q "is damaged" "$log"; then fail "a player's file no longer loads" "$log"; fi
+  if [[ $had_list == 1 ]] && ! grep -q "The profile list .* is loaded" "$log"; then
+    fail "the player list was not loaded" "$log"
+  fi
+}
+
+done_frames=0
+segment=0
+started=$SECONDS
+while (( done_frames < frames )); do
+  segment=$((segment + 1))
+  left=$((frames - done_frames))
+  length=$((1500 + RANDOM % 2500))
+  (( length > left )) && length=$left
+  # The last process ends by itself, so the run ends with a leak check.
+  kill_mode=none
+  if (( length < left )); then
+    case $((RANDOM % 10)) in
+      0 | 1 | 2 | 3 | 4) kill_mode=save ;;
+      5 | 6 | 7) kill_mode=frame ;;
+    esac
+  fi
+  saves_before_kill=$((1 + RANDOM % 4))
+  kill_heartbeat=$((1 + RANDOM % (length / beat_frames + 1)))
+  had_list=0
+  [[ -f $players/profiles.data ]] && had_list=1
+  log="$run/segment-$segment.txt"
+  (cd "$run/game" && exec "$game" "--random-input=$((seed * 1000 + segment)):$length") \
+    2> "$log" &
+  pid=$!
+  last_beat=0
+  beat_time=$EPOCHREALTIME
+  allowance=$start_allowance
+  killed=0
+  while kill -0 "$pid" 2> /dev/null; do
+    sleep 0.05
+    beats=$(count "Random input: frame " "$log")
+    if (( beats != last_beat )); then
+      last_beat=$beats
+      beat_time=$EPOCHREALTIME
+      allowance=$hang
+    fi
+    if (( killed == 0 )); then
+      if [[ $kill_mode == save ]] &&
+        (( $(count "Random input: saving" "$log") >= saves_before_kill )); then
+        kill -KILL "$pid" 2> /dev/null || true
+        killed=1
+      elif [[ $kill_mode == frame ]] && (( beats >= kill_heartbeat )); then
+        sleep "0.$((RANDOM % 10))"
+        kill -KILL "$pid" 2> /dev/null || true
+        killed=1
+      fi
+    fi
+    waited=$(( (${EPOCHREALTIME/./} - ${beat_time/./}) / 1000000 ))
+    if (( waited >= allowance )); then
+      kill -KILL "$pid" 2> /dev/null || true
+      wait "$pid" 2> /dev/null || true
+      fail "process $segment hung: no heartbeat for $waited seconds after $((beats * beat_frames)) frames" "$log"
+    fi
+  done
+  status=0
+  wait "$pid" 2> /dev/null || status=$?
+  if grep -qE "Sanitizer|runtime error:" "$log"; then fail "a sanitizer report" "$log"; fi
+  check_loaded "$log" "$had_list"
+  ran=$(sed -n 's/.*Random input: \([0-9]*\) frames ran.*/\1/p' "$log" | tail -n 1)
+  # A process that ended by itself just before its kill went out gives its own exit code.
+  if (( killed == 1 && status == 137 )); then
+    ran=$(( $(count "Random input: frame " "$log") * beat_frames ))
+    how="killed ($kill_mode)"
+  else
+    (( status == 0 )) || fail "process $segment ended with exit code $status" "$log"
+    [[ -n $ran ]] || fail "process $segment did not say how many frames ran" "$log"
+    how="ended"
+  fi
+  done_frames=$((done_frames + ran))
+  echo "soak: process $segment: $ran of $length frames, $how; $done_frames frames in $((SECONDS - started)) s"
+done
+
+# The files the last process left load once more.
+log="$run/final-start.txt"
+(cd "$run/game" && exec "$game" "--random-input=$seed:1") 2> "$log" ||
+  fail "the last start ended with an error" "$log"
+if grep -qE "Sanitizer|runtime error:" "$log"; then fail "a sanitizer report" "$log"; fi
+check_loaded "$log" 1
+echo "soak: passed: $done_frames frames in $segment processes, $((SECONDS - started)) s"
+[[ ${SOAK_KEEP:-0} == 1 ]] || rm -rf "$run"
