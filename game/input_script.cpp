@@ -29,12 +29,20 @@ constexpr float kScreenHeight = 768.0f;
 // A script is a short list of steps; a file larger than this is not one.
 constexpr int kMaxScriptBytes = 1 << 16;
 
+// Whether `object` and its parents up to `top` are shown.
+bool IsShownUpTo(const cSceneObject* object, const cSceneObject& top) {
+    for (; object && object != &top; object = object->GetParent()) {
+        if (!object->IsVisible()) return false;
+    }
+    return object == &top;
+}
+
 // Hidden objects hide their subtrees too.
 cSceneObject* FindBelow(cSceneObject& object, const std::string& first, const std::string& rest) {
     if (!object.IsVisible() && object.GetParent()) return nullptr;
     if (object.GetName() == first) {
         cSceneObject* found = rest.empty() ? &object : object.FindChildByPath(rest);
-        if (found) return found;
+        if (found && IsShownUpTo(found, object)) return found;
     }
     for (cSceneObject* child : object.GetChildren().GetList()) {
         if (cSceneObject* found = FindBelow(*child, first, rest)) return found;

@@ -136,6 +136,8 @@ TEST_F(InputScript, APathIsFoundBelowTheFirstShownObjectOfItsFirstName) {
     EXPECT_EQ(cInputScript::FindObject("box/ok"), ok);
     EXPECT_EQ(cInputScript::FindObject("box/cancel"), nullptr);
     EXPECT_EQ(cInputScript::FindObject("ok"), ok);
+    ok->SetVisible(false);
+    EXPECT_EQ(cInputScript::FindObject("box/ok"), nullptr);
 }
 
 TEST_F(InputScript, KeyStepsSendThePressAndTheReleaseFramesApart) {
