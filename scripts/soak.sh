@@ -112,6 +112,11 @@ while (( done_frames < frames )); do
     fi
     waited=$(( (${EPOCHREALTIME/./} - ${beat_time/./}) / 1000000 ))
     if (( waited >= allowance )); then
+      # Where every thread stands tells a stall from a deadlock.
+      if command -v gdb > /dev/null; then
+        gdb -p "$pid" -batch -ex "thread apply all bt 30" > "$run/hang-$segment.txt" 2>&1 || true
+        echo "soak: the threads of the hung process are in $run/hang-$segment.txt" >&2
+      fi
       kill -KILL "$pid" 2> /dev/null || true
       wait "$pid" 2> /dev/null || true
       fail "process $segment hung: no heartbeat for $waited seconds after $((beats * beat_frames)) frames" "$log"
