@@ -79,9 +79,12 @@ void cGlobeMinigame::Show() {
     m_step = 0;
     GetMotionController().SetMotionLoop("globroot1", true);
     GetAnimationController().SetAnimationLoop("globroot1", true);
+    // The two clips become current without running (the drags drive them); stopping only
+    // them leaves the frame's appear running.
     GetMotionController().PlayMotion("rule_on");
     GetMotionController().PlayMotion("globroot1");
-    GetMotionController().StopMotion();
+    GetMotionController().StopMotionOf("rule_on");
+    GetMotionController().StopMotionOf("globroot1");
     m_dragged = nullptr;
     m_turn = RandomFloat(0.0f, m_turnLength);
     m_rulerPosition = 0.0f;

@@ -49,11 +49,14 @@ void cLockMinigame::Show() {
     m_rotation = 0.0f;
     m_dragging = false;
     m_tryState = kIdle;
+    // The clips become current without running (the pin's turn drives them); stopping only
+    // them leaves the frame's appear running.
     GetAnimationController().PlayAnimation("rotate");
     GetMotionController().PlayMotion("rotate");
     GetMotionController().PlayMotion("rotate_lock");
-    GetAnimationController().StopAnimation();
-    GetMotionController().StopMotion();
+    GetAnimationController().StopAnimationOf("rotate");
+    GetMotionController().StopMotionOf("rotate");
+    GetMotionController().StopMotionOf("rotate_lock");
     m_sweetSpot = Random01();
     m_soundTimer = 0.0f;
 }

@@ -52,10 +52,12 @@ void cSafeMinigame::Show() {
     cMinigame::Show();
     m_progress = 0;
     m_dragging = false;
+    // The dial's clip becomes current without running (the drag drives it); stopping only it
+    // leaves the frame's appear running.
     GetAnimationController().PlayAnimation("rotate");
     GetMotionController().PlayMotion("rotate");
-    GetAnimationController().StopAnimation();
-    GetMotionController().StopMotion();
+    GetAnimationController().StopAnimationOf("rotate");
+    GetMotionController().StopMotionOf("rotate");
     m_soundLock = 0.0f;
     m_dialPosition = 0.0f;
 }

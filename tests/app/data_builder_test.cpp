@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "core/resources/data_resource.h"
@@ -154,6 +158,32 @@ TEST_F(DataBuilderTest, TheArrowCursorPointsAtItsHotspotCorner) {
     for (const auto& [x, y] : {std::pair{31, 0}, {0, 31}, {31, 31}}) {
         EXPECT_EQ(alpha(x, y), 0) << x << "," << y;
     }
+}
+
+// Each model and texture is one file of the data folder, so two recipes of the same name
+// would leave only the one written last: the other object would be drawn with a stranger's
+// picture.
+TEST(DataBuilderRecipes, EveryModelAndTextureIsNamedByOneRecipe) {
+    const std::regex asset(R"re(<(quad|sheet|morph|skin|texture)\s+name="([^"]+)")re");
+    std::map<std::string, std::string> where;
+    int named = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(SourceDir() + "/demo/recipes")) {
+        if (entry.path().extension() != ".xml") continue;
+        std::ifstream file(entry.path());
+        std::stringstream text;
+        text << file.rdbuf();
+        const std::string recipes = text.str();
+        for (std::sregex_iterator it(recipes.begin(), recipes.end(), asset), end; it != end;
+             ++it) {
+            const std::string kind = (*it)[1] == "texture" ? "texture " : "model ";
+            const std::string name = kind + (*it)[2].str();
+            const std::string fileName = entry.path().filename().string();
+            const auto [first, added] = where.emplace(name, fileName);
+            EXPECT_TRUE(added) << name << " in " << first->second << " and " << fileName;
+            ++named;
+        }
+    }
+    EXPECT_GT(named, 500);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 			<button name="close" model="btn_close" local="1 0 0 0 1 0 0 0 1 320 240 -1"/>
 		</geometry>
 		<geometry name="safe_symbols" model="safe_symbols" local="1 0 0 0 1 0 0 0 1 420 520 -25" ignore="true"/>
-		<geometry name="safe_door" model="safe_door" local="1 0 0 0 1 0 0 0 1 420 360 -30" tooltip="true"/>
+		<geometry name="safe_door" model="cabinet_safe" local="1 0 0 0 1 0 0 0 1 420 360 -30" tooltip="true"/>
 		<geometry name="skull_case" model="skull_case" local="1 0 0 0 1 0 0 0 1 600 300 -30" tooltip="true"/>
 		<geometry name="ball_tower" model="ball_tower" local="1 0 0 0 1 0 0 0 1 660 480 -30" tooltip="true"/>
 	</resource>

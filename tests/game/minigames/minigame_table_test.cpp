@@ -30,6 +30,10 @@ protected:
         else game->Show();
         EXPECT_TRUE(RunUntil([&] { return game->GetState() == cWindow::kWorking; })) << key;
         RunFor(cMinigame::kInputLockSeconds);
+        // Its frame has faded in with it: the close and skip buttons are there to be seen.
+        if (const cSceneObject* border = game->FindChild("border")) {
+            EXPECT_GE(border->GetTransform().GetWorldColor().a, 1.0f) << key;
+        }
         return game;
     }
 };
