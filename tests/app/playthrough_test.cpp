@@ -48,7 +48,8 @@ protected:
         // The second start went on in the workshop: the first location it loaded.
         const size_t loaded = log.find("Loading location '");
         ASSERT_NE(loaded, std::string::npos);
-        EXPECT_EQ(log.compare(loaded, 29, "Loading location 'location2'"), 0) << log;
+        const std::string workshop = "Loading location 'location2'";
+        EXPECT_EQ(log.compare(loaded, workshop.size(), workshop), 0) << log;
         EXPECT_NE(log.find("Location 'location3' is ready"), std::string::npos);
         ComparePictures();
     }
