@@ -1,6 +1,5 @@
 #include "game/input_script.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -10,22 +9,22 @@
 #include "core/files/file_system.h"
 #include "core/log.h"
 #include "core/random.h"
+#include "game/player_input.h"
 #include "graphics/graphics.h"
 #include "graphics/image/image.h"
 #include "scene/scene_manager.h"
-#include "scene/window.h"
 
 namespace {
 
 using platform::Event;
+using player_input::IsShownInWorkingWindow;
+using player_input::KeyCodeOf;
 using platform::EventType;
 
 constexpr int kEnterKey = 28;
 constexpr int kLeftButton = 0;
 constexpr int kRightButton = 1;
 constexpr int kDragMoves = 10;
-constexpr float kScreenWidth = 1024.0f;
-constexpr float kScreenHeight = 768.0f;
 // A script is a short list of steps; a file larger than this is not one.
 constexpr int kMaxScriptBytes = 1 << 16;
 
@@ -48,43 +47,6 @@ cSceneObject* FindBelow(cSceneObject& object, const std::string& first, const st
         if (cSceneObject* found = FindBelow(*child, first, rest)) return found;
     }
     return nullptr;
-}
-
-// Shown all the way up and inside a window (or the window itself) in its working state.
-bool IsShownInWorkingWindow(const cSceneObject& object) {
-    for (const cSceneObject* at = &object; at; at = at->GetParent()) {
-        if (!at->IsVisible() && at->GetParent()) return false;
-        if (const auto* window = dynamic_cast<const cWindow*>(at)) {
-            return window->GetState() == cWindow::kWorking;
-        }
-    }
-    return false;
-}
-
-// The DirectInput code of the key that types c: letters, digits and the space bar.
-constexpr char kLetterRows[] = "qwertyuiop\0\0\0\0asdfghjkl\0\0\0\0\0zxcvbnm";
-constexpr int kFirstLetterCode = 16;
-constexpr int kSpaceCode = 57;
-
-int KeyCodeOf(char c) {
-    const char lower = char(std::tolower(static_cast<unsigned char>(c)));
-    if (lower == ' ') return kSpaceCode;
-    if (lower >= '1' && lower <= '9') return 2 + (lower - '1');
-    if (lower == '0') return 11;
-    for (int i = 0; i < int(sizeof(kLetterRows)) - 1; ++i) {
-        if (kLetterRows[i] == lower && lower != '\0') return kFirstLetterCode + i;
-    }
-    return 0;
-}
-
-// Nothing modal is in front of it.
-bool TakesInput(const cSceneObject& object) {
-    const cSceneObject* modal = cSceneManager::Instance()->GetModalObject();
-    if (!modal) return true;
-    for (const cSceneObject* at = &object; at; at = at->GetParent()) {
-        if (at == modal) return true;
-    }
-    return false;
 }
 
 Event KeyEvent(EventType type, int code) {
@@ -268,7 +230,7 @@ bool cInputScript::IsReady(const Step& step) const {
         if (!IsShownInWorkingWindow(*object)) return false;
         if (step.kind != Kind::Wait) continue;
         if (!object->IsEnabled() || object->GetTransform().GetWorldColor().a < 1.0f ||
-            !TakesInput(*object)) {
+            !player_input::IsNotBehindModal(*object)) {
             return false;
         }
     }
@@ -341,9 +303,7 @@ bool cInputScript::Resolve(const std::string& target, Point& out) const {
         x += place.x;
         y += place.y;
     }
-    const platform::WindowArea area = cGraphics::Instance()->GetScreenAreaInWindow();
-    out.x = area.x + int(x * float(area.width) / kScreenWidth);
-    out.y = area.y + int((kScreenHeight - y) * float(area.height) / kScreenHeight);
+    player_input::SceneToWindow(x, y, out.x, out.y);
     LOG_INFO("Input script: '%s' is at %.0f, %.0f", target.c_str(), x, y);
     return true;
 }

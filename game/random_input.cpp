@@ -9,10 +9,9 @@
 #include "core/profiles/profile_file.h"
 #include "core/profiles/profile_manager.h"
 #include "game/input_script.h"
-#include "graphics/graphics.h"
+#include "game/player_input.h"
 #include "platform/platform_factory.h"
 #include "scene/scene_manager.h"
-#include "scene/window.h"
 #include "shell/main_menu.h"
 
 namespace {
@@ -30,10 +29,11 @@ constexpr int kConsoleKey = 41;
 constexpr int kSpaceKey = 57;
 constexpr int kFirstFunctionKey = 0x3B;  // F1; F2..F6 follow
 constexpr int kCheatKeys = 6;
+// The letter keys' codes run from 16 over three rows (some codes between type nothing).
 constexpr int kFirstLetterCode = 16;
-// The DirectInput codes from 16 on, row by row; '\0' where a code types no letter.
-constexpr char kLetterRows[] = "qwertyuiop\0\0\0\0asdfghjkl\0\0\0\0\0zxcvbnm";
-constexpr int kLetterCodes = int(sizeof(kLetterRows)) - 1;
+constexpr int kLetterCodes = 35;
+// The letters of a player's name: the keyboard's top row.
+constexpr char kNameLetters[] = "qwertyuiop";
 
 const char kNamePrompt[] = "window_profile_small_q/edit_box";
 const char kMenuStart[] = "start";
@@ -42,40 +42,9 @@ const char* const kAvoided[] = {"quit", "exit"};
 
 constexpr int kPromptPauseFrames = 90;
 
-// The character a code types, or 0.
-char CharacterOf(int code) {
-    if (code >= 2 && code <= 10) return char('1' + code - 2);
-    if (code == 11) return '0';
-    if (code == kSpaceKey) return ' ';
-    const int index = code - kFirstLetterCode;
-    return index >= 0 && index < kLetterCodes ? kLetterRows[index] : '\0';
-}
-
-int CodeOf(char letter) {
-    for (int i = 0; i < kLetterCodes; ++i) {
-        if (kLetterRows[i] == letter && letter != '\0') return kFirstLetterCode + i;
-    }
-    return 0;
-}
-
-// Shown all the way up, inside a window in its working state, and not behind a modal one.
+// Shown, inside a working window, and not behind a modal one.
 bool TakesInput(const cSceneObject& object) {
-    bool inWorkingWindow = false;
-    for (const cSceneObject* at = &object; at; at = at->GetParent()) {
-        if (!at->IsVisible() && at->GetParent()) return false;
-        const auto* window = dynamic_cast<const cWindow*>(at);
-        if (window && !inWorkingWindow) {
-            if (window->GetState() != cWindow::kWorking) return false;
-            inWorkingWindow = true;
-        }
-    }
-    if (!inWorkingWindow) return false;
-    const cSceneObject* modal = cSceneManager::Instance()->GetModalObject();
-    if (!modal) return true;
-    for (const cSceneObject* at = &object; at; at = at->GetParent()) {
-        if (at == modal) return true;
-    }
-    return false;
+    return player_input::IsShownInWorkingWindow(object) && player_input::IsNotBehindModal(object);
 }
 
 bool IsAvoided(const std::string& name) {
@@ -200,7 +169,7 @@ bool cRandomInput::PlanForScene() {
     if (IsShownAndTakesInput(kNamePrompt)) {
         std::string name;
         for (int letters = 3 + Next(6); letters > 0; --letters) {
-            name += kLetterRows[Next(10)];
+            name += kNameLetters[Next(10)];
         }
         QueueText(name);
         QueueKey(kEnterKey, "");
@@ -245,7 +214,7 @@ void cRandomInput::PlanRandomAction() {
         QueueKey(kFirstFunctionKey + Next(kCheatKeys), "");
     } else if (roll < 88) {
         const int code = Next(3) == 0 ? 2 + Next(10) : kFirstLetterCode + Next(kLetterCodes);
-        const char typed = CharacterOf(code);
+        const char typed = player_input::CharacterOf(code);
         QueueKey(code, typed ? std::string(1, typed) : std::string());
     } else if (roll < 90) {
         static constexpr int kOtherKeys[] = {kEnterKey, kEscapeKey, kBackspaceKey, kSpaceKey,
@@ -318,7 +287,7 @@ void cRandomInput::QueueKey(int code, const std::string& text) {
 }
 
 void cRandomInput::QueueText(const std::string& text) {
-    for (char c : text) QueueKey(CodeOf(c), std::string(1, c));
+    for (char c : text) QueueKey(player_input::KeyCodeOf(c), std::string(1, c));
 }
 
 void cRandomInput::QueueIdle(int frames) {
@@ -355,7 +324,5 @@ void cRandomInput::ToWindow(float sceneX, float sceneY, int& x, int& y) const {
     // An object placed far off (or nowhere, NaN) is clicked at the nearest screen edge.
     sceneX = std::isfinite(sceneX) ? std::clamp(sceneX, 0.0f, kScreenWidth) : 0.0f;
     sceneY = std::isfinite(sceneY) ? std::clamp(sceneY, 0.0f, kScreenHeight) : 0.0f;
-    const platform::WindowArea area = cGraphics::Instance()->GetScreenAreaInWindow();
-    x = area.x + int(sceneX * float(area.width) / kScreenWidth);
-    y = area.y + int((kScreenHeight - sceneY) * float(area.height) / kScreenHeight);
+    player_input::SceneToWindow(sceneX, sceneY, x, y);
 }
