@@ -1,8 +1,10 @@
-// Price of the sample game's first location, "location1", read from the resource folders the
-// data builder makes (build/<type>/game/data and localization), on the real GL device:
+// Price of the sample game's first location, "location1", read from the pack files the data
+// builder makes (build/<type>/packs/data and localization, as the game ships), on the real GL
+// device:
 // - load: the detached location built, attached and activated, against reading the bytes of
-//   every resource the load takes up and decoding its images and sounds with the same codecs,
-//   nothing else (location_load_ratio);
+//   every resource the load takes up (out of the pack, inflated where the pack keeps them
+//   deflated) and decoding its images and sounds with the same codecs, nothing else
+//   (location_load_ratio);
 // - frame: one game frame of the location with the panel shown (update, draw, present, wait
 //   for the GPU) against the minimal GL loop drawing one textured quad over the screen
 //   rectangle of each visible object's visual, sampling a copy of the picture that visual
@@ -111,7 +113,7 @@ void AddScreenCamera() {
 // fonts, scene types, a player, the screen camera and the game panel. Made once per process.
 class SampleGame {
 public:
-    // Null (with the reason) without a GL context or without the sample game's folder.
+    // Null (with the reason) without a GL context or without the sample game's packs.
     static SampleGame* Get(benchmark::State& state);
     static void Close() { s_game.reset(); }
     ~SampleGame();
@@ -136,14 +138,15 @@ SampleGame* SampleGame::Get(benchmark::State& state) {
         s_game.reset(new SampleGame);
         if (!s_game->Open()) s_game.reset();
     }
-    if (!s_game) state.SkipWithError("no OpenGL 3.3 context or no sample game folder");
+    if (!s_game) state.SkipWithError("no OpenGL 3.3 context or no sample game packs");
     return s_game.get();
 }
 
 bool SampleGame::Open() {
-    const std::string folder = std::string(GAME_BUILD_DIR) + "/game";
-    if (!fs::exists(folder + "/startup.txt")) {
-        std::fprintf(stderr, "no sample game at %s (build the demo_data target)\n", folder.c_str());
+    const std::string folder = std::string(GAME_BUILD_DIR) + "/packs";
+    if (!fs::is_regular_file(folder + "/data") || !fs::is_regular_file(folder + "/localization")) {
+        std::fprintf(stderr, "no sample game packs in %s (build the demo_packs target)\n",
+                     folder.c_str());
         return false;
     }
     m_fixture = Fixture::Get();

@@ -94,15 +94,18 @@ struct Points {
     }
 
     // Quads facing a camera that looks along +z, at the depth the minimal loop's projection
-    // keeps (an orthographic view: depth does not move them).
+    // keeps (an orthographic view: depth does not move them). The game's screen camera has y
+    // upwards and the minimal loop's pixels y downwards: each quad lands where the particle
+    // system draws it, with its corners and texture the same way up.
     void Build(std::vector<QuadVertex>& out) const {
         out.clear();
         const float h = kSize / 2, z = 0.5f;
         for (const Vec3& p : position) {
-            out.push_back({p.x - h, p.y - h, z, kColour, 1, 1});
-            out.push_back({p.x - h, p.y + h, z, kColour, 1, 0});
-            out.push_back({p.x + h, p.y + h, z, kColour, 0, 0});
-            out.push_back({p.x + h, p.y - h, z, kColour, 0, 1});
+            const float y = graphics_bench::kHeight - p.y;
+            out.push_back({p.x - h, y + h, z, kColour, 1, 1});
+            out.push_back({p.x - h, y - h, z, kColour, 1, 0});
+            out.push_back({p.x + h, y - h, z, kColour, 0, 0});
+            out.push_back({p.x + h, y + h, z, kColour, 0, 1});
         }
     }
 };
