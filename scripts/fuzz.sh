@@ -9,6 +9,8 @@
 #   FUZZ_SECONDS=3600 FUZZ_SEED=0 scripts/fuzz.sh fuzz_model fuzz_ogg
 #                                    the named targets only, an hour each, each run with a
 #                                    seed of its own (the default seed 1 repeats the run)
+#   FUZZ_WORKERS=4 ...               four processes a target, sharing its corpus (a slow
+#                                    target's long run on several processors)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${FUZZ_SECONDS:-20}
@@ -17,6 +19,7 @@ rss_mb=${FUZZ_RSS_MB:-256}
 # A fixed seed makes the short run repeat itself, so CI fails on the inputs a developer's run of
 # the same commit meets too; a long run picks its own.
 fuzz_seed=${FUZZ_SEED:-1}
+workers=${FUZZ_WORKERS:-1}
 jobs=${FUZZ_BUILD_JOBS:-$(nproc)}
 build="$root/build/fuzz"
 test_build="$root/build/test"
@@ -128,9 +131,18 @@ max_len() {
     *) echo 0 ;;
   esac
 }
-# fuzz_one TARGET: one target's timed run from its corpus; its log tells how it ended.
+# log_of TARGET WORKER: where that process of the target logs (the first: <target>.log).
+log_of() {
+  if (($2 == 1)); then echo "$build/logs/$1.log"; else echo "$build/logs/$1.$2.log"; fi
+}
+# fuzz_one TARGET WORKER: one process's timed run of the target from its corpus; its log tells
+# how it ended. The processes of a target share the corpus folder, and each takes in what the
+# others add to it; each has a seed of its own.
 fuzz_one() {
-  local target=$1 corpus="$build/corpus/$1" log="$build/logs/$1.log"
+  local target=$1 worker=$2 corpus="$build/corpus/$1" log
+  log=$(log_of "$1" "$2")
+  local seed=0
+  ((fuzz_seed == 0)) || seed=$((fuzz_seed + worker - 1))
   mkdir -p "$corpus" "$seeds/$target"
   local limit=()
   if (($(max_len "$target") > 0)); then limit=(-max_len="$(max_len "$target")"); fi
@@ -140,29 +152,42 @@ fuzz_one() {
   local status=0
   "$build/fuzz/$target" -max_total_time="$seconds" -timeout="$timeout" "${limit[@]}" \
     -entropic_scale_per_exec_time=1 \
-    -rss_limit_mb="$rss_mb" -malloc_limit_mb="$rss_mb" -seed="$fuzz_seed" -print_final_stats=1 \
+    -rss_limit_mb="$rss_mb" -malloc_limit_mb="$rss_mb" -seed="$seed" -print_final_stats=1 \
     -artifact_prefix="$findings/$target-" "$corpus" "$seeds/$target" > "$log" 2>&1 || status=$?
-  echo "$status" > "$build/logs/$target.status"
+  echo "$status" > "$log.status"
 }
-# The targets run side by side, one per processor, so the step takes the time of a few.
+# The targets run side by side, one process per processor, so the step takes the time of a few.
 slots=${FUZZ_JOBS:-$(nproc)}
 for target in "${targets[@]}"; do
-  while (($(jobs -rp | wc -l) >= slots)); do wait -n || true; done
-  rm -f "$build/logs/$target.status"
-  fuzz_one "$target" &
+  for ((worker = 1; worker <= workers; ++worker)); do
+    while (($(jobs -rp | wc -l) >= slots)); do wait -n || true; done
+    rm -f "$(log_of "$target" "$worker").status"
+    fuzz_one "$target" "$worker" &
+  done
 done
 wait
 failed=()
 for target in "${targets[@]}"; do
-  log="$build/logs/$target.log"
-  if [[ "$(cat "$build/logs/$target.status" 2> /dev/null)" == 0 ]]; then
-    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-    echo "fuzz: $target: ${runs:-?} runs, no finding"
-  else
+  runs=0
+  bad=()
+  for ((worker = 1; worker <= workers; ++worker)); do
+    log=$(log_of "$target" "$worker")
+    if [[ "$(cat "$log.status" 2> /dev/null)" == 0 ]]; then
+      counted=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+      runs=$((runs + ${counted:-0}))
+    else
+      bad+=("$log")
+    fi
+  done
+  if ((${#bad[@]} == 0)); then
+    echo "fuzz: $target: $runs runs, no finding"
+    continue
+  fi
+  for log in "${bad[@]}"; do
     echo "fuzz: $target FAILED (log: $log, inputs: $findings/$target-*)" >&2
     grep -m 5 -E 'ERROR|runtime error|SUMMARY|timeout|out-of-memory' "$log" >&2 || tail -20 "$log" >&2
-    failed+=("$target")
-  fi
+  done
+  failed+=("$target")
 done
 if ((${#failed[@]})); then
   echo "fuzz: findings in ${failed[*]}" >&2
