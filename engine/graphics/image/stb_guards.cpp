@@ -7,6 +7,7 @@ namespace {
 
 constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr uint8_t kDefineHuffmanTables = 0xC4;
+constexpr uint8_t kProgressiveFrame = 0xC2;
 constexpr uint8_t kStartOfScan = 0xDA;
 constexpr uint8_t kEndOfImage = 0xD9;
 constexpr size_t kMaxHuffmanCodes = 256;
@@ -23,8 +24,14 @@ bool StandsAlone(uint8_t marker) {
            marker == 0x01;
 }
 
-// Each table: its class and slot, sixteen code counts, then one value per code.
-bool CheckTableSegment(const uint8_t* p, size_t length, std::string& error) {
+// The Huffman tables defined so far, one bit per class (DC 0, AC 1) and slot (0..3).
+unsigned TableBit(unsigned tableClass, unsigned slot) {
+    return 1u << (tableClass * 4 + slot);
+}
+
+// Each table: its class and slot, sixteen code counts, then one value per code. Adds the
+// tables it defines to `defined`.
+bool CheckTableSegment(const uint8_t* p, size_t length, unsigned& defined, std::string& error) {
     while (length > 0) {
         if (length < 17) {
             error = "damaged JPEG Huffman table";
@@ -36,10 +43,45 @@ bool CheckTableSegment(const uint8_t* p, size_t length, std::string& error) {
             error = "damaged JPEG Huffman table";
             return false;
         }
+        // A class or slot out of range is the decoder's to refuse.
+        if (p[0] >> 4 <= 1 && (p[0] & 15) <= 3) defined |= TableBit(p[0] >> 4, p[0] & 15);
         p += 17 + codes;
         length -= 17 + codes;
     }
     return true;
+}
+
+// A scan header: its component count, a table selector byte per component, then the spectral
+// range and the approximation bits. The decoder reads a table no segment defined from memory
+// it never set, so every table the scan decodes with must be defined before it: in a baseline
+// scan each component's DC and AC tables; in a progressive one the DC table of a first DC scan
+// (a refinement reads plain bits) or the AC table of an AC scan. A header that does not fit
+// its segment, or a selector out of range, is the decoder's to refuse.
+bool CheckScanTables(const uint8_t* p, size_t length, bool progressive, unsigned defined,
+                     std::string& error) {
+    if (length < 1) return true;
+    const size_t components = p[0];
+    if (length < 1 + 2 * components + 3) return true;
+    const uint8_t spectralStart = p[1 + 2 * components];
+    const uint8_t approximationHigh = p[3 + 2 * components] >> 4;
+    const bool usesDc = !progressive || (spectralStart == 0 && approximationHigh == 0);
+    const bool usesAc = !progressive || spectralStart != 0;
+    for (size_t i = 0; i < components; ++i) {
+        const unsigned dc = p[2 + 2 * i] >> 4, ac = p[2 + 2 * i] & 15;
+        if (dc > 3 || ac > 3) continue;
+        if ((usesDc && !(defined & TableBit(0, dc))) || (usesAc && !(defined & TableBit(1, ac)))) {
+            error = "JPEG scan without its Huffman table";
+            return false;
+        }
+    }
+    return true;
+}
+
+// The frame headers the decoder reads (baseline, extended, progressive) and the other start-
+// of-frame kinds, which it refuses.
+bool IsStartOfFrame(uint8_t marker) {
+    return marker >= 0xC0 && marker <= 0xCF && marker != kDefineHuffmanTables && marker != 0xC8 &&
+           marker != 0xCC;
 }
 
 // The position after the entropy-coded data that starts at `at`: the next marker that is
@@ -64,6 +106,8 @@ bool CheckJpegTables(std::span<const uint8_t> bytes, std::string& error) {
     while (at < bytes.size() && bytes[at] == 0xFF) ++at;
     if (at == bytes.size() || bytes[at] != 0xD8) return true;
     ++at;
+    unsigned defined = 0;
+    bool progressive = false;
     while (at + 1 < bytes.size()) {
         if (bytes[at] != 0xFF) {
             ++at;
@@ -86,7 +130,12 @@ bool CheckJpegTables(std::span<const uint8_t> bytes, std::string& error) {
         }
         if (length < 2 || at + length > bytes.size()) return true;
         if (marker == kDefineHuffmanTables &&
-            !CheckTableSegment(&bytes[at + 2], length - 2, error)) {
+            !CheckTableSegment(&bytes[at + 2], length - 2, defined, error)) {
+            return false;
+        }
+        if (IsStartOfFrame(marker)) progressive = marker == kProgressiveFrame;
+        if (marker == kStartOfScan &&
+            !CheckScanTables(&bytes[at + 2], length - 2, progressive, defined, error)) {
             return false;
         }
         at += length;
