@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "graphics/image/image.h"
+#include "graphics/image/stb_guards.h"
 #include "image_fixtures.h"
 
 namespace {
@@ -291,6 +292,42 @@ TEST(DecodeImage, AScanDecodesOnlyWithTablesDefinedBeforeIt) {
     scan[6] = 0x02;  // DC table 0 (defined), AC table 2 (not)
     EXPECT_FALSE(DecodeImage(noAcTable, image, error));
     EXPECT_EQ(error, "JPEG scan without its Huffman table");
+}
+
+// A start of image, a Huffman table segment defining one table per class/slot byte given, and
+// the start of a scan header of one component (component 1) followed by `rest`.
+Bytes JpegTablesThenScan(const Bytes& tables, const Bytes& rest) {
+    Bytes b = {0xFF, 0xD8, 0xFF, 0xC4, 0x00, static_cast<uint8_t>(2 + 18 * tables.size())};
+    for (uint8_t table : tables) {
+        b.push_back(table);
+        b.push_back(1);  // one code of one bit
+        b.insert(b.end(), 15, 0);
+        b.push_back(0);  // its value
+    }
+    b.insert(b.end(), {0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01});
+    b.insert(b.end(), rest.begin(), rest.end());
+    return b;
+}
+
+// The scan's tables are looked up as the decoder reads the header, zeros past the file's end.
+TEST(CheckJpegTables, AScanNeedsItsDcAndAcTablesDefinedBeforeIt) {
+    const struct {
+        const char* name;
+        Bytes file;
+        bool passes;
+    } cases[] = {
+        {"both defined", JpegTablesThenScan({0x01, 0x11}, {0x11, 0x00, 0x3F, 0x00}), true},
+        {"no AC table", JpegTablesThenScan({0x01}, {0x11, 0x00, 0x3F, 0x00}), false},
+        {"no DC table", JpegTablesThenScan({0x11}, {0x11, 0x00, 0x3F, 0x00}), false},
+        {"header cut short: selector 0", JpegTablesThenScan({0x01, 0x11}, {}), false},
+        {"header cut short, tables 0 defined", JpegTablesThenScan({0x00, 0x10}, {}), true},
+        {"selector out of range: the decoder's", JpegTablesThenScan({}, {0x44, 0, 0x3F, 0}), true},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(CheckJpegTables(c.file, error), c.passes) << c.name;
+        EXPECT_EQ(error, c.passes ? "" : "JPEG scan without its Huffman table") << c.name;
+    }
 }
 
 // Headers the decoder cannot hold are refused before it reads (and allocates) for them.

@@ -51,23 +51,27 @@ bool CheckTableSegment(const uint8_t* p, size_t length, unsigned& defined, std::
     return true;
 }
 
-// A scan header: its component count, a table selector byte per component, then the spectral
-// range and the approximation bits. The decoder reads a table no segment defined from memory
-// it never set, so every table the scan decodes with must be defined before it: in a baseline
-// scan each component's DC and AC tables; in a progressive one the DC table of a first DC scan
-// (a refinement reads plain bits) or the AC table of an AC scan. A header that does not fit
-// its segment, or a selector out of range, is the decoder's to refuse.
-bool CheckScanTables(const uint8_t* p, size_t length, bool progressive, unsigned defined,
-                     std::string& error) {
-    if (length < 1) return true;
-    const size_t components = p[0];
-    if (length < 1 + 2 * components + 3) return true;
-    const uint8_t spectralStart = p[1 + 2 * components];
-    const uint8_t approximationHigh = p[3 + 2 * components] >> 4;
+// A scan header (at `header`, its segment length `length`): its component count, a table
+// selector byte per component, then the spectral range and the approximation bits. The decoder
+// reads a table no segment defined from memory it never set, so every table the scan decodes
+// with must be defined before it: in a baseline scan each component's DC and AC tables; in a
+// progressive one the DC table of a first DC scan (a refinement reads plain bits) or the AC
+// table of an AC scan. Past the end of the file the decoder reads zeros, and so does this. A
+// header whose length does not fit its count, or a selector out of range, is the decoder's to
+// refuse.
+bool CheckScanTables(std::span<const uint8_t> bytes, size_t header, size_t length,
+                     bool progressive, unsigned defined, std::string& error) {
+    auto byteAt = [&](size_t i) -> unsigned {
+        return header + i < bytes.size() ? bytes[header + i] : 0u;
+    };
+    const size_t components = byteAt(0);
+    if (components < 1 || components > 4 || length != 6 + 2 * components) return true;
+    const unsigned spectralStart = byteAt(1 + 2 * components);
+    const unsigned approximationHigh = byteAt(3 + 2 * components) >> 4;
     const bool usesDc = !progressive || (spectralStart == 0 && approximationHigh == 0);
     const bool usesAc = !progressive || spectralStart != 0;
     for (size_t i = 0; i < components; ++i) {
-        const unsigned dc = p[2 + 2 * i] >> 4, ac = p[2 + 2 * i] & 15;
+        const unsigned dc = byteAt(2 + 2 * i) >> 4, ac = byteAt(2 + 2 * i) & 15;
         if (dc > 3 || ac > 3) continue;
         if ((usesDc && !(defined & TableBit(0, dc))) || (usesAc && !(defined & TableBit(1, ac)))) {
             error = "JPEG scan without its Huffman table";
@@ -128,16 +132,16 @@ bool CheckJpegTables(std::span<const uint8_t> bytes, std::string& error) {
             error = "damaged JPEG Huffman table";
             return false;
         }
+        if (marker == kStartOfScan &&
+            !CheckScanTables(bytes, at + 2, length, progressive, defined, error)) {
+            return false;
+        }
         if (length < 2 || at + length > bytes.size()) return true;
         if (marker == kDefineHuffmanTables &&
             !CheckTableSegment(&bytes[at + 2], length - 2, defined, error)) {
             return false;
         }
         if (IsStartOfFrame(marker)) progressive = marker == kProgressiveFrame;
-        if (marker == kStartOfScan &&
-            !CheckScanTables(&bytes[at + 2], length - 2, progressive, defined, error)) {
-            return false;
-        }
         at += length;
         if (marker == kStartOfScan) at = SkipScanData(bytes, at);
     }
