@@ -49,13 +49,6 @@ cSceneObject* FindBelow(cSceneObject& object, const std::string& first, const st
     return nullptr;
 }
 
-Event KeyEvent(EventType type, int code) {
-    Event event;
-    event.type = type;
-    event.key = code;
-    return event;
-}
-
 // "12,-40" as two numbers, nothing else.
 bool ParsePair(const std::string& text, float& x, float& y) {
     char* end = nullptr;
@@ -179,9 +172,9 @@ cSceneObject* cInputScript::FindObject(const std::string& path) {
 
 bool cInputScript::Poll(Event& out) {
     if (m_inner.Poll(out)) return true;
-    if (!m_pending.empty()) {
-        const std::optional<Event> next = m_pending.front();
-        m_pending.pop_front();
+    if (!m_pending.queue.empty()) {
+        const std::optional<Event> next = m_pending.queue.front();
+        m_pending.queue.pop_front();
         if (next) {
             out = *next;
             return true;
@@ -246,45 +239,47 @@ void cInputScript::Queue(const Step& step) {
         case Kind::Click:
         case Kind::RightClick:
             if (Resolve(argument, at)) {
-                QueueClick(at, step.kind == Kind::Click ? kLeftButton : kRightButton);
+                m_pending.Click(at.x, at.y, step.kind == Kind::Click ? kLeftButton : kRightButton);
             }
             break;
         case Kind::Move:
-            if (Resolve(argument, at)) QueueMouse(EventType::MouseMotion, at, kLeftButton);
+            if (Resolve(argument, at)) {
+                m_pending.Mouse(EventType::MouseMotion, at.x, at.y, kLeftButton);
+            }
             break;
         case Kind::Down:
-            QueueMouse(EventType::MouseButtonDown, m_mouse, button);
+            m_pending.Mouse(EventType::MouseButtonDown, m_pending.mouseX, m_pending.mouseY, button);
             break;
         case Kind::Up:
-            QueueMouse(EventType::MouseButtonUp, m_mouse, button);
+            m_pending.Mouse(EventType::MouseButtonUp, m_pending.mouseX, m_pending.mouseY, button);
             break;
         case Kind::Drag:
             if (step.arguments.size() < 3 || !ParseCount(step.arguments[2], count)) {
                 count = kDragMoves;
             }
             if (Resolve(step.arguments[0], at) && Resolve(step.arguments[1], to)) {
-                QueueDrag(at, to, count);
+                m_pending.Drag(at.x, at.y, to.x, to.y, count);
             }
             break;
         case Kind::Frames:
-            if (ParseCount(argument, count)) QueueFrames(count);
+            if (ParseCount(argument, count)) m_pending.Frames(count);
             break;
         case Kind::Type:
             QueueType(argument);
             break;
         case Kind::Key:
-            QueueKey(std::atoi(argument.c_str()));
+            m_pending.Key(std::atoi(argument.c_str()), "");
             break;
         case Kind::Close: {
             Event close;
             close.type = EventType::CloseRequest;
-            m_pending.push_back(close);
+            m_pending.queue.push_back(close);
             break;
         }
         case Kind::Picture:
             m_picture = (std::filesystem::path(m_folder) / (argument + ".png")).string();
             // The picture is taken at the end of this frame; the next step waits for it.
-            QueueFrames(1);
+            m_pending.Frames(1);
             break;
         default:
             break;
@@ -308,59 +303,9 @@ bool cInputScript::Resolve(const std::string& target, Point& out) const {
     return true;
 }
 
-void cInputScript::QueueFrames(int count) {
-    for (int i = 0; i < count; ++i) m_pending.push_back(std::nullopt);
-}
-
-void cInputScript::QueueMouse(EventType type, Point at, int button) {
-    Event event;
-    event.type = type;
-    event.button = button;
-    event.x = at.x;
-    event.y = at.y;
-    event.dx = at.x - m_mouse.x;
-    event.dy = at.y - m_mouse.y;
-    m_mouse = at;
-    m_pending.push_back(event);
-    m_pending.push_back(std::nullopt);
-}
-
-void cInputScript::QueueClick(Point at, int button) {
-    QueueMouse(EventType::MouseMotion, at, button);
-    QueueMouse(EventType::MouseButtonDown, at, button);
-    QueueMouse(EventType::MouseButtonUp, at, button);
-}
-
-void cInputScript::QueueDrag(Point from, Point to, int moves) {
-    QueueMouse(EventType::MouseMotion, from, kLeftButton);
-    QueueMouse(EventType::MouseButtonDown, from, kLeftButton);
-    for (int i = 1; i <= moves; ++i) {
-        const Point step{from.x + (to.x - from.x) * i / moves, from.y + (to.y - from.y) * i / moves};
-        QueueMouse(EventType::MouseMotion, step, kLeftButton);
-    }
-    QueueMouse(EventType::MouseButtonUp, to, kLeftButton);
-}
-
 void cInputScript::QueueType(const std::string& text) {
-    for (char c : text) {
-        // As a keyboard sends it: the key goes down with its character, then up.
-        m_pending.push_back(KeyEvent(EventType::KeyDown, KeyCodeOf(c)));
-        Event typed;
-        typed.type = EventType::TextInput;
-        typed.text = std::string(1, c);
-        m_pending.push_back(typed);
-        m_pending.push_back(std::nullopt);
-        m_pending.push_back(KeyEvent(EventType::KeyUp, KeyCodeOf(c)));
-        m_pending.push_back(std::nullopt);
-    }
-    QueueKey(kEnterKey);
-}
-
-void cInputScript::QueueKey(int code) {
-    m_pending.push_back(KeyEvent(EventType::KeyDown, code));
-    m_pending.push_back(std::nullopt);
-    m_pending.push_back(KeyEvent(EventType::KeyUp, code));
-    m_pending.push_back(std::nullopt);
+    for (char c : text) m_pending.Key(KeyCodeOf(c), std::string(1, c));
+    m_pending.Key(kEnterKey, "");
 }
 
 void cInputScript::OnFrameDrawn() {

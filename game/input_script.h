@@ -37,11 +37,10 @@
 
 #include <atomic>
 #include <cstdint>
-#include <deque>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/player_input.h"
 #include "platform/events.h"
 
 class cSceneObject;
@@ -72,7 +71,7 @@ public:
     // Saves the picture a `picture` step asked for; call once a frame is drawn.
     void OnFrameDrawn();
 
-    bool IsFinished() const { return m_next >= m_steps.size() && m_pending.empty(); }
+    bool IsFinished() const { return m_next >= m_steps.size() && m_pending.queue.empty(); }
 
     // The object a script path names, or null.
     static cSceneObject* FindObject(const std::string& path);
@@ -94,21 +93,14 @@ private:
     bool ParseStep(const std::string& line);
     bool IsReady(const Step& step) const;
     void Queue(const Step& step);
-    void QueueFrames(int count);
-    void QueueMouse(platform::EventType type, Point at, int button);
-    void QueueClick(Point at, int button);
-    void QueueDrag(Point from, Point to, int moves);
     void QueueType(const std::string& text);
-    void QueueKey(int code);
     // The window point of a target, logged; false when its object is not there.
     bool Resolve(const std::string& target, Point& out) const;
 
     platform::IEventSource& m_inner;
     std::vector<Step> m_steps;
     size_t m_next = 0;
-    // A missing event is a frame between two.
-    std::deque<std::optional<platform::Event>> m_pending;
-    Point m_mouse;
+    player_input::PendingEvents m_pending;
     std::string m_folder;
     std::string m_picture;
     double m_startTime;

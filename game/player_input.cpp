@@ -67,4 +67,58 @@ bool IsNotBehindModal(const cSceneObject& object) {
     return false;
 }
 
+void PendingEvents::Frames(int count) {
+    for (int i = 0; i < count; ++i) queue.push_back(std::nullopt);
+}
+
+void PendingEvents::Mouse(platform::EventType type, int x, int y, int button) {
+    platform::Event event;
+    event.type = type;
+    event.button = button;
+    event.x = x;
+    event.y = y;
+    event.dx = x - mouseX;
+    event.dy = y - mouseY;
+    mouseX = x;
+    mouseY = y;
+    queue.push_back(event);
+    queue.push_back(std::nullopt);
+}
+
+void PendingEvents::Click(int x, int y, int button) {
+    Mouse(platform::EventType::MouseMotion, x, y, button);
+    Mouse(platform::EventType::MouseButtonDown, x, y, button);
+    Mouse(platform::EventType::MouseButtonUp, x, y, button);
+}
+
+void PendingEvents::Drag(int x, int y, int toX, int toY, int moves) {
+    constexpr int kLeftButton = 0;
+    Mouse(platform::EventType::MouseMotion, x, y, kLeftButton);
+    Mouse(platform::EventType::MouseButtonDown, x, y, kLeftButton);
+    for (int i = 1; i <= moves; ++i) {
+        Mouse(platform::EventType::MouseMotion, x + (toX - x) * i / moves,
+              y + (toY - y) * i / moves, kLeftButton);
+    }
+    Mouse(platform::EventType::MouseButtonUp, toX, toY, kLeftButton);
+}
+
+void PendingEvents::Key(int code, const std::string& text) {
+    platform::Event down;
+    down.type = platform::EventType::KeyDown;
+    down.key = code;
+    queue.push_back(down);
+    if (!text.empty()) {
+        platform::Event typed;
+        typed.type = platform::EventType::TextInput;
+        typed.text = text;
+        queue.push_back(typed);
+    }
+    queue.push_back(std::nullopt);
+    platform::Event up;
+    up.type = platform::EventType::KeyUp;
+    up.key = code;
+    queue.push_back(up);
+    queue.push_back(std::nullopt);
+}
+
 }  // namespace player_input

@@ -1,11 +1,35 @@
 // What the game's stand-in players (the input script and the random player) share: the
 // DirectInput codes of the keys that type characters, where a scene point lies in the window,
-// and whether an object would take a click now. Main thread.
+// whether an object would take a click now, and the events of a click, a drag or a key as a
+// hand gives them. Main thread.
 #pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "platform/events.h"
 
 class cSceneObject;
 
 namespace player_input {
+
+// The events a stand-in player sends next, in order, with a frame (a missing event) after each
+// as a hand lets one pass, and where it has left the pointer (window pixels).
+struct PendingEvents {
+    std::deque<std::optional<platform::Event>> queue;
+    int mouseX = 0, mouseY = 0;
+
+    void Frames(int count);
+    // A pointer event at (x, y), which moves the pointer there.
+    void Mouse(platform::EventType type, int x, int y, int button);
+    // Moved to (x, y), the button pressed and let go there.
+    void Click(int x, int y, int button);
+    // Moved to (x, y), the left button pressed, `moves` moves ending at (toX, toY), let go there.
+    void Drag(int x, int y, int toX, int toY, int moves);
+    // A key pressed with the character it types ("" for none), let go a frame later.
+    void Key(int code, const std::string& text);
+};
 
 // The code of the key that types c (letters of either case, digits, the space bar), else 0.
 int KeyCodeOf(char c);

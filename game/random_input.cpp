@@ -22,6 +22,8 @@ using platform::EventType;
 constexpr float kScreenWidth = 1024.0f;
 constexpr float kScreenHeight = 768.0f;
 
+constexpr int kLeftButton = 0;
+constexpr int kRightButton = 1;
 constexpr int kEscapeKey = 1;
 constexpr int kBackspaceKey = 14;
 constexpr int kEnterKey = 28;
@@ -74,12 +76,6 @@ void LogSave(const std::string&) {
     LOG_INFO("Random input: saving a player's file");
 }
 
-Event MakeEvent(EventType type) {
-    Event event;
-    event.type = type;
-    return event;
-}
-
 }  // namespace
 
 cRandomInput::cRandomInput(std::unique_ptr<platform::IEventSource> inner, uint32_t seed,
@@ -126,12 +122,13 @@ bool cRandomInput::Poll(Event& out) {
     if (m_frame >= m_frames) {
         if (m_quitSent) return false;
         m_quitSent = true;
-        out = MakeEvent(EventType::Quit);
+        out = Event{};
+        out.type = EventType::Quit;
         return true;
     }
-    if (m_pending.empty()) Plan();
-    const std::optional<Event> next = m_pending.front();
-    m_pending.pop_front();
+    if (m_pending.queue.empty()) Plan();
+    const std::optional<Event> next = m_pending.queue.front();
+    m_pending.queue.pop_front();
     if (next) {
         out = *next;
         return true;
@@ -151,7 +148,7 @@ int cRandomInput::Next(int bound) {
 void cRandomInput::Plan() {
     LogModalChange();
     if (m_promptPause > 0 || !PlanForScene()) PlanRandomAction();
-    QueueIdle(1 + Next(5));
+    m_pending.Frames(1 + Next(5));
 }
 
 // Which windows a run gets into (the puzzles, the prompts) shows in the log.
@@ -172,15 +169,15 @@ bool cRandomInput::PlanForScene() {
             name += kNameLetters[Next(10)];
         }
         QueueText(name);
-        QueueKey(kEnterKey, "");
+        m_pending.Key(kEnterKey, "");
         m_promptPause = kPromptPauseFrames;
         return true;
     }
     if (!IsShownAndTakesInput(kMenuStart)) return false;
     if (!cProfileManager::Instance()->GetCheatMode()) {
-        QueueKey(kConsoleKey, "`");
+        m_pending.Key(kConsoleKey, "`");
         QueueText(cMainMenu::kDefaultCheatCode);
-        QueueKey(kEnterKey, "");
+        m_pending.Key(kEnterKey, "");
         m_promptPause = kPromptPauseFrames;
         return true;
     }
@@ -199,99 +196,36 @@ void cRandomInput::PlanRandomAction() {
     if (roll < 35) {
         QueueObjectClick();
     } else if (roll < 50) {
-        QueueButton(0, x, y);
+        m_pending.Click(x, y, kLeftButton);
     } else if (roll < 55) {
-        QueueButton(1, x, y);
+        m_pending.Click(x, y, kRightButton);
     } else if (roll < 65) {
         int toX = 0;
         int toY = 0;
         RandomPoint(toX, toY);
-        QueueDrag(x, y, toX, toY);
+        // Pressed, moved over several frames, released.
+        m_pending.Drag(x, y, toX, toY, 2 + Next(12));
     } else if (roll < 75) {
-        QueueMotion(x, y);
+        m_pending.Mouse(EventType::MouseMotion, x, y, kLeftButton);
     } else if (roll < 82) {
         // The cheat keys: F1 the overlay, F2 restart, F3 solve, F4 hint, F5 and F6 move.
-        QueueKey(kFirstFunctionKey + Next(kCheatKeys), "");
+        m_pending.Key(kFirstFunctionKey + Next(kCheatKeys), "");
     } else if (roll < 88) {
         const int code = Next(3) == 0 ? 2 + Next(10) : kFirstLetterCode + Next(kLetterCodes);
         const char typed = player_input::CharacterOf(code);
-        QueueKey(code, typed ? std::string(1, typed) : std::string());
+        m_pending.Key(code, typed ? std::string(1, typed) : std::string());
     } else if (roll < 90) {
         static constexpr int kOtherKeys[] = {kEnterKey, kEscapeKey, kBackspaceKey, kSpaceKey,
                                              kConsoleKey};
         const int code = kOtherKeys[Next(int(std::size(kOtherKeys)))];
-        QueueKey(code, code == kSpaceKey ? " " : code == kConsoleKey ? "`" : "");
+        m_pending.Key(code, code == kSpaceKey ? " " : code == kConsoleKey ? "`" : "");
     } else {
-        QueueIdle(1 + Next(30));
+        m_pending.Frames(1 + Next(30));
     }
-}
-
-void cRandomInput::QueueMotion(int x, int y) {
-    Event event = MakeEvent(EventType::MouseMotion);
-    event.x = x;
-    event.y = y;
-    event.dx = x - m_mouseX;
-    event.dy = y - m_mouseY;
-    m_mouseX = x;
-    m_mouseY = y;
-    m_pending.push_back(event);
-    m_pending.push_back(std::nullopt);
-}
-
-void cRandomInput::QueueButton(int button, int x, int y) {
-    QueueMotion(x, y);
-    for (EventType type : {EventType::MouseButtonDown, EventType::MouseButtonUp}) {
-        Event event = MakeEvent(type);
-        event.button = button;
-        event.x = x;
-        event.y = y;
-        m_pending.push_back(event);
-        m_pending.push_back(std::nullopt);
-    }
-}
-
-// Pressed, moved over several frames, released.
-void cRandomInput::QueueDrag(int x, int y, int toX, int toY) {
-    QueueMotion(x, y);
-    Event press = MakeEvent(EventType::MouseButtonDown);
-    press.x = x;
-    press.y = y;
-    m_pending.push_back(press);
-    m_pending.push_back(std::nullopt);
-    const int steps = 2 + Next(12);
-    for (int step = 1; step <= steps; ++step) {
-        QueueMotion(x + (toX - x) * step / steps, y + (toY - y) * step / steps);
-    }
-    Event release = MakeEvent(EventType::MouseButtonUp);
-    release.x = toX;
-    release.y = toY;
-    m_pending.push_back(release);
-    m_pending.push_back(std::nullopt);
-}
-
-// As a keyboard sends it: the key goes down with its character, then up a frame later.
-void cRandomInput::QueueKey(int code, const std::string& text) {
-    Event down = MakeEvent(EventType::KeyDown);
-    down.key = code;
-    m_pending.push_back(down);
-    if (!text.empty()) {
-        Event typed = MakeEvent(EventType::TextInput);
-        typed.text = text;
-        m_pending.push_back(typed);
-    }
-    m_pending.push_back(std::nullopt);
-    Event up = MakeEvent(EventType::KeyUp);
-    up.key = code;
-    m_pending.push_back(up);
-    m_pending.push_back(std::nullopt);
 }
 
 void cRandomInput::QueueText(const std::string& text) {
-    for (char c : text) QueueKey(player_input::KeyCodeOf(c), std::string(1, c));
-}
-
-void cRandomInput::QueueIdle(int frames) {
-    for (int i = 0; i < frames; ++i) m_pending.push_back(std::nullopt);
+    for (char c : text) m_pending.Key(player_input::KeyCodeOf(c), std::string(1, c));
 }
 
 void cRandomInput::QueueObjectClick() {
@@ -305,7 +239,7 @@ void cRandomInput::QueueObjectClick() {
     int x = 0;
     int y = 0;
     RandomPoint(x, y);
-    QueueButton(0, x, y);
+    m_pending.Click(x, y, kLeftButton);
 }
 
 void cRandomInput::ClickObject(const cSceneObject& object) {
@@ -313,7 +247,7 @@ void cRandomInput::ClickObject(const cSceneObject& object) {
     int x = 0;
     int y = 0;
     ToWindow(at.x, at.y, x, y);
-    QueueButton(0, x, y);
+    m_pending.Click(x, y, kLeftButton);
 }
 
 void cRandomInput::RandomPoint(int& x, int& y) {

@@ -4,19 +4,18 @@
 // ends cleanly once the frames have run. Its sequence depends on the seed and on what the
 // scene shows, never on the game's own random numbers. It types a name at the name prompt,
 // switches the cheat mode on in the main menu so that the cheat keys act, often starts the
-// game from there, and otherwise clicks at objects that take input, or anywhere. Logs "Random input: frame N" every
-// kHeartbeatFrames frames, and "Random input: saving <file>" when a player's file has been
-// written and is about to replace the old one. Main thread.
+// game from there, and otherwise clicks at objects that take input, or anywhere. Logs
+// "Random input: frame N" every kHeartbeatFrames frames, and "Random input: saving <file>"
+// when a player's file has been written and is about to replace the old one. Main thread.
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "game/player_input.h"
 #include "platform/events.h"
 
 class cSceneObject;
@@ -53,12 +52,7 @@ private:
     void LogModalChange();
     bool PlanForScene();
     void PlanRandomAction();
-    void QueueMotion(int x, int y);
-    void QueueButton(int button, int x, int y);
-    void QueueDrag(int x, int y, int toX, int toY);
-    void QueueKey(int code, const std::string& text);
     void QueueText(const std::string& text);
-    void QueueIdle(int frames);
     void QueueObjectClick();
     void ClickObject(const cSceneObject& object);
     void RandomPoint(int& x, int& y);
@@ -68,12 +62,9 @@ private:
     std::mt19937 m_generator;
     int64_t m_frames;
     int64_t m_frame = 0;
-    int m_mouseX = 0;
-    int m_mouseY = 0;
     // Frames before the scene's prompts are answered again, so an answer has time to act.
     int m_promptPause = 0;
     bool m_quitSent = false;
     std::string m_modalName;
-    // A missing event is a frame between two.
-    std::deque<std::optional<platform::Event>> m_pending;
+    player_input::PendingEvents m_pending;
 };
