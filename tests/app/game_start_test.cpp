@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -23,21 +22,6 @@ using testing_support::GameStart;
 const char kPlayerFolder[] = "data/Quenby's games/lk4";
 const char kMenuShown[] = "The main menu is shown";
 const char kAsksForAName[] = "The main menu is shown; there is no player yet, so it asks for a name";
-
-fs::path BuildSampleGame(const fs::path& folder) {
-    const std::string builder = std::string(GAME_BUILD_DIR) + "/tools/data_builder";
-    const std::string command = "'" + builder + "' '" + GAME_SOURCE_DIR + "/demo' '" +
-                                folder.string() + "' > /dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return folder;
-}
-
-// Built once for the whole program; each test plays a copy of its own.
-const fs::path& SampleGame() {
-    static testing_support::TempDir folder;
-    static const fs::path game = BuildSampleGame(folder.path() / "game");
-    return game;
-}
 
 void AppendWString(std::string& bytes, const std::u16string& text) {
     const uint32_t length = static_cast<uint32_t>(text.size());
@@ -60,7 +44,8 @@ class GameStartTest : public testing::Test {
 protected:
     // withSplash: the optional splash group comes along.
     void CopyGame(bool withSplash) {
-        fs::copy(SampleGame(), Game(), fs::copy_options::recursive);
+        // Each test plays a copy of its own.
+        fs::copy(GameProcess::SampleGameFolder(), Game(), fs::copy_options::recursive);
         if (!withSplash) fs::remove_all(Game() / "splash");
     }
     fs::path Game() const { return m_home.path() / "game"; }

@@ -31,6 +31,7 @@
 #include "sound/sound_manager.h"
 #include "sound/sound_player.h"
 #include "sound/sound_resource.h"
+#include "support/game_process.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void RegisterFonts() {
 const std::string& SampleGameFolder() {
     // The build makes this folder (the demo_data target) before the test programs; tests only
     // read it, so every test process shares one build of the data.
-    static const std::string game = std::string(GAME_BUILD_DIR) + "/game";
+    static const std::string game = testing_support::GameProcess::SampleGameFolder().string();
     return game;
 }
 

@@ -1,7 +1,5 @@
 #include "app/support/played_game.h"
 
-#include <cstdlib>
-
 #include "support/wait_for.h"
 
 namespace app_testing {
@@ -13,20 +11,6 @@ namespace {
 
 // A step may wait this many rounds of WaitFor (about 30 s each) on a loaded machine.
 constexpr int kRoundsPerStep = 6;
-
-fs::path BuildSampleGame(const fs::path& folder) {
-    const std::string builder = std::string(GAME_BUILD_DIR) + "/tools/data_builder";
-    const std::string command =
-        "'" + builder + "' '" + GAME_SOURCE_DIR + "/demo' '" + folder.string() + "' > /dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return folder;
-}
-
-const fs::path& SampleGame() {
-    static testing_support::TempDir folder;
-    static const fs::path game = BuildSampleGame(folder.path() / "game");
-    return game;
-}
 
 size_t CountSteps(const std::string& log) {
     size_t steps = 0;
@@ -45,7 +29,7 @@ std::string Tail(const std::string& log) {
 }  // namespace
 
 PlayedGame::PlayedGame() {
-    fs::copy(SampleGame(), Game(), fs::copy_options::recursive);
+    fs::copy(GameProcess::SampleGameFolder(), Game(), fs::copy_options::recursive);
 }
 
 testing_support::GameStart PlayedGame::Start(const fs::path& folder,
