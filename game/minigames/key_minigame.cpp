@@ -88,6 +88,9 @@ void cKeyMinigame::Show() {
 
 void cKeyMinigame::Hide() {
     cMinigame::Hide();
+    // Closed while rubbing (the cheat key's win, say), the looping rub must not go on.
+    if (m_rubSoundOn) StopRubSound(kRubFadeOut);
+    m_grabbed = false;
     if (!m_cloth) return;
     Matrix world = m_cloth->GetTransform().GetWorld();
     world._41 = m_clothStart._41;
@@ -132,10 +135,7 @@ bool cKeyMinigame::ProcessInput() {
 void cKeyMinigame::Rub(const Vec3& cursor) {
     Matrix world = m_cloth->GetTransform().GetWorld();
     const Vec3 place{cursor.x + kClothOffset, cursor.y + kClothOffset, world._43};
-    if (m_rubSoundOn && m_rubSoundTimer < 0.0f) {
-        m_rubSoundOn = false;
-        FadeOutSound("cloth_rub", kRubFadeOut);
-    }
+    if (m_rubSoundOn && m_rubSoundTimer < 0.0f) StopRubSound(kRubFadeOut);
     // A cloth that does not move does not rub.
     if (place == Translation(world)) return;
     world._41 = place.x;
@@ -197,7 +197,9 @@ void cKeyMinigame::EvaluateKey() {
     Release();
 }
 
+// Once faded, the next stroke on dirt starts the rub again.
 void cKeyMinigame::StopRubSound(float seconds) {
+    m_rubSoundOn = false;
     FadeOutSound("cloth_rub", seconds);
 }
 

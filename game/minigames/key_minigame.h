@@ -33,6 +33,8 @@ public:
     static float FillFor(const std::vector<float>& keyAlphas);
 
     bool IsGrabbed() const { return m_grabbed; }
+    // The looping rub was started and has not been faded out since.
+    bool IsRubSoundOn() const { return m_rubSoundOn; }
     bool IsReturning() const { return m_returnTimer > 0.0f; }
     size_t GetDirtCount() const { return m_dirtParts.size(); }
     size_t GetKeyPartCount() const { return m_keyParts.size(); }

@@ -147,4 +147,31 @@ TEST_F(KeyMinigame, ADirtPartWornThroughLeavesTheWeighingWithItsLastAlpha) {
     EXPECT_FALSE(key->IsSolved()) << "dirt beside the key does not clean it";
 }
 
+// The cheat key wins the game while the cloth still rubs: the game closes, and the looping rub
+// is faded out with it instead of playing on over the location. A stroke after a release
+// starts the rub again at once.
+TEST_F(KeyMinigame, ClosingWhileRubbingEndsTheRub) {
+    ASSERT_NE(key, nullptr);
+    WaitUntilWorking();
+    Press("platok");
+    MoveTo(WipePoint(1) + Vec3(-4, 0, 0));
+    Strokes(1, 2);
+    ASSERT_TRUE(key->IsRubSoundOn());
+    Release();
+    EXPECT_FALSE(key->IsRubSoundOn());
+    ASSERT_TRUE(RunUntil([&] { return !key->IsReturning(); }, 2.0f));
+    const int rubs = Sounds().Count("cloth_rub");
+    Press("platok");
+    MoveTo(WipePoint(2) + Vec3(-4, 0, 0));
+    Strokes(2, 2);
+    EXPECT_TRUE(key->IsRubSoundOn());
+    EXPECT_EQ(Sounds().Count("cloth_rub"), rubs + 1);
+
+    SetCheatMode(true);
+    PressKey(cMinigame::kKeySolve);
+    ASSERT_TRUE(RunUntilClosed(5.0f));
+    EXPECT_EQ(key->GetResult(), "win");
+    EXPECT_FALSE(key->IsRubSoundOn());
+}
+
 }  // namespace
