@@ -15,11 +15,6 @@ cCodeEnter1Minigame::cCodeEnter1Minigame(cSceneObject* parent) : cMinigame("code
     SetHasBorder(true);
 }
 
-void cCodeEnter1Minigame::Show() {
-    cMinigame::Show();
-    m_wheels.Reset();
-}
-
 bool cCodeEnter1Minigame::ProcessInput() {
     if (!IsSolved()) m_wheels.TurnHitWheel(*this);
     return false;

@@ -1,6 +1,6 @@
 // The first code panel: three number wheels behind the window "square". When they show the
-// panel's code the game is won a second later. Every opening asks for the wheels to be turned
-// again.
+// panel's code the game is won a second later. Opened again, the wheels show and count what
+// they showed when it closed.
 #pragma once
 
 #include "game/minigames/code_wheels.h"
@@ -12,11 +12,10 @@ public:
 
     explicit cCodeEnter1Minigame(cSceneObject* parent);
 
-    void Show() override;
     bool ProcessInput() override;
     void Update(float dt) override;
 
-    const cCodeWheels::Values& GetValues() const { return m_wheels.GetValues(); }
+    cCodeWheels::Values GetValues() const { return m_wheels.GetValues(); }
 
 private:
     cCodeWheels m_wheels;

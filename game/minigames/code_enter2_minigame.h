@@ -14,7 +14,7 @@ public:
     bool ProcessInput() override;
     void Update(float dt) override;
 
-    const cCodeWheels::Values& GetValues() const { return m_wheels.GetValues(); }
+    cCodeWheels::Values GetValues() const { return m_wheels.GetValues(); }
 
 private:
     cCodeWheels m_wheels;

@@ -45,6 +45,17 @@ bool cCodeWheels::TurnHitWheel(cMinigame& game) {
     return false;
 }
 
+cCodeWheels::Values cCodeWheels::GetValues() const {
+    Values values{-1, -1, -1};
+    // A wheel past the third turns but is not part of the code.
+    for (size_t i = 0; i < kWheels && i < m_wheels.size(); ++i) {
+        const int shown =
+            ShownWheelNumber(m_wheels[i]->GetMotionController().GetCurrentMotionName());
+        if (shown >= 1 && shown <= kNumbers) values[i] = shown;
+    }
+    return values;
+}
+
 void cCodeWheels::Turn(cMinigame& game, size_t index) {
     cSceneObject* wheel = m_wheels[index];
     const int shown = ShownWheelNumber(wheel->GetMotionController().GetCurrentMotionName());
@@ -52,6 +63,4 @@ void cCodeWheels::Turn(cMinigame& game, size_t index) {
     const int next = shown >= 1 && shown < kNumbers ? shown + 1 : 1;
     game.PlaySound("roll", false, true);
     wheel->GetMotionController().PlayMotion("hit" + std::to_string(next));
-    // A wheel past the third turns but is not part of the code.
-    if (index < kWheels) m_values[index] = next;
 }

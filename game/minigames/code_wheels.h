@@ -23,16 +23,16 @@ public:
     void Collect(const cMinigame& game);
     // On a fresh left press: the first wheel the pick ray meets turns; true when one did.
     bool TurnHitWheel(cMinigame& game);
-    // Every value back to "not turned".
-    void Reset() { m_values.fill(-1); }
-    bool Shows(const Values& code) const { return m_values == code; }
-    const Values& GetValues() const { return m_values; }
+    // The numbers the three wheels show, read from their clips each time, so what counts is
+    // always what the player sees (also in a panel opened again); -1 for a wheel not turned
+    // yet, or missing.
+    Values GetValues() const;
+    bool Shows(const Values& code) const { return GetValues() == code; }
 
 private:
     void Turn(cMinigame& game, size_t index);
 
     std::vector<cSceneObject*> m_wheels;
-    Values m_values{-1, -1, -1};
 };
 
 // The world box of the game's direct child `name`, with z from 0 to 1; false (with a log

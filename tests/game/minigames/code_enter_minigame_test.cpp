@@ -1,7 +1,7 @@
 // The two code panels played with clicks on their wheels, through the window between the
 // panel's halves: each click rolls a wheel to its next number (1 to 10, round again), the
-// panel's code wins a second later, a click outside the window closes the panel, and only
-// the first panel forgets its wheels when it is opened again.
+// panel's code wins a second later, a click outside the window closes the panel, and a panel
+// opened again counts what its wheels show.
 #include <memory>
 
 #include "core/log.h"
@@ -54,7 +54,7 @@ protected:
     std::string window;
 };
 
-TEST_F(CodeEnterMinigame, TheFirstPanelWinsASecondAfterItsCodeAndForgetsItOnReopening) {
+TEST_F(CodeEnterMinigame, TheFirstPanelWinsASecondAfterItsCode) {
     auto* panel = OpenPanel<cCodeEnter1Minigame>("code_enter1");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->GetValues(), (Values{-1, -1, -1}));
@@ -80,17 +80,10 @@ TEST_F(CodeEnterMinigame, TheFirstPanelWinsASecondAfterItsCodeAndForgetsItOnReop
     EXPECT_EQ(panel->GetResult(), "win");
     EXPECT_EQ(Sounds().Count("victory"), 0);
 
-    // Opened again, the wheels still show 3, 7, 2 but count as not turned: each must go
-    // round once more.
+    // Opened again, the wheels count what they still show: the code, at once.
     panel->Show();
     WaitOpen();
-    EXPECT_EQ(panel->GetValues(), (Values{-1, -1, -1}));
-    EXPECT_EQ(Shown(2), "hit7");
-    Step();
-    EXPECT_FALSE(panel->IsSolved());
-    TurnBy({10, 10, 9});
-    EXPECT_FALSE(panel->IsSolved());
-    Turn(3, 1);
+    EXPECT_EQ(panel->GetValues(), (Values{3, 7, 2}));
     EXPECT_TRUE(panel->IsSolved());
 }
 
@@ -107,22 +100,31 @@ TEST_F(CodeEnterMinigame, AClickOutsideTheWindowClosesEitherPanelThoughItHasNoFr
     }
 }
 
-TEST_F(CodeEnterMinigame, TheSecondPanelKeepsItsWheelsWhenOpenedAgain) {
-    auto* panel = OpenPanel<cCodeEnter2Minigame>("code_enter2");
-    ASSERT_NE(panel, nullptr);
-    TurnBy({9, 4, 5});
-    EXPECT_FALSE(panel->IsSolved());
-    ClickAt({20, 20, 0});
-    ASSERT_TRUE(RunUntilClosed(1.0f));
-    EXPECT_EQ(panel->GetResult(), "");
+// Either panel closed one number short of its code and opened again: its wheels show what they
+// were turned to and count it, so the one turn left opens it.
+TEST_F(CodeEnterMinigame, EitherPanelCountsWhatItsWheelsShowWhenOpenedAgain) {
+    struct Case {
+        const char* key;
+        Values turns;
+    };
+    for (const Case& c : {Case{"code_enter1", {3, 7, 1}}, Case{"code_enter2", {9, 4, 5}}}) {
+        SCOPED_TRACE(c.key);
+        cMinigame* panel = OpenPanel<cMinigame>(c.key);
+        ASSERT_NE(panel, nullptr);
+        TurnBy(c.turns);
+        EXPECT_FALSE(panel->IsSolved());
+        ClickAt({20, 20, 0});
+        ASSERT_TRUE(RunUntilClosed(1.0f));
+        EXPECT_EQ(panel->GetResult(), "");
 
-    panel->Show();
-    WaitOpen();
-    EXPECT_EQ(panel->GetValues(), (Values{9, 4, 5}));
-    Turn(3, 1);
-    EXPECT_TRUE(panel->IsSolved());
-    EXPECT_TRUE(RunUntilClosed(1.5f));
-    EXPECT_EQ(panel->GetResult(), "win");
+        panel->Show();
+        WaitOpen();
+        EXPECT_EQ(Shown(3), "hit" + std::to_string(c.turns[2]));
+        Turn(3, 1);
+        EXPECT_TRUE(panel->IsSolved());
+        EXPECT_TRUE(RunUntilClosed(1.5f));
+        EXPECT_EQ(panel->GetResult(), "win");
+    }
 }
 
 // A panel with a fourth wheel: the wheel turns, but the values stay three and the code of the
