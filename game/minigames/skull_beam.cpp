@@ -1,8 +1,9 @@
 #include "game/minigames/skull_beam.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 
 #include "core/log.h"
@@ -87,15 +88,21 @@ bool TraceStep(Ray& ray, const std::vector<Piece>& tubes, const std::vector<Piec
     return true;
 }
 
+// The text's leading number, as the C library's text-to-number conversion reads it: what
+// follows the number is left aside, and text with no number reads 0. A value past the float's
+// range is held at its limit and one that is no number at all (NaN) reads 0, so the beam's
+// turns stay finite. False (the value still set) when the text was not a plain number.
 bool ReadNumber(const cXmlNode& rule, const char* name, float& value) {
     const std::string text = GetAttribute(rule, name, "");
-    value = 0.0f;
-    if (text.empty()) return true;
     char* end = nullptr;
-    errno = 0;
-    value = std::strtof(text.c_str(), &end);
+    const double read = std::strtod(text.c_str(), &end);
     while (end && (*end == ' ' || *end == '\t')) ++end;
-    return end != text.c_str() && end && *end == '\0' && errno == 0 && std::isfinite(value);
+    const bool plain = end && *end == '\0' && end != text.c_str() &&
+                       std::abs(read) <= double(std::numeric_limits<float>::max());
+    value = std::isnan(read) ? 0.0f
+                             : float(std::clamp(read, -double(std::numeric_limits<float>::max()),
+                                                double(std::numeric_limits<float>::max())));
+    return plain || text.empty();
 }
 
 }  // namespace
@@ -162,19 +169,21 @@ std::vector<std::vector<MirrorRule>> ReadRules(const cXmlNode& root,
         }
         for (const cXmlNode* entry = element->GetFirstChild(); entry; entry = entry->GetNext()) {
             MirrorRule rule;
-            if (ReadNumber(*entry, "min", rule.min) && ReadNumber(*entry, "max", rule.max) &&
-                ReadNumber(*entry, "dest", rule.dest) && ReadNumber(*entry, "angle", rule.angle)) {
-                // The same turn with angles below a full circle: a turn adds them to the
-                // arriving angle, and two near the float's limit would add up to infinity.
-                rule.dest = std::fmod(rule.dest, 360.0f);
-                rule.angle = std::fmod(rule.angle, 360.0f);
-                rules[tube].push_back(rule);
-            } else {
+            bool plain = ReadNumber(*entry, "min", rule.min);
+            plain = ReadNumber(*entry, "max", rule.max) && plain;
+            plain = ReadNumber(*entry, "dest", rule.dest) && plain;
+            plain = ReadNumber(*entry, "angle", rule.angle) && plain;
+            if (!plain) {
                 LOG_WARNING(
-                    "skull_config: a rule of <%s> has a value that is no number; it is "
-                    "left out",
-                    element->name.c_str());
+                    "skull_config: a rule of <%s> has a value that is not a plain number; its "
+                    "leading number counts (%g %g %g %g)",
+                    element->name.c_str(), rule.min, rule.max, rule.dest, rule.angle);
             }
+            // The same turn with angles below a full circle: a turn adds them to the arriving
+            // angle, and two near the float's limit would add up to infinity.
+            rule.dest = std::fmod(rule.dest, 360.0f);
+            rule.angle = std::fmod(rule.angle, 360.0f);
+            rules[tube].push_back(rule);
         }
     }
     return rules;

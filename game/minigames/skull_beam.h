@@ -63,8 +63,9 @@ std::vector<float> BeamStrip(const std::vector<Vec3>& points);
 // The rules per tube (by index in tubeNames) from the configuration's top element: each child
 // element names a tube, each of its children is one rule with the attributes "min", "max",
 // "dest" and "angle" (a missing one is 0; "dest" and "angle" are kept modulo 360, the same
-// turn). An element naming no tube, and a rule with a value that is not a finite number, are
-// logged and left out.
+// turn). A value counts by its leading number, as the C library reads numbers ("360abc" is
+// 360, "abc" is 0; past the float's range it is held at the limit, NaN is 0), and a rule with
+// such a value is logged but kept. An element naming no tube is logged and left out.
 std::vector<std::vector<MirrorRule>> ReadRules(const cXmlNode& root,
                                                const std::vector<std::string>& tubeNames);
 

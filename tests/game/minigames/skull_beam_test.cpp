@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/files/memory_stream.h"
@@ -140,11 +141,14 @@ TEST(SkullBeam, EachSegmentIsAStripSixUnitsWide) {
     EXPECT_NEAR(strip[36], 20.0f, 0.0001f);
 }
 
-TEST(SkullBeam, TheConfigurationKeepsGoodRulesInOrderAndLogsTheRest) {
+// Values are read by their leading number, as the C library reads them: text after it is left
+// aside, text without one is 0; such a rule is logged and kept, so its tube still turns beams.
+TEST(SkullBeam, TheConfigurationReadsEachValueByItsLeadingNumberAndKeepsEveryRule) {
     const std::string text = R"(<skull_config>
         <tube_1><r min="80" max="100" dest="90" angle="0"/><r min="170" max="190" dest="180" angle="90"/></tube_1>
         <tube_2><rule max="10"/></tube_2>
         <tube_3><r min="abc"/><r min="1e50"/><r min="nan"/><r min="12x"/><r min=" 5 " max="7"/></tube_3>
+        <tube_4><r min="0" max="360abc" dest="180abc" angle="90"/></tube_4>
         <tube_9><r min="1"/></tube_9>
         <tube_1><r min="1" max="2" dest="3" angle="4"/></tube_1>
     </skull_config>)";
@@ -164,10 +168,17 @@ TEST(SkullBeam, TheConfigurationKeepsGoodRulesInOrderAndLogsTheRest) {
     ASSERT_EQ(rules[1].size(), 1u);
     EXPECT_EQ(rules[1][0].min, 0.0f) << "a missing value is 0";
     EXPECT_EQ(rules[1][0].max, 10.0f);
-    ASSERT_EQ(rules[2].size(), 1u);
-    EXPECT_EQ(rules[2][0].min, 5.0f);
-    EXPECT_TRUE(rules[3].empty());
+    ASSERT_EQ(rules[2].size(), 5u);
+    const float mins[] = {0.0f, std::numeric_limits<float>::max(), 0.0f, 12.0f, 5.0f};
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(rules[2][i].min, mins[i]) << i;
+    EXPECT_EQ(rules[2][4].max, 7.0f);
+    ASSERT_EQ(rules[3].size(), 1u);
+    EXPECT_EQ(rules[3][0].max, 360.0f);
+    Vec3 direction = Way(270);
+    ASSERT_TRUE(skull_beam::Turn(rules[3], direction)) << "the tube still turns the beam";
+    EXPECT_NEAR(skull_beam::DirectionAngle(direction), 270.0f, 0.01f);
     EXPECT_EQ(LogCapture::Count("tube_3"), 4u);
+    EXPECT_EQ(LogCapture::Count("tube_4"), 1u);
     EXPECT_EQ(LogCapture::Count("tube_9"), 1u);
 }
 
