@@ -32,6 +32,9 @@ public:
 
     int GetAttemptsLeft() const { return m_attemptsLeft; }
     DealState GetDealState() const { return m_dealState; }
+    // The deal's words in button order, and its password.
+    const std::vector<WString>& GetWords() const { return m_words; }
+    const WString& GetPassword() const { return m_password; }
 
 private:
     void OnWordClicked(cSceneObject* button);

@@ -201,14 +201,21 @@ TEST_F(ComputerMinigame, FourWrongGuessesFailTheDealAndANewOneFollows) {
     EXPECT_TRUE(Find("word1")->IsVisible());
 }
 
+// Over many deals the password stands at every one of the first 20 places and never at the
+// 21st, which a draw over all 21 would reach about once in 21 deals.
 TEST_F(ComputerMinigame, TheLastWordIsNeverThePassword) {
     OpenComputer();
-    for (int deal = 0; deal < 6; ++deal) {
-        Click("word21");
-        EXPECT_NE(computer->GetDealState(), cComputerMinigame::kSucceeded) << "deal " << deal;
+    std::vector<int> placed(cComputerMinigame::kWords, 0);
+    for (int deal = 0; deal < 400; ++deal) {
         computer->Show();
-        WaitForDeal();
+        const std::vector<WString>& words = computer->GetWords();
+        ASSERT_EQ(words.size(), cComputerMinigame::kWords);
+        const auto at = std::find(words.begin(), words.end(), computer->GetPassword());
+        ASSERT_NE(at, words.end()) << "deal " << deal;
+        ++placed[size_t(at - words.begin())];
     }
+    EXPECT_EQ(placed.back(), 0);
+    EXPECT_EQ(std::count(placed.begin(), placed.end() - 1, 0), 0) << "each of the first 20";
 }
 
 // A screen with five words and nothing else: the game says so, deals five words and one of
