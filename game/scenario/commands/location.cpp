@@ -9,17 +9,18 @@ void cLocation::ParseItem(const cXmlNode& item) {
 
 bool cLocation::LoadXml(const cXmlNode& element) {
     const bool read = cScenarioCommand::LoadXml(element);
-    if (m_targetLocation.empty())
-        ReportScriptError(__FILE__, __LINE__, "names no location, skipped");
+    if (m_targetLocation.empty()) {
+        ReportScriptError(__FILE__, __LINE__, "names no location: it only ends its step");
+    }
     return read;
 }
 
-// Without a location to go to the command does nothing, so the script goes on as if it were
-// absent.
+// Without a location the request is empty, which changes nothing, but the step ends all the
+// same.
 void cLocation::Start() {
-    if (!m_targetLocation.empty()) GetOwner().RequestLocationChange(m_targetLocation);
+    GetOwner().RequestLocationChange(m_targetLocation);
 }
 
 int cLocation::GetStatus() {
-    return m_targetLocation.empty() ? kNotApplicable : kJump;
+    return kJump;
 }

@@ -5,26 +5,24 @@
 #include "game/scenario/scenario_host.h"
 
 bool cState::LoadXml(const cXmlNode& element) {
-    const cXmlNode* name = element.FindAttribute("name");
-    m_hasTarget = name != nullptr;
-    if (name) m_targetState = name->value;
-    if (!m_hasTarget) ReportScriptError(__FILE__, __LINE__, "has no \"name\", skipped");
+    m_targetState = GetAttribute(element, "name", "");
     return cScenarioCommand::LoadXml(element);
 }
 
+// Without a "name" the target is the state declared without one; the location logs a name it
+// does not declare, and its script then stops, as for any other undeclared state.
 void cState::Start() {
-    if (m_hasTarget) GetOwner().SetState(m_targetState);
+    GetOwner().SetState(m_targetState);
 }
 
 int cState::GetStatus() {
-    return m_hasTarget ? kJump : kNotApplicable;
+    return kJump;
 }
 
 void cState::CollectHints(std::vector<HintRecord>& records, bool filtered) {
     records.push_back(
         HintContext().MakeRecord(HintRecord::kChangeState, std::string(), std::string()));
     cScenarioCommand::CollectHints(records, filtered);
-    if (!m_hasTarget) return;
     SetVisiting(true);
     // A state already on the walk's way (the current one included) is not walked again, so
     // states that lead to each other end.

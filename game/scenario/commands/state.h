@@ -21,6 +21,4 @@ public:
 
 private:
     std::string m_targetState;
-    // Without a "name" the command does nothing, so the script goes on as if it were absent.
-    bool m_hasTarget = false;
 };

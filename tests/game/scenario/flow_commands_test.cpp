@@ -111,15 +111,28 @@ TEST_F(FlowCommands, LocationAsksForTheChangeAndEndsTheStep) {
     EXPECT_EQ(host.locationRequests, (std::vector<std::string>{"location2"}));
 }
 
-TEST_F(FlowCommands, CommandsWithoutTheirNameAreReportedAndPassedOver) {
+// A `state` without a name goes to the state declared without one; with none declared it is
+// an undeclared state like any other.
+TEST_F(FlowCommands, AStateWithoutANameGoesToTheStateDeclaredWithoutOne) {
     Load(
-        "<state name='main'><state/><location/><location><item/></location>"
-        "<probe id='after'/></state>");
-    EXPECT_EQ(LogCount("Location 'loc' error. Command 'state' has no \"name\", skipped"), 1u);
-    EXPECT_EQ(LogCount("Location 'loc' error. Command 'location' names no location, skipped"), 2u);
-    EXPECT_EQ(Steps(2), "+after after | +after after");
-    EXPECT_TRUE(host.locationRequests.empty());
-    EXPECT_EQ(host.currentRoot, host.GetState("main"));
+        "<state name='main'><probe id='m'><state/></probe></state>"
+        "<state><probe id='nameless'/></state>");
+    EXPECT_EQ(Steps(2), "+m m m> | +nameless nameless");
+    EXPECT_EQ(host.currentRoot, host.GetState(""));
+
+    Load("<state name='main'><state/><probe id='after'/></state>");
+    host.Step();
+    EXPECT_EQ(LogCount("Location 'loc' error. State '' not found."), 1u);
+    EXPECT_EQ(host.currentCommand, nullptr);
+}
+
+// A `location` without a name asks for no location, which changes nothing, and ends the step
+// as every `location` does; the script's reader says so.
+TEST_F(FlowCommands, ALocationWithoutANameAsksForNoneAndEndsTheStep) {
+    Load("<state name='main'><location/><location><item/></location><probe id='after'/></state>");
+    EXPECT_EQ(LogCount("Location 'loc' error. Command 'location' names no location"), 2u);
+    EXPECT_EQ(Steps(2), " | ");
+    EXPECT_EQ(host.locationRequests, (std::vector<std::string>{"", ""}));
 }
 
 TEST_F(FlowCommands, SubLocationOpensItsZoomAndWaitsWhileItIsShown) {
