@@ -142,8 +142,8 @@ void cMainMenu::ToggleConsole() {
     m_console->SetVisible(open);
     // The console was hidden when its key went down, so it starts with that key's character
     // itself; what the player types next then follows whole, however short the press was.
-    const WString& keyText = cInputManager::Instance()->GetKeyText(kConsoleKey);
-    m_console->SetProperty("text", open ? WideToUtf8(keyText) : std::string());
+    m_consoleKeyText = open ? cInputManager::Instance()->GetKeyText(kConsoleKey) : WString();
+    m_console->SetProperty("text", WideToUtf8(m_consoleKeyText));
 }
 
 void cMainMenu::RefreshWelcome() {
@@ -241,8 +241,8 @@ void cMainMenu::OnNameCancelled(cSceneObject*) {
 void cMainMenu::OnConsoleEnter(cSceneObject* console) {
     WString typed = console ? Utf8ToWide(console->GetProperty("text")) : WString();
     // The console key's own character comes first (ToggleConsole puts it there); a key that
-    // types no character leaves the text empty.
-    if (!typed.empty()) typed.erase(0, 1);
+    // typed none put nothing there, and then the code word starts at once.
+    if (typed.starts_with(m_consoleKeyText)) typed.erase(0, m_consoleKeyText.size());
     if (!typed.empty() && typed == CheatCode()) {
         cProfileManager::Instance()->SetCheatMode(true);
         cWin32Application::Instance()->SetTitle(std::string("Cheat mode"));

@@ -68,6 +68,9 @@ private:
     cOptionsMenu* m_options = nullptr;
     cProfileMenu* m_profileMenu = nullptr;
     cSceneObject* m_console = nullptr;
+    // What the console key typed itself (nothing on a layout where it types no character),
+    // put first in the console when it opened.
+    WString m_consoleKeyText;
     cSceneObject* m_background = nullptr;
     WString m_shownName;
     WString m_welcomePrefix;

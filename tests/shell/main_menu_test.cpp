@@ -177,16 +177,26 @@ TEST_F(MainMenu, TheConsoleSwitchesCheatModeOnTheExactCodeWordOnly) {
     cSceneObject* console = menu->GetConsole();
     ASSERT_NE(console, nullptr);
     EXPECT_FALSE(console->IsVisible());
-    // What the console holds when Enter is pressed: the console key's own character first.
-    const std::vector<std::pair<std::string, bool>> cases = {
-        {"", false},          {"`", false},          {"marigold", false}, {"`Marigold", false},
-        {"`marigold!", false}, {"` marigold", false}, {"`marigold", true}};
-    for (const auto& [text, cheats] : cases) {
+    // What the console key types itself (nothing on a layout where it is no character), and
+    // what the console holds when Enter is pressed: that character first, when it typed one.
+    struct Case {
+        const char* keyText;
+        const char* text;
+        bool cheats;
+    };
+    const Case cases[] = {
+        {"`", "", false},          {"`", "`", false},           {"`", "`Marigold", false},
+        {"`", "`marigold!", false}, {"`", "` marigold", false},  {"`", "`marigold", true},
+        {"`", "marigold", true},    {"", "marigold", true},      {"", "arigold", false},
+        {"^", "^marigold", true}};
+    for (const Case& c : cases) {
+        const std::string text = c.text;
+        const bool cheats = c.cheats;
         profiles->SetCheatMode(false);
         app->SetTitle(std::string("Lantern Hill"));
-        PressKey(kConsoleKey);
+        Type(kConsoleKey, c.keyText);
         EXPECT_TRUE(console->IsVisible());
-        EXPECT_EQ(console->GetProperty("text"), "");
+        EXPECT_EQ(console->GetProperty("text"), c.keyText);
         console->SetProperty("text", text);
         console->RaiseEvent("on_enter");
         EXPECT_FALSE(console->IsVisible()) << text;
