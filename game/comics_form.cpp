@@ -66,7 +66,11 @@ void cComicsForm::Update(float dt) {
 }
 
 bool cComicsForm::ProcessInput() {
-    if (!cInputManager::Instance()->IsMousePressed(0)) return false;
+    // Its prompt says "press any key": a key does what a click does.
+    const cInputManager* input = cInputManager::Instance();
+    const bool anyKey =
+        input->GetState(cInputManager::kCombined).WasPressed(cInputManager::kAnyKey);
+    if (!input->IsMousePressed(0) && !anyKey) return false;
     if (m_promptShown) {
         SetOpened(false);
         return false;

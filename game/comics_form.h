@@ -1,6 +1,6 @@
-// A comic strip: its scene's "show" clip plays part by part, a click jumps to the end of the
-// part that plays, and once everything has stopped a prompt fades in and the next click closes
-// the window. Location scripts open comics by scene name; main thread.
+// A comic strip: its scene's "show" clip plays part by part, a click (or any key) jumps to the
+// end of the part that plays, and once everything has stopped a prompt fades in and the next
+// click or key closes the window. Location scripts open comics by scene name; main thread.
 #pragma once
 
 #include "scene/popup_window.h"

@@ -43,6 +43,22 @@ TEST_F(ComicsMovieTest, AComicJumpsPartByPartThenClosesOnTheNextClick) {
     EXPECT_EQ(cSceneManager::Instance()->GetModalObject(), nullptr);
 }
 
+// "Press any key to continue", says its prompt: a key jumps to the end of the part as a click
+// does, and closes the comic once the prompt shows.
+TEST_F(ComicsMovieTest, AKeyContinuesAComicAsAClickDoes) {
+    constexpr int kSpace = 57;
+    auto* comic = new cComicsForm("comic_workshop", Root());
+    comic->Show();
+    ASSERT_TRUE(RunUntil([&] { return comic->GetMotionController().IsMotionPlaying("show"); }));
+    RunFor(0.5f);
+    PressKey(kSpace);
+    EXPECT_NEAR(ShowTime(*comic), 2.0f, 0.1f);
+    ASSERT_TRUE(RunUntil([&] { return comic->IsPromptShown(); }, 7.0f));
+    RunFor(1.0f);
+    PressKey(kEscape);
+    ASSERT_TRUE(RunUntil([&] { return Closed(*comic); }, 2.0f));
+}
+
 TEST_F(ComicsMovieTest, AComicLeftAloneStopsAtItsEndAndWaits) {
     auto* comic = new cComicsForm("comic_workshop", Root());
     comic->Show();
