@@ -165,9 +165,15 @@ bool cDiaryMapForm::IsAppearDone(float dt) {
     return cWindow::IsAppearDone(dt);
 }
 
+// A change of location asked for (the cheat keys open the map just before) counts as loading
+// until the loader has started: the close button must not come up in between.
+bool cDiaryMapForm::IsLocationOnItsWay() {
+    return Game().loading || !Game().nextLocationName.empty();
+}
+
 void cDiaryMapForm::Update(float dt) {
     cWindow::Update(dt);
-    if (m_loadingMode && !Game().loading && !m_loaded) {
+    if (m_loadingMode && !IsLocationOnItsWay() && !m_loaded) {
         m_loaded = true;
         Play("complete");
         GetMotionController().StopMotionOf("main");
@@ -187,7 +193,7 @@ void cDiaryMapForm::Update(float dt) {
 }
 
 void cDiaryMapForm::OnCloseClicked(cSceneObject* close) {
-    if (Game().loading || close->GetTransform().GetWorldColor().a < 1.0f) return;
+    if (IsLocationOnItsWay() || close->GetTransform().GetWorldColor().a < 1.0f) return;
     if (m_loadingMode && m_windowAfterMap) m_windowAfterMap->Show();
     SetOpened(false);
     Hide();

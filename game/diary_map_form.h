@@ -53,6 +53,7 @@ private:
     void OnCloseClicked(cSceneObject* close);
     void Play(const char* clip);
     void SetCloseEnabled(bool enabled);
+    static bool IsLocationOnItsWay();
     // The button of the newest completed location (the last button when that is out of
     // range), null without a completed location or without buttons.
     cSceneObject* NewestButton(bool clampToLast) const;

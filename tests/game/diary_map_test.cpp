@@ -18,7 +18,10 @@ protected:
         m_map = new cDiaryMapForm(m_page);
         m_location = new cWindow("location2", Root(), false);
     }
-    ~DiaryMapTest() override { Game().loading = false; }
+    ~DiaryMapTest() override {
+        Game().loading = false;
+        Game().nextLocationName.clear();
+    }
 
     cSceneObject* Close() { return ChildAt(m_map, "close"); }
     cSceneObject* Button(int number) { return m_map->GetLocationButtons()[size_t(number - 1)]; }
@@ -108,6 +111,26 @@ TEST_F(DiaryMapTest, WhileALocationLoadsTheCloseButtonWaitsThenShowsIt) {
     ASSERT_TRUE(RunUntil([this] { return Closed(); }));
     EXPECT_FALSE(m_page->IsVisible() && m_page->GetState() != cWindow::kIdle);
     EXPECT_EQ(cSceneManager::Instance()->GetModalObject(), nullptr);
+}
+
+// The cheat keys open the map and ask for the next location, whose loader starts only in the
+// location's update after: a requested change counts as loading from the start.
+TEST_F(DiaryMapTest, ARequestedChangeKeepsTheCloseButtonWaitingBeforeItsLoaderStarts) {
+    Game().loading = false;
+    Game().nextLocationName = "location2";
+    m_map->Show();
+    RunFor(2.0f);
+    EXPECT_FALSE(Close()->IsEnabled());
+    Close()->RaiseEvent("on_click");
+    EXPECT_TRUE(m_map->IsVisible());
+
+    Game().loading = true;
+    RunFor(0.1f);
+    Game().nextLocationName.clear();  // the new location is active
+    RunFor(0.1f);
+    EXPECT_FALSE(Close()->IsEnabled());
+    Game().loading = false;
+    ASSERT_TRUE(RunUntil([this] { return Close()->IsEnabled(); }));
 }
 
 TEST_F(DiaryMapTest, ClosingWithoutALoadedLocationShowsNothing) {
