@@ -99,21 +99,25 @@ void cHelpManager::Dismiss() {
     SetModal(false);
     m_helpWindow->Hide();
     if (m_target) {
-        m_target->DispatchInput(true);
         m_target->SetColor(Color{1.0f, 1.0f, 1.0f, 1.0f});
         m_target = nullptr;
     }
-    // The scene takes input again from the next frame's ordinary walks; running them from
-    // inside this walk would let the scene delete and attach objects under it.
-    m_redispatching = true;
-    m_dismissedThisFrame = true;
+    HandOnClick();
+}
+
+// The click that closes a help is also the player's click on the scene (on the target, when
+// there is one): with nothing modal left, the scene takes this frame's input once more, so the
+// hint button pointed at gives its hint at once. The objects this frame's walk had reached
+// were held back by the help, and the ones it has still to reach are held back by the walk
+// itself, so each takes the click once. Only input runs here: an update would delete and
+// attach objects under the walk.
+void cHelpManager::HandOnClick() {
+    cSceneManager::Instance()->ProcessInput();
 }
 
 void cHelpManager::Update(float dt) {
     cWindow::Update(dt);
     m_guardTime -= dt;
-    if (m_redispatching && !m_dismissedThisFrame) m_redispatching = false;
-    m_dismissedThisFrame = false;
     if (m_target) PulseTarget(dt);
 }
 
@@ -137,7 +141,6 @@ void cHelpManager::PulseTarget(float dt) {
 }
 
 void cHelpManager::Show() {
-    m_redispatching = false;
     m_helpWindow->SetVisible(false);
     cWindow::Show();
     m_active = false;

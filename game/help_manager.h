@@ -30,15 +30,13 @@ public:
 
     // A help is shown and waits for its click.
     bool IsActive() const { return m_active; }
-    // True from the click that dismissed a help until the end of the next frame's update, the
-    // frame in which the scene takes input again.
-    bool IsRedispatching() const { return m_redispatching; }
     cModalWindow* GetHelpWindow() const { return m_helpWindow; }
     cSceneObject* GetArrow(const std::string& key) const;
 
 private:
     bool TargetHit();
     void Dismiss();
+    void HandOnClick();
     void PulseTarget(float dt);
 
     cModalWindow* m_helpWindow;
@@ -47,9 +45,6 @@ private:
     BoundingBox m_bounds;
     std::string m_helpId;
     float m_guardTime = 0.0f;
-    bool m_redispatching = false;
-    // The dismissing click happened in this frame; the scene takes input from the next one.
-    bool m_dismissedThisFrame = false;
     bool m_active = false;
     bool m_pulseRising = false;
 };

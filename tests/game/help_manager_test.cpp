@@ -7,9 +7,16 @@
 #include "game_window_fixture.h"
 #include "graphics/math/matrix.h"
 #include "scene/scene_manager.h"
+#include "scene/widgets/button.h"
 #include "scene/widgets/geometry_object.h"
 
 namespace {
+
+int g_buttonClicks = 0;
+
+void CountButtonClick(cSceneObject*) {
+    ++g_buttonClicks;
+}
 
 class HelpManagerTest : public GameWindowTest {
 protected:
@@ -99,16 +106,28 @@ TEST_F(HelpManagerTest, ATargetWithoutVisualCanStillBeDismissed) {
     EXPECT_FALSE(m_manager->IsActive());
 }
 
-TEST_F(HelpManagerTest, TheSceneTakesInputAgainFromTheNextFrame) {
-    m_manager->ShowHelp("d", "tut_next", m_target, m_target);
+// The hint button of the tutorial: the one click on it closes the arrow and presses the button
+// too; clicks before the guard time or beside the target reach neither.
+TEST_F(HelpManagerTest, TheClickThatClosesAHelpAlsoActsOnTheScene) {
+    auto* button = new cButton("hint_button", Root());
+    button->SetModel("cup");
+    Matrix placement;
+    MakeTranslationMatrix(placement, Vec3(500.0f, 768.0f - 300.0f, 0.0f));
+    button->GetTransform().SetLocal(placement);
+    g_buttonClicks = 0;
+    button->SetEvent("on_click", MakeDelegate(&CountButtonClick));
+    Frame();
+    m_manager->ShowHelp("d", "tut_button", button, button);
+    ClickAt(500, 300);
     RunFor(0.35f);
-    ClickAt(200, 300);
-    ASSERT_FALSE(m_manager->IsActive());
-    // The click's release frame was the first with input for the scene; it is over now.
-    EXPECT_FALSE(m_manager->IsRedispatching());
-    g_highlightedLight = nullptr;
-    MoveTo(200, 300);
-    EXPECT_EQ(g_highlightedLight, m_light);
+    ClickAt(300, 300);
+    EXPECT_TRUE(m_manager->IsActive());
+    EXPECT_EQ(g_buttonClicks, 0);
+    ClickAt(500, 300);
+    EXPECT_FALSE(m_manager->IsActive());
+    EXPECT_EQ(g_buttonClicks, 1);
+    ClickAt(500, 300);
+    EXPECT_EQ(g_buttonClicks, 2) << "the scene goes on taking clicks";
 }
 
 TEST_F(HelpManagerTest, TheNearerOfTwoHoveredLightsGlows) {
