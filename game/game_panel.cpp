@@ -27,6 +27,7 @@ namespace {
 constexpr float kScreenWidth = 1024.0f;
 constexpr float kScreenHeight = 768.0f;
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+const Vec3 kHintMarkerPark{-1000.0f, -1000.0f, 100.0f};
 
 cSceneObject* PanelParent(cSceneObject* page) {
     return page ? page->FindChildByPath("rt/target") : nullptr;
@@ -169,6 +170,7 @@ void cGamePanel::Update(float dt) {
         m_objectives->SetVisible(false);
     }
     cWindow::Update(dt);
+    ParkHintMarkers(true);
     MoveAttachments();
     UpdateCharge(dt);
     m_itemList.Update(dt);
@@ -211,6 +213,7 @@ void cGamePanel::Show() {
         for (cSceneObject* piece : m_clothes->GetChildren().GetList()) piece->SetVisible(false);
     }
     cWindow::Show();
+    ParkHintMarkers(false);
     PlayClip("start");
     if (m_objectives) m_objectives->SetVisible(false);
     SetTooltip(WString());
@@ -227,15 +230,34 @@ void cGamePanel::Show() {
 
 void cGamePanel::Hide() {
     cWindow::Hide();
+    ParkHintMarkers(false);
     // A hidden panel takes no input, so a click it handled must not hold back the location's
     // clicks until it shows again.
     m_panelClick = false;
     if (m_options && m_options->IsVisible()) m_options->Hide();
 }
 
+void cGamePanel::SetHintEnabled(bool enabled) {
+    m_hintEnabled = enabled;
+    if (!enabled) ParkHintMarkers(false);
+}
+
+// The hint's marks last as long as their clip: then (or sooner, when the panel shows or hides
+// or a puzzle opens) they go off screen, where the second one plays when no item is hinted,
+// so none is left over a puzzle, the finale or the next game.
+void cGamePanel::ParkHintMarkers(bool finishedOnly) {
+    for (cSceneObject* marker : m_hintMarkers) {
+        if (!marker || (finishedOnly && marker->IsAnimating())) continue;
+        if (marker->GetTransform().GetWorld().Translation() == kHintMarkerPark) continue;
+        marker->GetAnimationController().StopAnimation();
+        marker->GetMotionController().StopMotion();
+        SetWorldTranslation(marker, kHintMarkerPark);
+    }
+}
+
 void cGamePanel::ShowHintAt(const Vec3& point, const std::string& itemName) {
     // The second marker points at the cell of the item to use; without one it plays off screen.
-    Vec3 second{-1000.0f, -1000.0f, 100.0f};
+    Vec3 second = kHintMarkerPark;
     if (const cInventoryCell* cell = itemName.empty() ? nullptr : FindCell(itemName)) {
         const Vec3 at = cell->GetTransform().GetWorld().Translation();
         second = {at.x, at.y, -1600.0f};
@@ -381,6 +403,7 @@ void cGamePanel::AddAim(const std::string& name, const WString& text, int arg) {
     }
     PlayClip("task");
     if (m_aimText) m_aimText->SetProperty("text", WideToUtf8(WithoutSortPrefix(text)));
+    m_shownAim = name;
     progress->taskTexts[name] = arg != 0 ? DecimalText(arg) + u"#" + text : text;
     if (m_getAimFlash) m_getAimFlash->SetProperty("show_model", "true");
 }
@@ -393,6 +416,22 @@ void cGamePanel::SolveAim(const std::string& name) {
         m_solveAimFlash->SetProperty("show_model", "true");
     }
     state = kTaskSolved;
+    if (name == m_shownAim) ShowLastOpenAim(*progress);
+}
+
+// The objective line never names a solved objective: it goes on to the last one still open in
+// name order (as Show leaves it), or is emptied when none is.
+void cGamePanel::ShowLastOpenAim(const cGameProgress& progress) {
+    m_shownAim.clear();
+    WString text;
+    for (const auto& [name, state] : progress.taskStates) {
+        if (state != kTaskActive) continue;
+        const auto found = progress.taskTexts.find(name);
+        if (found == progress.taskTexts.end()) continue;
+        m_shownAim = name;
+        text = found->second;
+    }
+    if (m_aimText) m_aimText->SetProperty("text", WideToUtf8(WithoutSortPrefix(text)));
 }
 
 bool cGamePanel::IsObjectivesShown() const {

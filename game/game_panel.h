@@ -23,6 +23,7 @@
 #include "scene/window.h"
 #include "sound/sound_resource.h"
 
+class cGameProgress;
 class cInventoryCell;
 class cModelController;
 class cModelControllerBase;
@@ -67,7 +68,8 @@ public:
     void Hide() override;
 
     // The hint.
-    void SetHintEnabled(bool enabled) { m_hintEnabled = enabled; }
+    // Disabled while a puzzle is open, which also takes the hint's marks off the screen.
+    void SetHintEnabled(bool enabled);
     bool IsHintEnabled() const { return m_hintEnabled; }
     bool IsCursorOverHintButton();
     void ShowHintAt(const Vec3& point, const std::string& itemName);
@@ -143,6 +145,7 @@ public:
     void ClearList() override { m_itemList.Clear(); }
     bool IsListIdle() const override { return m_itemList.IsIdle(); }
     void FlyToList(const std::string& name, const Matrix& start, cObjectVisual* visual) override;
+    void EndFlightsFrom(const cSceneObject& root) override { m_pages->EndFlightsFrom(root); }
     bool IsItemFlying() const override { return HasFlyingItems() || HasFlyingCopies(); }
     bool WasClickHandled() override { return m_panelClick; }
     bool IsCoveringLocation() const override;
@@ -154,8 +157,10 @@ private:
     cSceneObject* Find(const std::string& path);
     void BuildOptions();
     void UpdateCharge(float dt);
+    void ParkHintMarkers(bool finishedOnly);
     void CloseObjectives();
     void OpenObjectives();
+    void ShowLastOpenAim(const cGameProgress& progress);
     bool IsDialogBusy() const;
     bool IsNewestModal() const;
     void PlayClip(const std::string& name);
@@ -184,6 +189,8 @@ private:
     cSceneObject* m_objectives = nullptr;
     std::vector<cSceneObject*> m_layouts;
     cSceneObject* m_aimText = nullptr;
+    // The objective the line names; empty for none.
+    std::string m_shownAim;
     cSceneObject* m_getAimFlash = nullptr;
     cSceneObject* m_solveAimFlash = nullptr;
     cSceneObject* m_clothes = nullptr;

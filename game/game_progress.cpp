@@ -110,6 +110,16 @@ bool cGameProgress::RestoreObjects(const std::string& location,
     return true;
 }
 
+bool cGameProgress::HasObjectRecords(const std::string& location,
+                                     const std::vector<cSceneObject*>& objects) const {
+    const auto found = locations.find(location);
+    if (found == locations.end()) return false;
+    for (const cSceneObject* object : objects) {
+        if (!HasObjectState(found->second.root, *object)) return false;
+    }
+    return true;
+}
+
 cProfile* CreateGameProgress() {
     return new cGameProgress();
 }

@@ -116,6 +116,10 @@ public:
     // Applies the location's saved records to each object in order; false without an entry
     // or at the first object without a record.
     bool RestoreObjects(const std::string& location, const std::vector<cSceneObject*>& objects);
+    // True when the location has an entry and every object, at any depth, has its record:
+    // RestoreObjects would then apply them all.
+    bool HasObjectRecords(const std::string& location,
+                          const std::vector<cSceneObject*>& objects) const;
 
     // The active player's progress, or null.
     static cGameProgress* GetCurrent() { return s_current; }

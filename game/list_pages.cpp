@@ -1,11 +1,13 @@
 #include "game/list_pages.h"
 
 #include <algorithm>
+#include <set>
 
 #include "game/effect_library.h"
 #include "game/game_progress.h"
 #include "game/item_list.h"
 #include "graphics/particles/particle_system.h"
+#include "scene/object_visual.h"
 #include "scene/scene_manager.h"
 #include "scene/scene_object.h"
 #include "shell/shell_scene.h"
@@ -82,6 +84,9 @@ void cListPages::MakePage(const std::string& name) {
     if (m_pages.count(name) || !m_diary) return;
     auto* page = new cSceneObject(name, nullptr);
     ApplySceneResource(*page, name);
+    // Shown by ShowList only: a page made when the script is read must not stand on the diary
+    // outside its search (a panel that has not played its list clips yet holds the diary up).
+    page->SetVisible(false);
     page->SetParent(m_diary, false);
     m_pages[name] = page;
 }
@@ -134,6 +139,33 @@ void cListPages::FlyToList(const std::string& name, const Matrix& objectMatrix,
         m_clipOwner->GetMotionController().PlayMotion(name);
         m_clipOwner->GetAnimationController().PlayAnimation(name);
     }
+}
+
+namespace {
+
+void CollectModels(const cSceneObject& object, std::set<const cModelController*>& models) {
+    if (const cObjectVisual* visual = object.GetVisual()) {
+        if (const cModelController* model = visual->GetModelController()) models.insert(model);
+    }
+    for (const cSceneObject* child : object.GetChildren().GetList()) CollectModels(*child, models);
+}
+
+}  // namespace
+
+void cListPages::EndFlightsFrom(const cSceneObject& root) {
+    if (m_flights.empty()) return;
+    std::set<const cModelController*> models;
+    CollectModels(root, models);
+    std::erase_if(m_flights, [&](const FlyingItem& flight) {
+        if (!models.count(flight.emitter)) return false;
+        if (flight.line) {
+            Matrix world = flight.line->GetTransform().GetWorld();
+            world.SetRow(3, flight.to);
+            flight.line->GetTransform().SetWorldMatrix(world);
+            flight.line->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+        }
+        return true;
+    });
 }
 
 void cListPages::Update(float dt) {

@@ -57,6 +57,9 @@ public:
     void FlyToList(const std::string& name, const Matrix& objectMatrix,
                    const cModelController* emitter);
     bool HasFlyingItems() const { return !m_flights.empty(); }
+    // Ends at once the flights whose effect rises from an object of root's subtree, which is
+    // about to be reset or deleted; their pictures are put in their places.
+    void EndFlightsFrom(const cSceneObject& root);
 
     // Main thread, every frame: pages asked for from other threads, then the flights.
     void Update(float dt);

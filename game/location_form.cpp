@@ -93,6 +93,7 @@ void cLocationForm::Build() {
 
 cLocationForm::~cLocationForm() {
     cSoundPlayer::Instance()->StopAll();
+    EndFlights();
     if (IsCurrent()) {
         // The panel would go on moving objects that are about to be deleted; the progress
         // keeps their names, so a restored location attaches them again.
@@ -131,12 +132,19 @@ void cLocationForm::ReadScript() {
 
 void cLocationForm::Activate() {
     GameState& game = Game();
+    // The row (and the item list) of the location left behind go first: what the restore
+    // below puts back, the saved inventory and a resumed search's list, stays.
+    if (Panel()) {
+        Panel()->ClearInventory();
+        Panel()->DetachFromCursor(nullptr);
+    }
     game.currentLocation = this;
     game.quickSwitch = false;
     cGameProgress* progress = cGameProgress::GetCurrent();
     if (!Restore()) {
         Reset();
     } else if (progress) {
+        GiveInventoryBack();
         if (progress->ispyMode || game.ispyMode) {
             // The list page the script asked for may still wait for the panel's first frame,
             // which a game started on a saved search has not had yet; without the page the
@@ -153,7 +161,6 @@ void cLocationForm::Activate() {
         m_neededCount = progress->neededCount;
     }
     if (progress) progress->savedLocation = GetName();
-    GiveInventoryBack();
     game.nextLocationName.clear();
     m_closed = false;
 }
@@ -213,6 +220,13 @@ cLocationForm* cLocationForm::GetZoom(const std::string& name) {
     for (cLocationForm* zoom : m_zooms) {
         if (zoom->GetName() == name) return zoom;
     }
+    // Its script would make the same zoom again inside it, without end.
+    for (const cLocationForm* around = this; around; around = around->m_ownerLocation) {
+        if (around->GetName() != name) continue;
+        LOG_ERROR("Location '%s' error. Zoom '%s' is this location or one it lies in; not made",
+                  GetName().c_str(), name.c_str());
+        return nullptr;
+    }
     auto* zoom = new cLocationForm(name, this);
     m_zooms.push_back(zoom);
     zoom->SetParent(this, false);
@@ -266,8 +280,15 @@ void cLocationForm::AddAmbientSound(const std::string& name, float weight) {
     m_ambientSounds.push_back(std::move(sound));
 }
 
+// A found object's flight draws its effect from the object's model: it must not outlive the
+// object, nor go on from an object that a reset puts back.
+void cLocationForm::EndFlights() {
+    if (Panel()) Panel()->EndFlightsFrom(*this);
+}
+
 void cLocationForm::Reset() {
     m_waitSet.Clear();
+    EndFlights();
     if (IsCurrent()) ResetCurrentGame();
     if (cGameProgress* progress = cGameProgress::GetCurrent()) progress->panelShown = false;
     if (Panel() && Panel()->GetPanelObject()) Panel()->GetPanelObject()->SetVisible(false);
@@ -322,18 +343,38 @@ void cLocationForm::ResetObjects() {
     }
 }
 
+// Nothing saved is applied to the objects until all of it is known to fit, zoom locations
+// included: the reset that follows a failure puts back the clickable and hidden objects only,
+// so decor restored halfway would keep its saved look.
 bool cLocationForm::Restore() {
     cGameProgress* progress = cGameProgress::GetCurrent();
-    if (!progress) return false;
-    const std::string saved = progress->GetLocationState(GetName());
+    if (!progress || !RestoreScript(*progress) || !HasObjectRecords(*progress)) return false;
+    ApplyObjectRecords(*progress);
+    return true;
+}
+
+bool cLocationForm::RestoreScript(cGameProgress& progress) {
+    const std::string saved = progress.GetLocationState(GetName());
     if (saved.empty() || m_states.find(saved) == m_states.end()) return false;
     SetState(saved);
-    if (!progress->RestoreCommandTree(GetName(), *m_stateRoot)) return false;
-    if (!progress->RestoreObjects(GetName(), m_savedChildren)) return false;
+    if (!progress.RestoreCommandTree(GetName(), *m_stateRoot)) return false;
     for (cLocationForm* zoom : m_zooms) {
-        if (!zoom->Restore()) return false;
+        if (!zoom->RestoreScript(progress)) return false;
     }
     return true;
+}
+
+bool cLocationForm::HasObjectRecords(const cGameProgress& progress) const {
+    if (!progress.HasObjectRecords(GetName(), m_savedChildren)) return false;
+    for (const cLocationForm* zoom : m_zooms) {
+        if (!zoom->HasObjectRecords(progress)) return false;
+    }
+    return true;
+}
+
+void cLocationForm::ApplyObjectRecords(cGameProgress& progress) {
+    progress.RestoreObjects(GetName(), m_savedChildren);
+    for (cLocationForm* zoom : m_zooms) zoom->ApplyObjectRecords(progress);
 }
 
 void cLocationForm::CaptureObjects(ObjectState& root) const {
@@ -399,17 +440,14 @@ std::string cLocationForm::GetCursorItemName() const {
 
 void cLocationForm::GiveInventoryBack() {
     cLocationPanel* panel = Panel();
-    if (!panel) return;
-    panel->ClearInventory();
     cGameProgress* progress = cGameProgress::GetCurrent();
-    if (!progress) return;
+    if (!panel || !progress) return;
     // Adding counts each item into the progress again, so the row is rebuilt from a copy.
     const std::vector<InventoryEntry> saved = std::move(progress->inventory);
     progress->inventory.clear();
     for (const InventoryEntry& entry : saved) {
         panel->AddItem(kIdentityMatrix, entry.name, entry.count, false);
     }
-    panel->DetachFromCursor(nullptr);
     for (const std::string& name : progress->cursorObjects) {
         if (cSceneObject* object = FindObject(name)) panel->AttachToCursor(object);
     }
@@ -496,7 +534,9 @@ void cLocationForm::OpenMinigame(cSceneObject* game, const std::string& arg) {
     minigame->GetTransform().SetWorldMatrix(world);
     minigame->Show();
     if (!arg.empty()) minigame->ShowNeedCodePhrase(GetName(), arg);
-    if (minigame->FindChild("border")) m_drawnMinigame = minigame;
+    // A framed game stands for a zoom location, which it covers whole; over the location
+    // being played the location stays in sight around the frame.
+    if (minigame->FindChild("border") && !IsCurrent()) m_drawnMinigame = minigame;
 }
 
 bool cLocationForm::IsMinigameOpen(cSceneObject* game) {

@@ -27,6 +27,7 @@
 #include "scene/window.h"
 #include "sound/sound_resource.h"
 
+class cGameProgress;
 class cStateDeclaration;
 struct HintRecord;
 struct ObjectState;
@@ -244,6 +245,10 @@ private:
     std::string CursorPath(const cSceneObject& object, const std::string& named) const;
     bool IsTopLevel() const { return m_ownerLocation == nullptr; }
     void ResetObjects();
+    bool RestoreScript(cGameProgress& progress);
+    bool HasObjectRecords(const cGameProgress& progress) const;
+    void ApplyObjectRecords(cGameProgress& progress);
+    void EndFlights();
     void ResetCurrentGame();
     void CaptureObjects(ObjectState& root) const;
     static void ShowManagers();

@@ -82,8 +82,7 @@ void cLocationForm::Update(float dt) {
     if (m_openZoom && !m_openZoom->IsVisible()) m_openZoom = nullptr;
     cWindow::Update(dt);
     UpdateFaders(dt);
-    const bool helpPassesClick = g_helpManager && g_helpManager->IsRedispatching();
-    if (m_pressed && !m_openZoom && !helpPassesClick && Panel()) Panel()->DropCarriedItem();
+    if (m_pressed && !m_openZoom && Panel()) Panel()->DropCarriedItem();
     // The next location's constructor does not empty the name before it is activated, so the
     // loading flag keeps this from starting a second change meanwhile.
     if (IsCurrent() && !Game().nextLocationName.empty() && !Game().loading) ChangeLocation(*this);
@@ -241,6 +240,7 @@ bool cLocationForm::ProcessCheatKeys() {
         next = "location" + std::to_string(number + 1);
     }
     if (next.empty()) return false;
+    EndFlights();
     if (g_diaryMap) g_diaryMap->Show();
     Game().quickSwitch = true;
     SetNextLocation(next);

@@ -30,6 +30,9 @@ public:
     // Flies a found object, drawn by its visual from the world matrix start, to its list
     // line, which is then crossed out.
     virtual void FlyToList(const std::string& name, const Matrix& start, cObjectVisual* visual) = 0;
+    // Ends the flights that started from objects of root's subtree, before it is reset or
+    // deleted: a flight's effect rises from its object's model.
+    virtual void EndFlightsFrom(const cSceneObject& root) = 0;
 
     // An item flies, or an inventory cell still plays its effect.
     virtual bool IsItemFlying() const = 0;

@@ -25,6 +25,13 @@ bool ReadRecord(cStream& stream, ObjectState& state, int depth) {
            ReadString(stream, state.motion) && ReadString(stream, state.animation);
 }
 
+const ObjectState* FindRecord(const ObjectState& record, const cSceneObject& object) {
+    for (const ObjectState& child : record.children) {
+        if (child.name == object.GetName()) return &child;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void WriteObjectState(cStream& stream, const ObjectState& state) {
@@ -41,14 +48,17 @@ bool ReadObjectState(cStream& stream, ObjectState& state) {
     return ReadRecord(stream, state, 0);
 }
 
-bool ApplyObjectState(const ObjectState& record, cSceneObject& object) {
-    const ObjectState* own = nullptr;
-    for (const ObjectState& child : record.children) {
-        if (child.name == object.GetName()) {
-            own = &child;
-            break;
-        }
+bool HasObjectState(const ObjectState& record, const cSceneObject& object) {
+    const ObjectState* own = FindRecord(record, object);
+    if (!own) return false;
+    for (const cSceneObject* child : object.GetChildren().GetList()) {
+        if (!HasObjectState(*own, *child)) return false;
     }
+    return true;
+}
+
+bool ApplyObjectState(const ObjectState& record, cSceneObject& object) {
+    const ObjectState* own = FindRecord(record, object);
     if (!own) return false;
     object.SetEnabled(own->enabled != 0);
     const bool visible = own->visible != 0;

@@ -34,3 +34,5 @@ bool ReadObjectState(cStream& stream, ObjectState& state);
 // Applies the first child record of `record` named like `object` to it and then, the same
 // way, to each of its children. False when the object or a descendant has no record.
 bool ApplyObjectState(const ObjectState& record, cSceneObject& object);
+// Whether ApplyObjectState would find a record for the object and each of its descendants.
+bool HasObjectState(const ObjectState& record, const cSceneObject& object);

@@ -146,6 +146,22 @@ TEST_F(GamePanelTest, AimsAreAddedOnceSolvedAndLaidOutSorted) {
     }
 }
 
+// The objective line never names what is done: solving the objective it shows moves it on to
+// the last one still open (in name order, as a new showing of the panel would), or empties it;
+// solving another one leaves it.
+TEST_F(GamePanelTest, SolvingTheShownAimMovesTheLineToAnOpenOne) {
+    m_panel->AddAim("find_way", u"2#Find the way", 0);
+    m_panel->AddAim("talk_keeper", u"Talk to the keeper", 1);
+    ASSERT_EQ(Shown(Child("text_aim")), "Talk to the keeper");
+    m_panel->SolveAim("talk_keeper");
+    EXPECT_EQ(Shown(Child("text_aim")), "Find the way");
+    m_panel->AddAim("use_grapple", u"Fish in the well", 0);
+    m_panel->SolveAim("find_way");
+    EXPECT_EQ(Shown(Child("text_aim")), "Fish in the well");
+    m_panel->SolveAim("use_grapple");
+    EXPECT_EQ(Shown(Child("text_aim")), "");
+}
+
 TEST_F(GamePanelTest, OneAimUsesTheFirstLayoutAndNoneShowsNothing) {
     m_panel->OnAimsButton(nullptr);
     EXPECT_FALSE(m_panel->IsObjectivesShown());

@@ -92,8 +92,9 @@ TEST_F(ListPagesTest, EffectsWithoutParticlesAreLeftOutAndUnknownNamesStartNothi
     EXPECT_TRUE(effect->IsPlaying());
 }
 
-TEST_F(ListPagesTest, ShowListShowsOnePageAndAnUnknownNameHidesThemAll) {
+TEST_F(ListPagesTest, APageIsShownOnlyByItsListAndAnUnknownNameHidesThemAll) {
     cSceneObject* pictures = MakePicturePage("pictures");
+    EXPECT_FALSE(pictures->IsVisible()) << "a page made is shown only by its list";
     m_pages->ShowList("pictures");
     EXPECT_TRUE(pictures->IsVisible());
     EXPECT_FALSE(m_lines->IsVisible());

@@ -8,13 +8,19 @@
 #include <algorithm>
 #include <map>
 
+#include "core/resources/xml_resource.h"
 #include "core/strings.h"
 #include "game/dialog_manager.h"
 #include "game/game_progress.h"
 #include "game/game_state.h"
 #include "game/minigames/minigame.h"
+#include "game/minigames/support/scene_override.h"
+#include "game/object_state.h"
+#include "game/panel_fixtures.h"
 #include "game/support/game_harness.h"
 #include "game/support/recording_panel.h"
+#include "scene/draw_list.h"
+#include "scene/recording_objects.h"
 #include "scene/scene_manager.h"
 #include "sound/sound_player.h"
 
@@ -138,6 +144,44 @@ TEST_F(LocationFormTest, StateSwitchesAndAClickFadesInTheNiche) {
     location->SetState("no_such_state");
     EXPECT_EQ(location->GetStateName(), "");
     EXPECT_EQ(location->GetCurrentStateRoot(), nullptr);
+}
+
+// A framed game stands for a zoom and is drawn in its place; opened from the location being
+// played, it leaves the location in sight around its frame.
+TEST_F(LocationFormTest, AFramedGameIsDrawnInPlaceOfAZoomOnly) {
+    const auto draws = [](cSceneObject* owner, const std::string& name) {
+        cDrawList list;
+        const cCamera* camera = nullptr;
+        owner->CollectDrawables(list, camera);
+        const auto& entries = list.GetEntries();
+        return std::any_of(entries.begin(), entries.end(),
+                           [&](const DrawEntry& entry) { return entry.object->GetName() == name; });
+    };
+    cLocationForm* location = Open("location1");
+    Enter(location, "main");
+    ClickOn(Object(location, "garden_statue"));
+    auto* statue = dynamic_cast<cMinigame*>(Object(location, "statue"));
+    ASSERT_NE(statue, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return statue->GetState() == cWindow::kWorking; }));
+    EXPECT_TRUE(draws(location, "bg"));
+    EXPECT_TRUE(draws(location, "border"));
+    statue->FindChildByPath("border/close")->RaiseEvent("on_click");
+    ASSERT_TRUE(RunUntil([&] { return !statue->IsVisible(); }));
+
+    Object(location, "rope_on_well")->SetVisible(true);
+    ASSERT_TRUE(
+        RunUntil([&] { return location->GetCurrentCommand() == location->GetCurrentStateRoot(); }));
+    ClickOn(Object(location, "old_well"));
+    auto* zoom = dynamic_cast<cLocationForm*>(location->FindChild("location1_well"));
+    ASSERT_NE(zoom, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return zoom->GetState() == cWindow::kWorking; }));
+    ClickOn(Object(zoom, "dirty_key"));
+    auto* key = dynamic_cast<cMinigame*>(Object(zoom, "key"));
+    ASSERT_NE(key, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return key->GetState() == cWindow::kWorking; }));
+    EXPECT_FALSE(draws(zoom, "well_bg"));
+    EXPECT_TRUE(draws(zoom, "platok"));
+    EXPECT_TRUE(draws(location, "bg"));
 }
 
 TEST_F(LocationFormTest, AClickNoBranchTakesBringsARemarkOnlyWithAnItemOnTheCursor) {
@@ -280,11 +324,13 @@ TEST_F(LocationFormTest, AnItemListPageCountsTheVisibleObjectsItPictures) {
     EXPECT_TRUE(Game().ispyMode);
     EXPECT_EQ(panel.shownList, "parts");
     // The leaf is hidden, the text line and the frame are no pictures, and the last picture
-    // has no object (logged).
+    // has no object (logged). What is still to find shows faint on the page.
     EXPECT_EQ(location->GetNeededCount(), 2);
     EXPECT_EQ(location->GetSearchList().size(), 2u);
-    EXPECT_FALSE(page.FindChild("cup")->IsVisible());
+    EXPECT_TRUE(page.FindChild("cup")->IsVisible());
+    EXPECT_FLOAT_EQ(page.FindChild("cup")->GetTransform().GetColor().a, 0.4f);
     EXPECT_TRUE(page.FindChild("leaf")->IsVisible());
+    EXPECT_FLOAT_EQ(page.FindChild("leaf")->GetTransform().GetColor().a, 1.0f);
 
     cLocationForm::SetIspyMode("", false, true);
     EXPECT_FALSE(Game().ispyMode);
@@ -338,6 +384,53 @@ TEST_F(LocationFormTest, WithoutSavedStateTheLocationResets) {
     EXPECT_EQ(location->GetStateName(), "main");
     EXPECT_FALSE(Object(location, "niche")->IsVisible());
     EXPECT_FLOAT_EQ(cGameProgress::GetCurrent()->hintCharge, 1.0f);
+}
+
+// A saved game that no longer fits the scene, here or in a zoom (an object without its
+// record), falls back to a new start: the decor the reset does not touch keeps its look from
+// the scene, not the saved one that a restore halfway would have put on it.
+TEST_F(LocationFormTest, ARestoreThatCannotFinishAppliesNoSavedRecord) {
+    for (const char* damaged : {"location1", "location1_well"}) {
+        SCOPED_TRACE(damaged);
+        SelectPlayer(std::string("player_") + damaged);
+        cLocationForm* location = Open("location1");
+        Enter(location, "main");
+        location->Save();
+        delete location;
+        cGameProgress* progress = cGameProgress::GetCurrent();
+        for (ObjectState& record : progress->locations["location1"].root.children) {
+            if (record.name == "weathervane") record.visible = 0;
+        }
+        progress->locations[damaged].root.children.pop_back();
+
+        location = Open("location1");
+        EXPECT_TRUE(Object(location, "weathervane")->IsVisible());
+        EXPECT_EQ(location->GetStateName(), "main") << "started anew";
+        delete location;
+    }
+}
+
+// A zoom that names the location it is made for, or one it lies in, would be made inside
+// itself for ever; it is refused, with a line each.
+TEST_F(LocationFormTest, AZoomNamingItselfOrALocationAroundItIsNotMade) {
+    const char* floor = "<geometry name=\"floor\" model=\"movie_sky\" ignore=\"true\"/>";
+    const SceneOverride yardScene("loop_yard", floor);
+    const SceneOverride zoomScene("loop_zoom", floor);
+    const std::string script =
+        "<script><state name=\"main\"><sublocation><item name=\"loop_yard\"/></sublocation>"
+        "<sublocation><item name=\"loop_zoom\"/></sublocation></state></script>";
+    panel_fixtures::ResourceSet scripts;
+    scripts.Add<cXmlResource>("loop_yard", script);
+    scripts.Add<cXmlResource>("loop_zoom", script);
+    LogCapture log;
+    auto* location = new cLocationForm("loop_yard", nullptr);
+    auto* zoom = dynamic_cast<cLocationForm*>(location->FindChild("loop_zoom"));
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_EQ(location->FindChild("loop_yard"), nullptr);
+    EXPECT_EQ(zoom->FindChild("loop_yard"), nullptr);
+    EXPECT_EQ(zoom->FindChild("loop_zoom"), nullptr);
+    EXPECT_EQ(LogCapture::Count("is this location or one it lies in"), 3u);
+    delete location;
 }
 
 struct LocationKeyCase {

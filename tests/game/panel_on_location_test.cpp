@@ -11,6 +11,7 @@
 #include "game/game_panel.h"
 #include "game/game_progress.h"
 #include "game/game_state.h"
+#include "game/inventory_cell.h"
 #include "game/location_form.h"
 #include "game/support/courtyard_with_panel.h"
 #include "scene/scene_manager.h"
@@ -61,6 +62,73 @@ TEST_F(PanelOnLocationTest, FoundObjectsFlyWithTheEffectAndTheirLinesCrossOutAnd
     cSceneObject* feather = panel->GetItemList().GetUsedLines()[1];
     EXPECT_NEAR(feather->GetTransform().GetLocal()._42, 60.0f, 0.5f);
     ASSERT_TRUE(RunUntil([&] { return !panel->HasFlyingItems(); }, 3.0f));
+}
+
+// A found object's effect rises from the object's own model, so its flight ends with the
+// location: when the location starts again, and when it is deleted (left for the main menu
+// within a second of a find), where the flight would otherwise go on emitting from a freed
+// model.
+TEST_F(PanelOnLocationTest, AFlightEndsWhenItsLocationIsResetOrDeleted) {
+    Search({"cup", "coin"});
+    ClickOn(location->FindChild("cup"));
+    ASSERT_TRUE(panel->HasFlyingItems());
+    location->Reset();
+    EXPECT_FALSE(panel->HasFlyingItems());
+
+    Search({"cup", "coin"});
+    ClickOn(location->FindChild("coin"));
+    ASSERT_TRUE(panel->HasFlyingItems());
+    delete location;
+    location = nullptr;
+    EXPECT_FALSE(panel->HasFlyingItems());
+    RunFor(2.0f);
+}
+
+// The courtyard's own search, left after one find and resumed (a restart, or the main menu and
+// Play): the saved remaining items come back as the list's lines, and the search goes on.
+TEST_F(PanelOnLocationTest, AResumedTextListSearchListsWhatIsLeftToFind) {
+    location->SetState("search");
+    location->SetCurrentCommand(location->GetCurrentStateRoot());
+    ASSERT_TRUE(RunUntil([] { return Game().searchStarted; }));
+    ASSERT_TRUE(RunUntil([&] { return Lines().size() == 4; }));
+    // Clicks pick nothing while the list comes up.
+    ASSERT_TRUE(RunUntil([&] { return !panel->GetMotionController().IsMotionPlaying("ispy_open"); }));
+    ClickOn(location->FindChild("shell"));
+    ASSERT_TRUE(RunUntil([&] { return Lines().size() == 3; }));
+    delete location;
+
+    location = new cLocationForm("location1", nullptr);
+    location->SetParent(Root(), false);
+    location->Show();
+    ASSERT_TRUE(RunUntil([&] { return location->GetState() == cWindow::kWorking; }));
+    EXPECT_EQ(location->GetStateName(), "search");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"Cup", "Featherx2", "Coin"}));
+    ASSERT_TRUE(RunUntil([] { return Game().searchStarted; }));
+    ASSERT_TRUE(RunUntil([&] { return !panel->GetMotionController().IsMotionPlaying("ispy_open"); }));
+    ClickOn(location->FindChild("feather_1"));
+    EXPECT_EQ(Lines()[1], "Feather");
+}
+
+// The hint's marks play their clip where they point and then leave the screen; a puzzle that
+// opens over them (it disables the hint) takes them off at once.
+TEST_F(PanelOnLocationTest, TheHintsMarksLastTheirClip) {
+    const auto at = [&](const char* marker) {
+        return panel->FindChild(marker)->GetTransform().GetWorld().Translation();
+    };
+    location->TakeObject("rope", 1);
+    ASSERT_TRUE(RunUntil([&] { return !panel->HasFlyingCopies(); }));
+    panel->ShowHintAt({300.0f, 400.0f, 0.0f}, "rope");
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(at("hint_fx").x, 300.0f);
+    EXPECT_FLOAT_EQ(at("hint_fx_2").x, panel->GetCellsInUse()[0]->GetTransform().GetWorld()._41);
+    ASSERT_TRUE(RunUntil([&] { return at("hint_fx").x < -500.0f; }, 2.0f));
+    EXPECT_LT(at("hint_fx_2").x, -500.0f);
+
+    panel->ShowHintAt({300.0f, 400.0f, 0.0f}, "");
+    Frame();
+    ASSERT_FLOAT_EQ(at("hint_fx").x, 300.0f);
+    panel->SetHintEnabled(false);
+    EXPECT_LT(at("hint_fx").x, -500.0f);
 }
 
 TEST_F(PanelOnLocationTest, AnyLeftClickClosesTheObjectivesAndTheLocationWaitsMeanwhile) {

@@ -24,6 +24,7 @@ public:
     void ClearList() override;
     bool IsListIdle() const override { return listIdle; }
     void FlyToList(const std::string& name, const Matrix& start, cObjectVisual* visual) override;
+    void EndFlightsFrom(const cSceneObject& root) override { flightEnds.push_back(&root); }
     bool IsItemFlying() const override { return itemFlying; }
     bool WasClickHandled() override { return false; }
     bool IsCoveringLocation() const override { return covering; }
@@ -42,6 +43,7 @@ public:
     std::string shownList;
     std::vector<std::string> listItems;  // "name=text" in UTF-8
     std::vector<std::string> flights;    // names, in order
+    std::vector<const cSceneObject*> flightEnds;
     int listClears = 0;
     bool listIdle = true;
     bool itemFlying = false;
