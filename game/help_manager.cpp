@@ -106,13 +106,20 @@ void cHelpManager::Dismiss() {
 }
 
 // The click that closes a help is also the player's click on the scene (on the target, when
-// there is one): with nothing modal left, the scene takes this frame's input once more, so the
-// hint button pointed at gives its hint at once. The objects this frame's walk had reached
-// were held back by the help, and the ones it has still to reach are held back by the walk
-// itself, so each takes the click once. Only input runs here: an update would delete and
-// attach objects under the walk.
+// there is one), in this same frame: with nothing modal left, the scene takes this frame's
+// input and updates without time, twice, so that a script that waited for the help goes on
+// and then takes the click (the fuse box pointed at opens its board). The objects this
+// frame's walk had reached were held back by the help, the ones it has still to reach are
+// held back by the walk itself; the walks below tolerate the tree changing under them, and
+// nothing deletes the page window or this manager, which the walk stands in.
 void cHelpManager::HandOnClick() {
-    cSceneManager::Instance()->ProcessInput();
+    cSceneManager* scene = cSceneManager::Instance();
+    for (const HandOn pass : {HandOn::kFirst, HandOn::kAgain}) {
+        m_handOn = pass;
+        scene->ProcessInput();
+        scene->Update(0.0f);
+    }
+    m_handOn = HandOn::kNone;
 }
 
 void cHelpManager::Update(float dt) {

@@ -30,6 +30,10 @@ public:
 
     // A help is shown and waits for its click.
     bool IsActive() const { return m_active; }
+    // The closing click is handed on to the scene in two passes: the first, and again for a
+    // script that went on after it (what the first pass used is not used twice).
+    bool IsRedispatching() const { return m_handOn == HandOn::kFirst; }
+    bool IsHandingOnAgain() const { return m_handOn == HandOn::kAgain; }
     cModalWindow* GetHelpWindow() const { return m_helpWindow; }
     cSceneObject* GetArrow(const std::string& key) const;
 
@@ -45,6 +49,8 @@ private:
     BoundingBox m_bounds;
     std::string m_helpId;
     float m_guardTime = 0.0f;
+    enum class HandOn { kNone, kFirst, kAgain };
+    HandOn m_handOn = HandOn::kNone;
     bool m_active = false;
     bool m_pulseRising = false;
 };

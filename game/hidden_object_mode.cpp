@@ -187,6 +187,7 @@ void cLocationForm::PickIspyObject() {
         }
     }
     if (!taken) return;
+    if (g_helpManager && g_helpManager->IsRedispatching()) m_pickedHandedPress = true;
     m_ispyHelpTimer = kHelpDelayAfterFind;
     if (m_foundSound) cSoundPlayer::Instance()->Play(m_foundSound, false);
     taken->SetEnabled(false);

@@ -265,6 +265,7 @@ private:
     void UpdateFaders(float dt);
     void FinishFaders();
     bool ProcessCheatKeys();
+    bool IsHandedPressUsed() const;
     void PickClickable();
     static bool IsCheatKeyPressed(int code);
 
@@ -319,5 +320,7 @@ private:
     cSceneObject* m_background = nullptr;
     cLocationForm* m_openZoom = nullptr;
     bool m_pressed = false;
+    // A find took the press a help handed on (its first pass).
+    bool m_pickedHandedPress = false;
     cLocationForm* m_ownerLocation;
 };

@@ -82,7 +82,8 @@ void cLocationForm::Update(float dt) {
     if (m_openZoom && !m_openZoom->IsVisible()) m_openZoom = nullptr;
     cWindow::Update(dt);
     UpdateFaders(dt);
-    if (m_pressed && !m_openZoom && Panel()) Panel()->DropCarriedItem();
+    const bool helpPassesClick = g_helpManager && g_helpManager->IsRedispatching();
+    if (m_pressed && !m_openZoom && !helpPassesClick && Panel()) Panel()->DropCarriedItem();
     // The next location's constructor does not empty the name before it is activated, so the
     // loading flag keeps this from starting a second change meanwhile.
     if (IsCurrent() && !Game().nextLocationName.empty() && !Game().loading) ChangeLocation(*this);
@@ -209,7 +210,8 @@ bool cLocationForm::ProcessInput() {
     if (!IsHelpShown()) g_highlightedLight = nullptr;
     if (ProcessCheatKeys()) return false;
     m_hovered.clear();
-    if (cInputManager::Instance()->IsMousePressed(kLeftButton)) {
+    if (g_helpManager && g_helpManager->IsRedispatching()) m_pickedHandedPress = false;
+    if (cInputManager::Instance()->IsMousePressed(kLeftButton) && !IsHandedPressUsed()) {
         m_pressed = true;
         if (IsZoom() && m_justClose) {
             if (!IsMouseOverPanel()) Hide();
@@ -222,6 +224,13 @@ bool cLocationForm::ProcessInput() {
     }
     PickClickable();
     return false;
+}
+
+// A help's closing click comes a second time for a script that went on after the first pass;
+// a find or a click that a command took in the first pass is not taken again.
+bool cLocationForm::IsHandedPressUsed() const {
+    return g_helpManager && g_helpManager->IsHandingOnAgain() &&
+           (m_pickedHandedPress || m_clickConsumed);
 }
 
 bool cLocationForm::ProcessCheatKeys() {

@@ -11,6 +11,7 @@
 #include "game/game_panel.h"
 #include "game/game_progress.h"
 #include "game/game_state.h"
+#include "game/help_manager.h"
 #include "game/inventory_cell.h"
 #include "game/location_form.h"
 #include "game/support/courtyard_with_panel.h"
@@ -129,6 +130,22 @@ TEST_F(PanelOnLocationTest, TheHintsMarksLastTheirClip) {
     ASSERT_FLOAT_EQ(at("hint_fx").x, 300.0f);
     panel->SetHintEnabled(false);
     EXPECT_LT(at("hint_fx").x, -500.0f);
+}
+
+// A help without a target closes on any click, which goes on to the search in the same frame:
+// it finds the front object there (the coin over the cup), and that one only.
+TEST_F(PanelOnLocationTest, TheClickThatClosesAHelpFindsOneObjectOnly) {
+    auto* page = new cWindow("effect", Root(), false);
+    page->Show();
+    auto* help = new cHelpManager(page);
+    help->Show();
+    Search({"cup", "coin"});
+    help->ShowHelp("rt", "", nullptr, nullptr);
+    RunFor(0.35f);
+    ClickAt(430, 155);
+    EXPECT_FALSE(help->IsActive());
+    ASSERT_EQ(location->GetSearchList().size(), 1u);
+    EXPECT_EQ(location->GetSearchList()[0].text, u"Cup");
 }
 
 TEST_F(PanelOnLocationTest, AnyLeftClickClosesTheObjectivesAndTheLocationWaitsMeanwhile) {

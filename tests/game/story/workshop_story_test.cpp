@@ -77,8 +77,8 @@ TEST_F(WorkshopStory, ThePowerComesBackAtTheFuseBoxOfTheDarkWorkshop) {
     EXPECT_FLOAT_EQ(light->GetTransform().GetWorld().Translation().x, 300.0f);
     EXPECT_FLOAT_EQ(light->GetTransform().GetWorld().Translation().y, 420.0f);
 
-    // The arrow points at the fuse box and takes only a click there; the script goes on to
-    // the dark once it is gone.
+    // The arrow points at the fuse box and takes only a click there; that one click also
+    // takes the script on to the dark, where it opens the fuse box's board.
     EXPECT_TRUE(help->GetArrow("lt")->IsVisible());
     RunFor(0.5f);
     Click(location, "desk");
@@ -87,9 +87,7 @@ TEST_F(WorkshopStory, ThePowerComesBackAtTheFuseBoxOfTheDarkWorkshop) {
     EXPECT_EQ(location->GetStateName(), "arrive");
     Click(location, "fuse_box");
     EXPECT_FALSE(help->IsActive());
-    ASSERT_TRUE(RunUntilState(location, "dark"));
-    RunFor(0.1f);
-    Click(location, "fuse_box");
+    EXPECT_EQ(location->GetStateName(), "dark");
     WinOpenedGame(location);
 
     ASSERT_TRUE(RunUntilState(location, "lit"));
