@@ -111,8 +111,8 @@ TEST(SamplePictures, EverySearchedAndCarriedThingIsDrawnAsAPicture) {
     const std::map<std::string, std::string> models = SearchedAndCarriedModels();
     // The courtyard's and the observatory's searches, the workshop's picture list and the
     // items of the three locations.
-    for (const char* expected : {"cup", "feather", "lens_cap", "spring", "gear", "grapple",
-                                 "star_chart", "gate_key"}) {
+    for (const char* expected :
+         {"cup", "feather", "lens_cap", "spring", "gear", "grapple", "star_chart", "gate_key"}) {
         EXPECT_TRUE(models.count(expected)) << expected;
     }
     for (const auto& [model, from] : models) {
@@ -120,8 +120,8 @@ TEST(SamplePictures, EverySearchedAndCarriedThingIsDrawnAsAPicture) {
         ASSERT_NE(texture, recipes.textureOfModel.end()) << "no model " << model << " for " << from;
         const auto picture = recipes.isPicture.find(texture->second);
         ASSERT_NE(picture, recipes.isPicture.end()) << "no texture " << texture->second;
-        EXPECT_TRUE(picture->second) << "the texture " << texture->second << " of " << model
-                                     << " (" << from << ") is a bare shape, not a picture";
+        EXPECT_TRUE(picture->second) << "the texture " << texture->second << " of " << model << " ("
+                                     << from << ") is a bare shape, not a picture";
     }
 }
 
