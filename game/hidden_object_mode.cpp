@@ -20,8 +20,6 @@ constexpr float kFirstHelpDelay = 9.0f;
 constexpr float kHelpDelayAfterFind = 20.0f;
 constexpr float kHelpDelayAfterHelp = 30.0f;
 constexpr float kFlightLift = 100.0f;
-// How strongly a list page shows the picture of an object still to find.
-constexpr float kToFindAlpha = 0.4f;
 
 cLocationPanel* Panel() {
     return Game().panel;
@@ -108,11 +106,7 @@ void cLocationForm::CountListPictures(cSceneObject& page) {
             continue;
         }
         if (!object->IsVisible()) continue;
-        // Still to find: shown faint, so the player knows what to look for; a find flies the
-        // picture into its place at full strength.
-        if (!picture->IsVisible()) picture->SetSkipDrawOnce(true);
-        picture->SetVisible(true);
-        picture->SetColor(Color{kToFindAlpha, 1.0f, 1.0f, 1.0f});
+        picture->SetVisible(false);
         ++m_neededCount;
         AddIspyGroup(picture->GetName());
     }

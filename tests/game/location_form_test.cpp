@@ -324,13 +324,11 @@ TEST_F(LocationFormTest, AnItemListPageCountsTheVisibleObjectsItPictures) {
     EXPECT_TRUE(Game().ispyMode);
     EXPECT_EQ(panel.shownList, "parts");
     // The leaf is hidden, the text line and the frame are no pictures, and the last picture
-    // has no object (logged). What is still to find shows faint on the page.
+    // has no object (logged).
     EXPECT_EQ(location->GetNeededCount(), 2);
     EXPECT_EQ(location->GetSearchList().size(), 2u);
-    EXPECT_TRUE(page.FindChild("cup")->IsVisible());
-    EXPECT_FLOAT_EQ(page.FindChild("cup")->GetTransform().GetColor().a, 0.4f);
+    EXPECT_FALSE(page.FindChild("cup")->IsVisible());
     EXPECT_TRUE(page.FindChild("leaf")->IsVisible());
-    EXPECT_FLOAT_EQ(page.FindChild("leaf")->GetTransform().GetColor().a, 1.0f);
 
     cLocationForm::SetIspyMode("", false, true);
     EXPECT_FALSE(Game().ispyMode);

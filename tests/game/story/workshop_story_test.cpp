@@ -115,20 +115,22 @@ TEST_F(WorkshopStory, ThePictureSearchGivesTheGearsAndTheMachineOpensTheKeypad) 
     EXPECT_EQ(progress->ispyListName, "l2_parts");
     EXPECT_EQ(location->GetNeededCount(), 4);
     EXPECT_EQ(location->GetSearchList().size(), 4u);
-    // The page shows what to find, faint until it is found and has flown into its place.
+    // Before a find the page shows what to look for, the faded picture of each part; a find
+    // puts the part's own picture over it.
     cSceneObject* page = panel->FindChildByPath("diary/l2_parts");
     ASSERT_NE(page, nullptr);
-    const auto alpha = [&](const char* part) {
-        return page->FindChild(part)->GetTransform().GetWorldColor().a;
+    const auto shown = [&](const std::string& name) {
+        const cSceneObject* picture = page->FindChild(name);
+        return picture && picture->IsVisible() && page->IsVisible();
     };
     for (const char* part : {"spring", "bolt", "valve_wheel", "gauge"}) {
-        EXPECT_TRUE(page->IsVisible() && page->FindChild(part)->IsVisible()) << part;
-        EXPECT_NEAR(alpha(part), 0.4f, 0.01f) << part;
+        EXPECT_TRUE(shown(std::string(part) + "_hint")) << part;
+        EXPECT_FALSE(shown(part)) << part;
     }
     for (const char* part : {"spring", "bolt", "valve_wheel", "gauge"}) {
         Click(location, part);
         EXPECT_FALSE(Object(location, part)->IsEnabled()) << part;
-        ASSERT_TRUE(RunUntil([&] { return alpha(part) >= 1.0f; }, 2.0f)) << part;
+        ASSERT_TRUE(RunUntil([&] { return shown(part); }, 2.0f)) << part;
     }
     ASSERT_TRUE(RunUntilState(location, "work"));
     EXPECT_FALSE(Game().ispyMode);
@@ -217,8 +219,7 @@ TEST_F(WorkshopStory, ASavedSearchGoesOnInAGameStartedAgain) {
     EXPECT_EQ(location->GetNeededCount(), 4);
     ASSERT_TRUE(RunUntilSearching());
     for (const char* part : {"spring", "bolt", "valve_wheel", "gauge"}) {
-        EXPECT_FLOAT_EQ(page->FindChild(part)->GetTransform().GetColor().a, 0.4f)
-            << part << " is still to be found";
+        EXPECT_FALSE(page->FindChild(part)->IsVisible()) << part << " is still to be found";
         Click(location, part);
     }
     EXPECT_TRUE(RunUntilState(location, "work"));
