@@ -58,7 +58,7 @@ TEST_F(MessageBoxes, AreMadeOnceAndAttachedAtTheNextUpdate) {
                               static_cast<cSceneObject*>(g_editBox)}) {
         EXPECT_EQ(box->GetParent(), Root());
         EXPECT_FALSE(box->IsVisible());
-        EXPECT_EQ(box->GetLayer(), 100);
+        EXPECT_GT(box->GetLayer(), 100) << "over the game panel and its effects";
     }
     EXPECT_EQ(g_messageBoxOk->GetName(), "Message Box ( Ok )");
     EXPECT_EQ(g_messageBoxYesNo->GetName(), "Message Box (Yes/No )");
