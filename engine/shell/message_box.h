@@ -1,9 +1,9 @@
 // The common part of the three shared boxes (OK, yes/no, text entry): a modal window built from
 // its scene, with a title and a message in its frame, and event slots that its buttons fire
-// with a null argument before the box hides. A box comes in front of every other window, in
-// the picture and for the input, whatever is open when the game asks. Handlers bound both to some window's button
+// with a null argument before the box hides. Handlers bound both to some window's button
 // (which passes itself) and to a box event tell the two apart that way: a non-null argument
-// asks, a null one confirms.
+// asks, a null one confirms. A box comes in front of every other window, in the picture and
+// for the input, whatever is open when the game asks.
 #pragma once
 
 #include <initializer_list>

@@ -107,7 +107,8 @@ protected:
         ASSERT_FALSE(app_testing::FindProgram("xdotool").empty())
             << "xdotool is not installed (the Debian package xdotool, which the test command "
                "installs from scripts/packages.txt)";
-        if (windowed) m_home.Write(std::string(app_testing::kPlayerFolder) + "/lk4.xml", kWindowedConfig);
+        if (windowed)
+            m_home.Write(std::string(app_testing::kPlayerFolder) + "/lk4.xml", kWindowedConfig);
         std::unique_ptr<app_testing::SharedProcessor> processor;
         if (slow) {
             processor = std::make_unique<app_testing::SharedProcessor>();
@@ -136,13 +137,13 @@ protected:
             << "profiles.data names no player Marigold";
 
         ASSERT_TRUE(WaitForLog("Window 'Main Menu' is open"));
-        ClickAt("page_rotate.resource", "page_rotate", "rt/target", "mainmenu.resource",
-                "mainmenu", "options");
+        ClickAt("page_rotate.resource", "page_rotate", "rt/target", "mainmenu.resource", "mainmenu",
+                "options");
         ASSERT_TRUE(WaitForLog("Window 'Options Menu' is open")) << "the menu took no click";
         ClickAt("", "", "", "options.resource", "options", "window_options/close");
         ASSERT_TRUE(WaitForLog("Window 'Options Menu' is closed")) << "the options took no click";
-        ClickAt("page_rotate.resource", "page_rotate", "rt/target", "mainmenu.resource",
-                "mainmenu", "quit");
+        ClickAt("page_rotate.resource", "page_rotate", "rt/target", "mainmenu.resource", "mainmenu",
+                "quit");
         ASSERT_TRUE(WaitForLog("Window 'Message Box (Yes/No )' is open"))
             << "the menu took no click after the options";
         ClickAt("", "", "", "mb_yn.resource", "mb_yn", "window_profile_small/yes");
@@ -157,14 +158,14 @@ protected:
 
     void StartGame() {
         testing_support::GameStart start;
-        start.environment = {{"DISPLAY", m_display.Name()},
-                             {"XDG_DATA_HOME", (m_home.path() / "data").string()},
-                             {"XDG_RUNTIME_DIR", (m_home.path() / "run").string()},
-                             {"HOME", m_home.path().string()},
-                             {"SDL_AUDIODRIVER", "dummy"},
-                             {"LSAN_OPTIONS", "print_suppressions=0:suppressions=" +
-                                                  std::string(GAME_SOURCE_DIR) +
-                                                  "/tests/app/support/x_server_leaks.txt"}};
+        start.environment = {
+            {"DISPLAY", m_display.Name()},
+            {"XDG_DATA_HOME", (m_home.path() / "data").string()},
+            {"XDG_RUNTIME_DIR", (m_home.path() / "run").string()},
+            {"HOME", m_home.path().string()},
+            {"SDL_AUDIODRIVER", "dummy"},
+            {"LSAN_OPTIONS", "print_suppressions=0:suppressions=" + std::string(GAME_SOURCE_DIR) +
+                                 "/tests/app/support/x_server_leaks.txt"}};
         start.unset = {"SDL_VIDEODRIVER"};
         start.folder = GameProcess::SampleGameFolder();
         start.errorOutput = m_home.path() / "errors.txt";
@@ -239,8 +240,8 @@ protected:
     Geometry WaitForWindow(int width, int height) {
         Geometry found;
         WaitFor([&] {
-            const auto ids = m_display.Run({"xdotool", "search", "--onlyvisible", "--pid",
-                                            std::to_string(m_game->Pid())});
+            const auto ids = m_display.Run(
+                {"xdotool", "search", "--onlyvisible", "--pid", std::to_string(m_game->Pid())});
             std::istringstream lines(ids.output);
             for (std::string id; std::getline(lines, id);) {
                 const Geometry geometry = GeometryOf(id);
@@ -287,8 +288,8 @@ protected:
     // two numbers.
     std::vector<std::string> OnScreen(const Point& scene) const {
         const long x = m_picture.x + std::lround(scene.x * m_picture.width / kLogicalWidth);
-        const long y = m_picture.y + std::lround((kLogicalHeight - scene.y) * m_picture.height /
-                                                 kLogicalHeight);
+        const long y = m_picture.y +
+                       std::lround((kLogicalHeight - scene.y) * m_picture.height / kLogicalHeight);
         return {std::to_string(x), std::to_string(y)};
     }
 

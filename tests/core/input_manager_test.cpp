@@ -263,8 +263,8 @@ TEST_F(InputManager, EveryPressTypesOnceInOrderWhateverElseIsHeld) {
 // A tap shorter than a frame: down in one frame, for every reader of keys, and up in the next.
 TEST_F(InputManager, AKeyTappedWithinOneFrameIsOnePressThatFrame) {
     constexpr int kEscape = 1, kBackspace = 0x0E, kEnter = 28, kKeypadEnter = 156, kConsole = 41;
-    const int keys[] = {kEnter, kKeypadEnter, kEscape, kBackspace, 0x3B, 0x3C, 0x3D,
-                        0x3E,   0x3F,         0x40,    kConsole};
+    const int keys[] = {kEnter, kKeypadEnter, kEscape, kBackspace, 0x3B,    0x3C,
+                        0x3D,   0x3E,         0x3F,    0x40,       kConsole};
     const ButtonState& keyboard = m_input.GetState(cInputManager::kKeyboard);
     const ButtonState& combined = m_input.GetState(cInputManager::kCombined);
     for (int key : keys) {
@@ -302,7 +302,8 @@ TEST_F(InputManager, RepeatedTapsWithinOneFrameAreEachSeenInALaterFrame) {
     } cases[] = {{true, 3}, {false, 2}, {false, 3}};
     for (const auto& c : cases) {
         for (int tap = 0; tap < c.taps; ++tap) {
-            Send(c.key ? EventType::KeyDown : EventType::MouseButtonDown, c.key ? kBackspace : kLeft);
+            Send(c.key ? EventType::KeyDown : EventType::MouseButtonDown,
+                 c.key ? kBackspace : kLeft);
             Send(c.key ? EventType::KeyUp : EventType::MouseButtonUp, c.key ? kBackspace : kLeft);
         }
         int presses = 0, releases = 0, listed = 0;

@@ -247,9 +247,9 @@ TEST_F(EditBoxTest, TheKeysOfOneFrameActInTheOrderTheyCame) {
     static cEditBox* entry = nullptr;
     entry = box;
     box->SetEvent("on_enter", MakeDelegate(+[](cSceneObject*) {
-        ++enters;
-        seenAtEnter = entry->GetText();
-    }));
+                      ++enters;
+                      seenAtEnter = entry->GetText();
+                  }));
     for (const bool tapped : {false, true}) {
         for (const auto& c : cases) {
             box->SetPropertyW("text", c.before);

@@ -198,11 +198,11 @@ TEST_F(SliderTest, DraggingTheKnobMapsTheCursorOntoTheValues) {
         float knobX;
     };
     const Row rows[] = {
-        {false, 0, 0, true, 0},                                    // over the knob: modal
-        {true, 0, 0, true, 0},                                     // pressed on it
-        {true, 120, 50, true, 100},                                // 100 past the start
-        {true, 400, 100, true, 200},                               // beyond the end
-        {true, -300, 0, true, 0},                                  // before the start
+        {false, 0, 0, true, 0},       // over the knob: modal
+        {true, 0, 0, true, 0},        // pressed on it
+        {true, 120, 50, true, 100},   // 100 past the start
+        {true, 400, 100, true, 200},  // beyond the end
+        {true, -300, 0, true, 0},     // before the start
         {true, 70, 25, true, 50},
         {false, 500, 100, false, 200},  // let go there, away from the knob: it went there first
     };

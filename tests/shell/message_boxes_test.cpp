@@ -127,10 +127,9 @@ TEST_F(MessageBoxes, EnterAcceptsWhatWasTypedBeforeItInTheSameFrame) {
     static std::string accepted;
     for (const bool tapped : {false, true}) {
         accepted = "(none)";
-        ShowEditBox(u"Name", u"Enter", "", MakeDelegate(+[](cSceneObject*) {
-                        g_editBox->GetEntryText(accepted);
-                    }),
-                    {}, {});
+        ShowEditBox(u"Name", u"Enter", "",
+                    MakeDelegate(+[](cSceneObject*) { g_editBox->GetEntryText(accepted); }), {},
+                    {});
         RunFor(0.5f);
         TypeQuickly("ad");
         KeyDown(kKeyA, "a");

@@ -18,8 +18,8 @@ size_t KeySlot(const Event& event) {
 }  // namespace
 
 bool cInputQueue::IsKey(const Event& event) {
-    return (event.type == EventType::KeyDown || event.type == EventType::KeyUp) &&
-           event.key > 0 && event.key < 256;
+    return (event.type == EventType::KeyDown || event.type == EventType::KeyUp) && event.key > 0 &&
+           event.key < 256;
 }
 
 bool cInputQueue::IsButton(const Event& event) {
@@ -52,9 +52,10 @@ void cInputQueue::Push(const Event& event) {
 bool cInputQueue::Keep(const Event& event) {
     if (m_events.size() >= kMaxWaiting && !IsRelease(event)) {
         if (!m_overflowLogged) {
-            LOG_WARNING("More than %zu input events wait for a frame; presses and motion are "
-                        "dropped until frames take them",
-                        kMaxWaiting);
+            LOG_WARNING(
+                "More than %zu input events wait for a frame; presses and motion are "
+                "dropped until frames take them",
+                kMaxWaiting);
         }
         m_overflowLogged = true;
         return false;

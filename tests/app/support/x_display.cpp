@@ -66,8 +66,9 @@ std::string FindProgram(const std::string& name) {
 XDisplay::XDisplay(int width, int height, const std::filesystem::path& log) {
     const std::string server = FindProgram("Xvfb");
     if (server.empty()) {
-        m_error = "Xvfb is not installed (the Debian package xvfb, which the test command "
-                  "installs from scripts/packages.txt)";
+        m_error =
+            "Xvfb is not installed (the Debian package xvfb, which the test command "
+            "installs from scripts/packages.txt)";
         return;
     }
     int ready[2];
@@ -78,9 +79,10 @@ XDisplay::XDisplay(int width, int height, const std::filesystem::path& log) {
     // Xvfb picks a free display number itself and writes it to the descriptor it is given
     // once it takes connections.
     constexpr int kReadyFd = 3;
-    std::vector<std::string> words{server,   "-displayfd", std::to_string(kReadyFd), "-screen",
-                                   "0",      std::to_string(width) + "x" + std::to_string(height) + "x24",
-                                   "-nolisten", "tcp"};
+    std::vector<std::string> words{
+        server,      "-displayfd", std::to_string(kReadyFd),
+        "-screen",   "0",          std::to_string(width) + "x" + std::to_string(height) + "x24",
+        "-nolisten", "tcp"};
     std::vector<char*> argv = Pointers(words);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/app/win32_application.h"
-#include "game/diary_map_form.h"
 #include "game/dialog_manager.h"
+#include "game/diary_map_form.h"
 #include "game/game_panel.h"
 #include "game/game_progress.h"
 #include "game/game_state.h"
@@ -119,8 +119,8 @@ protected:
     }
 
     void Answer(const char* button) {
-        ClickOnScene(g_messageBoxYesNo->FindChildByPath(std::string("window_profile_small/") +
-                                                         button));
+        ClickOnScene(
+            g_messageBoxYesNo->FindChildByPath(std::string("window_profile_small/") + button));
     }
 
     std::function<bool()> m_stillOpen;
@@ -148,9 +148,8 @@ TEST_P(CloseRequest, TheBoxComesInFrontOfTheGameAndTakesItsInput) {
 
 INSTANTIATE_TEST_SUITE_P(Shown, CloseRequest,
                          testing::Values(Case{"Dialogue", Shown::kDialogue},
-                                         Case{"Puzzle", Shown::kPuzzle},
-                                         Case{"Zoom", Shown::kZoom}, Case{"Comic", Shown::kComic},
-                                         Case{"Map", Shown::kMap},
+                                         Case{"Puzzle", Shown::kPuzzle}, Case{"Zoom", Shown::kZoom},
+                                         Case{"Comic", Shown::kComic}, Case{"Map", Shown::kMap},
                                          Case{"LoadingMap", Shown::kLoadingMap}),
                          [](const testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.name);

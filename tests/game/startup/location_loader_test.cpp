@@ -19,10 +19,10 @@
 #include "game/loading_form.h"
 #include "game/location_form.h"
 #include "game/panel_fixtures.h"
+#include "played_start.h"
 #include "scene/cursor_manager.h"
 #include "scene/scene_resource.h"
 #include "shell/main_menu.h"
-#include "played_start.h"
 
 namespace startup_test {
 namespace {
