@@ -11,6 +11,7 @@
 #include "game/game_panel.h"
 #include "game/game_progress.h"
 #include "game/game_state.h"
+#include "game/loading_form.h"
 #include "game/location_form.h"
 #include "graphics/camera.h"
 #include "played_start.h"
@@ -154,6 +155,30 @@ INSTANTIATE_TEST_SUITE_P(Shown, CloseRequest,
                          [](const testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.name);
                          });
+
+using CloseRequestWhileLoading = CloseRequest;
+
+// The location that loads behind the map attaches while the box is up: the box stays, in front
+// and with the input, until the player answers it.
+TEST_F(CloseRequestWhileLoading, TheBoxOutlastsTheLoadingOfALocation) {
+    ReachTheMainMenu();
+    g_mainMenu->OnStartClicked(g_mainMenu);
+    ASSERT_TRUE(RunUntil([] { return Game().loading; }, 2.0f));
+    ASSERT_TRUE(AskedAndWorking());
+    WaitForTheLoader();
+    ASSERT_TRUE(RunUntil([] { return !Game().loading; }, 5.0f)) << "the location never attached";
+    RunFor(1.0f);
+    ASSERT_TRUE(Working(g_messageBoxYesNo)) << "the location's arrival took the box away";
+    EXPECT_EQ(cSceneManager::Instance()->GetModalObject(), g_messageBoxYesNo);
+    ExpectDrawnInFront();
+
+    Answer("no");
+    ASSERT_TRUE(RunUntil([] { return !g_messageBoxYesNo->IsVisible(); }, 2.0f))
+        << "the box took no click";
+    EXPECT_FALSE(cWin32Application::Instance()->IsQuitRequested());
+    CloseTheMap();
+    EXPECT_TRUE(RunUntil([] { return Working(Game().currentLocation); }, 5.0f));
+}
 
 }  // namespace
 }  // namespace startup_test
