@@ -1,11 +1,12 @@
 // The built game on a real X server (Xvfb), played through xdotool as a person plays: full
-// screen at 1280x1024 on a first start, the name typed in 12 ms taps and Return tapped, quick
-// clicks (moved and clicked at once) to the options window, back, and out through the quit
-// box; once more with the game's frames slowed by a busy loop on its one processor, and once
-// in a 1024x768 window. The clicks are aimed where the scenes place the buttons, mapped into
-// the window the way the picture fills it (with black bars in full screen): that they land
-// shows that the game's cursor, which draws the cursor and picks the buttons, lines up with the
-// X pointer. Every wait is for a line of the game's log, a file or a window, never for time.
+// screen at 1280x1024 on a first start, the name typed in 12 ms taps, three letters taken back
+// with BackSpace taps and Return tapped, quick clicks (moved and clicked at once) to the options
+// window, back, and out through the quit box; once more with the game's frames slowed by a busy
+// loop on its one processor, and once in a 1024x768 window. The clicks are aimed where the
+// scenes place the buttons, mapped into the window the way the picture fills it (with black
+// bars in full screen): that they land shows that the game's cursor, which picks the buttons,
+// lines up with the X pointer. Every wait is for a line of the game's log, a file or a window,
+// never for time.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -54,6 +55,13 @@ struct Point {
 struct Geometry {
     int x = 0, y = 0, width = 0, height = 0;
 };
+
+// The clicks land off the buttons' centres, each near another corner (the wide buttons are
+// 200 x 44, the box's 160 x 44), so a cursor that the game places more than 9 units off the
+// X pointer upwards or downwards, or 30 sideways, misses one of them: less than the black
+// bars' 25.6 units in full screen.
+constexpr Point kWideReach{70.0f, 13.0f};
+constexpr Point kSmallReach{55.0f, 13.0f};
 
 // The place a scene gives an object: the translations of the path's nodes, from the scene
 // source's resource of that name, added up (the sample game's shell scenes neither turn nor
@@ -130,23 +138,27 @@ protected:
         m_picture = PictureIn(window);
         // The keyboard goes to the window under the pointer.
         ASSERT_TRUE(Move({kLogicalWidth / 2, kLogicalHeight / 2}));
-        ASSERT_TRUE(m_display.Xdotool({"type", "--delay", "12", "Marigold"}));
-        ASSERT_TRUE(m_display.Xdotool({"key", "--delay", "12", "Return"}));
+        ASSERT_TRUE(m_display.Xdotool({"type", "--delay", "12", "Marigoldxyz"}));
+        ASSERT_TRUE(m_display.Xdotool(
+            {"key", "--delay", "12", "BackSpace", "BackSpace", "BackSpace", "Return"}));
         ASSERT_TRUE(WaitForLog("Window 'Edit Box' is closed")) << "Return took no effect";
         ASSERT_TRUE(WaitFor([this] { return ProfilesHold(u"Marigold"); }))
             << "profiles.data names no player Marigold";
+        EXPECT_FALSE(ProfilesHold(u"Marigoldx")) << "a BackSpace tap was lost";
 
         ASSERT_TRUE(WaitForLog("Window 'Main Menu' is open"));
         ClickAt("page_rotate.resource", "page_rotate", "rt/target", "mainmenu.resource", "mainmenu",
-                "options");
+                "options", {kWideReach.x, -kWideReach.y});
         ASSERT_TRUE(WaitForLog("Window 'Options Menu' is open")) << "the menu took no click";
-        ClickAt("", "", "", "options.resource", "options", "window_options/close");
+        ClickAt("", "", "", "options.resource", "options", "window_options/close",
+                {-kWideReach.x, kWideReach.y});
         ASSERT_TRUE(WaitForLog("Window 'Options Menu' is closed")) << "the options took no click";
         ClickAt("page_rotate.resource", "page_rotate", "rt/target", "mainmenu.resource", "mainmenu",
-                "quit");
+                "quit", {-kWideReach.x, -kWideReach.y});
         ASSERT_TRUE(WaitForLog("Window 'Message Box (Yes/No )' is open"))
             << "the menu took no click after the options";
-        ClickAt("", "", "", "mb_yn.resource", "mb_yn", "window_profile_small/yes");
+        ClickAt("", "", "", "mb_yn.resource", "mb_yn", "window_profile_small/yes",
+                {kSmallReach.x, kSmallReach.y});
         ASSERT_TRUE(WaitFor([this] { return m_game->HasEnded(); })) << "yes did not end the game";
         EXPECT_EQ(m_game->Wait(), 0) << m_home.Read("errors.txt");
 
@@ -164,9 +176,10 @@ protected:
             {"XDG_RUNTIME_DIR", (m_home.path() / "run").string()},
             {"HOME", m_home.path().string()},
             {"SDL_AUDIODRIVER", "dummy"},
+            // The test command's offscreen driver, or a desktop's own, would miss the server.
+            {"SDL_VIDEODRIVER", "x11"},
             {"LSAN_OPTIONS", "print_suppressions=0:suppressions=" + std::string(GAME_SOURCE_DIR) +
                                  "/tests/app/support/x_server_leaks.txt"}};
-        start.unset = {"SDL_VIDEODRIVER"};
         start.folder = GameProcess::SampleGameFolder();
         start.errorOutput = m_home.path() / "errors.txt";
         fs::create_directories(m_home.path() / "run");
@@ -299,10 +312,10 @@ protected:
     }
 
     // A quick click: the pointer moved and clicked at once, where the scene places the object
-    // (below the base object of another scene, when one is named).
+    // (below the base object of another scene, when one is named), that far off its centre.
     void ClickAt(const std::string& baseFile, const std::string& baseResource,
                  const std::string& basePath, const std::string& file, const std::string& resource,
-                 const std::string& path) {
+                 const std::string& path, const Point& offCentre) {
         Point base;
         if (!baseFile.empty()) {
             const std::optional<Point> at = ScenePlace(baseFile, baseResource, basePath);
@@ -311,7 +324,8 @@ protected:
         }
         const std::optional<Point> at = ScenePlace(file, resource, path);
         ASSERT_TRUE(at) << resource << "/" << path;
-        const std::vector<std::string> point = OnScreen({base.x + at->x, base.y + at->y});
+        const std::vector<std::string> point =
+            OnScreen({base.x + at->x + offCentre.x, base.y + at->y + offCentre.y});
         ASSERT_TRUE(m_display.Xdotool({"mousemove", point[0], point[1], "click", "1"}));
     }
 
