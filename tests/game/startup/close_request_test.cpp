@@ -119,6 +119,15 @@ protected:
         EXPECT_TRUE(inBox) << "the box is drawn";
     }
 
+    // The box in front, in the picture and for the input: "no" takes it away, the game goes on.
+    bool InFrontThenDeclined() {
+        EXPECT_EQ(cSceneManager::Instance()->GetModalObject(), g_messageBoxYesNo);
+        ExpectDrawnInFront();
+        Answer("no");
+        return RunUntil([] { return !g_messageBoxYesNo->IsVisible(); }, 2.0f) &&
+               !cWin32Application::Instance()->IsQuitRequested();
+    }
+
     void Answer(const char* button) {
         ClickOnScene(
             g_messageBoxYesNo->FindChildByPath(std::string("window_profile_small/") + button));
@@ -133,13 +142,7 @@ TEST_P(CloseRequest, TheBoxComesInFrontOfTheGameAndTakesItsInput) {
     ASSERT_TRUE(AskedAndWorking());
     // Whatever the game does meanwhile, the box stays in front.
     RunFor(1.0f);
-    EXPECT_EQ(cSceneManager::Instance()->GetModalObject(), g_messageBoxYesNo);
-    ExpectDrawnInFront();
-
-    Answer("no");
-    ASSERT_TRUE(RunUntil([] { return !g_messageBoxYesNo->IsVisible(); }, 2.0f))
-        << "the box took no click";
-    EXPECT_FALSE(cWin32Application::Instance()->IsQuitRequested());
+    ASSERT_TRUE(InFrontThenDeclined()) << "the box took no click, or \"no\" ended the game";
     EXPECT_TRUE(m_stillOpen()) << "the click on the box reached the game behind it";
 
     ASSERT_TRUE(AskedAndWorking());
@@ -169,13 +172,7 @@ TEST_F(CloseRequestWhileLoading, TheBoxOutlastsTheLoadingOfALocation) {
     ASSERT_TRUE(RunUntil([] { return !Game().loading; }, 5.0f)) << "the location never attached";
     RunFor(1.0f);
     ASSERT_TRUE(Working(g_messageBoxYesNo)) << "the location's arrival took the box away";
-    EXPECT_EQ(cSceneManager::Instance()->GetModalObject(), g_messageBoxYesNo);
-    ExpectDrawnInFront();
-
-    Answer("no");
-    ASSERT_TRUE(RunUntil([] { return !g_messageBoxYesNo->IsVisible(); }, 2.0f))
-        << "the box took no click";
-    EXPECT_FALSE(cWin32Application::Instance()->IsQuitRequested());
+    ASSERT_TRUE(InFrontThenDeclined()) << "the box took no click, or \"no\" ended the game";
     CloseTheMap();
     EXPECT_TRUE(RunUntil([] { return Working(Game().currentLocation); }, 5.0f));
 }
