@@ -81,11 +81,9 @@ bool cSafeMinigame::ProcessInput() {
         }
         return false;
     }
-    if (input->IsMouseDown(0)) {
-        Turn(point);
-    } else {
-        Release();
-    }
+    // The frame of the release may hold the drag's last move.
+    Turn(point);
+    if (!input->IsMouseDown(0)) Release();
     return false;
 }
 

@@ -155,4 +155,25 @@ TEST_F(SafeMinigame, TheTurningSoundWaitsForTheLockBetweenStarts) {
     EXPECT_NEAR(safe->GetDialPosition(), before, 1e-4f);
 }
 
+// A quick hand lets go in the frame of its last move: the dial follows that move too. Turned
+// back the same way in separate frames, it stands where it started.
+TEST_F(SafeMinigame, TheDialFollowsTheMoveThatCameWithTheRelease) {
+    ASSERT_NE(safe, nullptr);
+    WaitUntilWorking();
+    const Vec3 centre = ScreenPoint(Find("handle"));
+    const auto round = [&](float phi) {
+        return centre + Vec3(100 * std::cos(phi), 100 * std::sin(phi), 0);
+    };
+    const float start = safe->GetDialPosition();
+    PressAt(round(0.0f));
+    MoveTo(round(0.3f));
+    ReleaseAt(round(0.6f));
+    EXPECT_FALSE(safe->IsDragging());
+    PressAt(round(0.6f));
+    MoveTo(round(0.3f));
+    MoveTo(round(0.0f));
+    Release();
+    EXPECT_NEAR(safe->GetDialPosition(), start, 1e-3f);
+}
+
 }  // namespace
