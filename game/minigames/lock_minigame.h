@@ -6,8 +6,8 @@
 #pragma once
 
 #include "core/resources/resource_handle.h"
+#include "game/minigames/dial_grip.h"
 #include "game/minigames/minigame.h"
-#include "graphics/math/vec3.h"
 #include "sound/sound_resource.h"
 
 class cLockMinigame : public cMinigame {
@@ -42,16 +42,14 @@ public:
     bool IsDragging() const { return m_dragging; }
 
 private:
-    void DragPin(const Vec3& cursor);
+    void DragPin(const Ray& pickRay);
     void Try();
     float LockTurn();
-    void StopTurnAt(float turn);
     void UpdateTry();
 
     cSceneObject* m_pin = nullptr;
     cSceneObject* m_lock = nullptr;
-    Vec3 m_lastPoint;
-    Vec3 m_pinCentre;
+    cDialGrip m_grip;
     bool m_dragging = false;
     float m_rotation = 0.0f;
     float m_sweetSpot = 0.0f;

@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "game/minigames/dial_grip.h"
 #include "game/minigames/minigame.h"
-#include "graphics/math/vec3.h"
 
 class cSafeMinigame : public cMinigame {
 public:
@@ -37,11 +37,10 @@ public:
     bool IsDragging() const { return m_dragging; }
 
 private:
-    void Turn(const Vec3& point);
+    void Turn(const Ray& pickRay);
     void Release();
 
-    Vec3 m_lastPoint;
-    Vec3 m_dialCentre;
+    cDialGrip m_grip;
     cSceneObject* m_handle = nullptr;
     std::vector<cSceneObject*> m_symbols;
     std::array<int, kCombinationLength> m_combination{};
