@@ -1,5 +1,9 @@
 #include "image_fixtures.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include <stb_image_write.h>
 
 namespace image_fixtures {
@@ -122,6 +126,12 @@ Bytes Aimg(const Bytes& colour, const Bytes& mask) {
     AppendU32(out, static_cast<uint32_t>(mask.size()));
     out.insert(out.end(), mask.begin(), mask.end());
     return out;
+}
+
+Bytes File(const std::string& name) {
+    std::ifstream in(std::filesystem::path(GAME_SOURCE_DIR) / "tests/data/graphics" / name,
+                     std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace image_fixtures

@@ -33,5 +33,7 @@ void AppendU16(Bytes& out, uint16_t value);
 Bytes DdsArgb32();
 // An aimg file from its two images.
 Bytes Aimg(const Bytes& colour, const Bytes& mask);
+// A file of tests/data/graphics (ImageMagick's pictures), empty when missing.
+Bytes File(const std::string& name);
 
 }  // namespace image_fixtures
