@@ -159,8 +159,8 @@ Bytes JpgWithOversizedTable() {
     return jpg;
 }
 
-// A BMP marked as RLE8-compressed.
-Bytes BmpRle8() {
+// A BMP marked as RLE8-compressed over data that holds neither its palette nor its runs.
+Bytes BmpRle8WithoutItsPalette() {
     Bytes bmp = image_fixtures::Bmp(image_fixtures::Solid(4, 4, 0xff102030));
     bmp[28] = 8;  // bits per pixel
     bmp[30] = 1;  // compression: RLE8
@@ -424,6 +424,7 @@ TEST(DecodeImagePadded, PlacesThePictureOnAZeroedPowerOfTwoSurface) {
         {"exact png", image_fixtures::Png(image_fixtures::Quad2x2()), 2, 2},
         {"wide png", image_fixtures::Png(image_fixtures::Solid(5, 3, 0x80102030)), 8, 4},
         {"tall bmp", image_fixtures::Bmp(image_fixtures::Solid(1, 9, 0xff405060)), 1, 16},
+        {"rle bmp", image_fixtures::File("bmp_rle8_picture.bmp"), 64, 64},
         {"dds", image_fixtures::DdsArgb32(), 2, 2},
         {"wide dds", Dds565Row(), 4, 1},
     };
@@ -474,7 +475,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"text", [] { return Bytes{'h', 'e', 'l', 'l', 'o'}; }},
         BadCase{"png_cut", [] { return Cut(image_fixtures::Png(image_fixtures::Solid(8, 8, ~0u)), 40); }},
         BadCase{"jpg_huffman_table_over_256_codes", JpgWithOversizedTable},
-        BadCase{"bmp_rle8", BmpRle8},
+        BadCase{"bmp_rle8_without_its_palette", BmpRle8WithoutItsPalette},
         BadCase{"dds_magic_only", [] { return Bytes{'D', 'D', 'S', ' '}; }},
         BadCase{"dds_header_cut", [] { return Cut(image_fixtures::DdsArgb32(), 100); }},
         BadCase{"dds_pixels_cut", [] { return Cut(image_fixtures::DdsArgb32(), 128 + 15); }},

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <memory>
 
+#include "graphics/image/bmp_rle_reader.h"
 #include "graphics/image/dds_reader.h"
 #include "graphics/image/image.h"
 #include "graphics/image/stb_guards.h"
@@ -149,6 +150,7 @@ void AppendBytes(void* context, void* data, int size) {
 bool DecodeImage(std::span<const uint8_t> bytes, Image& out, std::string& error) {
     out = Image{};
     if (IsDds(bytes)) return ReadDds(bytes, out, error);
+    if (IsRleBmp(bytes)) return ReadRleBmp(bytes, out, error);
     std::vector<uint8_t> repaired;
     if (!PrepareForStb(bytes, repaired, error)) return false;
     Image image;
@@ -159,9 +161,9 @@ bool DecodeImage(std::span<const uint8_t> bytes, Image& out, std::string& error)
 
 bool DecodeImagePadded(std::span<const uint8_t> bytes, PaddedImage& out, std::string& error) {
     out = PaddedImage{};
-    if (IsDds(bytes)) {
+    if (IsDds(bytes) || IsRleBmp(bytes)) {
         Image image;
-        if (!ReadDds(bytes, image, error)) return false;
+        if (!DecodeImage(bytes, image, error)) return false;
         out = PadImage(image);
         return true;
     }
