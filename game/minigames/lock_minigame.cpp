@@ -21,6 +21,7 @@ bool IsHit(cSceneObject* object) {
 cLockMinigame::cLockMinigame(cSceneObject* parent) : cMinigame("lock", parent) {
     m_pin = FindChild("shpilka");
     m_lock = FindChildByPath("lock_parent/lock");
+    m_lever = FindChild("lock_lever");
     if (!m_pin) LOG_WARNING("Lock game: no pin 'shpilka'; it cannot be turned");
     if (!m_lock) LOG_WARNING("Lock game: no 'lock_parent/lock'; nothing can be tried");
     AddSound("rotate", "shpilka_loop");
@@ -79,7 +80,7 @@ bool cLockMinigame::ProcessInput() {
     if (!input->IsMousePressed(0)) return false;
     if (IsHit(m_pin)) {
         m_dragging = m_grip.Take(*m_pin, pickRay);
-    } else if (IsHit(m_lock)) {
+    } else if (IsHit(m_lock) || IsHit(m_lever)) {
         Try();
     }
     return false;

@@ -1,8 +1,8 @@
 // Picking a lock: the player turns the pin ("shpilka") by dragging around its centre, then
-// clicks the lock to try the pin's position. Every opening hides a new sweet spot on the pin's
-// circle; the closer the try, the further the lock turns. Within 0.05 of it the lock turns a
-// quarter and opens; further off it turns part of the way (or not at all), shakes and turns
-// back.
+// clicks the lock (or the lever, "lock_lever", that pushes the pin in) to try the pin's
+// position. Every opening hides a new sweet spot on the pin's circle; the closer the try, the
+// further the lock turns. Within 0.05 of it the lock turns a quarter and opens; further off it
+// turns part of the way (or not at all), shakes and turns back.
 #pragma once
 
 #include "core/resources/resource_handle.h"
@@ -49,6 +49,7 @@ private:
 
     cSceneObject* m_pin = nullptr;
     cSceneObject* m_lock = nullptr;
+    cSceneObject* m_lever = nullptr;
     cDialGrip m_grip;
     bool m_dragging = false;
     float m_rotation = 0.0f;

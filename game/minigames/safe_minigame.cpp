@@ -32,6 +32,7 @@ cSafeMinigame::cSafeMinigame(cSceneObject* parent) : cMinigame("safe", parent) {
     }
     AddSound("rotate", "safe_rotate");
     AddSound("match", "bingo");
+    AddSound("miss", "error");
 }
 
 int cSafeMinigame::SymbolAt(float dialPosition) {
@@ -95,7 +96,12 @@ void cSafeMinigame::Turn(const Ray& pickRay) {
 void cSafeMinigame::Release() {
     m_dragging = false;
     const int symbol = SymbolAt(m_dialPosition);
-    if (symbol < 0 || symbol != m_combination[size_t(m_progress)]) return;
+    if (symbol < 0) return;
+    // A symbol out of turn counts for nothing, and says so.
+    if (symbol != m_combination[size_t(m_progress)]) {
+        PlaySound("miss", false, true);
+        return;
+    }
     if (cSceneObject* light = m_symbols[size_t(symbol)]) {
         light->GetAnimationController().PlayAnimation("light");
         light->GetMotionController().PlayMotion("light");

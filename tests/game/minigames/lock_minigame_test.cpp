@@ -91,9 +91,9 @@ TEST_F(LockMinigame, TriesTurnTheLockByTheirDistanceAroundTheCircle) {
     OpenSeeded(seed);
     Sounds().Watch({"key_use"});
 
-    // Far off: the lock only shakes and stays where it was.
+    // Far off: the lock only shakes and stays where it was. The lever tries as the lock does.
     TurnPinTo(spot - 0.2f + (spot - 0.2f < 0 ? 1.0f : 0.0f));
-    Click("lock_parent/lock");
+    Click("lock_lever");
     EXPECT_EQ(lock->GetTryState(), cLockMinigame::kShaking);
     EXPECT_EQ(Sounds().Count("key_use"), 1);
     EXPECT_TRUE(Find("lock_parent")->GetMotionController().IsMotionPlaying("shake"));

@@ -47,7 +47,7 @@ TEST(SafeMinigameRules, TheDialWrapsRoundTheTurn) {
 class SafeMinigame : public MinigameHarness {
 protected:
     SafeMinigame() {
-        Sounds().Watch({"safe_rotate", "bingo"});
+        Sounds().Watch({"safe_rotate", "bingo", "error"});
         safe = dynamic_cast<cSafeMinigame*>(Open("safe"));
     }
 
@@ -194,10 +194,12 @@ TEST_F(SafeMinigame, AWrongOrMissedSymbolKeepsTheProgress) {
     DialTo(0.236f, true);
     DialTo(0.648f, true);
     ASSERT_EQ(safe->GetProgress(), 2);
-    DialTo(0.76f, true);  // symbol 6, not 0
+    DialTo(0.76f, true);  // symbol 6, not 0: a miss is heard
     EXPECT_EQ(safe->GetProgress(), 2);
-    DialTo(0.95f, true);  // between 7 and 0
+    EXPECT_EQ(Sounds().Count("error"), 1);
+    DialTo(0.95f, true);  // between 7 and 0: no symbol at all
     EXPECT_EQ(safe->GetProgress(), 2);
+    EXPECT_EQ(Sounds().Count("error"), 1);
     EXPECT_EQ(Sounds().Count("bingo"), 2);
     EXPECT_FALSE(Lit(6));
     DialTo(0.99f, true);
