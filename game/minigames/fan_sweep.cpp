@@ -18,10 +18,10 @@ float Radius(const OrientedBox& box, const Vec3& axis) {
 
 }  // namespace
 
-// Two boxes that only move apart in translation overlap exactly when their shadows overlap
-// on each of the fifteen axes of the separating-axis test; on each axis that is one interval
-// of the move, so the boxes touch from the latest start of those intervals to the earliest
-// end.
+// Two boxes, one of them shifted without turning, overlap exactly when their shadows overlap on
+// each of the fifteen axes of the separating-axis test. On each axis the shadows overlap over
+// one interval of the move, so the boxes touch from the latest start of those intervals to the
+// earliest end.
 std::optional<float> FirstContact(OrientedBox& moving, const Vec3& move, OrientedBox& still) {
     moving.Update();
     still.Update();
