@@ -297,8 +297,8 @@ void cLoadingForm::OnCloseDuringLoading(bool) {
 
 void OnConfirmQuit(bool) {
     cTextManager* texts = cTextManager::Instance();
-    ShowYesNoBox(texts->GetText("exit_title"), texts->GetText("quit_game"),
-                 MakeDelegate(&RequestExit), {});
+    AskToLeave(texts->GetText("exit_title"), texts->GetText("quit_game"),
+               MakeDelegate(&RequestExit));
 }
 
 void RequestExit(cSceneObject*) {

@@ -5,12 +5,17 @@
 # Most of them are killed with SIGKILL, right after the game has written a player's file and
 # is replacing the old one, or at a random frame; the next start must load the player list and
 # the player's saved game again. The random player logs a heartbeat every 10 frames. Fails on
-# a sanitizer report, a leak at a clean exit, an exit code other than 0, a hang (no heartbeat
-# for SOAK_HANG_SECONDS) or a player's file that no longer loads.
+# a sanitizer report, a leak at a clean exit, an exit code other than 0, a hang or a player's
+# file that no longer loads.
+# A hang is told from slowness by the process's CPU time (all its threads): a process that
+# waits for a heartbeat while its CPU time stands still (less than a twentieth of a second per
+# second over SOAK_HANG_SECONDS: stopped, blocked, deadlocked) has hung, and so has one that
+# spends SOAK_BUSY_SECONDS of CPU time without a heartbeat (spinning); a process slowed by a
+# loaded machine goes on, however long its frames take.
 # Environment: SOAK_SEED (default 1, the same run every time; any other number, or "random",
 # for another run), SOAK_BUILD (the build folder, default build/test), SOAK_HANG_SECONDS
-# (default 10), SOAK_START_SECONDS (to the first heartbeat of a start, default 120),
-# SOAK_KEEP=1 keeps the run's folder also when it passes.
+# (default 10), SOAK_BUSY_SECONDS (default 60; SOAK_START_SECONDS, default 120, before the
+# first heartbeat of a start), SOAK_KEEP=1 keeps the run's folder also when it passes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 frames=${1:-100000}
@@ -18,6 +23,7 @@ seed=${SOAK_SEED:-1}
 [[ $seed == random ]] && seed=$(( $(date +%s) % 1000000 ))
 build=${SOAK_BUILD:-$root/build/test}
 hang=${SOAK_HANG_SECONDS:-10}
+busy=${SOAK_BUSY_SECONDS:-60}
 start_allowance=${SOAK_START_SECONDS:-120}
 game="$build/app/game"
 builder="$build/tools/data_builder"
@@ -52,6 +58,18 @@ fail() {
 }
 
 count() { grep -c -- "$1" "$2" || true; }
+
+# The CPU time of a process and all its threads, in clock ticks (utime + stime of
+# /proc/<pid>/stat, whose fields after the name in brackets start with the third).
+ticks_per_second=$(getconf CLK_TCK)
+cpu_ticks() {
+  local stat fields
+  stat=$(< "/proc/$1/stat") 2> /dev/null || { echo 0; return; }
+  read -ra fields <<< "${stat##*) }"
+  echo $((fields[11] + fields[12]))
+}
+# Wall time in microseconds.
+now_us() { echo "${EPOCHREALTIME/./}"; }
 
 # Checks what a start said about the player's files it found on the disk: the game's own
 # loading code is the judge, and it keeps a damaged file aside with a warning.
@@ -88,16 +106,31 @@ while (( done_frames < frames )); do
     2> "$log" &
   pid=$!
   last_beat=0
-  beat_time=$EPOCHREALTIME
-  allowance=$start_allowance
+  beat_time=$(now_us)
+  # The CPU time spent since the last heartbeat, and since the latest moment it moved on by a
+  # twentieth of the hang time: a process that has not done that within the hang time stands
+  # still.
+  beat_cpu=0
+  moved_cpu=0
+  moved_time=$beat_time
+  budget=$start_allowance
   killed=0
   while kill -0 "$pid" 2> /dev/null; do
     sleep 0.05
+    cpu=$(cpu_ticks "$pid")
+    time=$(now_us)
     beats=$(count "Random input: frame " "$log")
+    beat=0
     if (( beats != last_beat )); then
+      beat=1
       last_beat=$beats
-      beat_time=$EPOCHREALTIME
-      allowance=$hang
+      beat_time=$time
+      beat_cpu=$cpu
+      budget=$busy
+    fi
+    if (( beat || (cpu - moved_cpu) * 20 >= hang * ticks_per_second )); then
+      moved_cpu=$cpu
+      moved_time=$time
     fi
     if (( killed == 0 )); then
       if [[ $kill_mode == save ]] &&
@@ -110,8 +143,14 @@ while (( done_frames < frames )); do
         killed=1
       fi
     fi
-    waited=$(( (${EPOCHREALTIME/./} - ${beat_time/./}) / 1000000 ))
-    if (( waited >= allowance )); then
+    waited=$(( (time - beat_time) / 1000000 ))
+    how=
+    if (( time - moved_time >= hang * 1000000 )); then
+      how="its CPU time stood still for $hang seconds"
+    elif (( cpu - beat_cpu >= budget * ticks_per_second )); then
+      how="it spent $(( (cpu - beat_cpu) / ticks_per_second )) seconds of CPU time"
+    fi
+    if [[ -n $how ]] && kill -0 "$pid" 2> /dev/null; then
       # Where every thread stands tells a stall from a deadlock.
       if command -v gdb > /dev/null; then
         gdb -p "$pid" -batch -ex "thread apply all bt 30" > "$run/hang-$segment.txt" 2>&1 || true
@@ -119,7 +158,7 @@ while (( done_frames < frames )); do
       fi
       kill -KILL "$pid" 2> /dev/null || true
       wait "$pid" 2> /dev/null || true
-      fail "process $segment hung: no heartbeat for $waited seconds after $((beats * beat_frames)) frames" "$log"
+      fail "process $segment hung: no heartbeat for $waited seconds after $((beats * beat_frames)) frames, and $how" "$log"
     fi
   done
   status=0

@@ -13,7 +13,7 @@ cSceneManager::cSceneManager() : m_root("root", nullptr) {
 
 cSceneManager::~cSceneManager() {
     CriticalSectionLock lock(&m_lock);
-    m_modalList.clear();
+    m_modalList.Clear();
     // Objects waiting for deletion may be detached ones that nothing else would free.
     PerformDeletions();
     // Queued trees that are still detached belong to nobody else; one that has a parent goes
@@ -48,24 +48,56 @@ void cSceneManager::DeleteLater(cSceneObject* object) {
 }
 
 void cSceneManager::SetModal(cSceneObject* object, bool on) {
+    SetModal(object, on, ModalHold::kWindow);
+}
+
+void cSceneManager::SetFrontModal(cSceneObject* object, bool on) {
+    SetModal(object, on, ModalHold::kFront);
+}
+
+void cSceneManager::SetHoverModal(cSceneObject* object, bool on) {
+    SetModal(object, on, ModalHold::kHover);
+}
+
+void cSceneManager::SetModal(cSceneObject* object, bool on, ModalHold hold) {
     CriticalSectionLock lock(&m_lock);
-    m_modalList.remove(object);
-    if (on && object) m_modalList.push_back(object);
+    if (on) {
+        m_modalList.Add(object, hold);
+    } else {
+        m_modalList.Remove(object);
+    }
 }
 
 cSceneObject* cSceneManager::GetModalObject() const {
     CriticalSectionLock lock(&m_lock);
-    return m_modalList.empty() ? nullptr : m_modalList.back();
+    return m_modalList.Front();
 }
 
 void cSceneManager::DropModalAtOrBelow(const cSceneObject* ancestor) {
     CriticalSectionLock lock(&m_lock);
-    m_modalList.remove_if([ancestor](const cSceneObject* object) { return object->IsBelow(ancestor); });
+    m_modalList.RemoveAtOrBelow(ancestor);
+}
+
+// As the input walk goes: from the root through visible and enabled objects only.
+bool cSceneManager::IsReachable(const cSceneObject& object) const {
+    const cSceneObject* node = &object;
+    for (; node && node != &m_root; node = node->GetParent()) {
+        if (!node->IsVisible() || !node->IsEnabled()) return false;
+    }
+    return node == &m_root;
 }
 
 void cSceneManager::ProcessInput() {
     CriticalSectionLock lock(&m_lock);
-    m_root.DispatchInput(!m_modalList.empty());
+    // A hover hold that no input can reach would never be given up, and would take the input
+    // of every other object for good.
+    m_modalList.RemoveHoverHoldsIf(
+        [this](const cSceneObject& object) { return !IsReachable(object); });
+    const cSceneObject* front = m_modalList.Front();
+    const bool hoverFront = m_modalList.IsHoverHold(front);
+    m_root.DispatchInput(!m_modalList.IsEmpty());
+    // The hover hold let go of the slot for input that was not its own.
+    if (hoverFront && !m_modalList.Contains(front)) m_root.DispatchInput(!m_modalList.IsEmpty());
 }
 
 void cSceneManager::Update(float dt) {
@@ -123,7 +155,7 @@ cSceneObject* cSceneManager::CreateObject(int typeIndex, const std::string& name
 
 void cSceneManager::ForgetObject(cSceneObject* object) {
     CriticalSectionLock lock(&m_lock);
-    m_modalList.remove(object);
+    m_modalList.Remove(object);
     m_deleteList.remove(object);
     for (AttachRequest& request : m_attachQueue) {
         if (request.object == object) request.object = nullptr;

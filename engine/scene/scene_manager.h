@@ -16,6 +16,7 @@
 #include "core/singleton.h"
 #include "graphics/math/ray.h"
 #include "scene/draw_list.h"
+#include "scene/modal_list.h"
 #include "scene/scene_object.h"
 
 class cCameraTarget;
@@ -45,7 +46,16 @@ public:
     void DeleteLater(cSceneObject* object);
 
     // Registers object as the newest modal object (again: moves it to the back), or removes it.
+    // While a front hold is registered, a new object goes behind it unless it lies inside it.
     void SetModal(cSceneObject* object, bool on);
+    // The same for a box the game asks: in front of every other modal object until removed.
+    void SetFrontModal(cSceneObject* object, bool on);
+    // The same for an object that holds the slot only for the cursor over it (a slider's
+    // knob): the slot goes once no input can reach the object (it, or an object above it, is
+    // hidden or disabled, or it left the tree), and when the object gives the slot up during
+    // the input walk, the walk runs again, so that the frame's input reaches what is then in
+    // front (a press the cursor made elsewhere).
+    void SetHoverModal(cSceneObject* object, bool on);
     // The newest modal object, the only one that receives input; null without one.
     cSceneObject* GetModalObject() const;
     // Takes the object and every object below it off the modal list.
@@ -81,11 +91,13 @@ public:
 private:
     void PerformDeletions();
     void PerformAttachments();
+    void SetModal(cSceneObject* object, bool on, ModalHold hold);
+    bool IsReachable(const cSceneObject& object) const;
 
     mutable CriticalSection m_lock;
     cFactory m_typeTable;
     std::vector<AttachRequest> m_attachQueue;
-    std::list<cSceneObject*> m_modalList;
+    cModalList m_modalList;
     std::list<cSceneObject*> m_deleteList;
     Ray m_pickRay;
     cDrawList m_drawList;

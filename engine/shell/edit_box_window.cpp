@@ -17,6 +17,10 @@ cEditBoxWindow::cEditBoxWindow()
     ConnectEvent(PiecePath("cancel"), "on_click", MakeDelegate(this, &cEditBoxWindow::Decline));
     ConnectEvent(PiecePath("edit_box"), "on_change",
                  MakeDelegate(this, &cEditBoxWindow::OnEntryChanged));
+    // Enter is taken where the entry reads it, after the keys typed before it in the same
+    // frame: the box itself takes its input before the entry inside it.
+    ConnectEvent(PiecePath("edit_box"), "on_enter",
+                 MakeDelegate(this, &cEditBoxWindow::OnEntryEnter));
 }
 
 void cEditBoxWindow::SetEntryText(const std::string& text) {
@@ -42,13 +46,13 @@ void cEditBoxWindow::OnEntryChanged(cSceneObject*) {
     Fire(2);
 }
 
+void cEditBoxWindow::OnEntryEnter(cSceneObject*) {
+    // A second Enter of the same frame finds the box already answered.
+    const bool answered = GetState() == kDisappear || GetState() == kClosed;
+    if (m_acceptAllowed && !answered) Confirm(nullptr);
+}
+
 bool cEditBoxWindow::ProcessInput() {
-    cInputManager* input = cInputManager::Instance();
-    if (input->GetState(cInputManager::kCombined).WasPressed(cInputManager::kEnter) &&
-        m_acceptAllowed) {
-        Confirm(nullptr);
-    } else if (input->IsKeyPressed(kKeyEscape)) {
-        Decline(nullptr);
-    }
+    if (cInputManager::Instance()->IsKeyPressed(kKeyEscape)) Decline(nullptr);
     return false;
 }

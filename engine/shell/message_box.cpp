@@ -1,13 +1,21 @@
 #include "shell/message_box.h"
 
 #include "core/strings.h"
+#include "graphics/math/matrix.h"
+#include "scene/scene_manager.h"
+#include "scene/widgets/camera_object.h"
 #include "shell/message_boxes.h"
 #include "shell/shell_scene.h"
 
 namespace {
 
-// Boxes draw over every other window.
-constexpr int kBoxLayer = 100;
+// Boxes draw over every other window: above the layers of the game's panel, its effects and
+// its puzzles.
+constexpr int kBoxLayer = 1000;
+// The logical screen as the game's start-up camera sees it.
+constexpr float kCameraZ = -1800.0f;
+constexpr float kCameraNear = 1.0f;
+constexpr float kCameraFar = 2000.0f;
 
 }  // namespace
 
@@ -19,7 +27,37 @@ cMessageBox::cMessageBox(const std::string& windowName, const std::string& scene
     }
     ApplySceneResource(*this, sceneName);
     GetAnimationController().SetAnimationLoop("working", true);
+    AddCamera();
     SetLayer(kBoxLayer);
+}
+
+// Whatever camera the walks met before the box (a puzzle has its own, nearer the screen), the
+// box is seen and picked through the logical screen's, and without the depth test, so no
+// window drawn before it can hide any of its parts.
+void cMessageBox::AddCamera() {
+    auto* object = new cCameraObject("camera", this);
+    object->ReorderInParent(true);
+    cCamera& camera = object->GetCamera();
+    camera.SetOrtho(0, 0, cCameraObject::kScreenWidth, cCameraObject::kScreenHeight, kCameraNear,
+                    kCameraFar);
+    Matrix placement;
+    MakeTranslationMatrix(placement, Vec3(0.0f, 0.0f, kCameraZ));
+    LookAt(placement, Vec3(0.0f, 0.0f, 0.0f));
+    camera.SetView(placement);
+    camera.SetDepthOn(false);
+}
+
+void cMessageBox::Show() {
+    cModalWindow::Show();
+    // In front of every window the game has open, and of those it opens while the box is up.
+    cSceneManager::Instance()->SetFrontModal(this, true);
+}
+
+void cMessageBox::CollectDrawables(cDrawList& list, const cCamera*& camera) {
+    // What comes after the box is drawn through the camera it was met with.
+    const cCamera* outer = camera;
+    cModalWindow::CollectDrawables(list, camera);
+    camera = outer;
 }
 
 cMessageBox::~cMessageBox() {

@@ -2,7 +2,8 @@
 // its scene, with a title and a message in its frame, and event slots that its buttons fire
 // with a null argument before the box hides. Handlers bound both to some window's button
 // (which passes itself) and to a box event tell the two apart that way: a non-null argument
-// asks, a null one confirms.
+// asks, a null one confirms. A box comes in front of every other window, in the picture and
+// for the input, whatever is open when the game asks.
 #pragma once
 
 #include <initializer_list>
@@ -20,6 +21,9 @@ public:
     // A shared box that goes (at exit, or with its tree) stops being reachable.
     ~cMessageBox() override;
 
+    void Show() override;
+    void CollectDrawables(cDrawList& list, const cCamera*& camera) override;
+
     void SetBoxTitle(const WString& text);
     void SetBoxText(const WString& text);
     // Stores the delegates under the events in slot order (empty ones included), replacing
@@ -36,6 +40,8 @@ protected:
     void Decline(cSceneObject* sender);
 
 private:
+    void AddCamera();
+
     std::string m_frame;
     std::vector<EventDelegate*> m_slots;
 };

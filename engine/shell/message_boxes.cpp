@@ -11,6 +11,9 @@ cEditBoxWindow* g_editBox = nullptr;
 
 namespace {
 
+// The box asking whether to leave, while it waits for its answer.
+const cMessageBox* g_leaveQuestion = nullptr;
+
 template <class Box>
 void CreateBox(Box*& global) {
     if (global) return;
@@ -35,6 +38,7 @@ bool IsOpen(const cMessageBox& box) {
 // False when the box is missing or open already: the request is dropped.
 bool PrepareBox(cMessageBox* box, const WString& title, const WString& text) {
     if (!box || IsOpen(*box)) return false;
+    if (box == g_leaveQuestion) g_leaveQuestion = nullptr;
     box->SetBoxTitle(title);
     box->SetBoxText(text);
     return true;
@@ -57,11 +61,12 @@ void ForgetMessageBox(const cMessageBox* box) {
     if (box == g_messageBoxOk) g_messageBoxOk = nullptr;
     if (box == g_messageBoxYesNo) g_messageBoxYesNo = nullptr;
     if (box == g_editBox) g_editBox = nullptr;
+    if (box == g_leaveQuestion) g_leaveQuestion = nullptr;
 }
 
 void HideMessageBoxes() {
     ForEachBox([](cMessageBox& box) {
-        if (IsOpen(box)) box.Hide();
+        if (IsOpen(box) && &box != g_leaveQuestion) box.Hide();
     });
 }
 
@@ -80,6 +85,13 @@ void ShowYesNoBox(const WString& title, const WString& text, cSceneObject::Event
     if (!PrepareBox(g_messageBoxYesNo, title, text)) return;
     g_messageBoxYesNo->SetEvents({onYes, onNo});
     Open(*g_messageBoxYesNo);
+}
+
+void AskToLeave(const WString& title, const WString& text, cSceneObject::EventDelegate onYes) {
+    if (!PrepareBox(g_messageBoxYesNo, title, text)) return;
+    g_messageBoxYesNo->SetEvents({onYes, {}});
+    Open(*g_messageBoxYesNo);
+    g_leaveQuestion = g_messageBoxYesNo;
 }
 
 void ShowEditBox(const WString& title, const WString& text, const std::string& initialText,

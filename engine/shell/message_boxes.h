@@ -22,6 +22,7 @@ extern cEditBoxWindow* g_editBox;
 
 // Makes each box that does not exist yet and queues it below the scene root.
 void CreateMessageBoxes();
+// Hides every open box but the one asking whether to leave.
 void HideMessageBoxes();
 // Clears the global that points at the box; its destructor calls it.
 void ForgetMessageBox(const cMessageBox* box);
@@ -30,6 +31,9 @@ void SetMessageBoxesShowSound(const std::string& sound);
 void ShowOkBox(const WString& title, const WString& text, cSceneObject::EventDelegate onOk);
 void ShowYesNoBox(const WString& title, const WString& text, cSceneObject::EventDelegate onYes,
                   cSceneObject::EventDelegate onNo);
+// The question the window's close request asks, on the yes/no box: the game's own hiding of the
+// boxes (a location arriving, a comic or a film starting) leaves it until the player answers.
+void AskToLeave(const WString& title, const WString& text, cSceneObject::EventDelegate onYes);
 void ShowEditBox(const WString& title, const WString& text, const std::string& initialText,
                  cSceneObject::EventDelegate onAccept, cSceneObject::EventDelegate onCancel,
                  cSceneObject::EventDelegate onEdit);

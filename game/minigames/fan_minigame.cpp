@@ -5,6 +5,7 @@
 
 #include "core/input/input_manager.h"
 #include "core/log.h"
+#include "game/minigames/fan_sweep.h"
 #include "graphics/math/oriented_box.h"
 #include "scene/scene_manager.h"
 #include "scene/widgets/camera_object.h"
@@ -112,30 +113,42 @@ bool cFanMinigame::ProcessInput() {
 }
 
 void cFanMinigame::DragTo(const Ray& pickRay) {
-    Matrix placement = m_magnet->GetTransform().GetWorld();
-    placement._41 = pickRay.origin.x;
-    placement._42 = pickRay.origin.y;
-    m_magnet->GetTransform().SetWorldMatrix(placement);
+    const Matrix from = m_magnet->GetTransform().GetWorld();
+    const Vec3 move{pickRay.origin.x - from._41, pickRay.origin.y - from._42, 0.0f};
     const BoundingBox magnetBox = FlatBox(*m_magnet, kMagnetDepth);
-    OrientedBox magnet = PlacedBox(magnetBox, placement);
-    if (TouchesBlade(magnet)) {
+    OrientedBox magnet = PlacedBox(magnetBox, from);
+    const std::optional<float> blade = FirstBladeContact(magnet, move);
+    std::optional<float> key;
+    if (m_key) {
+        OrientedBox catchBox = PlacedBox(magnetBox, m_key->GetTransform().GetWorld());
+        key = FirstContact(magnet, move, catchBox);
+    }
+    // The magnet stops where it first touches something on its way; a blade met no later than
+    // the key wins.
+    const bool hitsBlade = blade && (!key || *blade <= *key);
+    const float part = hitsBlade ? *blade : key ? *key : 1.0f;
+    Matrix placement = from;
+    placement.SetRow(3, from.Translation() + move * part);
+    m_magnet->GetTransform().SetWorldMatrix(placement);
+    if (hitsBlade) {
         StartReturn();
         PlaySound("error", false, true);
         return;
     }
-    if (!m_key) return;
-    OrientedBox catchBox = PlacedBox(magnetBox, m_key->GetTransform().GetWorld());
-    if (!catchBox.Intersects(magnet)) return;
+    if (!key) return;
     GetMotionController().PlayMotion("key");
     GetAnimationController().PlayAnimation("key");
     SetSolved(PlaySound("victory", false, true));
 }
 
-bool cFanMinigame::TouchesBlade(OrientedBox& magnet) {
-    return std::any_of(m_blades.begin(), m_blades.end(), [&](cSceneObject* blade) {
+std::optional<float> cFanMinigame::FirstBladeContact(OrientedBox& magnet, const Vec3& move) {
+    std::optional<float> first;
+    for (cSceneObject* blade : m_blades) {
         OrientedBox box = PlacedBox(FlatBox(*blade, kBladeDepth), blade->GetTransform().GetWorld());
-        return magnet.Intersects(box);
-    });
+        const std::optional<float> contact = FirstContact(magnet, move, box);
+        if (contact && (!first || *contact < *first)) first = contact;
+    }
+    return first;
 }
 
 void cFanMinigame::Update(float dt) {

@@ -1,10 +1,12 @@
 // The fan: a key lies behind running fans. The player drags the magnet ("magnit") through the
-// gaps between the blades to the key ("key_parent"). Touching a blade plays the error sound and
+// gaps between the blades to the key ("key_parent"). Touching a blade anywhere on the way from
+// one frame's place to the next (a quick flick passes through nothing) plays the error sound and
 // slides the magnet back to its start, as letting go of the button or leaving the frame does;
 // leaving the play area ("back") puts it back at once. Reaching the key catches it and wins.
 // The fans' hum loops while the game is open.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/resources/resource_handle.h"
@@ -32,7 +34,9 @@ public:
 private:
     void StartReturn();
     void DragTo(const Ray& pickRay);
-    bool TouchesBlade(OrientedBox& magnet);
+    // The part of the move after which the magnet first touches a blade; none when it touches
+    // none.
+    std::optional<float> FirstBladeContact(OrientedBox& magnet, const Vec3& move);
     bool IsMagnetHit();
 
     std::vector<cSceneObject*> m_blades;

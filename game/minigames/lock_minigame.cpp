@@ -21,13 +21,9 @@ bool IsHit(cSceneObject* object) {
 cLockMinigame::cLockMinigame(cSceneObject* parent) : cMinigame("lock", parent) {
     m_pin = FindChild("shpilka");
     m_lock = FindChildByPath("lock_parent/lock");
+    m_lever = FindChild("lock_lever");
     if (!m_pin) LOG_WARNING("Lock game: no pin 'shpilka'; it cannot be turned");
     if (!m_lock) LOG_WARNING("Lock game: no 'lock_parent/lock'; nothing can be tried");
-    if (m_pin) {
-        BoundingBox box = m_pin->GetLocalBounds();
-        box.Transform(m_pin->GetTransform().GetWorld());
-        m_pinCentre = box.Center();
-    }
     AddSound("rotate", "shpilka_loop");
     AddSound("use", "key_use");
     m_rotateSound.Load("shpilka_loop");
@@ -70,10 +66,12 @@ bool cLockMinigame::ProcessInput() {
     const cInputManager* input = cInputManager::InstancePointer();
     const cSceneManager* manager = cSceneManager::InstancePointer();
     if (!input || !manager || (IsSolved() && m_tryState != kIdle)) return false;
+    const Ray& pickRay = manager->GetPickRay();
     if (m_dragging) {
-        if (input->IsMouseDown(0)) {
-            DragPin(manager->GetPickRay().origin);
-        } else {
+        // The cursor of the release's frame is where the player let go: the pin gets there
+        // first.
+        DragPin(pickRay);
+        if (!input->IsMouseDown(0)) {
             m_dragging = false;
             cSoundPlayer::Instance()->Stop(m_rotateSound);
         }
@@ -81,25 +79,21 @@ bool cLockMinigame::ProcessInput() {
     }
     if (!input->IsMousePressed(0)) return false;
     if (IsHit(m_pin)) {
-        m_dragging = true;
-        m_lastPoint = manager->GetPickRay().origin;
-    } else if (IsHit(m_lock)) {
+        m_dragging = m_grip.Take(*m_pin, pickRay);
+    } else if (IsHit(m_lock) || IsHit(m_lever)) {
         Try();
     }
     return false;
 }
 
-void cLockMinigame::DragPin(const Vec3& cursor) {
-    if (cursor == m_lastPoint) {
+void cLockMinigame::DragPin(const Ray& pickRay) {
+    const float turn = m_grip.Follow(pickRay);
+    if (turn == 0.0f) {
         if (m_soundTimer < 0.0f) cSoundPlayer::Instance()->Stop(m_rotateSound);
         return;
     }
-    const float angle = SignedTurnAngle(m_lastPoint - m_pinCentre, cursor - m_pinCentre);
-    if (angle != 0.0f && !IsSoundPlaying("rotate")) PlaySound("rotate", true, true);
-    m_lastPoint = cursor;
-    // The angle in radians moves the fraction directly: one turn of the cursor runs the
-    // pin's clip through several times.
-    m_rotation = WrapTurn(m_rotation + angle, 1.0f);
+    if (!IsSoundPlaying("rotate")) PlaySound("rotate", true, true);
+    m_rotation = WrapTurn(m_rotation + turn, 1.0f);
     GetAnimationController().SeekAnimationOf("rotate", m_rotation);
     GetMotionController().SetMotionTime(
         "rotate", m_rotation * GetMotionController().GetMotionLengthOf("rotate"));

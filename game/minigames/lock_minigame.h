@@ -1,13 +1,13 @@
 // Picking a lock: the player turns the pin ("shpilka") by dragging around its centre, then
-// clicks the lock to try the pin's position. Every opening hides a new sweet spot on the pin's
-// circle; the closer the try, the further the lock turns. Within 0.05 of it the lock turns a
-// quarter and opens; further off it turns part of the way (or not at all), shakes and turns
-// back.
+// clicks the lock (or the lever, "lock_lever", that pushes the pin in) to try the pin's
+// position. Every opening hides a new sweet spot on the pin's circle; the closer the try, the
+// further the lock turns. Within 0.05 of it the lock turns a quarter and opens; further off it
+// turns part of the way (or not at all), shakes and turns back.
 #pragma once
 
 #include "core/resources/resource_handle.h"
+#include "game/minigames/dial_grip.h"
 #include "game/minigames/minigame.h"
-#include "graphics/math/vec3.h"
 #include "sound/sound_resource.h"
 
 class cLockMinigame : public cMinigame {
@@ -42,16 +42,15 @@ public:
     bool IsDragging() const { return m_dragging; }
 
 private:
-    void DragPin(const Vec3& cursor);
+    void DragPin(const Ray& pickRay);
     void Try();
     float LockTurn();
-    void StopTurnAt(float turn);
     void UpdateTry();
 
     cSceneObject* m_pin = nullptr;
     cSceneObject* m_lock = nullptr;
-    Vec3 m_lastPoint;
-    Vec3 m_pinCentre;
+    cSceneObject* m_lever = nullptr;
+    cDialGrip m_grip;
     bool m_dragging = false;
     float m_rotation = 0.0f;
     float m_sweetSpot = 0.0f;

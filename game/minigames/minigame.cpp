@@ -170,6 +170,9 @@ void cMinigame::UpdateOutsideClick() {
     if (m_solved || m_closing || IsDialogBusy()) return;
     const cSceneManager* manager = cSceneManager::InstancePointer();
     if (!manager || m_frameBox.IntersectsRay(manager->GetPickRay())) return;
+    // A window in front of the game (a box the game asks) takes the click.
+    const cSceneObject* front = manager->GetModalObject();
+    if (front && !front->IsBelow(this)) return;
     if (!IsCloseButtonHit()) Hide();
 }
 

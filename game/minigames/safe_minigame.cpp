@@ -5,7 +5,6 @@
 #include "core/input/input_manager.h"
 #include "core/log.h"
 #include "game/minigames/turn_math.h"
-#include "graphics/math/bounding_box.h"
 #include "scene/scene_manager.h"
 
 namespace {
@@ -23,13 +22,7 @@ constexpr std::array<int, cSafeMinigame::kCombinationLength> kCombination = {2, 
 
 cSafeMinigame::cSafeMinigame(cSceneObject* parent) : cMinigame("safe", parent) {
     m_handle = FindChild("handle");
-    if (m_handle) {
-        BoundingBox box = m_handle->GetLocalBounds();
-        box.Transform(m_handle->GetTransform().GetWorld());
-        m_dialCentre = box.Center();
-    } else {
-        LOG_WARNING("Safe game: no dial 'handle'; it cannot be turned");
-    }
+    if (!m_handle) LOG_WARNING("Safe game: no dial 'handle'; it cannot be turned");
     m_combination = kCombination;
     for (int i = 1; i <= kSymbolCount; ++i) {
         const std::string name = "symbol_" + std::to_string(i) + "_active";
@@ -39,6 +32,7 @@ cSafeMinigame::cSafeMinigame(cSceneObject* parent) : cMinigame("safe", parent) {
     }
     AddSound("rotate", "safe_rotate");
     AddSound("match", "bingo");
+    AddSound("miss", "error");
 }
 
 int cSafeMinigame::SymbolAt(float dialPosition) {
@@ -71,29 +65,25 @@ bool cSafeMinigame::ProcessInput() {
     const cInputManager* input = cInputManager::InstancePointer();
     const cSceneManager* manager = cSceneManager::InstancePointer();
     if (!input || !manager || !m_handle || IsSolved()) return false;
-    const Vec3 point = manager->GetPickRay().origin;
+    const Ray& pickRay = manager->GetPickRay();
     if (!m_dragging) {
         Ray ray;
         if (input->IsMousePressed(0) && m_handle->GetLocalPickRay(ray) &&
             m_handle->HitTestVisual(ray)) {
-            m_dragging = true;
-            m_lastPoint = point;
+            m_dragging = m_grip.Take(*m_handle, pickRay);
         }
         return false;
     }
-    if (input->IsMouseDown(0)) {
-        Turn(point);
-    } else {
-        Release();
-    }
+    // The cursor of the release's frame is where the player let go: the dial gets there first.
+    Turn(pickRay);
+    if (!input->IsMouseDown(0)) Release();
     return false;
 }
 
-void cSafeMinigame::Turn(const Vec3& point) {
-    if ((point - m_lastPoint).Length() <= 0.0f) return;
-    const float angle = SignedTurnAngle(m_lastPoint - m_dialCentre, point - m_dialCentre);
-    m_lastPoint = point;
-    m_dialPosition = WrapTurn(m_dialPosition + 2.0f * angle, 1.0f);
+void cSafeMinigame::Turn(const Ray& pickRay) {
+    const float turn = m_grip.Follow(pickRay);
+    if (turn == 0.0f) return;
+    m_dialPosition = WrapTurn(m_dialPosition + turn, 1.0f);
     GetAnimationController().SeekAnimationOf("rotate", m_dialPosition);
     GetMotionController().SetMotionTime(
         "rotate", GetMotionController().GetMotionLengthOf("rotate") * m_dialPosition);
@@ -106,7 +96,12 @@ void cSafeMinigame::Turn(const Vec3& point) {
 void cSafeMinigame::Release() {
     m_dragging = false;
     const int symbol = SymbolAt(m_dialPosition);
-    if (symbol < 0 || symbol != m_combination[size_t(m_progress)]) return;
+    if (symbol < 0) return;
+    // A symbol out of turn counts for nothing, and says so.
+    if (symbol != m_combination[size_t(m_progress)]) {
+        PlaySound("miss", false, true);
+        return;
+    }
     if (cSceneObject* light = m_symbols[size_t(symbol)]) {
         light->GetAnimationController().PlayAnimation("light");
         light->GetMotionController().PlayMotion("light");

@@ -1,13 +1,14 @@
 // The safe's combination lock: the player drags the dial round its centre; the dial's place is
 // a fraction of a turn, and eight windows of that fraction stand for eight symbols. Letting go
 // inside the window of the combination's next symbol lights it; four in order open the safe.
+// Letting go at another symbol sounds a miss and keeps the progress.
 #pragma once
 
 #include <array>
 #include <vector>
 
+#include "game/minigames/dial_grip.h"
 #include "game/minigames/minigame.h"
-#include "graphics/math/vec3.h"
 
 class cSafeMinigame : public cMinigame {
 public:
@@ -37,11 +38,10 @@ public:
     bool IsDragging() const { return m_dragging; }
 
 private:
-    void Turn(const Vec3& point);
+    void Turn(const Ray& pickRay);
     void Release();
 
-    Vec3 m_lastPoint;
-    Vec3 m_dialCentre;
+    cDialGrip m_grip;
     cSceneObject* m_handle = nullptr;
     std::vector<cSceneObject*> m_symbols;
     std::array<int, kCombinationLength> m_combination{};

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "core/app/win32_application.h"
 #include "platform/events.h"
 #include "support/fake_loop.h"
@@ -26,6 +29,14 @@ protected:
         event.key = value;
         event.button = value;
         event.wheel = value;
+        m_input.HandleEvent(event);
+    }
+    void Button(EventType type, int x, int y) {
+        Event event;
+        event.type = type;
+        event.button = kLeft;
+        event.x = x;
+        event.y = y;
         m_input.HandleEvent(event);
     }
     void Move(int x, int y, int dx, int dy) {
@@ -64,7 +75,10 @@ TEST_F(InputManager, AClickBetweenTwoFramesIsSeenForExactlyOneFrame) {
     EXPECT_TRUE(m_input.AnyChange());
     Frame();
     EXPECT_FALSE(m_input.IsMouseDown(kLeft));
+    EXPECT_TRUE(m_input.GetState(cInputManager::kMouse).changed) << "the release shows here";
+    Frame();
     EXPECT_FALSE(m_input.GetState(cInputManager::kMouse).changed);
+    EXPECT_FALSE(m_input.HasWaitingEvents());
 }
 
 TEST_F(InputManager, AHeldButtonStaysDownButIsFreshOnlyInItsFirstFrame) {
@@ -98,11 +112,13 @@ TEST_F(InputManager, LeavingTheWindowLeavesNoButtonDownAndNoMotionBehind) {
     Send(EventType::MouseLeave);
     Frame();
     EXPECT_TRUE(m_input.IsMouseDown(kLeft));
+    EXPECT_EQ(m_input.GetMouseMovement().x, 0.0f) << "the press is seen where it happened";
+    // The motion, then the leaving: the release happened outside and was never reported.
+    Frame();
     EXPECT_EQ(m_input.GetMouseMovement().x, 7.0f);
     EXPECT_EQ(m_input.GetMouseMovement().y, -3.0f);
-    // The release happened outside and was never reported.
-    Frame();
     EXPECT_FALSE(m_input.IsMouseDown(kLeft));
+    Frame();
     EXPECT_EQ(m_input.GetMouseMovement().x, 0.0f);
     Send(EventType::MouseEnter);
     Frame();
@@ -231,7 +247,9 @@ TEST_F(InputManager, EveryPressTypesOnceInOrderWhateverElseIsHeld) {
     Send(EventType::KeyUp, kKeyC);
     Type(kKeyB, "B");
     Frame();
-    EXPECT_EQ(pressed(), u"cB") << "a tap between two frames counts too";
+    EXPECT_EQ(pressed(), u"c") << "a tap between two frames counts too";
+    Frame();
+    EXPECT_EQ(pressed(), u"B") << "the press after the tap's release, in the frame after";
     EXPECT_EQ(m_input.GetNewestKey(), kKeyB);
     EXPECT_EQ(m_input.GetKeyText(kKeyC), u"c");
     Frame();
@@ -240,6 +258,128 @@ TEST_F(InputManager, EveryPressTypesOnceInOrderWhateverElseIsHeld) {
     Frame();
     EXPECT_EQ(m_input.GetNewestKey(), 0) << "the newest key is up; the older one does not repeat";
     EXPECT_TRUE(m_input.IsKeyDown(kKeyA));
+}
+
+// A tap shorter than a frame: down in one frame, for every reader of keys, and up in the next.
+TEST_F(InputManager, AKeyTappedWithinOneFrameIsOnePressThatFrame) {
+    constexpr int kEscape = 1, kBackspace = 0x0E, kEnter = 28, kKeypadEnter = 156, kConsole = 41;
+    const int keys[] = {kEnter, kKeypadEnter, kEscape, kBackspace, 0x3B,    0x3C,
+                        0x3D,   0x3E,         0x3F,    0x40,       kConsole};
+    const ButtonState& keyboard = m_input.GetState(cInputManager::kKeyboard);
+    const ButtonState& combined = m_input.GetState(cInputManager::kCombined);
+    for (int key : keys) {
+        Send(EventType::KeyDown, key);
+        Send(EventType::KeyUp, key);
+        Frame();
+        EXPECT_TRUE(m_input.IsKeyPressed(key)) << key;
+        EXPECT_TRUE(m_input.IsKeyDown(key)) << key;
+        EXPECT_TRUE(keyboard.changed) << key;
+        EXPECT_TRUE(m_input.AnyChange()) << key;
+        EXPECT_EQ(combined.current[cInputManager::kAnyKey], 1) << key;
+        EXPECT_EQ(combined.WasPressed(cInputManager::kEnter), key == kEnter || key == kKeypadEnter)
+            << key;
+        ASSERT_EQ(m_input.GetPresses().size(), 1u) << key;
+        EXPECT_EQ(m_input.GetPresses()[0].code, key);
+        EXPECT_EQ(m_input.GetNewestKey(), key) << "still down in this frame";
+        Frame();
+        EXPECT_FALSE(m_input.IsKeyDown(key)) << key;
+        EXPECT_TRUE(keyboard.changed) << key;
+        EXPECT_EQ(combined.current[cInputManager::kAnyKey], 0) << key;
+        EXPECT_TRUE(m_input.GetPresses().empty()) << key;
+        EXPECT_EQ(m_input.GetNewestKey(), 0) << "a tap repeats nothing";
+        Frame();
+        EXPECT_FALSE(m_input.AnyChange()) << key;
+    }
+}
+
+// However many presses come between two frames, each is seen once, in order, over the frames
+// that follow: a key or button changes once a frame.
+TEST_F(InputManager, RepeatedTapsWithinOneFrameAreEachSeenInALaterFrame) {
+    constexpr int kBackspace = 0x0E;
+    const struct {
+        bool key;
+        int taps;
+    } cases[] = {{true, 3}, {false, 2}, {false, 3}};
+    for (const auto& c : cases) {
+        for (int tap = 0; tap < c.taps; ++tap) {
+            Send(c.key ? EventType::KeyDown : EventType::MouseButtonDown,
+                 c.key ? kBackspace : kLeft);
+            Send(c.key ? EventType::KeyUp : EventType::MouseButtonUp, c.key ? kBackspace : kLeft);
+        }
+        int presses = 0, releases = 0, listed = 0;
+        for (int frame = 0; frame < 2 * c.taps + 2; ++frame) {
+            Frame();
+            const ButtonState& state =
+                m_input.GetState(c.key ? cInputManager::kKeyboard : cInputManager::kMouse);
+            const int slot = c.key ? kBackspace : kLeft;
+            presses += state.WasPressed(slot);
+            releases += !state.IsDown(slot) && state.previous[static_cast<size_t>(slot)];
+            listed += int(m_input.GetPresses().size());
+        }
+        EXPECT_EQ(presses, c.taps) << c.key;
+        EXPECT_EQ(releases, c.taps) << c.key;
+        EXPECT_EQ(listed, c.key ? c.taps : 0) << c.key;
+        EXPECT_FALSE(m_input.HasWaitingEvents());
+    }
+}
+
+// Keys pressed within one frame and still held are all that frame's presses, in order, with
+// what each typed, whatever comes with them.
+TEST_F(InputManager, TheFramesPressesComeInTheOrderPressed) {
+    constexpr int kBackspace = 0x0E, kEnter = 28;
+    Type(kKeyA, "a");
+    Type(kKeyB, "b");
+    Send(EventType::KeyDown, kBackspace);
+    Type(kEnter, "\r");
+    Frame();
+    const std::vector<KeyPress>& presses = m_input.GetPresses();
+    ASSERT_EQ(presses.size(), 4u);
+    const int codes[] = {kKeyA, kKeyB, kBackspace, kEnter};
+    const char16_t* texts[] = {u"a", u"b", u"", u"\r"};
+    for (size_t i = 0; i < presses.size(); ++i) {
+        EXPECT_EQ(presses[i].code, codes[i]) << i;
+        EXPECT_EQ(presses[i].text, texts[i]) << i;
+    }
+    WString pressedText;
+    m_input.GetPressedText(pressedText);
+    EXPECT_EQ(pressedText, u"ab\r");
+}
+
+// Each button change is seen with the cursor where it happened: a quick click and a move away
+// within one frame click where the press was, and the release is seen there too; a drag's
+// last move and its release within one frame end the drag there.
+TEST_F(InputManager, AButtonChangeIsSeenWhereTheCursorWasWhenItHappened) {
+    Move(100, 100, 100, 100);
+    Button(EventType::MouseButtonDown, 100, 100);
+    Button(EventType::MouseButtonUp, 100, 100);
+    Move(500, 500, 400, 400);
+    struct Seen {
+        bool down;
+        bool pressed;
+        float x;
+    };
+    const Seen quickClick[] = {{true, true, 100}, {false, false, 100}, {false, false, 500}};
+    for (size_t frame = 0; frame < std::size(quickClick); ++frame) {
+        Frame();
+        EXPECT_EQ(m_input.IsMouseDown(kLeft), quickClick[frame].down) << frame;
+        EXPECT_EQ(m_input.IsMousePressed(kLeft), quickClick[frame].pressed) << frame;
+        EXPECT_EQ(m_input.GetMousePosition().x, quickClick[frame].x) << frame;
+    }
+    EXPECT_FALSE(m_input.HasWaitingEvents());
+
+    Button(EventType::MouseButtonDown, 500, 500);
+    Frame();
+    Move(300, 500, -200, 0);
+    Move(250, 500, -50, 0);
+    Button(EventType::MouseButtonUp, 250, 500);
+    Move(900, 500, 650, 0);
+    Frame();
+    EXPECT_FALSE(m_input.IsMouseDown(kLeft));
+    EXPECT_TRUE(m_input.GetState(cInputManager::kMouse).previous[kLeft]);
+    EXPECT_EQ(m_input.GetMousePosition().x, 250.0f) << "released after its last move";
+    EXPECT_EQ(m_input.GetMouseMovement().x, -250.0f);
+    Frame();
+    EXPECT_EQ(m_input.GetMousePosition().x, 900.0f);
 }
 
 TEST_F(InputManager, LosingActivationReleasesEverythingAndIgnoresTheMouse) {

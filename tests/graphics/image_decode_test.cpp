@@ -159,8 +159,8 @@ Bytes JpgWithOversizedTable() {
     return jpg;
 }
 
-// A BMP marked as RLE8-compressed.
-Bytes BmpRle8() {
+// A BMP marked as RLE8-compressed over data that holds neither its palette nor its runs.
+Bytes BmpRle8WithoutItsPalette() {
     Bytes bmp = image_fixtures::Bmp(image_fixtures::Solid(4, 4, 0xff102030));
     bmp[28] = 8;  // bits per pixel
     bmp[30] = 1;  // compression: RLE8
@@ -353,6 +353,66 @@ TEST(DecodeImage, RefusesHeadersTheFileOrTheDecoderCannotHold) {
     EXPECT_EQ(error, "damaged JPEG Huffman table");
 }
 
+// ImageMagick's PNGs of flat pictures at a few bits a pixel (a flat RGB picture it writes as a
+// palette of one bit): over a thousand pixels a byte, as deflate packs their short rows.
+TEST(DecodeImage, FlatPngsOfFewBitsAPixelDecode) {
+    const struct {
+        const char* file;
+        int width, height;
+        uint32_t argb;
+    } cases[] = {
+        {"png_grey_1bit.png", 2048, 2048, 0xffffffff},
+        {"png_grey_2bit.png", 2048, 1024, 0xff555555},
+        {"png_palette_2bit.png", 1024, 512, 0xff3366cc},
+        {"png_flat_rgb.png", 1024, 1024, 0xff3366cc},
+        {"png_interlaced.png", 1536, 1024, 0xffcc3366},
+    };
+    for (const auto& c : cases) {
+        Image image;
+        std::string error;
+        ASSERT_TRUE(DecodeImage(image_fixtures::File(c.file), image, error)) << c.file << ": " << error;
+        EXPECT_EQ(image.width, c.width) << c.file;
+        EXPECT_EQ(image.height, c.height) << c.file;
+        EXPECT_EQ(ArgbAt(image, 0, 0), c.argb) << c.file;
+        EXPECT_EQ(ArgbAt(image, c.width - 1, c.height - 1), c.argb) << c.file;
+    }
+}
+
+// A PNG's header is bounded by the raw rows it states (by bit depth, colour type and
+// interlacing) against what deflate can make of the file: the 222-byte flat picture (1024
+// wide) with its header changed claims a little under that, which the decoder then finds
+// short, or a little over, which is refused before the decoder allocates for it.
+TEST(DecodeImage, APngHeaderIsBoundedByTheRawRowsItStates) {
+    const struct {
+        const char* name;
+        uint8_t depth, colourType, interlace;
+        uint32_t height;
+        bool refused;
+    } cases[] = {
+        {"1-bit palette, 1750 rows of 129 bytes", 1, 3, 0, 1750, false},
+        {"1-bit palette, 1800 rows", 1, 3, 0, 1800, true},
+        {"8-bit palette, 220 rows of 1025 bytes", 8, 3, 0, 220, false},
+        {"8-bit palette, 226 rows", 8, 3, 0, 226, true},
+        {"16-bit RGBA, 27 rows of 8193 bytes", 16, 6, 0, 27, false},
+        {"16-bit RGBA, 29 rows", 16, 6, 0, 29, true},
+        {"1-bit palette interlaced, 1700 rows", 1, 3, 1, 1700, false},
+        {"1-bit palette interlaced, 1800 rows", 1, 3, 1, 1800, true},
+    };
+    const Bytes flat = image_fixtures::File("png_flat_rgb.png");
+    ASSERT_EQ(flat.size(), 222u);
+    for (const auto& c : cases) {
+        Bytes png = flat;
+        for (int k = 0; k < 4; ++k) png[20 + k] = static_cast<uint8_t>(c.height >> (24 - 8 * k));
+        png[24] = c.depth;
+        png[25] = c.colourType;
+        png[28] = c.interlace;
+        Image image;
+        std::string error;
+        DecodeImage(png, image, error);
+        EXPECT_EQ(error == "image size larger than its file can hold", c.refused) << c.name << ": " << error;
+    }
+}
+
 // The padded decode gives DecodeImage's picture at the top left of its power-of-two surface
 // and zero around it, for the stb formats and the dds reader alike.
 TEST(DecodeImagePadded, PlacesThePictureOnAZeroedPowerOfTwoSurface) {
@@ -364,6 +424,7 @@ TEST(DecodeImagePadded, PlacesThePictureOnAZeroedPowerOfTwoSurface) {
         {"exact png", image_fixtures::Png(image_fixtures::Quad2x2()), 2, 2},
         {"wide png", image_fixtures::Png(image_fixtures::Solid(5, 3, 0x80102030)), 8, 4},
         {"tall bmp", image_fixtures::Bmp(image_fixtures::Solid(1, 9, 0xff405060)), 1, 16},
+        {"rle bmp", image_fixtures::File("bmp_rle8_picture.bmp"), 64, 64},
         {"dds", image_fixtures::DdsArgb32(), 2, 2},
         {"wide dds", Dds565Row(), 4, 1},
     };
@@ -414,7 +475,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"text", [] { return Bytes{'h', 'e', 'l', 'l', 'o'}; }},
         BadCase{"png_cut", [] { return Cut(image_fixtures::Png(image_fixtures::Solid(8, 8, ~0u)), 40); }},
         BadCase{"jpg_huffman_table_over_256_codes", JpgWithOversizedTable},
-        BadCase{"bmp_rle8", BmpRle8},
+        BadCase{"bmp_rle8_without_its_palette", BmpRle8WithoutItsPalette},
         BadCase{"dds_magic_only", [] { return Bytes{'D', 'D', 'S', ' '}; }},
         BadCase{"dds_header_cut", [] { return Cut(image_fixtures::DdsArgb32(), 100); }},
         BadCase{"dds_pixels_cut", [] { return Cut(image_fixtures::DdsArgb32(), 128 + 15); }},

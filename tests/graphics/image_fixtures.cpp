@@ -1,5 +1,9 @@
 #include "image_fixtures.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include <stb_image_write.h>
 
 namespace image_fixtures {
@@ -122,6 +126,35 @@ Bytes Aimg(const Bytes& colour, const Bytes& mask) {
     AppendU32(out, static_cast<uint32_t>(mask.size()));
     out.insert(out.end(), mask.begin(), mask.end());
     return out;
+}
+
+Bytes RleBmp(int bits, int width, int height, const std::vector<uint32_t>& palette,
+             const Bytes& runs) {
+    const uint32_t offset = 14 + 40 + 4 * static_cast<uint32_t>(palette.size());
+    Bytes out = {'B', 'M'};
+    AppendU32(out, offset + static_cast<uint32_t>(runs.size()));
+    AppendU32(out, 0);
+    AppendU32(out, offset);
+    AppendU32(out, 40);
+    AppendU32(out, static_cast<uint32_t>(width));
+    AppendU32(out, static_cast<uint32_t>(height));
+    AppendU16(out, 1);
+    AppendU16(out, static_cast<uint16_t>(bits));
+    AppendU32(out, bits == 8 ? 1 : 2);
+    AppendU32(out, static_cast<uint32_t>(runs.size()));
+    AppendU32(out, 2835);
+    AppendU32(out, 2835);
+    AppendU32(out, static_cast<uint32_t>(palette.size()));
+    AppendU32(out, 0);
+    for (const uint32_t rgb : palette) AppendU32(out, rgb & 0xffffff);  // B, G, R, 0
+    out.insert(out.end(), runs.begin(), runs.end());
+    return out;
+}
+
+Bytes File(const std::string& name) {
+    std::ifstream in(std::filesystem::path(GAME_SOURCE_DIR) / "tests/data/graphics" / name,
+                     std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace image_fixtures

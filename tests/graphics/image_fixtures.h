@@ -33,5 +33,11 @@ void AppendU16(Bytes& out, uint16_t value);
 Bytes DdsArgb32();
 // An aimg file from its two images.
 Bytes Aimg(const Bytes& colour, const Bytes& mask);
+// A run-length BMP (RLE8 for 8 bits, RLE4 for 4) of the given size and palette (0xRRGGBB
+// each) with `runs` as its pixel data.
+Bytes RleBmp(int bits, int width, int height, const std::vector<uint32_t>& palette,
+             const Bytes& runs);
+// A file of tests/data/graphics (ImageMagick's pictures), empty when missing.
+Bytes File(const std::string& name);
 
 }  // namespace image_fixtures

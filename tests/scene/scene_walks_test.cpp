@@ -127,6 +127,23 @@ TEST_F(SceneWalks, RegisteringAgainMovesToTheBackAndDeletionUnregisters) {
     EXPECT_EQ(Input().size(), 6u);  // input flows again
 }
 
+// A box the game asks stays in front: what registers while it is open goes behind it (a
+// window that opens meanwhile, or one that registers again), unless it lies inside it.
+TEST_F(SceneWalks, AFrontHoldStaysInFrontOfLaterRegistrationsButNotOfItsOwnParts) {
+    manager->SetFrontModal(window, true);
+    button->SetModal(true);
+    EXPECT_EQ(manager->GetModalObject(), window);
+    EXPECT_EQ(Input(), (EventLog{"window.pre", "window.input", "ok.pre", "ok.input", "cancel.pre",
+                                 "cancel.input", "button.pre"}));
+    ok->SetModal(true);
+    EXPECT_EQ(manager->GetModalObject(), ok) << "a part of the box";
+    ok->SetModal(false);
+    manager->SetFrontModal(window, false);
+    EXPECT_EQ(manager->GetModalObject(), button) << "what waited behind gets the input";
+    button->SetModal(false);
+    EXPECT_EQ(manager->GetModalObject(), nullptr);
+}
+
 TEST_F(SceneWalks, HiddenModalObjectBlocksEverything) {
     ok->SetModal(true);
     window->SetVisible(false);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "scene/visuals/text_visual.h"
 #include "scene/widgets/button_text.h"
 #include "scene/widgets/edit_box.h"
@@ -160,7 +162,7 @@ TEST_F(EditBoxTest, OverlappingPressesTypeEveryLetterOnceAndOnlyTheNewestKeyRepe
     Up(kKeyC);
     Step();
     EXPECT_EQ(Text(), u"marr") << "m, a, r, i, Backspace, r";
-    EXPECT_EQ(g_events, 5) << "r and i arrived in one frame";
+    EXPECT_EQ(g_events, 6) << "one change a key";
     Down(kKeyA, "x");
     const char16_t* repeats[] = {u"marrx", u"marrx", u"marrxx", u"marrxx"};
     for (const char16_t* text : repeats) {
@@ -216,6 +218,60 @@ TEST_F(EditBoxTest, EnterRaisesOnEnterOnceAndTheTextPropertyAlwaysRaisesOnChange
     box->SetProperty("text", "same");
     EXPECT_EQ(g_events, 2);
     EXPECT_EQ(box->GetProperty("text"), "same");
+}
+
+// Keys that come within one frame act in the order they came, whether they are still held
+// (pressed before the previous one was let go) or were tapped and let go before the frame.
+TEST_F(EditBoxTest, TheKeysOfOneFrameActInTheOrderTheyCame) {
+    struct Key {
+        int code;
+        const char* text;
+    };
+    const Key a{kKeyA, "a"}, b{kKeyB, "b"}, x{kKeyC, "x"}, erase{cEditBox::kBackspace, ""},
+        enter{kKeyEnter, "\r"};
+    const struct {
+        const char16_t* before;
+        std::vector<Key> keys;
+        const char16_t* after;
+        // The text "on_enter" found, or null when it must not be raised.
+        const char16_t* atEnter;
+    } cases[] = {
+        {u"", {a, b, erase}, u"a", nullptr},
+        {u"abc", {x, erase}, u"abc", nullptr},
+        {u"ab", {erase, x}, u"ax", nullptr},
+        {u"", {a, enter}, u"a", u"a"},
+        {u"", {enter}, u"", u""},
+    };
+    static WString seenAtEnter;
+    static int enters = 0;
+    static cEditBox* entry = nullptr;
+    entry = box;
+    box->SetEvent("on_enter", MakeDelegate(+[](cSceneObject*) {
+                      ++enters;
+                      seenAtEnter = entry->GetText();
+                  }));
+    for (const bool tapped : {false, true}) {
+        for (const auto& c : cases) {
+            box->SetPropertyW("text", c.before);
+            enters = 0;
+            for (const Key& key : c.keys) {
+                Down(key.code, key.text);
+                if (tapped) Up(key.code);
+            }
+            // Held keys all land in the next frame; taps, a key a frame, in the frames after.
+            Step();
+            for (size_t frame = 0; tapped && frame < 2 * c.keys.size(); ++frame) Step();
+            EXPECT_EQ(Text(), c.after) << tapped << " " << c.keys.size();
+            EXPECT_EQ(enters, c.atEnter ? 1 : 0) << tapped << " " << c.keys.size();
+            if (c.atEnter) {
+                EXPECT_EQ(seenAtEnter, c.atEnter) << "what was typed before Enter";
+            }
+            for (const Key& key : c.keys) Up(key.code);
+            Step();
+            Step();
+            EXPECT_EQ(Text(), c.after) << "nothing repeats";
+        }
+    }
 }
 
 // The blink timer turns over once it is below 0, so at exact 0.125 s frames each phase lasts

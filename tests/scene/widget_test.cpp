@@ -198,12 +198,13 @@ TEST_F(SliderTest, DraggingTheKnobMapsTheCursorOntoTheValues) {
         float knobX;
     };
     const Row rows[] = {
-        {false, 0, 0, true, 0},                                    // over the knob: modal
-        {true, 0, 0, true, 0},                                     // pressed on it
-        {true, 120, 50, true, 100},                                // 100 past the start
-        {true, 400, 100, true, 200},                               // beyond the end
-        {true, -300, 0, true, 0},                                  // before the start
-        {true, 70, 25, true, 50},    {false, 500, 25, false, 50},  // released away from the knob
+        {false, 0, 0, true, 0},       // over the knob: modal
+        {true, 0, 0, true, 0},        // pressed on it
+        {true, 120, 50, true, 100},   // 100 past the start
+        {true, 400, 100, true, 200},  // beyond the end
+        {true, -300, 0, true, 0},     // before the start
+        {true, 70, 25, true, 50},
+        {false, 500, 100, false, 200},  // let go there, away from the knob: it went there first
     };
     for (size_t i = 0; i < std::size(rows); ++i) {
         Frame(rows[i].down, rows[i].x, 0);
@@ -212,8 +213,57 @@ TEST_F(SliderTest, DraggingTheKnobMapsTheCursorOntoTheValues) {
         EXPECT_EQ(manager->GetModalObject() == slider, rows[i].dragging) << "frame " << i;
         EXPECT_NEAR(KnobX(), rows[i].knobX, 0.01f) << "frame " << i;
     }
-    EXPECT_EQ(g_events, 4) << "one on_change per new value";
-    EXPECT_EQ(slider->GetProperty("cur"), "25");
+    EXPECT_EQ(g_events, 5) << "one on_change per new value";
+    EXPECT_EQ(slider->GetProperty("cur"), "100");
+}
+
+// A quick hand: the last move of a drag comes in the frame of its release, and the next click
+// lands elsewhere in a frame that also moves the cursor there from the knob.
+TEST_F(SliderTest, AReleaseEndsTheDragAtItsLastMoveAndAClickElsewhereIsNotADrag) {
+    cSlider* slider = Build(220, 40);
+    auto* checkbox = new cCheckbox("checkbox", manager->GetRoot());
+    FakeBox(checkbox, BoxAt(500, 0, 40, 40));
+    Frame(false, 0, 0);
+    Frame(true, 0, 0);
+    Frame(true, 70, 0);
+    ASSERT_EQ(slider->GetValue(), 25);
+    Frame(false, 120, 0);
+    EXPECT_EQ(slider->GetValue(), 50) << "where the cursor let go";
+    EXPECT_NEAR(KnobX(), 100.0f, 0.01f);
+    EXPECT_EQ(manager->GetModalObject(), slider) << "the cursor rests on the knob";
+    Frame(true, 500, 0);
+    EXPECT_EQ(slider->GetValue(), 50) << "the press is not on the knob";
+    EXPECT_FALSE(slider->IsDragging());
+    EXPECT_EQ(manager->GetModalObject(), nullptr);
+    Frame(false, 500, 0);
+    EXPECT_TRUE(checkbox->IsChecked()) << "the click went to what it landed on";
+    EXPECT_EQ(slider->GetValue(), 50);
+}
+
+// Nothing walks into a hidden object, so a slider below one could never give the slot up.
+TEST_F(SliderTest, ASliderBelowAHiddenPlainObjectGivesUpTheModalSlot) {
+    for (const bool hide : {false, true}) {
+        auto* container = new cSceneObject("panel", manager->GetRoot());
+        auto* slider = new cSlider("slider", container);
+        AddParts(slider, 220, 40);
+        slider->OnBuilt();
+        auto* button = new cButton("button", manager->GetRoot());
+        FakeBox(button, BoxAt(500, 0, 100, 40));
+        Frame(false, 0, 0);
+        ASSERT_EQ(manager->GetModalObject(), slider);
+        if (hide) container->SetVisible(false);
+        button->SetEvent("on_click", Counter());
+        Frame(false, 500, 0);
+        Frame(true, 500, 0);
+        Frame(false, 500, 0);
+        EXPECT_EQ(g_events, 1) << hide;
+        EXPECT_EQ(manager->GetModalObject(), nullptr) << hide;
+        container->SetVisible(true);
+        Frame(false, 0, 0);
+        EXPECT_EQ(manager->GetModalObject(), slider) << "back in reach, under the cursor again";
+        delete container;
+        delete button;
+    }
 }
 
 TEST_F(SliderTest, ValuesAreClampedAndEveryWriteRaisesOnChange) {

@@ -58,7 +58,7 @@ TEST_F(MessageBoxes, AreMadeOnceAndAttachedAtTheNextUpdate) {
                               static_cast<cSceneObject*>(g_editBox)}) {
         EXPECT_EQ(box->GetParent(), Root());
         EXPECT_FALSE(box->IsVisible());
-        EXPECT_EQ(box->GetLayer(), 100);
+        EXPECT_GT(box->GetLayer(), 100) << "over the game panel and its effects";
     }
     EXPECT_EQ(g_messageBoxOk->GetName(), "Message Box ( Ok )");
     EXPECT_EQ(g_messageBoxYesNo->GetName(), "Message Box (Yes/No )");
@@ -118,6 +118,32 @@ TEST_F(MessageBoxes, EditBoxAcceptsOnlyANonBlankEntryAndEscapeCancels) {
     RunFor(0.5f);
     PressKey(kEscape);
     EXPECT_EQ(g_fired.back(), "cancel");
+}
+
+// A Return tapped within one frame accepts, and a Return pressed before the last letter is let
+// go takes that letter too: the box reads Enter after the keys typed before it.
+TEST_F(MessageBoxes, EnterAcceptsWhatWasTypedBeforeItInTheSameFrame) {
+    constexpr int kKeyA = 30;
+    static std::string accepted;
+    for (const bool tapped : {false, true}) {
+        accepted = "(none)";
+        ShowEditBox(u"Name", u"Enter", "",
+                    MakeDelegate(+[](cSceneObject*) { g_editBox->GetEntryText(accepted); }), {},
+                    {});
+        RunFor(0.5f);
+        TypeQuickly("ad");
+        KeyDown(kKeyA, "a");
+        if (tapped) KeyUp(kKeyA);
+        KeyDown(kEnter, "\r");
+        if (tapped) KeyUp(kEnter);
+        for (int frame = 0; frame < 4; ++frame) Frame();
+        if (!tapped) {
+            KeyUp(kKeyA);
+            KeyUp(kEnter);
+        }
+        EXPECT_EQ(accepted, "ada") << tapped;
+        ASSERT_TRUE(RunUntil([] { return !g_editBox->IsVisible(); })) << tapped;
+    }
 }
 
 TEST_F(MessageBoxes, HideMessageBoxesHidesOnlyTheOpenOnes) {

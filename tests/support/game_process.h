@@ -34,6 +34,8 @@ public:
     GameProcess& operator=(const GameProcess&) = delete;
 
     bool Started() const { return m_pid > 0; }
+    // The process's id while it has not been waited for, else -1.
+    pid_t Pid() const { return m_pid; }
     void Signal(int signal);
     // The exit code, or -1 when it ended by a signal. Waits as long as it takes.
     int Wait();

@@ -1,9 +1,10 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <resources>
-	<!-- The safe: the dial ("handle", "rotate" one clockwise turn) with eight symbols round it,
-	     each at the middle of its window of the dial's turn (the dial's mark points at it);
-	     a matched symbol's light fades on ("light"). Opening the game puts the lights out
-	     ("start"). -->
+	<!-- The safe: the dial ("handle", "rotate" one clockwise turn, its arrow up at the start)
+	     with eight symbols round it (sun, moon, star, cloud, lightning, snowflake, fire,
+	     droplet: symbols 0 to 7, clockwise from the top), each at the middle of its window of
+	     the dial's turn (the arrow points at it); a matched symbol's glow fades on behind it
+	     ("light"). Opening the game puts the glows out ("start"). -->
 	<resource name="safe" type="scene_resource">
 		<!-- The frame: its bounds are the frame box; a click outside it closes the game. -->
 		<geometry name="border" model="mg_frame" motion="m_fade" local="1 0 0 0 1 0 0 0 1 512 384 0">
@@ -19,43 +20,43 @@
 			<text name="description" model="frame_400_40" local="1 0 0 0 1 0 0 0 1 0 300 -1" font_id="6" alignment="cc"/>
 		</geometry>
 		<geometry name="safe_door" model="safe_door" local="1 0 0 0 1 0 0 0 1 512 384 0"/>
-		<geometry name="symbol_1" model="safe_symbol" local="1 0 0 0 1 0 0 0 1 512 554 -5"/>
-		<geometry name="symbol_1_active" model="safe_symbol_lit" motion="m_fade" local="1 0 0 0 1 0 0 0 1 512 554 -6">
+		<geometry name="symbol_1" model="safe_symbol_1" local="1 0 0 0 1 0 0 0 1 512 554 -5"/>
+		<geometry name="symbol_1_active" model="safe_symbol_lit" motion="m_fade" local="1 0 0 0 1 0 0 0 1 512 554 -4">
 			<add_motion name="start" first="0" last="0" length="0.05"/>
 			<add_motion name="light" first="0" last="1" length="0.4"/>
 		</geometry>
-		<geometry name="symbol_2" model="safe_symbol" local="1 0 0 0 1 0 0 0 1 624 512 -5"/>
-		<geometry name="symbol_2_active" model="safe_symbol_lit" motion="m_fade" local="1 0 0 0 1 0 0 0 1 624 512 -6">
+		<geometry name="symbol_2" model="safe_symbol_2" local="1 0 0 0 1 0 0 0 1 624 512 -5"/>
+		<geometry name="symbol_2_active" model="safe_symbol_lit" motion="m_fade" local="1 0 0 0 1 0 0 0 1 624 512 -4">
 			<add_motion name="start" first="0" last="0" length="0.05"/>
 			<add_motion name="light" first="0" last="1" length="0.4"/>
 		</geometry>
-		<geometry name="symbol_3" model="safe_symbol" local="1 0 0 0 1 0 0 0 1 681 399 -5"/>
-		<geometry name="symbol_3_active" model="safe_symbol_lit" motion="m_fade" local="1 0 0 0 1 0 0 0 1 681 399 -6">
+		<geometry name="symbol_3" model="safe_symbol_3" local="1 0 0 0 1 0 0 0 1 681 399 -5"/>
+		<geometry name="symbol_3_active" model="safe_symbol_lit" motion="m_fade" local="1 0 0 0 1 0 0 0 1 681 399 -4">
 			<add_motion name="start" first="0" last="0" length="0.05"/>
 			<add_motion name="light" first="0" last="1" length="0.4"/>
 		</geometry>
-		<geometry name="symbol_4" model="safe_symbol" local="1 0 0 0 1 0 0 0 1 651 286 -5"/>
-		<geometry name="symbol_4_active" model="safe_symbol_lit" motion="m_fade" local="1 0 0 0 1 0 0 0 1 651 286 -6">
+		<geometry name="symbol_4" model="safe_symbol_4" local="1 0 0 0 1 0 0 0 1 651 286 -5"/>
+		<geometry name="symbol_4_active" model="safe_symbol_lit" motion="m_fade" local="1 0 0 0 1 0 0 0 1 651 286 -4">
 			<add_motion name="start" first="0" last="0" length="0.05"/>
 			<add_motion name="light" first="0" last="1" length="0.4"/>
 		</geometry>
-		<geometry name="symbol_5" model="safe_symbol" local="1 0 0 0 1 0 0 0 1 517 214 -5"/>
-		<geometry name="symbol_5_active" model="safe_symbol_lit" motion="m_fade" local="1 0 0 0 1 0 0 0 1 517 214 -6">
+		<geometry name="symbol_5" model="safe_symbol_5" local="1 0 0 0 1 0 0 0 1 517 214 -5"/>
+		<geometry name="symbol_5_active" model="safe_symbol_lit" motion="m_fade" local="1 0 0 0 1 0 0 0 1 517 214 -4">
 			<add_motion name="start" first="0" last="0" length="0.05"/>
 			<add_motion name="light" first="0" last="1" length="0.4"/>
 		</geometry>
-		<geometry name="symbol_6" model="safe_symbol" local="1 0 0 0 1 0 0 0 1 376 282 -5"/>
-		<geometry name="symbol_6_active" model="safe_symbol_lit" motion="m_fade" local="1 0 0 0 1 0 0 0 1 376 282 -6">
+		<geometry name="symbol_6" model="safe_symbol_6" local="1 0 0 0 1 0 0 0 1 376 282 -5"/>
+		<geometry name="symbol_6_active" model="safe_symbol_lit" motion="m_fade" local="1 0 0 0 1 0 0 0 1 376 282 -4">
 			<add_motion name="start" first="0" last="0" length="0.05"/>
 			<add_motion name="light" first="0" last="1" length="0.4"/>
 		</geometry>
-		<geometry name="symbol_7" model="safe_symbol" local="1 0 0 0 1 0 0 0 1 343 397 -5"/>
-		<geometry name="symbol_7_active" model="safe_symbol_lit" motion="m_fade" local="1 0 0 0 1 0 0 0 1 343 397 -6">
+		<geometry name="symbol_7" model="safe_symbol_7" local="1 0 0 0 1 0 0 0 1 343 397 -5"/>
+		<geometry name="symbol_7_active" model="safe_symbol_lit" motion="m_fade" local="1 0 0 0 1 0 0 0 1 343 397 -4">
 			<add_motion name="start" first="0" last="0" length="0.05"/>
 			<add_motion name="light" first="0" last="1" length="0.4"/>
 		</geometry>
-		<geometry name="symbol_8" model="safe_symbol" local="1 0 0 0 1 0 0 0 1 398 510 -5"/>
-		<geometry name="symbol_8_active" model="safe_symbol_lit" motion="m_fade" local="1 0 0 0 1 0 0 0 1 398 510 -6">
+		<geometry name="symbol_8" model="safe_symbol_8" local="1 0 0 0 1 0 0 0 1 398 510 -5"/>
+		<geometry name="symbol_8_active" model="safe_symbol_lit" motion="m_fade" local="1 0 0 0 1 0 0 0 1 398 510 -4">
 			<add_motion name="start" first="0" last="0" length="0.05"/>
 			<add_motion name="light" first="0" last="1" length="0.4"/>
 		</geometry>

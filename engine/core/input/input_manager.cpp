@@ -53,6 +53,11 @@ void cInputManager::TakeCursorFromWindow() {
 }
 
 bool cInputManager::Update(float) {
+    m_presses.clear();
+    m_mouseEvent = false;
+    m_queue.BeginFrame();
+    platform::Event event;
+    while (m_queue.TakeNext(event)) Apply(event);
     UpdateKeyboard();
     UpdateMouse();
     m_anyChange = std::any_of(m_records.begin(), m_records.end(),
@@ -76,8 +81,6 @@ void cInputManager::UpdateKeyboard() {
     combined.current[kAnyKey] =
         std::any_of(m_keys.begin(), m_keys.end(), [](uint8_t key) { return key != 0; }) ? 1 : 0;
 
-    m_pressedText.swap(m_pendingPressedText);
-    m_pendingPressedText.clear();
     m_newestKey = (m_lastKeyDown != 0 && m_keys[static_cast<size_t>(m_lastKeyDown)])
                       ? m_lastKeyDown
                       : 0;
@@ -86,14 +89,13 @@ void cInputManager::UpdateKeyboard() {
 void cInputManager::UpdateMouse() {
     ButtonState& mouse = m_records[kMouse];
     mouse.changed = m_mouseEvent;
-    m_mouseEvent = false;
     std::swap(mouse.current, mouse.previous);
-    for (int i = 0; i < cMouseLatch::kButtons; ++i) {
-        mouse.current[static_cast<size_t>(i)] = (m_latch.Latched(i) & kKeyDown) ? 1 : 0;
+    for (int i = 0; i < cMouseState::kButtons; ++i) {
+        mouse.current[static_cast<size_t>(i)] = (m_mouse.Held(i) & kKeyDown) ? 1 : 0;
     }
-    m_mouseMovement = {m_latch.MotionX(), m_latch.MotionY(), m_latch.MotionZ()};
-    if (m_latch.WheelMoved()) mouse.changed = true;
-    m_latch.Reset();
+    m_mouseMovement = {m_mouse.MotionX(), m_mouse.MotionY(), m_mouse.MotionZ()};
+    if (m_mouse.WheelMoved()) mouse.changed = true;
+    m_mouse.ResetMotion();
     if (m_cursorFromWindow) TakeCursorFromWindow();
     m_mousePosition = m_cursorPixels;
     if (m_view[2] > 0 && m_view[3] > 0) {
@@ -114,7 +116,8 @@ bool cInputManager::GetTypedText(WString& out) const {
 }
 
 bool cInputManager::GetPressedText(WString& out) const {
-    out = m_pressedText;
+    out.clear();
+    for (const KeyPress& press : m_presses) out += press.text;
     return !out.empty();
 }
 
@@ -132,52 +135,60 @@ void cInputManager::HandleEvent(const platform::Event& event) {
     using platform::EventType;
     switch (event.type) {
         case EventType::KeyDown:
-            HandleKey(event.key, true);
-            return;
+        case EventType::MouseMotion:
+        case EventType::MouseButtonDown:
+        case EventType::MouseButtonUp:
+        case EventType::MouseWheel:
+            // While another window has the focus, presses and the mouse are not ours.
+            if (!m_active) return;
+            break;
         case EventType::KeyUp:
-            HandleKey(event.key, false);
+        case EventType::TextInput:
+        case EventType::MouseEnter:
+        case EventType::MouseLeave:
+        case EventType::WindowMoved:
+            break;
+        default:
+            return;
+    }
+    m_queue.Push(event);
+}
+
+void cInputManager::Apply(const platform::Event& event) {
+    using platform::EventType;
+    switch (event.type) {
+        case EventType::KeyDown:
+        case EventType::KeyUp:
+            ApplyKey(event.key, event.type == EventType::KeyDown);
             return;
         case EventType::TextInput:
-            // The text belongs to the key pressed just before it; text without a key (an
-            // input method's composition) is not typed text here.
-            if (m_lastKeyDown != 0 && m_keys[static_cast<size_t>(m_lastKeyDown)]) {
-                WString text = Utf8ToWide(event.text);
-                // The system's own repeats of a held key are not presses.
-                if (m_textExpected) m_pendingPressedText += text;
-                m_textExpected = false;
-                m_keyText[static_cast<size_t>(m_lastKeyDown)] = std::move(text);
-            }
+            ApplyText(event.text);
             return;
         case EventType::MouseEnter:
-            m_latch.SetInside(true);
+            m_mouse.SetInside(true);
             return;
         case EventType::MouseLeave:
-            m_latch.SetInside(false);
+            m_mouse.SetInside(false);
             return;
         case EventType::WindowMoved:
             // The cursor stays put on the screen while the window moves under it (going full
             // screen, for one): its place in the window changed without a mouse event.
             TakeCursorFromWindow();
             return;
-        default:
-            break;
-    }
-    if (!m_active) return;
-    switch (event.type) {
         case EventType::MouseMotion:
-            m_latch.Move(event.dx, event.dy);
+            m_mouse.Move(event.dx, event.dy);
             SetCursorFromEvent(event.x, event.y);
             break;
         case EventType::MouseButtonDown:
-            m_latch.ButtonDown(event.button);
+            m_mouse.ButtonDown(event.button);
             SetCursorFromEvent(event.x, event.y);
             break;
         case EventType::MouseButtonUp:
-            m_latch.ButtonUp(event.button);
+            m_mouse.ButtonUp(event.button);
             SetCursorFromEvent(event.x, event.y);
             break;
         case EventType::MouseWheel:
-            m_latch.Wheel(event.wheel);
+            m_mouse.Wheel(event.wheel);
             break;
         default:
             return;
@@ -185,21 +196,36 @@ void cInputManager::HandleEvent(const platform::Event& event) {
     m_mouseEvent = true;
 }
 
-void cInputManager::HandleKey(int code, bool down) {
-    if (code <= 0 || code > 255) return;
+void cInputManager::ApplyKey(int code, bool down) {
     const size_t slot = static_cast<size_t>(code);
-    if (down && m_active) {
-        // A key that is down already is the system repeating it: no new press.
-        if (m_keys[slot]) return;
-        m_keys[slot] = kKeyDown;
-        // Whatever this press types arrives right after it; a press that types nothing
-        // (a modifier held) must not repeat the text of an earlier press.
-        m_keyText[slot].clear();
-        m_lastKeyDown = code;
-        m_textExpected = true;
-    } else if (!down) {
+    if (!down) {
         m_keys[slot] = 0;
+        return;
     }
+    m_keys[slot] = kKeyDown;
+    // Whatever this press types arrives right after it; a press that types nothing (a
+    // modifier held) must not repeat the text of an earlier press.
+    m_keyText[slot].clear();
+    m_lastKeyDown = code;
+    m_textExpected = true;
+    m_presses.push_back({code, {}});
+}
+
+void cInputManager::ApplyText(const std::string& utf8) {
+    // The text belongs to the key pressed just before it; text without a key (an input
+    // method's composition) is not typed text here.
+    if (m_lastKeyDown == 0 || !m_keys[static_cast<size_t>(m_lastKeyDown)]) return;
+    WString text = Utf8ToWide(utf8);
+    // The system's own repeats of a held key are not presses.
+    if (m_textExpected) {
+        if (m_presses.empty() || m_presses.back().code != m_lastKeyDown) {
+            // Its press was shown by an earlier frame; the text still counts once.
+            m_presses.push_back({m_lastKeyDown, {}});
+        }
+        m_presses.back().text += text;
+    }
+    m_textExpected = false;
+    m_keyText[static_cast<size_t>(m_lastKeyDown)] = std::move(text);
 }
 
 void cInputManager::SetCursorFromEvent(int x, int y) {
@@ -220,9 +246,10 @@ void cInputManager::OnActivate(bool active) {
         return;
     }
     // Releases that happen while another window has the focus never reach us.
+    m_queue.Clear();
     m_keys.fill(0);
     m_lastKeyDown = 0;
     m_textExpected = false;
-    m_latch.Clear();
+    m_mouse.Clear();
     m_mouseEvent = false;
 }

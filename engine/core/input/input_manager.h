@@ -1,15 +1,19 @@
 // The keyboard and mouse as the game reads them: once per frame a snapshot of every key and
 // button in this frame and the previous one (a fresh press is down now and up before), the
 // combined keys, the mouse motion and the cursor in the logical screen, and typed text (by the
-// keys held, and by the presses of the frame, so that overlapping presses lose nothing).
-// Fed with the window's events on the main thread; everything here is main-thread only.
+// keys held, and by the presses of the frame, in order, so that overlapping presses lose
+// nothing). Fed with the window's events on the main thread, which wait in order for the frames
+// that can show them (input_queue.h), so no press or release between two frames is lost.
+// Everything here is main-thread only.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
-#include "core/input/mouse_latch.h"
+#include "core/input/input_queue.h"
+#include "core/input/mouse_state.h"
 #include "core/singleton.h"
 #include "core/types.h"
 
@@ -31,6 +35,12 @@ struct ButtonState {
 
 private:
     static size_t Slot(int index) { return static_cast<size_t>(index) & 0xFF; }
+};
+
+// A key press a frame took, with the characters it typed (empty when it typed none).
+struct KeyPress {
+    int code = 0;
+    WString text;
 };
 
 struct InputVector {
@@ -58,9 +68,13 @@ public:
     bool Update(float dt);
     // The characters of every key down in this frame, in key-code order; false when none.
     bool GetTypedText(WString& out) const;
-    // The characters typed by the key presses since the previous frame, each press once and in
-    // the order pressed, also when the key is up again or other keys are held; false when none.
+    // The characters typed by this frame's key presses, each press once and in the order
+    // pressed, also when the key is up again or other keys are held; false when none.
     bool GetPressedText(WString& out) const;
+    // This frame's key presses in the order pressed (a key at most once a frame).
+    const std::vector<KeyPress>& GetPresses() const { return m_presses; }
+    // Events wait that a later frame shows.
+    bool HasWaitingEvents() const { return !m_queue.IsEmpty(); }
     // The key of the newest press while it is still down in this frame, else 0: the key that
     // repeats when held.
     int GetNewestKey() const { return m_newestKey; }
@@ -88,7 +102,9 @@ public:
     void OnActivate(bool active);
 
 private:
-    void HandleKey(int code, bool down);
+    void Apply(const platform::Event& event);
+    void ApplyKey(int code, bool down);
+    void ApplyText(const std::string& utf8);
     void SetCursor(int x, int y);
     void SetCursorFromEvent(int x, int y);
     void TakeCursorFromWindow();
@@ -101,10 +117,10 @@ private:
     int m_lastKeyDown = 0;
     // The newest press has not yet received its text.
     bool m_textExpected = false;
-    WString m_pendingPressedText;
-    WString m_pressedText;
+    std::vector<KeyPress> m_presses;
     int m_newestKey = 0;
-    cMouseLatch m_latch;
+    cInputQueue m_queue;
+    cMouseState m_mouse;
     bool m_mouseEvent = false;
     bool m_cursorFromWindow = false;  // no mouse event since the start or the reactivation
     bool m_active = true;

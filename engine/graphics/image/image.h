@@ -21,10 +21,10 @@ struct Image {
 // Larger images are refused before anything is allocated for them.
 constexpr int kMaxImageSide = 8192;
 
-// bmp, jpg, png and tga (through stb_image) and dds (our own reader), told apart by their
-// bytes. False with the reason in `error` when the bytes are not a picture we read. BMPs are
-// read uncompressed (1 to 32 bits per pixel, also with bit-field masks); RLE4 and RLE8 BMPs
-// are refused.
+// bmp, jpg, png and tga (through stb_image), dds and run-length (RLE4, RLE8) bmp (our own
+// readers), told apart by their bytes. False with the reason in `error` when the bytes are not
+// a picture we read. Other BMPs are read uncompressed (1 to 32 bits per pixel, also with
+// bit-field masks).
 bool DecodeImage(std::span<const uint8_t> bytes, Image& out, std::string& error);
 
 // A picture at the top left of a surface whose sides are the powers of two at least its own,

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <memory>
 
+#include "graphics/image/bmp_rle_reader.h"
 #include "graphics/image/dds_reader.h"
 #include "graphics/image/image.h"
 #include "graphics/image/stb_guards.h"
@@ -61,19 +62,6 @@ void Pad(const uint8_t* pixels, int width, int height, bool swap, PaddedImage& o
     out.bgra.resize(pitch * static_cast<size_t>(out.surfaceHeight));
 }
 
-// The most pixels a file of this many bytes can really hold. The decoders allocate for the
-// header's size before they read the data, so a short file must not claim a large picture.
-// PNG's deflate expands at most about 1032:1 and a JPEG needs a few bits per 8x8 block; a TGA
-// run packet gives at most 128 pixels for its two bytes; a BMP (uncompressed only) gives eight
-// pixels per byte at most.
-uint64_t MaxPixelsFor(std::span<const uint8_t> bytes) {
-    const bool png = bytes.size() >= 4 && std::memcmp(bytes.data(), "\x89PNG", 4) == 0;
-    const bool jpeg = bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8;
-    const bool bmp = bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
-    const uint64_t perByte = png || jpeg ? 1032 : bmp ? 8 : 64;
-    return uint64_t(bytes.size()) * perByte;
-}
-
 // stb_image grows its buffer to a PNG data chunk's stated length before reading the chunk, so
 // every chunk up to the end marker must lie inside the file; and it copies an empty data chunk
 // into a buffer it may not have made yet. Whole empty data chunks are dropped before this, so
@@ -122,7 +110,7 @@ StbPixels LoadWithStb(std::span<const uint8_t> bytes, int& width, int& height, s
         error = "damaged PNG chunk";
         return nullptr;
     }
-    if (uint64_t(width) * uint64_t(height) > MaxPixelsFor(bytes)) {
+    if (!FileCanHold(bytes, width, height)) {
         error = "image size larger than its file can hold";
         return nullptr;
     }
@@ -162,6 +150,7 @@ void AppendBytes(void* context, void* data, int size) {
 bool DecodeImage(std::span<const uint8_t> bytes, Image& out, std::string& error) {
     out = Image{};
     if (IsDds(bytes)) return ReadDds(bytes, out, error);
+    if (IsRleBmp(bytes)) return ReadRleBmp(bytes, out, error);
     std::vector<uint8_t> repaired;
     if (!PrepareForStb(bytes, repaired, error)) return false;
     Image image;
@@ -172,9 +161,9 @@ bool DecodeImage(std::span<const uint8_t> bytes, Image& out, std::string& error)
 
 bool DecodeImagePadded(std::span<const uint8_t> bytes, PaddedImage& out, std::string& error) {
     out = PaddedImage{};
-    if (IsDds(bytes)) {
+    if (IsDds(bytes) || IsRleBmp(bytes)) {
         Image image;
-        if (!ReadDds(bytes, image, error)) return false;
+        if (!DecodeImage(bytes, image, error)) return false;
         out = PadImage(image);
         return true;
     }

@@ -1,5 +1,6 @@
 #include "graphics/image/stb_guards.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -101,7 +102,63 @@ size_t SkipScanData(std::span<const uint8_t> bytes, size_t at) {
     return bytes.size();
 }
 
+// Deflate's best: a 258-byte match in two bits.
+constexpr uint64_t kDeflateRatio = 1032;
+
+// Samples a pixel by PNG colour type (grey, -, RGB, palette, grey and alpha, -, RGBA); an
+// unknown type counts as the widest, which the decoder refuses anyway.
+uint64_t PngChannels(uint8_t colourType) {
+    switch (colourType) {
+        case 0: case 3: return 1;
+        case 4: return 2;
+        case 2: return 3;
+        default: return 4;
+    }
+}
+
+// The bytes of a PNG's rows before compression: per row a filter byte and the samples, rounded
+// up to whole bytes; an interlaced picture has those rows in each of its seven passes.
+uint64_t PngRawBytes(uint64_t width, uint64_t height, uint64_t bitsPerPixel, bool interlaced) {
+    const auto rows = [&](uint64_t w, uint64_t h) {
+        return w == 0 || h == 0 ? 0 : h * (1 + (w * bitsPerPixel + 7) / 8);
+    };
+    if (!interlaced) return rows(width, height);
+    // Adam7: each pass's first column and row, and its steps.
+    constexpr uint64_t kPasses[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                        {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    uint64_t total = 0;
+    for (const auto& [x, y, dx, dy] : kPasses) {
+        const uint64_t w = width > x ? (width - x + dx - 1) / dx : 0;
+        const uint64_t h = height > y ? (height - y + dy - 1) / dy : 0;
+        total += rows(w, h);
+    }
+    return total;
+}
+
+bool IsPng(std::span<const uint8_t> bytes) {
+    return bytes.size() >= sizeof(kPngSignature) &&
+           std::memcmp(bytes.data(), kPngSignature, sizeof(kPngSignature)) == 0;
+}
+
 }  // namespace
+
+bool FileCanHold(std::span<const uint8_t> bytes, int width, int height) {
+    const uint64_t pixels = uint64_t(width > 0 ? width : 0) * uint64_t(height > 0 ? height : 0);
+    const uint64_t size = bytes.size();
+    // The header chunk: length, "IHDR", width, height, bit depth, colour type, compression,
+    // filter, interlace.
+    constexpr size_t kHeaderEnd = 8 + 8 + 13;
+    if (IsPng(bytes) && size >= kHeaderEnd && std::memcmp(&bytes[12], "IHDR", 4) == 0) {
+        const uint64_t depth = std::max<uint64_t>(bytes[24], 1);
+        const uint64_t raw = PngRawBytes(uint64_t(width), uint64_t(height),
+                                         depth * PngChannels(bytes[25]), bytes[28] != 0);
+        return raw <= size * kDeflateRatio;
+    }
+    const bool jpeg = size >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8;
+    const bool bmp = size >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
+    const uint64_t perByte = IsPng(bytes) || jpeg ? kDeflateRatio : bmp ? 8 : 64;
+    return pixels <= size * perByte;
+}
 
 bool CheckJpegTables(std::span<const uint8_t> bytes, std::string& error) {
     // The decoder takes fill bytes before the start-of-image marker as before any other.
@@ -149,10 +206,7 @@ bool CheckJpegTables(std::span<const uint8_t> bytes, std::string& error) {
 }
 
 bool DropEmptyPngData(std::span<const uint8_t> bytes, std::vector<uint8_t>& out) {
-    if (bytes.size() < sizeof(kPngSignature) ||
-        std::memcmp(bytes.data(), kPngSignature, sizeof(kPngSignature)) != 0) {
-        return false;
-    }
+    if (!IsPng(bytes)) return false;
     // Length, type, data and CRC per chunk; a chunk that does not fit ends the walk, and the
     // decoder judges what is left.
     std::vector<std::pair<size_t, size_t>> kept;  // spans of the bytes to keep

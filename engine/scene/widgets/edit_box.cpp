@@ -13,6 +13,11 @@ bool IsControl(char16_t c) {
     return c < 32 || c == 127;
 }
 
+WString Printable(WString text) {
+    std::erase_if(text, IsControl);
+    return text;
+}
+
 }  // namespace
 
 cEditBox::cEditBox(const std::string& name, cSceneObject* parent)
@@ -52,23 +57,25 @@ void cEditBox::Update(float dt) {
 bool cEditBox::ProcessInput() {
     const cInputManager* input = cInputManager::InstancePointer();
     if (!input) return false;
-    const ButtonState& keys = input->GetState(cInputManager::kKeyboard);
-    const ButtonState& combined = input->GetState(cInputManager::kCombined);
-    WString pressed;
-    input->GetPressedText(pressed);
-    std::erase_if(pressed, IsControl);
-    const bool erase = keys.WasPressed(kBackspace);
-    if (erase) Erase();
-    if (!pressed.empty()) Type(pressed);
-    if (erase || !pressed.empty()) {
+    // The frame's presses in the order they came: "a", "b", Backspace leaves "a".
+    bool took = false;
+    for (const KeyPress& press : input->GetPresses()) {
+        if (press.code == kBackspace) {
+            Erase();
+            took = true;
+        } else if (press.code == kEnter || press.code == kKeypadEnter) {
+            widget_input::Raise(this, m_enter);
+        } else if (WString typed = Printable(press.text); !typed.empty()) {
+            Type(typed);
+            took = true;
+        }
+    }
+    if (took) {
         m_repeatKey = input->GetNewestKey();
         m_repeatTimer = kRepeatTime;
+    } else if (!input->GetState(cInputManager::kCombined).IsDown(cInputManager::kEnter)) {
+        Repeat(*input);
     }
-    if (combined.WasPressed(cInputManager::kEnter)) {
-        widget_input::Raise(this, m_enter);
-        return false;
-    }
-    if (!erase && pressed.empty() && !combined.IsDown(cInputManager::kEnter)) Repeat(*input);
     return false;
 }
 
@@ -81,8 +88,7 @@ void cEditBox::Repeat(const cInputManager& input) {
     if (m_repeatKey == kBackspace) {
         Erase();
     } else {
-        WString typed = input.GetKeyText(m_repeatKey);
-        std::erase_if(typed, IsControl);
+        const WString typed = Printable(input.GetKeyText(m_repeatKey));
         if (!typed.empty()) Type(typed);
     }
     m_repeatTimer = kRepeatTime;

@@ -1,8 +1,10 @@
-// A one-line text entry with a blinking cursor. Every key press types its characters once,
-// whatever other keys are held; the newest key pressed, while held, repeats every 0.25 s after
-// a first wait of 0.25 s; Backspace removes the last character the same way. Writing the text
-// ends a repeat. Control characters never enter the text. Events, with the edit box: "on_change" (typing, deleting,
-// or the "text" property written) and "on_enter" (Enter pressed). It never consumes input.
+// A one-line text entry with a blinking cursor. The frame's key presses act in the order they
+// came: each types its characters once, whatever other keys are held, Backspace removes the
+// last character, and Enter raises "on_enter" after what was typed before it; the newest key
+// pressed, while held, repeats every 0.25 s after a first wait of 0.25 s. Writing the text
+// ends a repeat. Control characters never enter the text. Events, with the edit box:
+// "on_change" (typing, deleting, or the "text" property written) and "on_enter" (Enter
+// pressed). It never consumes input.
 #pragma once
 
 #include "core/resources/resource_handle.h"
@@ -16,6 +18,8 @@ class cTextVisual;
 class cEditBox : public cSceneObject {
 public:
     static constexpr int kBackspace = 0x0E;
+    static constexpr int kEnter = 28;
+    static constexpr int kKeypadEnter = 156;
     static constexpr float kBlinkTime = 0.5f;
     static constexpr float kRepeatTime = 0.25f;
 

@@ -77,25 +77,39 @@ bool cSlider::KnobHit() const {
 }
 
 bool cSlider::ProcessInput() {
-    if (!widget_input::LeftDown() || !m_dragging) {
-        const bool hit = KnobHit();
-        // The slot may have been taken from it while it was out of reach (its window closed).
-        const cSceneManager* manager = cSceneManager::InstancePointer();
-        const bool registered = manager && manager->GetModalObject() == this;
-        if (hit != m_dragging || (hit && !registered)) {
-            m_dragging = hit;
-            SetModal(hit);
-        }
-        return false;
+    // The slot may have been taken from it while it was out of reach (its window closed, an
+    // object above it hidden): whatever it held then is over.
+    const cSceneManager* manager = cSceneManager::InstancePointer();
+    if (m_dragging && (!manager || manager->GetModalObject() != this)) {
+        m_dragging = false;
+        SetHoverModal(false);
     }
-    Drag();
+    const bool down = widget_input::LeftDown();
+    const bool fresh = widget_input::LeftPressed();
+    // A drag follows the cursor also in the frame of its release, which may hold its last move.
+    if (m_dragging && (down ? !fresh : widget_input::LeftReleased())) {
+        Drag();
+        if (down) return false;
+    }
+    // A press is judged where it happened, not by the hover of the frame before: the cursor may
+    // have come to it from elsewhere within one frame.
+    const bool hit = KnobHit();
+    if (hit != m_dragging) {
+        m_dragging = hit;
+        SetHoverModal(hit);
+    }
+    if (hit && fresh) Drag();
     return false;
+}
+
+void cSlider::SetHoverModal(bool on) {
+    cSceneManager::Instance()->SetHoverModal(this, on);
 }
 
 void cSlider::ReleaseWhenUnreachable() {
     if (!m_dragging || (IsVisible() && IsEnabled())) return;
     m_dragging = false;
-    SetModal(false);
+    SetHoverModal(false);
 }
 
 void cSlider::Drag() {

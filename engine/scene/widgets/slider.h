@@ -1,7 +1,9 @@
 // A knob that moves along a track and sets an integer between "min" and "max" ("cur").
 // Its parts are direct children: the knob reads "button" in its property "object", the track
 // "tracker". While the cursor is over the knob or drags it, the slider is the newest modal
-// object; hidden or disabled, it gives that up, as no input reaches it to do so later.
+// object, holding the slot for the cursor (cSceneManager::SetHoverModal): out of the input's
+// reach (hidden or disabled, or below a hidden object) it gives that up, and a press elsewhere
+// goes on to what it lands on. A drag follows the cursor up to the frame of the release.
 // "on_change" is raised with the slider on every SetValue. It never consumes input.
 #pragma once
 
@@ -36,6 +38,7 @@ private:
     bool KnobHit() const;
     void Drag();
     void ReleaseWhenUnreachable();
+    void SetHoverModal(bool on);
 
     EventDelegate* m_change;
     cSceneObject* m_tracker = nullptr;

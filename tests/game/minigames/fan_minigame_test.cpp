@@ -67,6 +67,34 @@ TEST_F(FanMinigame, DraggingStraightUpTheCorridorCatchesTheKey) {
     EXPECT_TRUE(fan->IsSolved());
 }
 
+// The magnet is tested along its whole way between two frames: a flick from beside the
+// corridor to the key passes through the left bar and stops there; the same flick up the
+// corridor passes through the gap and catches the key.
+TEST_F(FanMinigame, AFlickIsStoppedByTheBarOnItsWay) {
+    ASSERT_NE(fan, nullptr);
+    const Vec3 key = ScreenPoint(Find("key_parent"));
+    const Vec3 bar = Find("col_4")->GetTransform().GetWorld().Translation();
+    DragTowards({400.0f, 768.0f - 140.0f, 0.0f});  // beside the corridor, below the bars
+    ASSERT_TRUE(fan->IsDragging());
+    MoveTo(key);
+    EXPECT_EQ(Sounds().Count("error"), 1);
+    EXPECT_FALSE(fan->IsSolved());
+    EXPECT_TRUE(fan->IsReturning());
+    // Stopped against the bar's lower side (bar 20 high, magnet 40) and sliding back from
+    // there, a frame of its slide done.
+    EXPECT_LE(MagnetPlace().y, bar.y - 10.0f - 20.0f);
+    EXPECT_GT(MagnetPlace().y, bar.y - 10.0f - 20.0f - 10.0f);
+    Release();
+    ASSERT_TRUE(RunUntil([&] { return !fan->IsReturning(); }, 1.0f));
+
+    DragTowards({kCorridorX, 768.0f - 150.0f, 0.0f});
+    ASSERT_TRUE(fan->IsDragging());
+    MoveTo(key);
+    EXPECT_EQ(Sounds().Count("error"), 1);
+    EXPECT_TRUE(fan->IsSolved());
+    Release();
+}
+
 TEST_F(FanMinigame, APressBesideTheMagnetStartsNoDrag) {
     ASSERT_NE(fan, nullptr);
     const Vec3 magnet = ScreenPoint(Find("magnit"));

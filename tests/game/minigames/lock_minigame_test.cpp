@@ -3,9 +3,11 @@
 #include "game/minigames/lock_minigame.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "core/random.h"
 #include "game/minigames/support/minigame_harness.h"
+#include "game/minigames/turn_math.h"
 #include "graphics/math/math_helpers.h"
 #include "scene/window.h"
 
@@ -89,9 +91,9 @@ TEST_F(LockMinigame, TriesTurnTheLockByTheirDistanceAroundTheCircle) {
     OpenSeeded(seed);
     Sounds().Watch({"key_use"});
 
-    // Far off: the lock only shakes and stays where it was.
+    // Far off: the lock only shakes and stays where it was. The lever tries as the lock does.
     TurnPinTo(spot - 0.2f + (spot - 0.2f < 0 ? 1.0f : 0.0f));
-    Click("lock_parent/lock");
+    Click("lock_lever");
     EXPECT_EQ(lock->GetTryState(), cLockMinigame::kShaking);
     EXPECT_EQ(Sounds().Count("key_use"), 1);
     EXPECT_TRUE(Find("lock_parent")->GetMotionController().IsMotionPlaying("shake"));
@@ -149,6 +151,41 @@ TEST_F(LockMinigame, TryingTenPositionsRoundTheCircleOpensIt) {
         EXPECT_EQ(lock->GetResult(), "win");
     }
     EXPECT_GT(failures, 3);
+}
+
+// The pin turns by the cursor's angle round its centre on the screen: a circle is one turn of
+// the pin at any radius, a move out from the centre none, and the last move counts also when
+// the release comes with it.
+TEST_F(LockMinigame, ThePinFollowsTheCursorRoundItsCentre) {
+    OpenSeeded(7);
+    const Vec3 centre = ScreenPoint(Find("shpilka"));
+    const auto at = [&](float radius, float turns) {
+        const float phi = turns * 2.0f * std::numbers::pi_v<float>;
+        return centre + Vec3(radius * std::cos(phi), radius * std::sin(phi), 0);
+    };
+    for (const float radius : {30.0f, 65.0f}) {
+        const float start = lock->GetRotation();
+        PressAt(at(radius, 0.0f));
+        for (int i = 1; i <= 20; ++i) MoveTo(at(radius, float(i) / 20.0f * 0.75f));
+        Release();
+        EXPECT_NEAR(cLockMinigame::CircularDistance(lock->GetRotation(), WrapTurn(start + 0.75f, 1)),
+                    0.0f, 0.002f)
+            << "three quarters of a circle at " << radius;
+    }
+    const float before = lock->GetRotation();
+    PressAt(centre + Vec3(20, -20, 0));
+    MoveTo(centre + Vec3(40, -40, 0));
+    MoveTo(centre + Vec3(65, -65, 0));
+    Release();
+    EXPECT_NEAR(lock->GetRotation(), before, 1e-4f) << "straight out from the centre";
+
+    PressAt(at(60, 0.0f));
+    MoveTo(at(60, 0.1f));
+    ReleaseAt(at(60, 0.3f));
+    EXPECT_FALSE(lock->IsDragging());
+    EXPECT_NEAR(cLockMinigame::CircularDistance(lock->GetRotation(), WrapTurn(before + 0.3f, 1)),
+                0.0f, 0.002f)
+        << "the release's move counts";
 }
 
 TEST_F(LockMinigame, ClosingWhileDraggingEndsTheDrag) {

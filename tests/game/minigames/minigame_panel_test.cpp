@@ -4,6 +4,7 @@
 #include "game/dialog_manager.h"
 #include "game/game_panel.h"
 #include "game/minigames/support/minigame_harness.h"
+#include "scene/modal_window.h"
 #include "scene/scene_manager.h"
 #include "scene/window.h"
 #include "shell/shell_scene.h"
@@ -52,6 +53,20 @@ TEST_F(MinigameBesidePanel, TheHintIsOffWhileAGameIsOpenAndItsButtonNeverClosesT
     EXPECT_TRUE(RunUntilClosed());
     EXPECT_EQ(game->GetResult(), "");
     EXPECT_TRUE(panel->IsHintEnabled());
+}
+
+// A window that opens in front of the game (a box the game asks) takes the clicks that would
+// otherwise close the game from outside its frame.
+TEST_F(MinigameBesidePanel, AWindowInFrontTakesTheClicksOutsideTheFrame) {
+    ASSERT_NE(game, nullptr);
+    auto* box = new cModalWindow("box", Root(), false);
+    box->Show();
+    ClickAt({30, 30, 0});
+    RunFor(0.2f);
+    EXPECT_FALSE(game->IsClosing());
+    box->Hide();
+    ClickAt({30, 30, 0});
+    EXPECT_TRUE(RunUntilClosed());
 }
 
 TEST_F(MinigameBesidePanel, TheNeedCodeDialogueTakesTheGameOutOfInputUntilItEnds) {

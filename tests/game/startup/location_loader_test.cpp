@@ -19,11 +19,10 @@
 #include "game/loading_form.h"
 #include "game/location_form.h"
 #include "game/panel_fixtures.h"
+#include "played_start.h"
 #include "scene/cursor_manager.h"
 #include "scene/scene_resource.h"
 #include "shell/main_menu.h"
-#include "startup_harness.h"
-#include "support/wait_for.h"
 
 namespace startup_test {
 namespace {
@@ -62,50 +61,9 @@ size_t LocationCount(cSceneObject* parent) {
     return count;
 }
 
-class LocationLoader : public StartupHarness {
+class LocationLoader : public PlayedStart {
 protected:
-    LocationLoader() : StartupHarness(false) {}
-
-    // The start-up as the game runs it, with a player, up to the main menu in its working state.
-    void ReachTheMainMenu() {
-        ASSERT_TRUE(cProfileManager::Instance()->CreateProfile(u"Ada"));
-        ASSERT_TRUE(cProfileManager::Instance()->SelectProfile(u"Ada"));
-        auto* loading = new cLoadingForm();
-        loading->SetEvent("on_game", MakeDelegate(&game, &cGameCore::OnGameStart));
-        ASSERT_TRUE(RunUntil([loading] { return loading->IsVisible(); }, 10.0f));
-        ASSERT_TRUE(testing_support::WaitFor([loading] { return loading->IsFinished(); }));
-        ASSERT_TRUE(RunUntil([] { return cLoadingForm::Current() == nullptr; }, 10.0f));
-        ASSERT_TRUE(RunUntil([] { return g_mainMenu->GetState() == cWindow::kWorking; }, 2.0f));
-    }
-    // The thread's work takes what it takes; the frames after it do not.
-    void WaitForTheLoader() {
-        ASSERT_TRUE(testing_support::WaitFor([] { return !cLocationLoader::IsRunning(); }));
-        Frame();
-    }
-    void CloseTheMap() {
-        ASSERT_TRUE(RunUntil([] { return MapCloseReady(); }, 5.0f));
-        g_diaryMap->FindChild("close")->RaiseEvent("on_click");
-    }
-    static bool MapCloseReady() {
-        cSceneObject* close = g_diaryMap->FindChild("close");
-        return g_diaryMap->GetState() == cWindow::kWorking && close && close->IsEnabled() &&
-               close->GetTransform().GetWorldColor().a >= 1.0f;
-    }
-    // Play in the menu, the map closed once the location has loaded.
-    void ReachTheFirstLocation() {
-        ReachTheMainMenu();
-        g_mainMenu->OnStartClicked(g_mainMenu);
-        ASSERT_TRUE(RunUntil([] { return Game().loading; }, 2.0f));
-        WaitForTheLoader();
-        CloseTheMap();
-        ASSERT_TRUE(RunUntil([] { return Working(Game().currentLocation); }, 5.0f));
-    }
-    static bool Working(cWindow* window) {
-        return window && window->IsVisible() && window->GetState() == cWindow::kWorking;
-    }
     static cSceneObject* LocationsParent() { return g_pageWindow->FindChildByPath("rt/target"); }
-
-    cGameCore game;
 };
 
 TEST_F(LocationLoader, PlayBuildsTheFirstLocationBehindTheMapAndTheMapShowsIt) {

@@ -157,6 +157,13 @@ void MinigameHarness::Release(int button) {
     Step();
 }
 
+void MinigameHarness::ReleaseAt(const Vec3& point, int button) {
+    m_cursor = point;
+    SendMouse(int(platform::EventType::MouseMotion), point, 0);
+    SendMouse(int(platform::EventType::MouseButtonUp), point, button);
+    Step();
+}
+
 void MinigameHarness::ClickAt(const Vec3& point, int button) {
     PressAt(point, button);
     Release(button);

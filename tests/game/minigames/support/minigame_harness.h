@@ -68,6 +68,8 @@ protected:
     void MoveTo(const Vec3& point);
     void PressAt(const Vec3& point, int button = 0);
     void Release(int button = 0);
+    // The cursor's last move and the release arrive together, before one frame.
+    void ReleaseAt(const Vec3& point, int button = 0);
     void ClickAt(const Vec3& point, int button = 0);
     // The same at the screen place of the object at path below the game.
     void Click(const std::string& path);
