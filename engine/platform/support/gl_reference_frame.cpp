@@ -3,8 +3,8 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include "platform/gl/gl_compile.h"
 #include "platform/gl/gl_state_cache.h"
-#include "platform/platform_log.h"
 #include "platform/support/gl_support.h"
 
 namespace platform::gl {
@@ -49,13 +49,6 @@ const char kFragment[] =
     "    o_color = c;\n"
     "}\n";
 
-GLuint Compile(GLenum type, const char* source) {
-    const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    return shader;
-}
-
 void Toggle(GLenum cap, bool on) {
     on ? glEnable(cap) : glDisable(cap);
 }
@@ -96,22 +89,8 @@ ReferenceFrame::~ReferenceFrame() {
 }
 
 void ReferenceFrame::MakeProgram() {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertex);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragment);
-    m_program = glCreateProgram();
-    glAttachShader(m_program, vertex);
-    glAttachShader(m_program, fragment);
-    glLinkProgram(m_program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = 0;
-    glGetProgramiv(m_program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        Log(LogLevel::Error, "reference frame program failed to link");
-        glDeleteProgram(m_program);
-        m_program = 0;
-        return;
-    }
+    m_program = BuildProgram(kVertex, kFragment, "reference frame program");
+    if (m_program == 0) return;
     m_wvp = glGetUniformLocation(m_program, "u_wvp");
     m_textureMatrix = glGetUniformLocation(m_program, "u_texm");
     m_factor = glGetUniformLocation(m_program, "u_factor");

@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "platform/gl/gl_compile.h"
 #include "platform/gl/gl_device.h"
-#include "platform/platform_log.h"
 #include "platform/support/gl_support.h"
 
 namespace platform::gl {
@@ -35,13 +35,6 @@ const char kFragment[] =
     "out vec4 o_color;\n"
     "void main() { o_color = texture(u_texture, v_uv) * v_color; }\n";
 
-GLuint Shader(GLenum type, const char* source) {
-    const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    return shader;
-}
-
 GLuint MakeTexture(const uint32_t* pixels, int width, int height) {
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -59,22 +52,8 @@ GLuint MakeTexture(const uint32_t* pixels, int width, int height) {
 
 ReferenceQuads::ReferenceQuads(int quadCount, const uint32_t* texture, int width, int height)
     : m_quads(quadCount) {
-    const GLuint vertex = Shader(GL_VERTEX_SHADER, kVertex);
-    const GLuint fragment = Shader(GL_FRAGMENT_SHADER, kFragment);
-    m_program = glCreateProgram();
-    glAttachShader(m_program, vertex);
-    glAttachShader(m_program, fragment);
-    glLinkProgram(m_program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = 0;
-    glGetProgramiv(m_program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        Log(LogLevel::Error, "reference quad program failed to link");
-        glDeleteProgram(m_program);
-        m_program = 0;
-        return;
-    }
+    m_program = BuildProgram(kVertex, kFragment, "reference quad program");
+    if (m_program == 0) return;
     m_projection = glGetUniformLocation(m_program, "u_projection");
     m_world = glGetUniformLocation(m_program, "u_world");
     glGenVertexArrays(1, &m_vao);
