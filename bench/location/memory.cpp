@@ -4,6 +4,8 @@
 // it takes up: its pictures at 4 bytes a pixel and its models' bytes. Sounds are streamed, so
 // their decoded samples are not part of what the location needs (location_memory_ratio). The
 // loads measured follow one that is not, as a process's first load also makes what it keeps.
+// surfaces_mib is what the device's copies of the pictures take: each picture lies on a surface
+// whose sides are powers of two, so that part of the ratio is the padding's, not a waste.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -14,6 +16,8 @@
 #include <vector>
 
 #include "core/resources/resource.h"
+#include "graphics/texture.h"
+#include "graphics/texture_resource.h"
 #include "location/plain_reads.h"
 #include "location/sample_game.h"
 
@@ -53,10 +57,25 @@ double DecodedSize(const std::vector<cResource*>& resources) {
     return total;
 }
 
+// The bytes of the surfaces the location's pictures are decoded onto, which the device copies:
+// each side padded to a power of two.
+double SurfaceSize(const std::vector<cResource*>& resources) {
+    double total = 0.0;
+    for (cResource* resource : resources) {
+        const auto* picture = dynamic_cast<const cTextureResource*>(resource);
+        const cTexture* texture = picture ? picture->GetTexture() : nullptr;
+        if (!texture) continue;
+        total += 4.0 * texture->GetDesc().width * texture->GetDesc().height;
+    }
+    return total;
+}
+
 void BM_LocationMemory(benchmark::State& state) {
     SampleGame* game = SampleGame::Get(state);
     if (!game) return;
-    const double decoded = DecodedSize(LocationResources(*game));
+    const std::vector<cResource*> resources = LocationResources(*game);
+    const double decoded = DecodedSize(resources);
+    double surfaces = 0.0;
     // The process's first load also pays what stays for good (the rasteriser's compiled
     // programs, the glyphs and buffers first used): that is not the location's.
     {
@@ -75,6 +94,7 @@ void BM_LocationMemory(benchmark::State& state) {
             const ShownLocation shown(*game);
             game->Frame();
             added = std::max(added, StatusBytes("VmHWM") - before);
+            surfaces = SurfaceSize(resources);
         }
         // The device deletes the GL copies of the textures the location let go at its next
         // frame.
@@ -87,6 +107,7 @@ void BM_LocationMemory(benchmark::State& state) {
     if (decoded > 0.0) state.counters["location_memory_ratio"] = added / decoded;
     state.counters["added_mib"] = added / (1024.0 * 1024.0);
     state.counters["decoded_mib"] = decoded / (1024.0 * 1024.0);
+    state.counters["surfaces_mib"] = surfaces / (1024.0 * 1024.0);
     state.counters["load_avg"] = graphics_bench::LoadAverage();
 }
 
