@@ -2,17 +2,15 @@
 
 #include <malloc.h>
 
-#include "platform/platform_log.h"
-
 namespace platform {
 
 void ReturnLargeBlocksToTheSystem() {
     constexpr int kLargeBlock = 256 * 1024;
-    // A fixed threshold also stops the allocator from raising it as large blocks are freed.
-    if (mallopt(M_MMAP_THRESHOLD, kLargeBlock) != 1 ||
-        mallopt(M_TRIM_THRESHOLD, kLargeBlock) != 1) {
-        Log(LogLevel::Warning, "the allocator keeps its own thresholds for large blocks");
-    }
+    // A fixed threshold also stops the allocator from raising it as large blocks are freed. An
+    // allocator that refuses them (a sanitizer's) manages its memory its own way, which is no
+    // fault a player should hear of at every start.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kLargeBlock);
 }
 
 }  // namespace platform
