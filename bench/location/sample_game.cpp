@@ -14,19 +14,17 @@
 #include "core/resources/resource.h"
 #include "core/strings.h"
 #include "core/text/text_manager.h"
+#include "game/game_main.h"
 #include "game/game_panel.h"
 #include "game/game_progress.h"
 #include "game/game_state.h"
 #include "game/game_types.h"
-#include "graphics/math/math_helpers.h"
-#include "graphics/math/matrix.h"
 #include "graphics/text/graphics_text.h"
 #include "platform/memory_release.h"
 #include "platform/support/gl_support.h"
 #include "scene/cursor_manager.h"
 #include "scene/scene_manager.h"
 #include "scene/scene_startup.h"
-#include "scene/widgets/camera_object.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_player.h"
 
@@ -36,16 +34,6 @@ namespace {
 
 std::unique_ptr<SampleGame> g_game;
 bool g_tried = false;
-
-// The game's start-up camera: the logical screen, y up, seen from z -1800.
-void AddScreenCamera() {
-    auto* camera = new cCameraObject("camera", cSceneManager::Instance()->GetRoot());
-    camera->GetCamera().SetOrtho(0, 0, 1024, 768, 1, 4000);
-    Matrix placement;
-    MakeTranslationMatrix(placement, Vec3(0, 0, -1800));
-    LookAt(placement, Vec3(0, 0, 0));
-    camera->GetCamera().SetView(placement);
-}
 
 void OnAttached(cSceneObject* object) {
     if (auto* location = dynamic_cast<cLocationForm*>(object)) location->Activate();
@@ -95,7 +83,7 @@ bool SampleGame::Open() {
         m_groups.push_back(std::make_unique<cResourceGroup>(folder + "/" + group));
     }
     cGraphicsText::Instance()->area = {0, 0, graphics_bench::kWidth, graphics_bench::kHeight};
-    AddScreenCamera();
+    CreateMainCamera();
     m_game = std::make_unique<cGameCore>();
     const WString player = Utf8ToWide("bench");
     if (!profiles->CreateProfile(player) || !profiles->SelectProfile(player)) return false;
