@@ -36,9 +36,16 @@ for program in bench_location bench_graphics; do
     if (ratio != "") printf "%-40s%s (load %s)\n", $1, ratio, load
   }'
 done
-medians bench_scene | awk '{
+# The console output writes large counters with a suffix (1.5k).
+medians bench_scene | awk '
+function value(text) {
+  if (text ~ /k$/) return substr(text, 1, length(text) - 1) * 1000
+  if (text ~ /M$/) return substr(text, 1, length(text) - 1) * 1000000
+  return text + 0
+}
+{
   split($1, parts, "/"); size = parts[2]; sub(/_median/, "", size)
-  for (i = 1; i <= NF; ++i) if ($i ~ /^ns_per_object=/) cost[parts[1], size] = substr($i, 15) + 0
+  for (i = 1; i <= NF; ++i) if ($i ~ /^ns_per_object=/) cost[parts[1], size] = value(substr($i, 15))
   names[parts[1]] = 1
 } END {
   for (name in names) {
