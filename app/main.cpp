@@ -6,6 +6,7 @@
 #include "core/crash/crash_handler.h"
 #include "core/singleton.h"
 #include "game/game_main.h"
+#include "platform/memory_release.h"
 #include "platform/quit_signals.h"
 
 namespace {
@@ -26,6 +27,7 @@ std::string JoinArguments(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     platform::HoldQuitSignals();
+    platform::ReturnLargeBlocksToTheSystem();
     StartupParams params;
     params.commandLine = JoinArguments(argc, argv);
     params.arguments.assign(argv + 1, argv + argc);

@@ -1,18 +1,15 @@
-// Price of the render device on frames drawn to completion (each frame waits for the GPU):
-// - quad frames: 2,000 textured, alpha-blended quads in one batch through cGraphics and the
-//   device, against a minimal hand-written OpenGL loop drawing the same quads from one buffer;
-// - object frames: 2,000 textured quads drawn one by one, each under its own world matrix (the
-//   game's pattern for separate objects), against the minimal loop's one uniform and one draw
-//   call per quad.
-// Both loops draw the same picture in the same context, alternately; the counters
-// quad_frame_ratio and object_frame_ratio are ours over theirs. The cases of
-// bench/graphics/*.cpp join this program.
+// Price of the render device on frames drawn to completion (each frame waits for the GPU): quad
+// frames of 2,000 textured, alpha-blended quads in one batch through cGraphics and the device,
+// against a minimal hand-written OpenGL loop drawing the same quads from one buffer. Both loops
+// draw the same picture in the same context, alternately (a frame of each is read back and
+// compared first); the counter quad_frame_ratio is ours over theirs. The cases of
+// bench/graphics/*.cpp join this program; the frames of scene objects are bench_location's,
+// which draws the sample game's pictures.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "graphics/graphics_bench.h"
-#include "graphics/math/math_helpers.h"
 #include "graphics/vertex_buffer.h"
 #include "platform/support/gl_reference_quads.h"
 
@@ -23,8 +20,6 @@ using graphics_bench::QuadVertex;
 using platform::gl::ReferenceQuads;
 
 constexpr int kQuads = 2000;
-constexpr uint32_t kObjectColor = 0xc0ffffffu;
-
 std::vector<QuadVertex> FrameQuads() {
     std::vector<QuadVertex> vertices;
     for (int quad = 0; quad < kQuads; ++quad) {
@@ -33,15 +28,6 @@ std::vector<QuadVertex> FrameQuads() {
                                    graphics_bench::QuadY(quad), color);
     }
     return vertices;
-}
-
-std::vector<Matrix> ObjectWorlds() {
-    std::vector<Matrix> worlds(kQuads);
-    for (int quad = 0; quad < kQuads; ++quad) {
-        MakeTranslationMatrix(worlds[quad],
-                              {graphics_bench::QuadX(quad), graphics_bench::QuadY(quad), 0.0f});
-    }
-    return worlds;
 }
 
 // The frame's start as the game makes it, with the pixel projection and depth off (as text,
@@ -69,7 +55,8 @@ void Compare(benchmark::State& state, const char* counter, Ours&& ours, Baseline
     }
     platform::gl::ForgetGlState(fixture->device());
     graphics_bench::CompareFrames(
-        state, counter, [&] { ours(*fixture); }, [&] { baseline(reference, *fixture); },
+        state, counter, [&](std::vector<uint32_t>* picture) { ours(*fixture, picture); },
+        [&](std::vector<uint32_t>* picture) { baseline(reference, *fixture, picture); },
         [&] { platform::gl::ForgetGlState(fixture->device()); });
 }
 
@@ -77,7 +64,7 @@ void BM_QuadFrame(benchmark::State& state) {
     const std::vector<QuadVertex> vertices = FrameQuads();
     cVertexBuffer buffer(0x142);
     buffer.SetDynamic(true);
-    auto ours = [&](Fixture& fixture) {
+    auto ours = [&](Fixture& fixture, std::vector<uint32_t>* picture) {
         cGraphics& graphics = fixture.graphics();
         BeginFrame(fixture);
         buffer.SetVertices(vertices.data(), static_cast<unsigned>(vertices.size()));
@@ -85,50 +72,17 @@ void BM_QuadFrame(benchmark::State& state) {
         buffer.Select();
         graphics.GetQuadIndexBuffer().Select();
         graphics.DrawIndexedTriangles(static_cast<int>(buffer.GetUsed()), kQuads * 2);
-        fixture.EndFrame();
+        fixture.EndFrame(picture);
     };
-    auto baseline = [&](ReferenceQuads& reference, Fixture& fixture) {
+    auto baseline = [&](ReferenceQuads& reference, Fixture& fixture,
+                        std::vector<uint32_t>* picture) {
         reference.DrawFrame(vertices.data(), graphics_bench::kWidth, graphics_bench::kHeight,
-                            fixture.window());
+                            fixture.window(), picture);
     };
     Compare(state, "quad_frame_ratio", ours, baseline);
 }
 
-void BM_ObjectFrame(benchmark::State& state) {
-    // The sprite's buffer is made on the device: without it every draw of the first run fails.
-    if (Fixture::Get() == nullptr) {
-        state.SkipWithError("no OpenGL 3.3 context");
-        return;
-    }
-    std::vector<QuadVertex> corners;
-    graphics_bench::AppendQuad(corners, 0, 0, kObjectColor);
-    // The two triangles of the quad, as a sprite's own buffer holds them.
-    const QuadVertex triangles[6] = {corners[0], corners[1], corners[2],
-                                     corners[2], corners[3], corners[0]};
-    cVertexBuffer sprite(0x142);
-    sprite.SetVertices(triangles, 6);
-    const std::vector<Matrix> worlds = ObjectWorlds();
-    auto ours = [&](Fixture& fixture) {
-        cGraphics& graphics = fixture.graphics();
-        BeginFrame(fixture);
-        for (const Matrix& world : worlds) {
-            graphics.SetWorldMatrix(world);
-            fixture.device().SetTexture(0, fixture.texture());
-            sprite.Select();
-            graphics.DrawTriangles(0, 2);
-        }
-        graphics.SetWorldMatrix(kIdentityMatrix);
-        fixture.EndFrame();
-    };
-    auto baseline = [&](ReferenceQuads& reference, Fixture& fixture) {
-        reference.DrawObjects(corners.data(), &worlds[0]._11, kQuads, graphics_bench::kWidth,
-                              graphics_bench::kHeight, fixture.window());
-    };
-    Compare(state, "object_frame_ratio", ours, baseline);
-}
-
 BENCHMARK(BM_QuadFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(BM_ObjectFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 
@@ -138,5 +92,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     Fixture::Close();
-    return 0;
+    return graphics_bench::AnyCaseFailed() ? 1 : 0;
 }

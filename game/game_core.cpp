@@ -99,6 +99,12 @@ bool cGameCore::Update(float dt) {
 }
 
 void cGameCore::Render() {
+    DrawFrame();
+    // Presenting does not wait for the display, so this paces the loop.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+void cGameCore::DrawFrame() {
     cGraphics* graphics = cGraphics::Instance();
     graphics->BeginFrame();
     cSceneManager::Instance()->Draw();
@@ -109,8 +115,6 @@ void cGameCore::Render() {
         device->EndScene();
         device->Present();
     }
-    // Presenting does not wait for the display, so this paces the loop.
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 void cGameCore::OnGameStart(cSceneObject*) {

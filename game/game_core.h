@@ -25,7 +25,10 @@ public:
     bool IsDeviceReady() override;
     // Always true: the game ends through the application's quit request.
     bool Update(float dt) override;
+    // DrawFrame, then the pause that paces the main loop.
     void Render() override;
+    // Draws the scene, the cursor and the overlay, and presents the frame.
+    void DrawFrame();
 
     // Reads "game_config": its "texts", "fonts" and "cursors" sections.
     void LoadGameConfig();

@@ -76,15 +76,6 @@ void UseScreenForText() {
                                        screen.y + screen.height};
 }
 
-void CreateMainCamera() {
-    auto* camera = new cCameraObject("camera", cSceneManager::Instance()->GetRoot());
-    camera->GetCamera().SetOrtho(0, 0, 1024, 768, kCameraNear, kCameraFar);
-    Matrix placement;
-    MakeTranslationMatrix(placement, Vec3(0.0f, 0.0f, kCameraZ));
-    LookAt(placement, Vec3(0.0f, 0.0f, 0.0f));
-    camera->GetCamera().SetView(placement);
-}
-
 // The scene's objects stop sounds, save progress and release resources as they go, so the
 // tree goes while every service is there. Builder threads still at work are stopped first,
 // outside the scene's lock, which they may be waiting for.
@@ -141,6 +132,15 @@ void RunGame(cWin32Application& app, const StartupParams& params) {
 }
 
 }  // namespace
+
+void CreateMainCamera() {
+    auto* camera = new cCameraObject("camera", cSceneManager::Instance()->GetRoot());
+    camera->GetCamera().SetOrtho(0, 0, 1024, 768, kCameraNear, kCameraFar);
+    Matrix placement;
+    MakeTranslationMatrix(placement, Vec3(0.0f, 0.0f, kCameraZ));
+    LookAt(placement, Vec3(0.0f, 0.0f, 0.0f));
+    camera->GetCamera().SetView(placement);
+}
 
 int GameMain(const StartupParams& params) {
     cConfig* config = CreateConfigurationAndLog(kShortName);

@@ -8,3 +8,7 @@ struct StartupParams;
 // 0 when the game ended normally (also for a second copy, which leaves at once); 1 when it
 // could not start or could not write its packs.
 int GameMain(const StartupParams& params);
+
+// The camera every screen of the game is seen through, on the scene's root: the logical screen
+// of 1024 x 768, y up.
+void CreateMainCamera();

@@ -1,6 +1,8 @@
 #include "graphics/graphics_bench.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/config.h"
 #include "platform/platform_factory.h"
@@ -11,6 +13,18 @@ namespace {
 
 std::unique_ptr<Fixture> g_fixture;
 bool g_tried = false;
+bool g_caseFailed = false;
+
+constexpr int kChannelTolerance = 2;
+constexpr double kPixelTolerance = 0.001;
+
+int ChannelDifference(uint32_t a, uint32_t b) {
+    int largest = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        largest = std::max(largest, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+    }
+    return largest;
+}
 
 }  // namespace
 
@@ -74,10 +88,55 @@ Fixture::~Fixture() {
     m_host.reset();
 }
 
-void Fixture::EndFrame() {
+void Fixture::EndFrame(std::vector<uint32_t>* picture) {
     device().EndScene();
+    if (picture) ReadFrame(*picture);
     device().Present();
     platform::gl::FinishGl();
+}
+
+void Fixture::ReadFrame(std::vector<uint32_t>& picture) {
+    if (!platform::gl::ReadRenderTargetPixels(device(), 0, 0, kWidth, kHeight, picture)) {
+        picture.clear();
+    }
+}
+
+bool SamePicture(benchmark::State& state, const std::vector<uint32_t>& ours,
+                 const std::vector<uint32_t>& baseline) {
+    if (ours.empty() || ours.size() != baseline.size()) {
+        FailCase(state, "a frame could not be read back");
+        return false;
+    }
+    size_t differing = 0;
+    int largest = 0;
+    for (size_t i = 0; i < ours.size(); ++i) {
+        const int difference = ChannelDifference(ours[i], baseline[i]);
+        largest = std::max(largest, difference);
+        if (difference > kChannelTolerance) ++differing;
+    }
+    state.counters["differing_pixels"] = static_cast<double>(differing);
+    state.counters["largest_channel_difference"] = largest;
+    if (static_cast<double>(differing) <= kPixelTolerance * static_cast<double>(ours.size())) {
+        return true;
+    }
+    FailCase(state, "the baseline draws another picture: " + std::to_string(differing) +
+                        " of " + std::to_string(ours.size()) + " pixels differ");
+    return false;
+}
+
+void FailCase(benchmark::State& state, const std::string& message) {
+    g_caseFailed = true;
+    std::fprintf(stderr, "%s\n", message.c_str());
+    state.SkipWithError(message.c_str());
+}
+
+bool AnyCaseFailed() {
+    return g_caseFailed;
+}
+
+double LoadAverage() {
+    double load = 0.0;
+    return getloadavg(&load, 1) == 1 ? load : -1.0;
 }
 
 void AppendQuad(std::vector<QuadVertex>& vertices, float x, float y, uint32_t color) {

@@ -1,7 +1,8 @@
 // Shared set-up of the graphics benchmarks (bench_graphics and its cases in bench/graphics): a
 // hidden 1024x768 OpenGL window with the graphics device on it, a 32x32 alpha texture, and
-// frame timing that waits for each frame to be drawn and compares it with a baseline loop.
-// Run under SDL's offscreen driver (SDL_VIDEODRIVER=offscreen) for the llvmpipe figures.
+// frame timing that waits for each frame to be drawn and compares it with a baseline loop that
+// must draw the same picture. Run under SDL's offscreen driver (SDL_VIDEODRIVER=offscreen) for
+// the llvmpipe figures.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "graphics/graphics.h"
@@ -42,8 +44,11 @@ public:
     const std::vector<uint32_t>& pixels() const { return m_pixels; }
     // Projection from pixels of the back buffer (y down), row vectors.
     const float* PixelProjection() const { return m_projection; }
-    // Presents and waits until the GPU has drawn the frame.
-    void EndFrame();
+    // Presents and waits until the GPU has drawn the frame; with a picture, reads the frame into
+    // it first (0xAARRGGBB, rows from the top).
+    void EndFrame(std::vector<uint32_t>* picture = nullptr);
+    // The device's back buffer as drawn so far, before it is presented.
+    void ReadFrame(std::vector<uint32_t>& picture);
 
 private:
     bool Open();
@@ -62,15 +67,33 @@ void AppendQuad(std::vector<QuadVertex>& vertices, float x, float y, uint32_t co
 float QuadX(int index);
 float QuadY(int index);
 
+// Whether two frames show the same picture. A pixel differs when one of its channels differs by
+// more than 2 of 255: the two sides run different shader programs, and where a texture
+// coordinate or colour is computed in another order a channel may round the other way. The
+// frames match when no more than 0.1% of the pixels differ: a coordinate that lands on a texel
+// boundary may pick the neighbouring texel along an edge, while a missing, misplaced or
+// differently textured quad changes thousands. Reports both figures as counters; a mismatch
+// fails the case (FailCase).
+bool SamePicture(benchmark::State& state, const std::vector<uint32_t>& ours,
+                 const std::vector<uint32_t>& baseline);
+
+// Ends the case with an error, logged, that also fails the program (AnyCaseFailed): a
+// baseline that does other work than ours measures nothing.
+void FailCase(benchmark::State& state, const std::string& message);
+bool AnyCaseFailed();
+
+// The machine's one-minute load average, -1 when it cannot be read.
+double LoadAverage();
+
 // Draws one frame through the device (`ours`) and one through a minimal baseline loop per
 // iteration, alternately, so that both meet the same load on a busy machine. Each frame waits
 // for the GPU, so the wall clock is what it costs. The reported time is ours per frame, the
 // counter `counter` ours over the baseline's, `baseline_ms` the baseline's frame and `load_avg`
-// the machine's one-minute load average when the case ends.
-// `afterBaseline` runs untimed (the device forgetting the GL state the baseline changed).
+// the machine's one-minute load average when the case ends. `afterBaseline` runs untimed (the
+// device forgetting the GL state the baseline changed).
 template <typename Ours, typename Baseline, typename After>
-void CompareFrames(benchmark::State& state, const char* counter, Ours&& ours,
-                   Baseline&& baseline, After&& afterBaseline) {
+void TimeFrames(benchmark::State& state, const char* counter, Ours&& ours, Baseline&& baseline,
+                After&& afterBaseline) {
     using Clock = std::chrono::steady_clock;
     double oursTotal = 0.0, baselineTotal = 0.0;
     for (auto _ : state) {
@@ -90,8 +113,22 @@ void CompareFrames(benchmark::State& state, const char* counter, Ours&& ours,
     if (frames > 0) state.counters["baseline_ms"] = baselineTotal * 1000.0 / frames;
     // The rasteriser's threads share the machine, so a ratio means what it says only beside
     // the load it was taken under.
-    double load = 0.0;
-    if (getloadavg(&load, 1) == 1) state.counters["load_avg"] = load;
+    state.counters["load_avg"] = LoadAverage();
+}
+
+// TimeFrames, after each side has drawn one frame untimed and read it into a picture (each is
+// called with the picture to read into, and with null when timed): the two must match
+// (SamePicture), or the case fails.
+template <typename Ours, typename Baseline, typename After>
+void CompareFrames(benchmark::State& state, const char* counter, Ours&& ours,
+                   Baseline&& baseline, After&& afterBaseline) {
+    std::vector<uint32_t> oursPicture, baselinePicture;
+    ours(&oursPicture);
+    baseline(&baselinePicture);
+    afterBaseline();
+    if (!SamePicture(state, oursPicture, baselinePicture)) return;
+    TimeFrames(
+        state, counter, [&] { ours(nullptr); }, [&] { baseline(nullptr); }, afterBaseline);
 }
 
 }  // namespace graphics_bench

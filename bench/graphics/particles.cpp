@@ -93,6 +93,21 @@ struct Points {
         }
     }
 
+    // The quads the particle system made for its last frame, where it put them: for the frame
+    // whose picture is compared, so that both sides draw the same particles (the plain move
+    // does the same work but not on the same bits, and particles die and are born in between).
+    static void Take(const cParticleSystem& system, std::vector<QuadVertex>& out) {
+        out.clear();
+        for (const cParticle* particle : system.GetParticles()) {
+            for (int corner = 0; corner < 4; ++corner) {
+                const ParticleVertex& v = particle->GetVertices()[corner];
+                out.push_back({v.x, graphics_bench::kHeight - v.y, 0.5f, v.color, v.u, v.v});
+            }
+        }
+        // The minimal loop draws kParticles quads; empty ones draw nothing.
+        out.resize(size_t(kParticles) * 4);
+    }
+
     // Quads facing a camera that looks along +z, at the depth the minimal loop's projection
     // keeps (an orthographic view: depth does not move them). The game's screen camera has y
     // upwards and the minimal loop's pixels y downwards: each quad lands where the particle
@@ -142,24 +157,25 @@ void BM_ParticleFrame(benchmark::State& state) {
         for (int i = 0; i < 60; ++i) system.Update(kStep);  // to the steady state
         Points points(system);
         std::vector<QuadVertex> vertices;
-        auto ours = [&] {
+        auto ours = [&](std::vector<uint32_t>* picture) {
             fixture->graphics().BeginFrame();
             camera.Apply(fixture->graphics());
             system.Update(kStep);
             system.Render();
-            fixture->EndFrame();
+            fixture->EndFrame(picture);
         };
-        auto baseline = [&] {
+        auto baseline = [&](std::vector<uint32_t>* picture) {
             points.Move(kStep);
             points.Build(vertices);
+            if (picture) Points::Take(system, vertices);
             reference.DrawFrame(vertices.data(), graphics_bench::kWidth, graphics_bench::kHeight,
-                                fixture->window());
+                                fixture->window(), picture);
         };
         platform::gl::ForgetGlState(fixture->device());
         // The first frames of a run compile shader variants in the rasteriser, on both sides
         // (the minimal loop's program is new to every run): one frame of each goes untimed.
-        ours();
-        baseline();
+        ours(nullptr);
+        baseline(nullptr);
         platform::gl::ForgetGlState(fixture->device());
         graphics_bench::CompareFrames(state, "particle_frame_ratio", ours, baseline,
                                       [&] { platform::gl::ForgetGlState(fixture->device()); });

@@ -170,15 +170,15 @@ void BM_TextFrame(benchmark::State& state) {
     std::chrono::duration<double, std::micro> ours{0};
     graphics_bench::CompareFrames(
         state, "text_frame_ratio",
-        [&] {
+        [&](std::vector<uint32_t>* picture) {
             const auto start = std::chrono::steady_clock::now();
             scene.Draw(fixture->graphics(), layout);
-            fixture->EndFrame();
-            ours += std::chrono::steady_clock::now() - start;
+            fixture->EndFrame(picture);
+            if (!picture) ours += std::chrono::steady_clock::now() - start;
         },
-        [&] {
+        [&](std::vector<uint32_t>* picture) {
             reference.DrawFrame(quads.data(), graphics_bench::kWidth, graphics_bench::kHeight,
-                                fixture->window());
+                                fixture->window(), picture);
         },
         [&] { platform::gl::ForgetGlState(fixture->device()); });
     state.counters["draw_calls_per_text"] = scene.text->GetLastDrawCalls();

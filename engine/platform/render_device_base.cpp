@@ -247,4 +247,14 @@ RenderResult RenderDeviceBase::ValidateIndexedDraw(int baseVertex, uint32_t numV
     return ValidateDraw(static_cast<uint32_t>(baseVertex), numVertices);
 }
 
+void RenderDeviceBase::NotifyObserver(bool indexed, int baseVertex, uint32_t first,
+                                      uint32_t count) const {
+    m_drawObserver->OnDraw(
+        DrawCall{m_states, m_textures, *m_stream, m_streamOffset, m_streamStride, m_fvf,
+                 indexed ? m_indices.get() : nullptr, baseVertex, first, count, m_viewport,
+                 ActiveEffect() != nullptr,
+                 m_renderTarget && m_renderTarget->Kind() == SurfaceKind::BackBuffer,
+                 m_depthStencil != nullptr});
+}
+
 }  // namespace platform

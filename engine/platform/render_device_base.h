@@ -12,6 +12,31 @@
 
 namespace platform {
 
+// One draw as the device was asked for it, with everything bound and set at that moment.
+// Indexed draws have indices; `first` is then the first index and `count` the index count,
+// else the first vertex and the vertex count.
+struct DrawCall {
+    const RenderStateBlock& states;
+    const std::array<std::shared_ptr<DeviceTexture>, kMaxStages>& textures;
+    const DeviceBuffer& stream;
+    uint32_t streamOffset, streamStride, fvf;
+    const DeviceBuffer* indices;
+    int baseVertex;
+    uint32_t first, count;
+    const Viewport& viewport;
+    // A pass of an effect draws, not the stage states.
+    bool effect;
+    bool intoBackBuffer;
+    bool hasDepthSurface;
+};
+
+// Sees every draw a device carries out (frame captures of tests and benchmarks).
+class DrawObserver {
+public:
+    virtual ~DrawObserver() = default;
+    virtual void OnDraw(const DrawCall& call) = 0;
+};
+
 class RenderDeviceBase : public RenderDevice {
 public:
     explicit RenderDeviceBase(const PresentParams& params);
@@ -64,11 +89,18 @@ public:
     // Default-pool resources still alive (a reset needs none).
     int LiveDefaultPoolResources();
 
+    // Null stops the observation; the observer outlives its use.
+    void SetDrawObserver(DrawObserver* observer) { m_drawObserver = observer; }
+
 protected:
     // InvalidCall (logged) when the bound buffers cannot serve the draw.
     RenderResult ValidateDraw(uint32_t startVertex, uint32_t vertexCount) const;
     RenderResult ValidateIndexedDraw(int baseVertex, uint32_t numVertices, uint32_t startIndex,
                                      uint32_t indexCount) const;
+    // Backends call it for each draw they carry out, after its checks.
+    void Observe(bool indexed, int baseVertex, uint32_t first, uint32_t count) const {
+        if (m_drawObserver) NotifyObserver(indexed, baseVertex, first, count);
+    }
     // The backend's check at an effect's first use; false when it cannot be used.
     virtual bool PrepareEffect(DeviceEffect&) { return true; }
     // The effect of the pass in use, or null for the stage states.
@@ -99,10 +131,12 @@ private:
     void MakeOwnSurfaces();
     void ForgetEffect();
     void Track(std::weak_ptr<void> resource, Pool pool);
+    void NotifyObserver(bool indexed, int baseVertex, uint32_t first, uint32_t count) const;
 
     RenderResult m_status = RenderResult::Ok;
     std::mutex m_trackMutex;
     std::vector<std::weak_ptr<void>> m_defaultPool;
+    DrawObserver* m_drawObserver = nullptr;
 };
 
 }  // namespace platform

@@ -47,6 +47,13 @@ bool CpuShadow::Unlock() {
     return true;
 }
 
+void CpuShadow::Release() {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    std::vector<uint8_t>().swap(m_data);
+    m_dirtyBegin = m_dirtyEnd = 0;
+    m_changed.store(false);
+}
+
 CpuShadow::LockRecord CpuShadow::LastLock() const {
     std::lock_guard<std::mutex> guard(m_recordMutex);
     return m_last;
@@ -96,7 +103,7 @@ DeviceTexture::DeviceTexture(int width, int height, SurfaceFormat format, uint32
 
 DeviceTexture::DeviceTexture(int width, int height, SurfaceFormat format, Pool pool,
                              std::vector<uint8_t> pixels)
-    : m_shadow(std::move(pixels)) {
+    : m_shadow(std::move(pixels)), m_picture(true) {
     m_desc.format = StoredFormat(format);
     m_desc.usage = kUsageNone;
     m_desc.pool = pool;

@@ -35,6 +35,9 @@ public:
     uint8_t* Lock(size_t offset, size_t size, uint32_t flags);
     // Returns false when no lock of this thread is open.
     bool Unlock();
+    // Frees the CPU copy for good, once a backend keeps its own: the size becomes 0, so every
+    // later lock fails. Main thread.
+    void Release();
 
     size_t Size() const { return m_data.size(); }
     // Main thread: runs `upload(data, begin, end)` with the changed byte range, under the lock,
@@ -118,15 +121,21 @@ class DeviceSurface;
 class DeviceTexture : public std::enable_shared_from_this<DeviceTexture> {
 public:
     DeviceTexture(int width, int height, SurfaceFormat format, uint32_t usage, Pool pool);
-    // A texture without usage flags whose level takes over `pixels` (width * height * 4 bytes).
+    // A texture without usage flags whose level takes over `pixels` (width * height * 4 bytes):
+    // a picture. A managed picture keeps its pixels on the CPU until a backend that keeps a copy
+    // of its own has made that copy (KeepsCpuCopy); from then on it cannot be locked.
     DeviceTexture(int width, int height, SurfaceFormat format, Pool pool,
                   std::vector<uint8_t> pixels);
 
     const SurfaceDesc& Desc() const { return m_desc; }
     bool IsRenderTarget() const { return (m_desc.usage & kUsageRenderTarget) != 0; }
+    // Whether the CPU copy must stay once a backend has its own: false for managed pictures,
+    // which nothing locks once they are drawn.
+    bool KeepsCpuCopy() const { return !m_picture || m_desc.pool != Pool::Managed; }
 
-    // The whole level; bits null for render targets (their pixels live on the GPU) or when the
-    // texture is locked by this thread already.
+    // The whole level; bits null for render targets (their pixels live on the GPU), for a
+    // managed picture once drawn (see KeepsCpuCopy) or when the texture is locked by this
+    // thread already.
     LockedRect LockRect();
     bool UnlockRect();
 
@@ -141,6 +150,7 @@ public:
 private:
     SurfaceDesc m_desc;
     CpuShadow m_shadow;
+    bool m_picture = false;
 };
 
 enum class SurfaceKind { BackBuffer, DepthStencil, TextureLevel };

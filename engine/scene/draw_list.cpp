@@ -17,7 +17,7 @@ void cDrawList::Reserve(size_t count) {
 uint64_t cDrawList::OrderOf(const cSceneObject& object) {
     // Layer ascending: flipping the sign bit orders signed values as unsigned ones.
     const uint64_t layer = static_cast<uint32_t>(object.GetLayer()) ^ 0x80000000u;
-    float depth = object.GetTransform().GetWorld()._43;
+    float depth = object.GetTransform().GetWorldDepth();
     if (std::isnan(depth)) depth = std::numeric_limits<float>::infinity();
     if (depth == 0.0f) depth = 0.0f;  // -0 and +0 are the same depth
     uint32_t bits;
@@ -74,8 +74,20 @@ void cDrawList::RadixSortKeys() {
 }
 
 void cDrawList::Draw(cCameraTarget* target) const {
+    // The draw order is not the order the objects lie in memory, so each object is asked for a
+    // few entries before its turn, and its visual once the object itself has come: the memory
+    // of several objects is then on its way at once.
+    constexpr size_t kObjectsAhead = 8, kVisualsAhead = 4;
     const cCamera* previous = nullptr;
-    for (const DrawEntry& entry : m_entries) {
+    const size_t count = m_entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kObjectsAhead < count)
+            cObjectChildren::Prefetch(m_entries[i + kObjectsAhead].object,
+                                      cObjectChildren::kCollectLines);
+        if (i + kVisualsAhead < count) {
+            __builtin_prefetch(m_entries[i + kVisualsAhead].object->GetVisual());
+        }
+        const DrawEntry& entry = m_entries[i];
         if (entry.camera && entry.camera != previous) {
             if (target) entry.camera->Apply(*target);
             previous = entry.camera;

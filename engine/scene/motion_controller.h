@@ -20,7 +20,6 @@ public:
                                                              cSceneObject& owner);
 
     explicit cMotionController(cSceneObject* owner) : m_owner(owner) {}
-    virtual ~cMotionController() = default;
 
     // Installed once at start-up, before any description is applied.
     static void SetPlayerCreator(PlayerCreator creator);
@@ -71,6 +70,6 @@ private:
     template <class F>
     float MaxOver(F&& value) const;
 
+    std::unique_ptr<cMotionPlayer> m_player;  // read by every update
     cSceneObject* m_owner;
-    std::unique_ptr<cMotionPlayer> m_player;
 };

@@ -14,7 +14,7 @@ class cObjectChildren {
 public:
     explicit cObjectChildren(cSceneObject* owner) : m_owner(owner) {}
     // Deletes the children that are still in the list.
-    virtual ~cObjectChildren();
+    ~cObjectChildren();
 
     cSceneObject* GetOwner() const { return m_owner; }
     cSceneObject* GetParent() const { return m_parent; }
@@ -35,22 +35,35 @@ public:
 
     // Visits the children in list order and stops after the visit during which the list
     // changed, so a handler that adds, removes or reorders siblings never leaves the walk on a
-    // stale or freed entry. The siblings after such a change wait until the next walk.
+    // stale or freed entry. The siblings after such a change wait until the next walk. False
+    // when the list changed.
     template <class Visit>
-    void ForEachWhileUnchanged(Visit&& visit) {
+    bool ForEachWhileUnchanged(Visit&& visit) {
+        return ForEachWhileUnchanged(visit, [](cSceneObject*) {});
+    }
+    // The same, with `then` called on each visited child while the list is unchanged (the visit
+    // may have deleted the child otherwise).
+    template <class Visit, class Then>
+    bool ForEachWhileUnchanged(Visit&& visit, Then&& then) {
         const uint64_t version = m_version;
         for (size_t i = 0; i < m_children.size(); ++i) {
             if (i + 1 < m_children.size()) Prefetch(m_children[i + 1]);
-            visit(m_children[i]);
-            if (m_version != version) return;
+            cSceneObject* child = m_children[i];
+            visit(child);
+            if (m_version != version) return false;
+            then(child);
         }
+        return true;
     }
 
-    // Asks the processor to start loading the parts of an object the frame's walks read, so a
-    // walk over a large tree waits less on memory.
-    static void Prefetch(const cSceneObject* object) {
+    // Asks the processor to start loading the first cache lines of an object, where the frame's
+    // walks find what they read (see cSceneObject): five for the update, two for the collection
+    // and the draw. A walk over a large tree then waits less on memory, and asks for no line it
+    // does not read.
+    static constexpr int kUpdateLines = 5, kCollectLines = 2;
+    static void Prefetch(const cSceneObject* object, int lines = kUpdateLines) {
         const char* bytes = reinterpret_cast<const char*>(object);
-        for (int line = 0; line < 6; ++line) __builtin_prefetch(bytes + 64 * line);
+        for (int line = 0; line < lines; ++line) __builtin_prefetch(bytes + 64 * line);
     }
 
     // Lookups over the direct children; names and values are exact, case-sensitive byte
@@ -71,8 +84,9 @@ private:
     // Takes a child out of the list and clears its transform link; false when it is not there.
     bool RemoveChild(cSceneObject* child);
 
-    cSceneObject* m_parent = nullptr;
-    cSceneObject* m_owner;
+    // What every walk reads first.
     std::vector<cSceneObject*> m_children;
     uint64_t m_version = 0;
+    cSceneObject* m_parent = nullptr;
+    cSceneObject* m_owner;
 };

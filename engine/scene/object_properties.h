@@ -3,6 +3,8 @@
 // its next update has brought its pose and animations up to date.
 #pragma once
 
+#include <memory>
+
 #include "core/properties/property_map.h"
 
 class cSceneObject;
@@ -10,10 +12,13 @@ class cSceneObject;
 class cObjectProperties {
 public:
     explicit cObjectProperties(cSceneObject* owner) : m_owner(owner) {}
-    virtual ~cObjectProperties() = default;
 
     cSceneObject* GetOwner() const { return m_owner; }
-    PropertyMap& GetMap() { return m_map; }
+    // Made at the first use: many objects have no property at all.
+    PropertyMap& GetMap() {
+        if (!m_map) m_map = std::make_unique<PropertyMap>();
+        return *m_map;
+    }
 
     bool IsEnabled() const { return m_enabled; }
     // Only the flag; cSceneObject::SetEnabled also tells the object.
@@ -26,10 +31,11 @@ public:
     void SetSkipDrawOnce(bool skip) { m_skipDrawOnce = skip; }
 
 private:
-    // The flags first: the frame's walks read them, the map is read far less often.
+    // The flags first: the frame's walks read them, the map is read far less often and kept
+    // apart, so that the object's per-frame data stays together.
     bool m_enabled = true;
     bool m_visible = true;
     bool m_skipDrawOnce = false;
+    std::unique_ptr<PropertyMap> m_map;
     cSceneObject* m_owner;
-    PropertyMap m_map;
 };

@@ -2,8 +2,69 @@
 
 #include <algorithm>
 
+namespace {
+
+// The update walk of this thread: only the main thread walks, and what builder threads do to
+// the detached trees they build never concerns it.
+struct WalkState {
+    uint32_t id = 0;  // of the running walk, or of the last one
+    bool running = false;
+    bool stale = false;
+};
+thread_local WalkState t_walk;
+
+}  // namespace
+
+cObjectTransform::Walk::Walk() {
+    ++t_walk.id;
+    if (t_walk.id == 0) ++t_walk.id;  // 0 stands for none
+    t_walk.running = true;
+    t_walk.stale = false;
+}
+
+cObjectTransform::Walk::~Walk() {
+    t_walk.running = false;
+}
+
+bool cObjectTransform::Walk::IsStale() const {
+    return t_walk.stale;
+}
+
+bool cObjectTransform::InWalk() {
+    return t_walk.running;
+}
+
+void cObjectTransform::MarkWalkStale() {
+    if (t_walk.running) t_walk.stale = true;
+}
+
+bool cObjectTransform::IsWalked() const {
+    return t_walk.running && m_walk == t_walk.id;
+}
+
+void cObjectTransform::Changing() const {
+    if (IsWalked()) t_walk.stale = true;
+}
+
+void cObjectTransform::SetParent(cObjectTransform* parent) {
+    Changing();
+    m_parent = parent;
+}
+
+void cObjectTransform::SetLocal(const Matrix& local) {
+    Changing();
+    m_local = local;
+}
+
+void cObjectTransform::SetColor(const Color& color) {
+    Changing();
+    m_localColor = color;
+}
+
 void cObjectTransform::SetWorldMatrix(const Matrix& m) {
+    Changing();
     m_world = m;
+    m_worldDepth = m._43;
     m_local = m_parent ? m * m_parent->GetInverseWorld() : m;
     m_inverseValid = false;
 }
@@ -18,7 +79,13 @@ void cObjectTransform::UpdateWorld() {
         m_world = m_local;
         m_worldColor = m_localColor;
     }
+    m_worldDepth = m_world._43;
+    m_worldAlpha = m_worldColor.a;
     m_inverseValid = false;
+    if (!t_walk.running) return;
+    // A parent the walk has not passed yet may still change: only the walk after it knows.
+    if (m_parent && !m_parent->IsWalked()) t_walk.stale = true;
+    m_walk = t_walk.id;
 }
 
 const Matrix& cObjectTransform::GetInverseWorld() {

@@ -3,31 +3,59 @@
 // described or re-parented keeping its place). World colour is the per-component minimum of
 // the parent's world colour and the local colour, so no descendant is more opaque than any
 // ancestor. Main thread once attached.
+//
+// The scene manager's update walk computes each world as it passes the object (a Walk), instead
+// of walking the whole tree again afterwards. A world so computed is the one the walk after it
+// would give unless the walk later changes what it came from: setting the local matrix, colour,
+// world matrix or parent of a transform the walk has passed marks the walk stale, and the
+// manager then recomputes every world as before.
 #pragma once
+
+#include <cstdint>
 
 #include "graphics/math/color.h"
 #include "graphics/math/matrix.h"
 
 class cObjectTransform {
 public:
-    virtual ~cObjectTransform() = default;
+    // The update walk of this thread while it lives; walks do not nest.
+    class Walk {
+    public:
+        Walk();
+        ~Walk();
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+
+        // A world the walk computed may no longer be what its inputs give now.
+        bool IsStale() const;
+    };
+    // Whether an update walk runs on this thread.
+    static bool InWalk();
+    // Some object of the tree was not passed (a children loop stopped when its list changed).
+    static void MarkWalkStale();
 
     // The parent object's transform, null without parent; kept by the child list.
     cObjectTransform* GetParent() const { return m_parent; }
-    void SetParent(cObjectTransform* parent) { m_parent = parent; }
+    void SetParent(cObjectTransform* parent);
 
     const Matrix& GetLocal() const { return m_local; }
     // The world matrix follows at the next UpdateWorld.
-    void SetLocal(const Matrix& local) { m_local = local; }
+    void SetLocal(const Matrix& local);
     const Matrix& GetWorld() const { return m_world; }
     // Places the object in world space now, by choosing the local matrix that gives m under
     // the parent's current world. The world colour and the children follow at the next update.
     void SetWorldMatrix(const Matrix& m);
     void UpdateWorld();
+    // Whether the running walk has computed this world.
+    bool IsWalked() const;
 
     const Color& GetColor() const { return m_localColor; }
-    void SetColor(const Color& color) { m_localColor = color; }
+    void SetColor(const Color& color);
     const Color& GetWorldColor() const { return m_worldColor; }
+    // The world colour's alpha and the world matrix's z translation (_43): what the draw
+    // collection reads of every object, kept where it reads the rest.
+    float GetWorldAlpha() const { return m_worldAlpha; }
+    float GetWorldDepth() const { return m_worldDepth; }
 
     // The inverse of the world matrix, computed on demand and cached until the world changes.
     // The identity stands in when the world matrix cannot be inverted (a scale of 0).
@@ -36,14 +64,20 @@ public:
 
 private:
     void EnsureInverse();
+    // Before an input of the world changes.
+    void Changing() const;
 
-    // The per-frame values first; the inverse is needed only for picking.
-    Matrix m_world = kIdentityMatrix;
-    Matrix m_local = kIdentityMatrix;
-    Color m_localColor{1.0f, 1.0f, 1.0f, 1.0f};
-    Color m_worldColor{1.0f, 1.0f, 1.0f, 1.0f};
+    // What every frame reads first (the collection only the first 16 bytes), the inverse
+    // (needed only for picking) last.
     cObjectTransform* m_parent = nullptr;
+    float m_worldDepth = 0.0f;
+    float m_worldAlpha = 1.0f;
+    uint32_t m_walk = 0;  // the walk that computed the world, 0 for none
     bool m_inverseValid = false;
     bool m_invertible = true;
+    Color m_worldColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Color m_localColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Matrix m_world = kIdentityMatrix;
+    Matrix m_local = kIdentityMatrix;
     Matrix m_inverseWorld = kIdentityMatrix;
 };

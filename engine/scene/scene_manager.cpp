@@ -104,7 +104,14 @@ void cSceneManager::Update(float dt) {
     CriticalSectionLock lock(&m_lock);
     PerformDeletions();
     PerformAttachments();
-    m_root.Update(dt);
+    {
+        // One walk updates the visible objects and computes every world as it goes; only when
+        // it finds a world it computed overtaken by a later change are they all computed again.
+        const cObjectTransform::Walk walk;
+        m_root.Update(dt);
+        if (!m_root.GetTransform().IsWalked()) m_root.UpdateWorldTree();
+        if (!walk.IsStale()) return;
+    }
     m_root.UpdateWorldTree();
 }
 

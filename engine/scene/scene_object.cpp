@@ -14,15 +14,14 @@ cSceneObject::cSceneObject(const std::string& name, cSceneObject* parent)
       m_properties(this),
       m_motionController(this),
       m_animationController(this),
-      m_name(name),
-      m_onDelete(&m_events["on_delete"]) {
+      m_name(name) {
     SetParent(parent, false);
     UpdateWorldTree();
 }
 
 cSceneObject::~cSceneObject() {
     // A copy keeps the delegate alive when its handler replaces the event.
-    if (EventDelegate onDelete = *m_onDelete) onDelete->Invoke(this);
+    if (EventDelegate onDelete = m_onDelete) onDelete->Invoke(this);
     if (cSceneManager* manager = cSceneManager::InstancePointer()) manager->ForgetObject(this);
     SetParent(nullptr, false);
     // Children go before the visual: a child's visual may use its parent's model.
@@ -39,11 +38,13 @@ void cSceneObject::Draw() {
 }
 
 void cSceneObject::CollectDrawables(cDrawList& list, const cCamera*& camera) {
-    if (!(m_transform.GetWorldColor().a > 0.0001f)) return;
+    if (!(m_transform.GetWorldAlpha() > 0.0001f)) return;
     if (m_visual || m_drawWithoutVisual) list.Add(this, camera);
     const std::vector<cSceneObject*>& children = m_children.GetList();
     for (size_t i = 0; i < children.size(); ++i) {
-        if (i + 1 < children.size()) cObjectChildren::Prefetch(children[i + 1]);
+        if (i + 1 < children.size()) {
+            cObjectChildren::Prefetch(children[i + 1], cObjectChildren::kCollectLines);
+        }
         cSceneObject* child = children[i];
         if (child->IsVisible() && !child->IsSkipDrawOnce()) child->CollectDrawables(list, camera);
     }
@@ -53,9 +54,24 @@ void cSceneObject::Update(float dt) {
     SetSkipDrawOnce(false);
     if (m_visual) m_visual->Update(dt);
     if (cMotionPlayer* player = m_motionController.GetPlayer()) player->Update(dt);
-    m_children.ForEachWhileUnchanged([dt](cSceneObject* child) {
-        if (child->IsVisible()) child->Update(dt);
-    });
+    if (!cObjectTransform::InWalk()) {
+        m_children.ForEachWhileUnchanged([dt](cSceneObject* child) {
+            if (child->IsVisible()) child->Update(dt);
+        });
+        return;
+    }
+    // In the scene manager's walk each world is computed as the walk passes: this one once its
+    // own motion has moved it, hidden subtrees whole, and the subtree of a child whose update
+    // did not reach this base (which computes its own) after that update.
+    m_transform.UpdateWorld();
+    const bool passedAll = m_children.ForEachWhileUnchanged(
+        [dt](cSceneObject* child) {
+            if (child->IsVisible()) child->Update(dt);
+        },
+        [](cSceneObject* child) {
+            if (!child->GetTransform().IsWalked()) child->UpdateWorldTree();
+        });
+    if (!passedAll) cObjectTransform::MarkWalkStale();
 }
 
 void cSceneObject::DrawImmediate() {
@@ -169,15 +185,24 @@ void cSceneObject::SetVisible(bool visible) {
     OnVisibleChanged();
 }
 
+cSceneObject::EventDelegate* cSceneObject::GetEventEntry(const std::string& name) {
+    return name == "on_delete" ? &m_onDelete : &m_events[name];
+}
+
 void cSceneObject::SetEvent(const std::string& name, EventDelegate delegate) {
-    m_events[name] = delegate;
+    *GetEventEntry(name) = delegate;
 }
 
 void cSceneObject::RaiseEvent(const std::string& name) {
-    const auto found = m_events.find(name);
-    if (found == m_events.end() || !found->second) return;
+    EventDelegate* entry = &m_onDelete;
+    if (name != "on_delete") {
+        const auto found = m_events.find(name);
+        if (found == m_events.end()) return;
+        entry = &found->second;
+    }
+    if (!*entry) return;
     // A copy keeps the delegate alive when its handler replaces the event.
-    EventDelegate delegate = found->second;
+    EventDelegate delegate = *entry;
     delegate->Invoke(this);
 }
 

@@ -132,7 +132,7 @@ public:
     void RaiseEvent(const std::string& name);
     // The map entry of name, created empty when missing; it stays valid for the object's life,
     // so widgets keep it and find delegates set later.
-    EventDelegate* GetEventEntry(const std::string& name) { return &m_events[name]; }
+    EventDelegate* GetEventEntry(const std::string& name);
 
     // Visual and controllers.
     cObjectVisual* GetVisual() const { return m_visual.get(); }
@@ -155,7 +155,12 @@ public:
     void SetModal(bool on);
 
 private:
-    // What every frame's walks read comes first, so a walk touches few cache lines per object.
+    // What the frame's walks read comes first, so that they read few of the object's cache
+    // lines, which cObjectChildren::Prefetch asks for: the collection and the draw the first two
+    // (the children, the flags, the layer, the visual and the first 16 bytes of the transform,
+    // which hold the world depth and alpha, end at byte 128), the update the first five (the
+    // motion, the transform's colours and matrices). What no frame reads (the inverse world
+    // matrix at the transform's end, the name, the events) comes after.
     cObjectChildren m_children;
     cObjectProperties m_properties;
     int m_layer = 0;
@@ -166,5 +171,6 @@ private:
     cAnimationController m_animationController;
     std::string m_name;
     EventMap m_events;
-    EventDelegate* m_onDelete;
+    // Every object's own event, kept out of the map: it would cost every object an entry.
+    EventDelegate m_onDelete;
 };

@@ -27,8 +27,19 @@
 
 namespace {
 
+// Copies whole pixels, red and blue exchanged; `to` may be `from`. Whole pixels as 32-bit words,
+// so the compiler can do several at a time.
+void CopySwappingRedBlue(const uint8_t* from, uint8_t* to, size_t bytes) {
+    for (size_t i = 0; i + 3 < bytes; i += 4) {
+        uint32_t pixel;
+        std::memcpy(&pixel, from + i, 4);
+        pixel = (pixel & 0xff00ff00u) | ((pixel >> 16) & 0xffu) | ((pixel & 0xffu) << 16);
+        std::memcpy(to + i, &pixel, 4);
+    }
+}
+
 void SwapRedBlue(uint8_t* pixels, size_t bytes) {
-    for (size_t i = 0; i + 3 < bytes; i += 4) std::swap(pixels[i], pixels[i + 2]);
+    CopySwappingRedBlue(pixels, pixels, bytes);
 }
 
 void SwapRedBlue(std::vector<uint8_t>& pixels) {
@@ -42,7 +53,7 @@ int PowerOfTwoAtLeast(int n) {
 }
 
 // The rows of a width x height picture (four bytes a pixel, rows adjacent) on their padded
-// surface, each byte written once; `swap` turns RGBA into BGRA on the way.
+// surface; `swap` turns RGBA into BGRA on the way.
 void Pad(const uint8_t* pixels, int width, int height, bool swap, PaddedImage& out) {
     out.width = width;
     out.height = height;
@@ -50,16 +61,17 @@ void Pad(const uint8_t* pixels, int width, int height, bool swap, PaddedImage& o
     out.surfaceHeight = PowerOfTwoAtLeast(height);
     const size_t row = static_cast<size_t>(width) * 4;
     const size_t pitch = static_cast<size_t>(out.surfaceWidth) * 4;
-    out.bgra.clear();
-    out.bgra.reserve(pitch * static_cast<size_t>(out.surfaceHeight));
+    // The zeros are one fast fill; the rows are then copied over them in one pass each.
+    out.bgra.assign(pitch * static_cast<size_t>(out.surfaceHeight), 0);
     for (int y = 0; y < height; ++y) {
         const uint8_t* from = pixels + static_cast<size_t>(y) * row;
-        const size_t at = out.bgra.size();
-        out.bgra.insert(out.bgra.end(), from, from + row);
-        if (swap) SwapRedBlue(out.bgra.data() + at, row);
-        out.bgra.resize(at + pitch);
+        uint8_t* to = out.bgra.data() + static_cast<size_t>(y) * pitch;
+        if (swap) {
+            CopySwappingRedBlue(from, to, row);
+        } else {
+            std::memcpy(to, from, row);
+        }
     }
-    out.bgra.resize(pitch * static_cast<size_t>(out.surfaceHeight));
 }
 
 // stb_image grows its buffer to a PNG data chunk's stated length before reading the chunk, so

@@ -14,43 +14,16 @@
 #include "platform/vertex_format.h"
 
 namespace platform::gl {
-namespace {
-
-void Multiply(const float* a, const float* b, float* out) {
-    for (int row = 0; row < 4; ++row) {
-        for (int col = 0; col < 4; ++col) {
-            float sum = 0.0f;
-            for (int k = 0; k < 4; ++k) sum += a[row * 4 + k] * b[k * 4 + col];
-            out[row * 4 + col] = sum;
-        }
-    }
-}
-
-GLint FilterOf(uint32_t filter) {
-    return filter == kFilterLinear ? GL_LINEAR : GL_NEAREST;
-}
-
-GLint AddressOf(uint32_t address) {
-    switch (address) {
-        case kAddressMirror:
-            return GL_MIRRORED_REPEAT;
-        case kAddressClamp:
-            return GL_CLAMP_TO_EDGE;
-        default:
-            return GL_REPEAT;
-    }
-}
-
-}  // namespace
 
 GlProgram* GlRenderDevice::PrepareProgram() {
     const uint32_t dirty = m_states.Dirty();
     if (dirty & kDirtyTransforms) {
-        Multiply(m_states.Transform(TransformType::View),
-                 m_states.Transform(TransformType::Projection), m_viewProjection.data());
+        MultiplyMatrices(m_states.Transform(TransformType::View),
+                         m_states.Transform(TransformType::Projection), m_viewProjection.data());
     }
     if (dirty & (kDirtyTransforms | kDirtyWorld)) {
-        Multiply(m_states.Transform(TransformType::World), m_viewProjection.data(), m_wvp.data());
+        MultiplyMatrices(m_states.Transform(TransformType::World), m_viewProjection.data(),
+                         m_wvp.data());
         ++m_wvpVersion;
     }
     if (dirty & kDirtyWorld) ++m_worldVersion;
@@ -121,13 +94,13 @@ void GlRenderDevice::ApplySamplers() {
     for (int stage = 0; stage < kMaxStages; ++stage) {
         const GLuint sampler = m_samplers[stage];
         glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER,
-                            FilterOf(m_states.Get(stage, SamplerState::MinFilter)));
+                            GlFilter(m_states.Get(stage, SamplerState::MinFilter)));
         glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER,
-                            FilterOf(m_states.Get(stage, SamplerState::MagFilter)));
+                            GlFilter(m_states.Get(stage, SamplerState::MagFilter)));
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S,
-                            AddressOf(m_states.Get(stage, SamplerState::AddressU)));
+                            GlAddress(m_states.Get(stage, SamplerState::AddressU)));
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T,
-                            AddressOf(m_states.Get(stage, SamplerState::AddressV)));
+                            GlAddress(m_states.Get(stage, SamplerState::AddressV)));
     }
 }
 
@@ -238,6 +211,7 @@ RenderResult GlRenderDevice::DrawPrimitive(PrimitiveType, uint32_t startVertex,
     const RenderResult valid = ValidateDraw(startVertex, primitiveCount * 3);
     if (valid != RenderResult::Ok) return valid;
     if (!PrepareDraw()) return RenderResult::Failed;
+    Observe(false, 0, startVertex, primitiveCount * 3);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(startVertex),
                  static_cast<GLsizei>(primitiveCount * 3));
     return RenderResult::Ok;
@@ -253,6 +227,7 @@ RenderResult GlRenderDevice::DrawIndexedPrimitive(PrimitiveType, int baseVertex,
     if (valid != RenderResult::Ok) return valid;
     if (!PrepareDraw()) return RenderResult::Failed;
     BindIndices();
+    Observe(true, baseVertex, startIndex, primitiveCount * 3);
     glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(primitiveCount * 3),
                              GL_UNSIGNED_SHORT,
                              reinterpret_cast<const void*>(uintptr_t{startIndex} * 2), baseVertex);

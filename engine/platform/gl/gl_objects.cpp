@@ -110,10 +110,18 @@ GLuint EnsureTexture(DeviceTexture& texture, uint64_t device,
         glBindTexture(GL_TEXTURE_2D, object->name);
     }
     if (!texture.IsRenderTarget()) {
+        if (created && texture.Shadow().Size() == 0) {
+            Log(LogLevel::Warning, "a %dx%d picture drawn on another device has no pixels left",
+                desc.width, desc.height);
+        }
+        bool uploaded = false;
         texture.Shadow().TakeChanges(created, [&](const uint8_t* data, size_t, size_t) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, desc.width, desc.height, GL_BGRA,
                             GL_UNSIGNED_INT_8_8_8_8_REV, data);
+            uploaded = true;
         });
+        // The context keeps its copy across resets, so a picture needs no second one.
+        if (uploaded && !texture.KeepsCpuCopy()) texture.Shadow().Release();
     }
     return object->name;
 }

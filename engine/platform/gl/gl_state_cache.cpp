@@ -39,6 +39,31 @@ GLenum GlBlend(unsigned blend) {
     return blend <= kBlendInvDestColor ? kBlends[blend] : GL_ONE;
 }
 
+void MultiplyMatrices(const float* a, const float* b, float* out) {
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            float sum = 0.0f;
+            for (int k = 0; k < 4; ++k) sum += a[row * 4 + k] * b[k * 4 + col];
+            out[row * 4 + col] = sum;
+        }
+    }
+}
+
+GLint GlFilter(unsigned filter) {
+    return filter == kFilterLinear ? GL_LINEAR : GL_NEAREST;
+}
+
+GLint GlAddress(unsigned address) {
+    switch (address) {
+        case kAddressMirror:
+            return GL_MIRRORED_REPEAT;
+        case kAddressClamp:
+            return GL_CLAMP_TO_EDGE;
+        default:
+            return GL_REPEAT;
+    }
+}
+
 void GlStateCache::ForceDepthWrite() {
     glDepthMask(GL_TRUE);
     m_current.depthWrite = true;

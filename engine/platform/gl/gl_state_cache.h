@@ -35,5 +35,10 @@ GLenum GlCompare(unsigned func);
 // 0xAARRGGBB as red, green, blue, alpha in 0..1.
 void ArgbToFloats(unsigned argb, float out[4]);
 GLenum GlBlend(unsigned blend);
+// out = a x b of two row-major 4x4 matrices, as the programs' matrices are made.
+void MultiplyMatrices(const float* a, const float* b, float* out);
+// Sampler state values as GL texture parameters.
+GLint GlFilter(unsigned filter);
+GLint GlAddress(unsigned address);
 
 }  // namespace platform::gl

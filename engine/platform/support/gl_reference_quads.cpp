@@ -5,8 +5,9 @@
 
 #include <vector>
 
+#include "platform/gl/gl_compile.h"
 #include "platform/gl/gl_device.h"
-#include "platform/platform_log.h"
+#include "platform/support/gl_support.h"
 
 namespace platform::gl {
 namespace {
@@ -34,13 +35,6 @@ const char kFragment[] =
     "out vec4 o_color;\n"
     "void main() { o_color = texture(u_texture, v_uv) * v_color; }\n";
 
-GLuint Shader(GLenum type, const char* source) {
-    const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    return shader;
-}
-
 GLuint MakeTexture(const uint32_t* pixels, int width, int height) {
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -58,22 +52,8 @@ GLuint MakeTexture(const uint32_t* pixels, int width, int height) {
 
 ReferenceQuads::ReferenceQuads(int quadCount, const uint32_t* texture, int width, int height)
     : m_quads(quadCount) {
-    const GLuint vertex = Shader(GL_VERTEX_SHADER, kVertex);
-    const GLuint fragment = Shader(GL_FRAGMENT_SHADER, kFragment);
-    m_program = glCreateProgram();
-    glAttachShader(m_program, vertex);
-    glAttachShader(m_program, fragment);
-    glLinkProgram(m_program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = 0;
-    glGetProgramiv(m_program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        Log(LogLevel::Error, "reference quad program failed to link");
-        glDeleteProgram(m_program);
-        m_program = 0;
-        return;
-    }
+    m_program = BuildProgram(kVertex, kFragment, "reference quad program");
+    if (m_program == 0) return;
     m_projection = glGetUniformLocation(m_program, "u_projection");
     m_world = glGetUniformLocation(m_program, "u_world");
     glGenVertexArrays(1, &m_vao);
@@ -99,87 +79,45 @@ ReferenceQuads::ReferenceQuads(int quadCount, const uint32_t* texture, int width
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2),
                  indices.data(), GL_STATIC_DRAW);
     m_texture = MakeTexture(texture, width, height);
-    m_textures.push_back(m_texture);
     glBindVertexArray(0);
 }
 
-int ReferenceQuads::AddTexture(const uint32_t* pixels, int width, int height, int rowPixels) {
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, rowPixels);
-    m_textures.push_back(MakeTexture(pixels, width, height));
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    // Pictures of any size: clamping spares the sampler the repeat of a side that is no power
-    // of two, which the quads' 0..1 coordinates never need.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return static_cast<int>(m_textures.size()) - 1;
-}
-
 ReferenceQuads::~ReferenceQuads() {
-    glDeleteTextures(static_cast<GLsizei>(m_textures.size()), m_textures.data());
+    glDeleteTextures(1, &m_texture);
     glDeleteBuffers(1, &m_indices);
     glDeleteBuffers(1, &m_vertices);
     glDeleteVertexArrays(1, &m_vao);
     if (m_program) glDeleteProgram(m_program);
 }
 
-void ReferenceQuads::BeginFrame(int width, int height) {
+void ReferenceQuads::DrawFrame(const void* vertices, int width, int height, void* window,
+                               std::vector<uint32_t>* picture) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(m_program);
     const float projection[16] = {2.0f / width, 0, 0, 0, 0, -2.0f / height, 0, 0, 0, 0, 1, 0,
                                   -1,           1, 0, 1};
     glUniformMatrix4fv(m_projection, 1, GL_FALSE, projection);
+    const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    glUniformMatrix4fv(m_world, 1, GL_FALSE, identity);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_texture);
     glBindSampler(0, 0);
     glBindVertexArray(m_vao);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
-}
-
-void ReferenceQuads::EndFrame(void* window) {
-    glBindVertexArray(0);
-    SDL_GL_SwapWindow(static_cast<SDL_Window*>(window));
-    glFinish();
-}
-
-void ReferenceQuads::DrawFrame(const void* vertices, int width, int height, void* window) {
-    BeginFrame(width, height);
-    const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    glUniformMatrix4fv(m_world, 1, GL_FALSE, identity);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_quads) * 4 * 24, vertices,
                  GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, m_quads * 6, GL_UNSIGNED_SHORT, nullptr);
-    EndFrame(window);
-}
-
-void ReferenceQuads::DrawObjects(const void* quad, const float* worlds, int count, int width,
-                                 int height, void* window) {
-    BeginFrame(width, height);
-    glBufferData(GL_ARRAY_BUFFER, 4 * 24, quad, GL_STREAM_DRAW);
-    for (int object = 0; object < count; ++object) {
-        glUniformMatrix4fv(m_world, 1, GL_FALSE, worlds + static_cast<ptrdiff_t>(object) * 16);
-        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
-    }
-    EndFrame(window);
-}
-
-void ReferenceQuads::DrawObjects(const void* quad, const float* worlds, const int* textures,
-                                 int count, int width, int height, void* window) {
-    BeginFrame(width, height);
-    glBufferData(GL_ARRAY_BUFFER, 4 * 24, quad, GL_STREAM_DRAW);
-    for (int object = 0; object < count; ++object) {
-        const size_t texture = static_cast<size_t>(textures[object]);
-        glBindTexture(GL_TEXTURE_2D, texture < m_textures.size() ? m_textures[texture] : m_texture);
-        glUniformMatrix4fv(m_world, 1, GL_FALSE, worlds + static_cast<ptrdiff_t>(object) * 16);
-        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
-    }
-    EndFrame(window);
+    glBindVertexArray(0);
+    if (picture) ReadBackBuffer(width, height, *picture);
+    SDL_GL_SwapWindow(static_cast<SDL_Window*>(window));
+    glFinish();
 }
 
 void ForgetGlState(RenderDevice& device) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/gl/gl_device.h"
+#include "platform/gl/gl_objects.h"
 #include "platform/gl/gl_render_system.h"
 #include "platform/platform_log.h"
 
@@ -38,8 +39,41 @@ bool ReadRenderTargetPixels(RenderDevice& device, int x, int y, int width, int h
     return gl != nullptr && gl->ReadPixels(x, y, width, height, argb);
 }
 
+bool ReadTexturePixels(RenderDevice& device, const DeviceTexture& texture,
+                       std::vector<uint8_t>& bgra) {
+    auto* gl = dynamic_cast<GlRenderDevice*>(&device);
+    const auto* object = dynamic_cast<const GlTexture*>(texture.backend.get());
+    if (gl == nullptr || object == nullptr || object->name == 0) return false;
+    const SurfaceDesc& desc = texture.Desc();
+    bgra.resize(static_cast<size_t>(desc.width) * desc.height * 4);
+    glBindTexture(GL_TEXTURE_2D, object->name);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, bgra.data());
+    gl->ForgetGlState();
+    return glGetError() == GL_NO_ERROR;
+}
+
 void FinishGl() {
     glFinish();
+}
+
+namespace {
+
+// GL rows go from the bottom up.
+void ReadRows(int x, int y, int width, int height, std::vector<uint32_t>& argb) {
+    std::vector<uint32_t> rows(static_cast<size_t>(width) * height);
+    glReadPixels(x, y, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
+    argb.resize(rows.size());
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(rows.begin() + static_cast<ptrdiff_t>(height - 1 - row) * width, width,
+                    argb.begin() + static_cast<ptrdiff_t>(row) * width);
+    }
+}
+
+}  // namespace
+
+void ReadBackBuffer(int width, int height, std::vector<uint32_t>& argb) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    ReadRows(0, 0, width, height, argb);
 }
 
 bool ReadWindowPixels(RenderDevice& device, int x, int y, int width, int height,
@@ -49,16 +83,9 @@ bool ReadWindowPixels(RenderDevice& device, int x, int y, int width, int height,
     int drawableWidth = 0, drawableHeight = 0;
     SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(device.Params().window), &drawableWidth,
                            &drawableHeight);
-    std::vector<uint32_t> rows(static_cast<size_t>(width) * height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(x, drawableHeight - y - height, width, height, GL_BGRA,
-                 GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
+    ReadRows(x, drawableHeight - y - height, width, height, argb);
     gl->ForgetGlState();
-    argb.resize(rows.size());
-    for (int row = 0; row < height; ++row) {
-        std::copy_n(rows.begin() + static_cast<ptrdiff_t>(height - 1 - row) * width, width,
-                    argb.begin() + static_cast<ptrdiff_t>(row) * width);
-    }
     return glGetError() == GL_NO_ERROR;
 }
 

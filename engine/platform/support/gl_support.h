@@ -19,9 +19,19 @@ void CloseHiddenGlWindow(void* window);
 bool ReadRenderTargetPixels(RenderDevice& device, int x, int y, int width, int height,
                             std::vector<uint32_t>& argb);
 
+// The pixels (B, G, R, A, rows from the top of the level) of the OpenGL copy the device made of
+// `texture`; false when the device is not an OpenGL one or has made none. The device forgets
+// its GL state.
+bool ReadTexturePixels(RenderDevice& device, const DeviceTexture& texture,
+                       std::vector<uint8_t>& bgra);
+
 // Waits until every GL command queued so far has been carried out, so that timing a frame
 // includes its drawing and not only its queueing.
 void FinishGl();
+
+// The window's back buffer as drawn so far, before it is swapped (0xAARRGGBB, rows from the
+// top), for minimal GL loops that draw into the window directly.
+void ReadBackBuffer(int width, int height, std::vector<uint32_t>& argb);
 
 // Pixels the window shows after the last present (0xAARRGGBB, rows from the top), e.g. the
 // scaled picture and its bars; false when the device is not an OpenGL one.

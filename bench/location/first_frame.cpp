@@ -1,0 +1,69 @@
+// The first frame that draws the sample game's first location after its load (the location
+// shown and its opening run out with updates only, so that this frame makes the GL copies of
+// all its textures), against the minimal GL loop's first frame of the same draws: its own copies
+// of the same textures and its buffers made, then the frame drawn (first_frame_ratio). Both
+// pictures are read back once first and must match.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "location/sample_game.h"
+#include "platform/support/gl_reference_frame.h"
+#include "platform/support/gl_reference_quads.h"
+
+namespace location_bench {
+namespace {
+
+void BM_LocationFirstFrame(benchmark::State& state) {
+    SampleGame* game = SampleGame::Get(state);
+    if (!game) return;
+    graphics_bench::Fixture& fixture = game->fixture();
+    platform::FrameCapture capture;
+    std::vector<uint32_t> ours, theirs;
+    {
+        const ShownLocation shown(*game);
+        if (!game->CaptureFrame(capture, &ours)) {
+            state.SkipWithError("the device cannot be observed");
+            return;
+        }
+    }
+    game->Frame();
+    if (const std::string problems = CaptureProblems(capture); !problems.empty()) {
+        graphics_bench::FailCase(state, "the minimal loop cannot draw this frame: " + problems);
+        return;
+    }
+    platform::gl::ReferenceFrame(capture).Draw(kClearColour, fixture.window(), &theirs);
+    platform::gl::ForgetGlState(fixture.device());
+    if (!graphics_bench::SamePicture(state, ours, theirs)) return;
+    using Clock = std::chrono::steady_clock;
+    double oursTotal = 0.0, baselineTotal = 0.0;
+    for (auto _ : state) {
+        {
+            const ShownLocation shown(*game);
+            const auto start = Clock::now();
+            game->Frame();
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            oursTotal += seconds;
+            state.SetIterationTime(seconds);
+        }
+        // The device deletes the textures the location let go at its next frame.
+        game->Frame();
+        const auto start = Clock::now();
+        auto reference = std::make_unique<platform::gl::ReferenceFrame>(capture);
+        reference->Draw(kClearColour, fixture.window());
+        baselineTotal += std::chrono::duration<double>(Clock::now() - start).count();
+        // Its copies go untimed, as the device's go at a frame after the one timed.
+        reference.reset();
+        platform::gl::ForgetGlState(fixture.device());
+    }
+    if (baselineTotal > 0.0) state.counters["first_frame_ratio"] = oursTotal / baselineTotal;
+    state.counters["baseline_ms"] = baselineTotal * 1000.0 / double(state.iterations());
+    state.counters["load_avg"] = graphics_bench::LoadAverage();
+}
+
+BENCHMARK(BM_LocationFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace
+}  // namespace location_bench

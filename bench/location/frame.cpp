@@ -1,0 +1,57 @@
+// One game frame of the sample game's first location with the panel shown, as the main loop
+// makes it (input, scene, cursor and sound update, the scene and the cursor drawn, presented,
+// waited for), against the minimal GL loop drawing the draws that frame made again: the same
+// triangles with copies of the same textures, colours and states (location_frame_ratio). One
+// frame of each side is read back first and the two pictures must match.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "location/sample_game.h"
+#include "platform/support/gl_reference_frame.h"
+#include "platform/support/gl_reference_quads.h"
+
+namespace location_bench {
+namespace {
+
+void BM_LocationFrame(benchmark::State& state) {
+    SampleGame* game = SampleGame::Get(state);
+    if (!game) return;
+    graphics_bench::Fixture& fixture = game->fixture();
+    const ShownLocation shown(*game);
+    // The first frame uploads the location's pictures; the one read back is the next.
+    game->Frame();
+    platform::FrameCapture capture;
+    std::vector<uint32_t> first;
+    if (!game->CaptureFrame(capture, &first)) {
+        state.SkipWithError("the device cannot be observed");
+        return;
+    }
+    if (const std::string problems = CaptureProblems(capture); !problems.empty()) {
+        graphics_bench::FailCase(state, "the minimal loop cannot draw this frame: " + problems);
+        return;
+    }
+    platform::gl::ReferenceFrame reference(capture);
+    if (!reference.ok()) {
+        state.SkipWithError("reference program failed");
+        return;
+    }
+    // The frame captured is the frame compared.
+    std::vector<uint32_t> drawn;
+    reference.Draw(kClearColour, fixture.window(), &drawn);
+    platform::gl::ForgetGlState(fixture.device());
+    if (!graphics_bench::SamePicture(state, first, drawn)) {
+        return;
+    }
+    graphics_bench::TimeFrames(
+        state, "location_frame_ratio", [&] { game->Frame(); },
+        [&] { reference.Draw(kClearColour, fixture.window()); },
+        [&] { platform::gl::ForgetGlState(fixture.device()); });
+    state.counters["draws"] = static_cast<double>(capture.Draws().size());
+    state.counters["triangles"] = static_cast<double>(capture.Triangles());
+}
+
+BENCHMARK(BM_LocationFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace
+}  // namespace location_bench

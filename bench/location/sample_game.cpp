@@ -1,0 +1,180 @@
+#include "location/sample_game.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "core/config.h"
+#include "core/delegate.h"
+#include "core/input/input_manager.h"
+#include "core/profiles/profile_manager.h"
+#include "core/random.h"
+#include "core/resources/resource.h"
+#include "core/strings.h"
+#include "core/text/text_manager.h"
+#include "game/game_main.h"
+#include "game/game_panel.h"
+#include "game/game_progress.h"
+#include "game/game_state.h"
+#include "game/game_types.h"
+#include "graphics/text/graphics_text.h"
+#include "platform/memory_release.h"
+#include "platform/support/gl_support.h"
+#include "scene/cursor_manager.h"
+#include "scene/scene_manager.h"
+#include "scene/scene_startup.h"
+#include "sound/sound_manager.h"
+#include "sound/sound_player.h"
+
+namespace location_bench {
+namespace fs = std::filesystem;
+namespace {
+
+std::unique_ptr<SampleGame> g_game;
+bool g_tried = false;
+
+void OnAttached(cSceneObject* object) {
+    if (auto* location = dynamic_cast<cLocationForm*>(object)) location->Activate();
+}
+
+}  // namespace
+
+SampleGame* SampleGame::Get(benchmark::State& state) {
+    if (!g_tried) {
+        g_tried = true;
+        g_game.reset(new SampleGame);
+        if (!g_game->Open()) g_game.reset();
+    }
+    if (!g_game) state.SkipWithError("no OpenGL 3.3 context or no sample game packs");
+    return g_game.get();
+}
+
+void SampleGame::Close() {
+    g_game.reset();
+}
+
+bool SampleGame::Open() {
+    const std::string folder = std::string(GAME_BUILD_DIR) + "/packs";
+    if (!fs::is_regular_file(folder + "/data") || !fs::is_regular_file(folder + "/localization")) {
+        std::fprintf(stderr, "no sample game packs in %s (build the demo_packs target)\n",
+                     folder.c_str());
+        return false;
+    }
+    // As the game's main does first.
+    platform::ReturnLargeBlocksToTheSystem();
+    m_fixture = graphics_bench::Fixture::Get();
+    if (m_fixture == nullptr) return false;
+    m_profiles = fs::temp_directory_path() / ("bench_location_" + std::to_string(getpid()));
+    fs::create_directories(m_profiles);
+    SeedRandom(1);
+    Game() = GameState();
+    cConfig::Instance()->SetValue("engine_directory", m_profiles.string());
+    cInputManager::Instance()->Init(false);
+    cProfileManager* profiles = cProfileManager::Instance();
+    profiles->Init(CreateGameProgress, nullptr, kGameProgressVersion);
+    StartScene();
+    cTextManager::Instance();
+    RegisterEngineTypes();
+    RegisterGameObjectTypes();
+    cSoundManager::Instance();
+    for (const char* group : {"data", "localization"}) {
+        m_groups.push_back(std::make_unique<cResourceGroup>(folder + "/" + group));
+    }
+    cGraphicsText::Instance()->area = {0, 0, graphics_bench::kWidth, graphics_bench::kHeight};
+    CreateMainCamera();
+    m_game = std::make_unique<cGameCore>();
+    const WString player = Utf8ToWide("bench");
+    if (!profiles->CreateProfile(player) || !profiles->SelectProfile(player)) return false;
+    cSceneObject* panel = new cGamePanel(nullptr);
+    panel->SetParent(cSceneManager::Instance()->GetRoot(), false);
+    cSceneManager::Instance()->Update(0.0f);
+    return true;
+}
+
+// In the game's order: the tree goes while the resources and the device its objects hold
+// still exist, and the sound services before the resources their voices play.
+SampleGame::~SampleGame() {
+    delete cSceneManager::InstancePointer();
+    m_game.reset();
+    delete cCursorManager::InstancePointer();
+    delete cProfileManager::InstancePointer();
+    delete cGraphicsText::InstancePointer();
+    delete cSoundPlayer::InstancePointer();
+    delete cSoundManager::InstancePointer();
+    m_groups.clear();
+    Game() = GameState();
+    std::error_code error;
+    fs::remove_all(m_profiles, error);
+}
+
+std::vector<cResource*> SampleGame::Resources() const {
+    std::vector<cResource*> all;
+    for (const auto& group : m_groups) {
+        all.insert(all.end(), group->GetResources().begin(), group->GetResources().end());
+    }
+    return all;
+}
+
+void SampleGame::Frame(std::vector<uint32_t>* picture) {
+    m_game->Update(kFrame);
+    if (picture) m_game->SetFrameDrawnHook([this, picture] { m_fixture->ReadFrame(*picture); });
+    m_game->DrawFrame();
+    if (picture) m_game->SetFrameDrawnHook(nullptr);
+    platform::gl::FinishGl();
+}
+
+bool SampleGame::CaptureFrame(platform::FrameCapture& capture, std::vector<uint32_t>* picture) {
+    return platform::CaptureFrame(m_fixture->device(), capture, [&] { Frame(picture); });
+}
+
+cLocationForm* LoadLocation() {
+    auto* location = new cLocationForm(kLocation, cLocationForm::Detached{});
+    cSceneManager* scene = cSceneManager::Instance();
+    scene->QueueAttach(location, scene->GetRoot(), MakeDelegate(&OnAttached));
+    scene->Update(0.0f);
+    return location;
+}
+
+void DropLocation(cLocationForm* location) {
+    cSceneManager::Instance()->DeleteLater(location);
+    cSceneManager::Instance()->Update(0.0f);
+}
+
+ShownLocation::ShownLocation(SampleGame& game) : m_location(LoadLocation()) {
+    m_location->Show();
+    for (int frame = 0; frame < 600 && m_location->GetState() != cWindow::kWorking; ++frame) {
+        game.core().Update(kFrame);
+    }
+    cLocationForm::ShowPanel(true);
+    cGamePanel* panel = cGamePanel::GetInstance();
+    for (int frame = 0; frame < 600 && panel && panel->GetState() != cWindow::kWorking; ++frame) {
+        game.core().Update(kFrame);
+    }
+}
+
+std::vector<cResource*> LocationResources(const SampleGame& game) {
+    std::set<cResource*> held;
+    for (cResource* resource : game.Resources()) {
+        if (resource->GetRefCount() > 0) held.insert(resource);
+    }
+    cLocationForm* location = LoadLocation();
+    std::vector<cResource*> taken;
+    for (cResource* resource : game.Resources()) {
+        if (resource->GetRefCount() > 0 && !held.count(resource)) taken.push_back(resource);
+    }
+    DropLocation(location);
+    return taken;
+}
+
+std::string CaptureProblems(const platform::FrameCapture& capture) {
+    std::string problems;
+    for (const std::string& reason : capture.Unsupported()) {
+        problems += (problems.empty() ? "" : ", ") + reason;
+    }
+    if (capture.Draws().empty()) problems = "nothing was drawn";
+    return problems;
+}
+
+}  // namespace location_bench
