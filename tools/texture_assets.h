@@ -15,8 +15,9 @@ namespace texture_assets {
 // One recipe element's attributes.
 using Recipe = std::map<std::string, std::string>;
 
-// The picture a recipe describes (kind gradient, radial, shape, atlas or tiles); empty with
-// `error` set for an unknown kind or a bad size.
+// The picture a recipe describes (kind gradient, radial, shape, atlas or tiles, and any
+// "label" written over it, see texture_label.h); empty with `error` set for an unknown kind, a
+// bad size or a label that cannot be drawn.
 Image Draw(const Recipe& recipe, std::string& error);
 
 // The file bytes for `format` (png, jpg, bmp, tga, dds); empty for an unknown format.
