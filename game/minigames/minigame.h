@@ -1,8 +1,9 @@
 // The base of every puzzle: a window with its own scene (named like the game), its own camera
-// and a frame ("border" with "close", "skip" and "description") drawn over the content. It
-// opens modal, fills its skip button over the scene's "fill" clip, closes on a click outside
-// the frame (after a short input lock), and closes itself once solved and the victory effect
-// is idle. The result the location script branches on is "win" or empty.
+// and a frame ("border" with "close", "skip" and "description") drawn over the content, with
+// a "backdrop" behind the content that the game camera's clip does not cut. It opens modal,
+// fills its skip button over the scene's "fill" clip, closes on a click outside the frame
+// (after a short input lock), and closes itself once solved and the victory effect is idle.
+// The result the location script branches on is "win" or empty.
 // Games are built hidden (on the location loader's thread, detached) and run on the main
 // thread.
 #pragma once
@@ -89,6 +90,7 @@ private:
     float m_victoryDelay = 0.0f;
     BoundingBox m_frameBox;
     cSceneObject* m_border = nullptr;
+    cSceneObject* m_backdrop = nullptr;
     cSceneObject* m_closeButton = nullptr;
     Ray m_outerPickRay;
     float m_inputLock = 0.0f;
