@@ -58,11 +58,6 @@ bool cBagMinigame::IsMatching() const {
     return true;
 }
 
-bool cBagMinigame::IsPlayingClip() {
-    return GetAnimationController().IsAnyAnimationPlaying() ||
-           GetMotionController().IsAnyMotionPlaying();
-}
-
 void cBagMinigame::Update(float dt) {
     cMinigame::Update(dt);
     if (!m_matched || IsPlayingClip()) return;

@@ -38,7 +38,6 @@ private:
 
     void Turn(cSceneObject* wheel);
     bool IsMatching() const;
-    bool IsPlayingClip();
 
     std::vector<Wheel> m_wheels;
     std::map<std::string, std::string> m_wheelClips;

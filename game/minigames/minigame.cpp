@@ -82,7 +82,10 @@ cMinigame::cMinigame(const std::string& name, cSceneObject* parent) : cWindow(na
 void cMinigame::Show() {
     SetColor(Color{1.0f, 1.0f, 1.0f, 1.0f});
     m_closing = false;
-    if (cGamePanel* panel = cGamePanel::GetInstance()) panel->SetHintEnabled(false);
+    if (cGamePanel* panel = cGamePanel::GetInstance()) {
+        panel->SetHintEnabled(false);
+        panel->SetAimLineShown(false);
+    }
     m_inputLock = kInputLockSeconds;
     GetMotionController().PlayMotion("start");
     if (cMotionPlayer* player = GetMotionController().GetPlayer()) player->Update(0.0f);
@@ -108,7 +111,10 @@ void cMinigame::Show() {
 
 void cMinigame::Hide() {
     m_closing = true;
-    if (cGamePanel* panel = cGamePanel::GetInstance()) panel->SetHintEnabled(true);
+    if (cGamePanel* panel = cGamePanel::GetInstance()) {
+        panel->SetHintEnabled(true);
+        panel->SetAimLineShown(true);
+    }
     if (cWindow* effect = GetMinigameEffect(); effect && effect->IsVisible()) effect->Hide();
     cWindow::Hide();
     SetModal(false);
@@ -171,6 +177,17 @@ void cMinigame::UpdateOutsideClick() {
     const cSceneManager* manager = cSceneManager::InstancePointer();
     if (!manager || m_frameBox.IntersectsRay(manager->GetPickRay())) return;
     if (!IsCloseButtonHit()) Hide();
+}
+
+bool cMinigame::IsPlayingClip() {
+    for (cSceneObject* child : GetChildren().GetList()) {
+        if (child == m_border || !child->IsVisible()) continue;
+        if (child->GetAnimationController().IsAnyAnimationPlaying() ||
+            child->GetMotionController().IsAnyMotionPlaying()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool cMinigame::IsCloseButtonHit() {

@@ -65,6 +65,9 @@ protected:
     // The object at the slash path below the game; a missing one is logged with the game's
     // name, and the caller leaves out what it would have done.
     cSceneObject* FindPart(const std::string& path) const;
+    // A clip of the game's own plays: of any part but the frame, whose skip button pulses once
+    // it is ready and must not hold up a move.
+    bool IsPlayingClip();
     cCameraObject* GetCamera() const { return m_camera; }
     cSceneObject* GetBorder() const { return m_border; }
     const BoundingBox& GetFrameBox() const { return m_frameBox; }

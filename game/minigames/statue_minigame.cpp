@@ -37,11 +37,6 @@ bool cStatueMinigame::IsTurned(const std::string& part) const {
     return found != m_states.end() && found->second == kTurned;
 }
 
-bool cStatueMinigame::IsPlayingClip() {
-    return GetAnimationController().IsAnyAnimationPlaying() ||
-           GetMotionController().IsAnyMotionPlaying();
-}
-
 cSceneObject* cStatueMinigame::FindHitPart(cSceneObject* node) {
     for (cSceneObject* child : node->GetChildren().GetList()) {
         Ray ray;

@@ -30,7 +30,6 @@ public:
     bool AreDoorsOpened() const { return m_doorsOpened; }
 
 private:
-    bool IsPlayingClip();
     // The first descendant of `node`, depth first in list order, whose own visual meets the
     // pick ray.
     static cSceneObject* FindHitPart(cSceneObject* node);

@@ -141,4 +141,14 @@ TEST_F(StatueMinigame, AClickWhileAPartTurnsIsIgnoredAndTheBodyItselfIsNoPart) {
     EXPECT_TRUE(statue->IsTurned("2_pero"));
 }
 
+TEST_F(StatueMinigame, APartTurnsWhileTheSkipButtonPulses) {
+    ASSERT_NE(statue, nullptr);
+    Settle();
+    // The skip button pulses once its fill is full; the frame's clip holds up no move.
+    const cMotionController& skip = Find("border/skip")->GetMotionController();
+    ASSERT_TRUE(RunUntil([&] { return skip.IsMotionPlaying("complete"); }, 10.0f));
+    Click("body/1_pero");
+    EXPECT_TRUE(statue->IsTurned("1_pero"));
+}
+
 }  // namespace
