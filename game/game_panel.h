@@ -74,7 +74,10 @@ public:
     bool IsCursorOverHintButton();
     void ShowHintAt(const Vec3& point, const std::string& itemName);
 
-    // Objectives.
+    // Objectives. The objective line keeps out of a puzzle: hidden while one is open.
+    void SetAimLineShown(bool shown) {
+        if (m_aimText) m_aimText->SetVisible(shown);
+    }
     void AddAim(const std::string& name, const WString& text, int arg);
     void SolveAim(const std::string& name);
     bool IsObjectivesShown() const;

@@ -3,7 +3,6 @@
 // resource list declaring every font and one atlas texture per font.
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "build_step.h"
@@ -16,13 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const char* const kFaceFolder = "/usr/share/fonts/truetype/dejavu/";
-
-std::vector<unsigned char> ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 bool ReadRecipes(const fs::path& path, cXmlDocument& document) {
     cFileStream file(platform::ToProgramPath(path.string()), kOpenExisting, kAccessRead, kShareRead);
@@ -65,7 +57,7 @@ bool BuildFont(const cXmlNode& recipe, const fs::path& folder, std::string& decl
     font_atlas::Atlas atlas;
     std::string error;
     if (name.empty() || pixels <= 0.0f ||
-        !font_atlas::Rasterise(ReadBytes(kFaceFolder + face), pixels, font_atlas::SampleCodes(),
+        !font_atlas::Rasterise(font_atlas::ReadFace(face), pixels, font_atlas::SampleCodes(),
                                atlas, error)) {
         std::fprintf(stderr, "data_builder: font \"%s\" from %s: %s\n", name.c_str(), face.c_str(),
                      error.empty() ? "needs a name and a size" : error.c_str());

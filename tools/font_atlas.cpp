@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 // The packer first: the rasteriser then uses it instead of its own fallback.
 #define STBRP_STATIC
@@ -90,6 +92,11 @@ void Blit(const Cell& cell, int lineHeight, int x, int y, Image& image) {
 }
 
 }  // namespace
+
+std::vector<unsigned char> ReadFace(const std::string& fileName) {
+    std::ifstream in("/usr/share/fonts/truetype/dejavu/" + fileName, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 std::vector<char16_t> SampleCodes() {
     std::vector<char16_t> codes;

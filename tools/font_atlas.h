@@ -16,6 +16,9 @@ struct Atlas {
     Image image;
 };
 
+// The bytes of a face of the DejaVu fonts' folder (empty when it cannot be read).
+std::vector<unsigned char> ReadFace(const std::string& fileName);
+
 // The codes every sample font holds: Latin-1 (32..126, 160..255) and the typographic
 // punctuation of the game's texts (dashes, quotes, ellipsis, bullet).
 std::vector<char16_t> SampleCodes();

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "tools/texture_label.h"
+
 namespace texture_assets {
 namespace {
 
@@ -50,6 +52,11 @@ float Distance(const std::string& shape, float u, float v) {
     if (shape == "diamond") return std::fabs(u) + std::fabs(v) - 1;
     if (shape == "rect") return std::max(std::fabs(u), std::fabs(v)) - 0.9f;
     if (shape == "ring") return std::fabs(std::hypot(u, v) - 0.75f) - 0.2f;
+    if (shape == "cross") {
+        // Two bars along the diagonals, cut square at 0.8 of the picture.
+        const float bars = std::min(std::fabs(u - v), std::fabs(u + v)) / std::sqrt(2.0f) - 0.17f;
+        return std::max(bars, std::max(std::fabs(u), std::fabs(v)) - 0.8f);
+    }
     if (shape == "arrow") {
         // Points at the top-left corner, where a cursor's hotspot sits: a head with two edges
         // along the picture's sides and a stem along the diagonal.
@@ -122,7 +129,11 @@ Image Draw(const Recipe& recipe, std::string& error) {
         return {};
     }
     const std::string kind = ParseText(recipe, "kind");
-    if (kind == "emoji") return DrawEmoji(recipe, error);
+    if (kind == "emoji") {
+        Image picture = DrawEmoji(recipe, error);
+        if (picture.Empty() || !texture_label::Draw(recipe, picture, error)) return {};
+        return picture;
+    }
     Image image = Blank(width, height);
     const Rgba first = ParseColour(recipe, "from", 0xffffffff);
     const Rgba second = ParseColour(recipe, "to", 0xff000000);
@@ -152,6 +163,7 @@ Image Draw(const Recipe& recipe, std::string& error) {
         error = "unknown kind \"" + kind + "\"";
         return {};
     }
+    if (!texture_label::Draw(recipe, image, error)) return {};
     return image;
 }
 

@@ -18,8 +18,9 @@ namespace texture_assets {
 using Recipe = std::map<std::string, std::string>;
 
 // The picture a recipe describes (kind gradient, radial, shape, atlas, tiles, clear or
-// emoji); empty with `error` set for an unknown kind, a bad size or an emoji the font cannot
-// give. Kind clear is transparency, a ground for layers.
+// emoji, and any "label" written over it, see texture_label.h); empty with `error` set for an
+// unknown kind, a bad size, an emoji the font cannot give or a label that cannot be drawn.
+// Kind clear is transparency, a ground for layers.
 // Kind emoji: the font's picture of the codepoint "code" (hex, one codepoint), its height
 // "size" pixels (default: as large as fits) times "scale" (default 1), centred on "at"
 // ("x y" from the top left, default the middle), mirrored left to right when "mirror" is

@@ -148,6 +148,7 @@ Image DrawEmoji(const Recipe& recipe, std::string& error) {
     }
     Recipe groundRecipe = recipe;
     groundRecipe["kind"] = ground.empty() ? "clear" : ground;
+    groundRecipe.erase("label");  // written over the emoji, not under it
     Image image = Draw(groundRecipe, error);
     if (image.Empty()) return {};
     DrawOver(image, *picture, PictureBox(recipe, *picture, image.width, image.height),

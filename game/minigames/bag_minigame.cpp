@@ -6,26 +6,13 @@
 #include "core/log.h"
 #include "game/minigames/minigame_hits.h"
 
-namespace {
-
-struct WheelSetting {
-    const char* name;
-    int target;
-};
-
-// The wheels in their order (there is no "code_5") and the combination.
-constexpr WheelSetting kCombination[] = {{"code_1", 3}, {"code_2", 1}, {"code_3", 4},
-                                         {"code_4", 1}, {"code_6", 5}, {"code_7", 2}};
-
-}  // namespace
-
 cBagMinigame::cBagMinigame(cSceneObject* parent) : cMinigame("bag", parent) {
-    for (const WheelSetting& setting : kCombination) {
-        if (cSceneObject* wheel = FindChild(setting.name)) {
-            m_wheels.push_back({wheel, setting.target});
+    for (size_t i = 0; i < kWheelNames.size(); ++i) {
+        if (cSceneObject* wheel = FindChild(kWheelNames[i])) {
+            m_wheels.push_back({wheel, kCombination[i]});
         } else {
             // The lock opens on the wheels it has.
-            LOG_WARNING("The bag has no wheel \"%s\"", setting.name);
+            LOG_WARNING("The bag has no wheel \"%s\"", kWheelNames[i]);
         }
     }
     AddSound("roll", "roll");
@@ -69,11 +56,6 @@ bool cBagMinigame::IsMatching() const {
         if (GetPosition(wheel.object->GetName()) != wheel.target) return false;
     }
     return true;
-}
-
-bool cBagMinigame::IsPlayingClip() {
-    return GetAnimationController().IsAnyAnimationPlaying() ||
-           GetMotionController().IsAnyMotionPlaying();
 }
 
 void cBagMinigame::Update(float dt) {

@@ -4,6 +4,7 @@
 // played the victory follows.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@
 class cBagMinigame : public cMinigame {
 public:
     static constexpr int kPositions = 6;
+    // The wheels in their order (there is no "code_5") and the position each must show.
+    static constexpr std::array<const char*, 6> kWheelNames = {"code_1", "code_2", "code_3",
+                                                               "code_4", "code_6", "code_7"};
+    static constexpr std::array<int, 6> kCombination = {3, 1, 4, 1, 5, 2};
 
     explicit cBagMinigame(cSceneObject* parent);
 
@@ -33,7 +38,6 @@ private:
 
     void Turn(cSceneObject* wheel);
     bool IsMatching() const;
-    bool IsPlayingClip();
 
     std::vector<Wheel> m_wheels;
     std::map<std::string, std::string> m_wheelClips;

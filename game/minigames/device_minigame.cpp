@@ -13,6 +13,9 @@ namespace {
 constexpr Color kLooseColor{0.8f, 0.6f, 0.6f, 0.6f};
 constexpr Color kHeldColor{0.9f, 0.8f, 0.8f, 0.8f};
 constexpr Color kPlacedColor{1.0f, 1.0f, 1.0f, 1.0f};
+// An outline waits dim; it lights while the part in hand would snap into it if put down.
+constexpr Color kOutlineColor{0.8f, 0.45f, 0.4f, 0.35f};
+constexpr Color kOutlineFitColor{1.0f, 0.5f, 1.0f, 0.5f};
 constexpr float kRadiansPerDegree = 0.017453292f;
 // The table the parts are scattered over, and the rectangle the part in hand keeps to.
 constexpr float kTableLeft = 242.0f, kTableRight = 782.0f;
@@ -32,10 +35,12 @@ cDeviceMinigame::cDeviceMinigame(cSceneObject* parent) : cMinigame("device", par
         m_restZ = std::min(m_restZ, m_homes.back()._43);
     }
     m_liftedZ = m_restZ - 10.0f;
+    FindNumberedChildren(m_outlines, "place_", 1);
     m_background = FindChild("background");
     minigame_hits::ClipTo(GetCamera(), m_background);
     AddSound("wire_rotate", "wire_rotate");
     AddSound("connect", "connect");
+    AddSound("error", "error");
 }
 
 float cDeviceMinigame::AngleOf(const Matrix& m) {
@@ -59,6 +64,22 @@ void cDeviceMinigame::Show() {
     for (size_t i = 0; i < m_parts.size(); ++i) Scatter(i);
     m_placed.assign(m_parts.size(), false);
     m_held = nullptr;
+    LightOutline(nullptr);
+}
+
+size_t cDeviceMinigame::IndexOf(const cSceneObject* part) const {
+    return size_t(std::find(m_parts.begin(), m_parts.end(), part) - m_parts.begin());
+}
+
+cSceneObject* cDeviceMinigame::OutlineOf(const cSceneObject* part) const {
+    const size_t index = IndexOf(part);
+    return index < m_outlines.size() ? m_outlines[index] : nullptr;
+}
+
+void cDeviceMinigame::LightOutline(const cSceneObject* lit) {
+    for (cSceneObject* outline : m_outlines) {
+        outline->SetColor(outline == lit ? kOutlineFitColor : kOutlineColor);
+    }
 }
 
 void cDeviceMinigame::Scatter(size_t part) {
@@ -84,6 +105,8 @@ void cDeviceMinigame::Update(float dt) {
     local.SetRow(3, Vec3(std::clamp(cursor.x, kHandLeft, kHandRight),
                          std::clamp(cursor.y, kHandBottom, kHandTop), m_liftedZ));
     m_held->GetTransform().SetLocal(local);
+    const bool fits = Fits(m_homes[IndexOf(m_held)], local);
+    LightOutline(fits ? OutlineOf(m_held) : nullptr);
 }
 
 bool cDeviceMinigame::ProcessInput() {
@@ -106,7 +129,8 @@ bool cDeviceMinigame::ProcessInput() {
 
 void cDeviceMinigame::PutDown() {
     m_held->SetColor(kLooseColor);
-    const size_t part = size_t(std::find(m_parts.begin(), m_parts.end(), m_held) - m_parts.begin());
+    LightOutline(nullptr);
+    const size_t part = IndexOf(m_held);
     if (Fits(m_homes[part], m_held->GetTransform().GetLocal())) {
         m_held->GetTransform().SetLocal(m_homes[part]);
         m_held->SetColor(kPlacedColor);
@@ -115,6 +139,10 @@ void cDeviceMinigame::PutDown() {
         if (std::all_of(m_placed.begin(), m_placed.end(), [](bool placed) { return placed; })) {
             SetSolved(PlaySound("victory", false, true));
         }
+    } else if (minigame_hits::IsHit(OutlineOf(m_held))) {
+        // Put down on its own outline but not close or straight enough: the place is right,
+        // the part is not yet.
+        PlaySound("error", false, true);
     }
     m_held = nullptr;
 }

@@ -1,6 +1,8 @@
 // The machine: its parts lie scattered and turned on the table. A left click picks a part up,
 // a right click turns the part in hand by 30 degrees, the next left click puts it down; put
 // down near its place and turned nearly right, it snaps in and stays. All parts in: won.
+// Each part's outline ("place_<n>") lights while the part in hand would snap into it; a part
+// put down on its outline that does not fit there is answered by the error sound.
 #pragma once
 
 #include <vector>
@@ -33,8 +35,14 @@ private:
     void Scatter(size_t part);
     void PutDown();
     void PickUp();
+    size_t IndexOf(const cSceneObject* part) const;
+    // The part's outline, or null when the scene has none for it.
+    cSceneObject* OutlineOf(const cSceneObject* part) const;
+    // Only `lit` (or none) shows the fitting look.
+    void LightOutline(const cSceneObject* lit);
 
     std::vector<cSceneObject*> m_parts;
+    std::vector<cSceneObject*> m_outlines;
     std::vector<Matrix> m_homes;
     std::vector<bool> m_placed;
     cSceneObject* m_background = nullptr;

@@ -76,6 +76,7 @@ cFacesMinigame::cFacesMinigame(cSceneObject* parent) : cMinigame("faces", parent
                     m_heads.size(), kHeads);
     }
     AddSound("stone_take", "stone_take");
+    AddSound("error", "error");
 }
 
 bool cFacesMinigame::ParseRayName(const std::string& name, int& a, int& b) {
@@ -213,7 +214,10 @@ void cFacesMinigame::Click() {
         for (int column = 0; column < kSize; ++column) {
             if (!IsHit(PointAt(row, column))) continue;
             // Two heads on one point would hide each other from the rule: the move is refused.
-            if (m_board[size_t(row * kSize + column)] != 0) return;
+            if (m_board[size_t(row * kSize + column)] != 0) {
+                PlaySound("error", false, true);
+                return;
+            }
             PlaySound("stone_take", false, true);
             Place(previous, row, column, false);
             return;

@@ -33,11 +33,6 @@ void cGlassMinigame::Colour(const std::vector<cSceneObject*>& pieces, const Colo
     for (cSceneObject* piece : pieces) piece->SetColor(color);
 }
 
-bool cGlassMinigame::IsPlayingClip() {
-    return GetAnimationController().IsAnyAnimationPlaying() ||
-           GetMotionController().IsAnyMotionPlaying();
-}
-
 bool cGlassMinigame::IsCurrentRingUnderCursor() {
     for (cSceneObject* piece : m_rings[size_t(m_currentRing)]) {
         Ray ray;

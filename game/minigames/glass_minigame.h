@@ -25,7 +25,6 @@ public:
     const std::vector<cSceneObject*>& GetRing(int index) const { return m_rings[size_t(index)]; }
 
 private:
-    bool IsPlayingClip();
     bool IsCurrentRingUnderCursor();
     void Colour(const std::vector<cSceneObject*>& pieces, const Color& color);
 

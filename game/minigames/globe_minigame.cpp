@@ -94,11 +94,6 @@ void cGlobeMinigame::Show() {
     m_done = false;
 }
 
-bool cGlobeMinigame::IsPlayingClip() {
-    return GetAnimationController().IsAnyAnimationPlaying() ||
-           GetMotionController().IsAnyMotionPlaying();
-}
-
 bool cGlobeMinigame::ProcessInput() {
     const cInputManager* input = cInputManager::InstancePointer();
     if (!input) return false;

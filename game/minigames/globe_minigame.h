@@ -31,7 +31,6 @@ public:
     bool IsDone() const { return m_done; }
 
 private:
-    bool IsPlayingClip();
     void Prick();
     void RunStep();
     void StartDrag(const Vec3& cursor);

@@ -50,11 +50,6 @@ void cHammerMinigame::Show() {
     m_holding = false;
 }
 
-bool cHammerMinigame::IsPlayingClip() {
-    return GetAnimationController().IsAnyAnimationPlaying() ||
-           GetMotionController().IsAnyMotionPlaying();
-}
-
 void cHammerMinigame::PlayClip(cSceneObject* object, const std::string& clip) {
     if (!object) return;
     object->GetMotionController().PlayMotion(clip);

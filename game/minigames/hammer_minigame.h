@@ -43,7 +43,6 @@ public:
     bool IsReady() const { return !m_striking && m_inputLock < 0.0f; }
 
 private:
-    bool IsPlayingClip();
     void BeginHold();
     void StrikeNow();
     void UpdateImpact();

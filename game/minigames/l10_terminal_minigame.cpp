@@ -6,14 +6,6 @@
 #include "core/log.h"
 #include "game/minigames/minigame_hits.h"
 
-namespace {
-
-// The positions in the button list of the pair that opens the terminal.
-constexpr int kPairFirst = 2;
-constexpr int kPairSecond = 5;
-
-}  // namespace
-
 cL10TerminalMinigame::cL10TerminalMinigame(cSceneObject* parent)
     : cMinigame("l10_terminal", parent) {
     FindNumberedChildren(m_buttons, "button_", 0);

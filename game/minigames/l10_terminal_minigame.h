@@ -11,6 +11,9 @@
 class cL10TerminalMinigame : public cMinigame {
 public:
     static constexpr float kVictoryDelay = 1.0f;
+    // The positions in the button list of the pair that opens the terminal.
+    static constexpr int kPairFirst = 2;
+    static constexpr int kPairSecond = 5;
 
     explicit cL10TerminalMinigame(cSceneObject* parent);
 

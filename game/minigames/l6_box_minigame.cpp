@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr const char* kCode = "9685";
 constexpr size_t kDigits = 10;
 
 }  // namespace

@@ -12,6 +12,7 @@
 class cL6BoxMinigame : public cMinigame {
 public:
     static constexpr size_t kCodeLength = 4;
+    static constexpr const char* kCode = "9685";
     static constexpr float kVictoryDelay = 1.0f;
 
     explicit cL6BoxMinigame(cSceneObject* parent);

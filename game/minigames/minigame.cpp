@@ -11,8 +11,8 @@
 #include "graphics/graphics.h"
 #include "graphics/math/matrix.h"
 #include "scene/scene_manager.h"
-#include "shell/shell_scene.h"
 #include "scene/widgets/camera_object.h"
+#include "shell/shell_scene.h"
 #include "sound/sound_decoder.h"
 #include "sound/sound_player.h"
 
@@ -47,14 +47,14 @@ bool IsVictoryEffectIdle() {
 
 }  // namespace
 
-cMinigame::cMinigame(const std::string& name, cSceneObject* parent)
-    : cWindow(name, parent, false) {
+cMinigame::cMinigame(const std::string& name, cSceneObject* parent) : cWindow(name, parent, false) {
     m_camera = new cCameraObject("camera", this);
     SetUpCamera(m_camera->GetCamera());
     ApplySceneResource(*this, name);
     ConnectEvent("border/close", "on_click", MakeDelegate(this, &cMinigame::OnCloseClicked));
     ConnectEvent("border/skip", "on_click", MakeDelegate(this, &cMinigame::OnSkipClicked));
     m_border = FindChild("border");
+    m_backdrop = FindChild("backdrop");
     if (m_border) {
         // The frame lies in front of the game's camera, so it takes its input, as it is drawn,
         // through the camera the game is met with: before the game's camera in the walk.
@@ -82,7 +82,10 @@ cMinigame::cMinigame(const std::string& name, cSceneObject* parent)
 void cMinigame::Show() {
     SetColor(Color{1.0f, 1.0f, 1.0f, 1.0f});
     m_closing = false;
-    if (cGamePanel* panel = cGamePanel::GetInstance()) panel->SetHintEnabled(false);
+    if (cGamePanel* panel = cGamePanel::GetInstance()) {
+        panel->SetHintEnabled(false);
+        panel->SetAimLineShown(false);
+    }
     m_inputLock = kInputLockSeconds;
     GetMotionController().PlayMotion("start");
     if (cMotionPlayer* player = GetMotionController().GetPlayer()) player->Update(0.0f);
@@ -108,7 +111,10 @@ void cMinigame::Show() {
 
 void cMinigame::Hide() {
     m_closing = true;
-    if (cGamePanel* panel = cGamePanel::GetInstance()) panel->SetHintEnabled(true);
+    if (cGamePanel* panel = cGamePanel::GetInstance()) {
+        panel->SetHintEnabled(true);
+        panel->SetAimLineShown(true);
+    }
     if (cWindow* effect = GetMinigameEffect(); effect && effect->IsVisible()) effect->Hide();
     cWindow::Hide();
     SetModal(false);
@@ -176,6 +182,17 @@ void cMinigame::UpdateOutsideClick() {
     if (!IsCloseButtonHit()) Hide();
 }
 
+bool cMinigame::IsPlayingClip() {
+    for (cSceneObject* child : GetChildren().GetList()) {
+        if (child == m_border || !child->IsVisible()) continue;
+        if (child->GetAnimationController().IsAnyAnimationPlaying() ||
+            child->GetMotionController().IsAnyMotionPlaying()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool cMinigame::IsCloseButtonHit() {
     if (!m_closeButton || !m_closeButton->GetTransform().IsWorldInvertible()) return false;
     const Matrix& inverse = m_closeButton->GetTransform().GetInverseWorld();
@@ -201,15 +218,20 @@ void cMinigame::CollectDrawables(cDrawList& list, const cCamera*& camera) {
     }
     const cCamera* outer = camera;
     const bool visible = m_border->IsVisible();
+    const bool backdropVisible = m_backdrop && m_backdrop->IsVisible();
     m_border->SetVisible(false);
+    if (m_backdrop) m_backdrop->SetVisible(false);
     cSceneObject::CollectDrawables(list, camera);
     camera = outer;
     m_border->SetVisible(visible);
-    // The frame is collected once, after the content, through the camera the game was met
-    // with, so it lies over everything the game's own camera draws.
-    if (visible && !m_border->IsSkipDrawOnce() && GetTransform().GetWorldColor().a > 0.0001f) {
-        m_border->CollectDrawables(list, camera);
-    }
+    if (m_backdrop) m_backdrop->SetVisible(backdropVisible);
+    if (GetTransform().GetWorldColor().a <= 0.0001f) return;
+    // The backdrop and the frame are collected through the camera the game was met with: the
+    // backdrop lies behind the content (the draw list sorts it by depth) and fills the frame
+    // wherever the game's own camera clips its drawing; the frame lies over everything.
+    if (backdropVisible && !m_backdrop->IsSkipDrawOnce())
+        m_backdrop->CollectDrawables(list, camera);
+    if (visible && !m_border->IsSkipDrawOnce()) m_border->CollectDrawables(list, camera);
 }
 
 void cMinigame::OnCloseClicked(cSceneObject*) {

@@ -1,8 +1,9 @@
 // The base of every puzzle: a window with its own scene (named like the game), its own camera
-// and a frame ("border" with "close", "skip" and "description") drawn over the content. It
-// opens modal, fills its skip button over the scene's "fill" clip, closes on a click outside
-// the frame (after a short input lock), and closes itself once solved and the victory effect
-// is idle. The result the location script branches on is "win" or empty.
+// and a frame ("border" with "close", "skip" and "description") drawn over the content, with
+// a "backdrop" behind the content that the game camera's clip does not cut. It opens modal,
+// fills its skip button over the scene's "fill" clip, closes on a click outside the frame
+// (after a short input lock), and closes itself once solved and the victory effect is idle.
+// The result the location script branches on is "win" or empty.
 // Games are built hidden (on the location loader's thread, detached) and run on the main
 // thread.
 #pragma once
@@ -64,6 +65,9 @@ protected:
     // The object at the slash path below the game; a missing one is logged with the game's
     // name, and the caller leaves out what it would have done.
     cSceneObject* FindPart(const std::string& path) const;
+    // A clip of the game's own plays: of any part but the frame, whose skip button pulses once
+    // it is ready and must not hold up a move.
+    bool IsPlayingClip();
     cCameraObject* GetCamera() const { return m_camera; }
     cSceneObject* GetBorder() const { return m_border; }
     const BoundingBox& GetFrameBox() const { return m_frameBox; }
@@ -89,6 +93,7 @@ private:
     float m_victoryDelay = 0.0f;
     BoundingBox m_frameBox;
     cSceneObject* m_border = nullptr;
+    cSceneObject* m_backdrop = nullptr;
     cSceneObject* m_closeButton = nullptr;
     Ray m_outerPickRay;
     float m_inputLock = 0.0f;

@@ -39,11 +39,6 @@ void cPlatensMinigame::Show() {
     m_round = 0;
 }
 
-bool cPlatensMinigame::IsPlayingClip() {
-    return GetAnimationController().IsAnyAnimationPlaying() ||
-           GetMotionController().IsAnyMotionPlaying();
-}
-
 void cPlatensMinigame::Update(float dt) {
     cMinigame::Update(dt);
     m_pause -= dt;

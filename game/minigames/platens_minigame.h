@@ -29,7 +29,6 @@ public:
     bool IsPlayingBack() const { return m_playback; }
 
 private:
-    bool IsPlayingClip();
     int HitRoller() const;
     void PlayRoller(int roller);
     void OnCorrect(int roller);

@@ -22,6 +22,7 @@ cStatueMinigame::cStatueMinigame(cSceneObject* parent) : cMinigame("statue", par
     m_body = FindChild("body");
     if (!m_body) LOG_WARNING("Minigame 'statue': the scene has no 'body'; no part can turn");
     AddSound("stone_take", "stone_take");
+    AddSound("error", "error");
 }
 
 void cStatueMinigame::Show() {
@@ -34,11 +35,6 @@ void cStatueMinigame::Show() {
 bool cStatueMinigame::IsTurned(const std::string& part) const {
     const auto found = m_states.find(part);
     return found != m_states.end() && found->second == kTurned;
-}
-
-bool cStatueMinigame::IsPlayingClip() {
-    return GetAnimationController().IsAnyAnimationPlaying() ||
-           GetMotionController().IsAnyMotionPlaying();
 }
 
 cSceneObject* cStatueMinigame::FindHitPart(cSceneObject* node) {
@@ -72,13 +68,26 @@ void cStatueMinigame::Turn(cSceneObject* part) {
                                [this](const char* name) { return IsDone(name); });
 }
 
+void cStatueMinigame::Refuse(cSceneObject* part) {
+    PlaySound("error", false, true);
+    const std::string clip =
+        part->GetName() + (IsDone(part->GetName()) ? kRefusedAtHome : kRefused);
+    part->GetAnimationController().PlayAnimation(clip);
+    part->GetMotionController().PlayMotion(clip);
+}
+
 bool cStatueMinigame::ProcessInput() {
     const cInputManager* input = cInputManager::InstancePointer();
     if (IsSolved() || !input || IsPlayingClip() || !input->IsMousePressed(0) || !m_body) {
         return false;
     }
     cSceneObject* part = FindHitPart(m_body);
-    if (part && MayTurn(part->GetName())) Turn(part);
+    if (!part) return false;
+    if (MayTurn(part->GetName())) {
+        Turn(part);
+    } else {
+        Refuse(part);
+    }
     return false;
 }
 

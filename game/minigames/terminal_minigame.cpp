@@ -4,12 +4,6 @@
 
 #include "core/log.h"
 
-namespace {
-
-constexpr const char* kCode = "418072";
-
-}  // namespace
-
 cTerminalMinigame::cTerminalMinigame(cSceneObject* parent) : cMinigame("terminal", parent) {
     FindNumberedChildren(m_keys, "button", 0);
     FindNumberedChildren(m_display, "code", 0);

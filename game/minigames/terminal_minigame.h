@@ -12,6 +12,7 @@
 class cTerminalMinigame : public cMinigame {
 public:
     static constexpr size_t kCodeLength = 6;
+    static constexpr const char* kCode = "418072";
 
     explicit cTerminalMinigame(cSceneObject* parent);
 

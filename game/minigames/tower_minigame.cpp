@@ -96,6 +96,7 @@ cTowerMinigame::cTowerMinigame(cSceneObject* parent) : cMinigame("tower", parent
     }
     AddSound("roll", "stone_take");
     AddSound("ring", "metal_move_hard");
+    AddSound("stuck", "error");
 }
 
 Matrix cTowerMinigame::BallPlacement(const Matrix& world) const {
@@ -147,7 +148,11 @@ bool cTowerMinigame::ClickBall() {
     while (cell < kCells && m_cellBalls[size_t(cell)] != ball) ++cell;
     if (cell == kCells) return true;
     const int next = m_board.RollTarget(cell);
-    if (next < 0) return true;
+    if (next < 0) {
+        // A ball with nowhere to roll answers the click all the same.
+        PlaySound("stuck", false, true);
+        return true;
+    }
     int direction = 0;
     while (Neighbour(cell, Direction(direction)) != next) ++direction;
     cSceneObject* place = m_places[size_t(kCellSpecs[cell].place)];

@@ -15,11 +15,6 @@ void cWireMinigame::Show() {
     m_cutPending = false;
 }
 
-bool cWireMinigame::IsPlayingClip() {
-    return GetAnimationController().IsAnyAnimationPlaying() ||
-           GetMotionController().IsAnyMotionPlaying();
-}
-
 bool cWireMinigame::ProcessInput() {
     const cInputManager* input = cInputManager::InstancePointer();
     if (IsSolved() || !input || IsPlayingClip() || !input->IsMousePressed(0)) return false;

@@ -19,7 +19,6 @@ public:
     int GetCuts() const { return m_cuts; }
 
 private:
-    bool IsPlayingClip();
 
     int m_cuts = 0;
     bool m_cutPending = false;

@@ -72,6 +72,8 @@
 			<text name="n10" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -600 -1" font_id="2" alignment="cc" text="10"/>
 		</geometry>
 		<geometry name="cover_top" model="ce2_cover" local="1 0 0 0 1 0 0 0 1 512 591 -40"/>
+		<!-- What to do, on the panel: without a frame the game has no description of its own. -->
+		<text name="what_to_do" model="frame_650_50" local="1 0 0 0 1 0 0 0 1 512 700 -45" font_id="0" alignment="cc" text_id="minigame\code_enter2"/>
 		<geometry name="cover_bottom" model="ce2_cover" local="1 0 0 0 1 0 0 0 1 512 177 -40"/>
 		<geometry name="okno" model="ce2_window" local="1 0 0 0 1 0 0 0 1 512 384 -50"/>
 	</resource>

@@ -2,18 +2,30 @@
 <resources>
 	<!-- The circuit board: 36 nodes on a 6 x 6 grid (node i at column i mod 6, row i div 6), the board's own wires, a lamp over each node, and six loose pieces below. Slots are invisible; each joins the two nodes its "link" names (d_place_4 repeats a board wire). -->
 	<resource name="connectors" type="scene_resource">
-		<!-- The frame: its bounds are the frame box; a click outside it closes the game. -->
-		<geometry name="border" model="mg_frame" motion="m_fade" local="1 0 0 0 1 0 0 0 1 512 384 0">
+		<!-- The frame: its bounds are the frame box (a click outside it closes the game). A bar
+		     along its top holds the description, the skip button with its fill and the close
+		     button; thin rims edge the body below it. -->
+		<geometry name="border" model="mg_box" motion="m_fade" local="1 0 0 0 1 0 0 0 1 512 411 0">
 			<add_motion name="appear" first="0" last="1" length="0.3"/>
 			<add_motion name="disappear" first="1" last="2" length="0.3"/>
-			<button name="close" model="mg_close" local="1 0 0 0 1 0 0 0 1 410 300 -1" click_snd="button_click"/>
-			<button name="skip" model="mg_skip" motion="m_pulse" local="1 0 0 0 1 0 0 0 1 340 -300 -1" click_snd="button_click">
+			<geometry name="bar" model="mg_bar" local="1 0 0 0 1 0 0 0 1 0 330 -1"/>
+			<geometry name="rim_bottom" model="mg_rim_h" local="1 0 0 0 1 0 0 0 1 0 -353 -1"/>
+			<geometry name="rim_left" model="mg_rim_v" local="1 0 0 0 1 0 0 0 1 -436 -27 -1"/>
+			<geometry name="rim_right" model="mg_rim_v" local="1 0 0 0 1 0 0 0 1 436 -27 -1"/>
+			<text name="description" model="frame_650_50" local="1 0 0 0 1 0 0 0 1 -102 330 -2" font_id="0" alignment="cc"/>
+			<button name="skip" model="mg_skip" motion="m_pulse" local="1 0 0 0 1 0 0 0 1 300 335 -2" click_snd="button_click">
 				<add_motion name="complete" first="0" last="2" length="0.4"/>
+				<text name="label" model="frame_110_34" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="0" alignment="cc" text_id="minigame\skip"/>
 			</button>
-			<geometry name="skip_fill" model="mg_skip_fill" motion="m_grow_x" local="1 0 0 0 1 0 0 0 1 340 -276 -1">
+			<geometry name="skip_fill" model="mg_skip_fill" motion="m_grow_x" local="1 0 0 0 1 0 0 0 1 300 312 -2">
 				<add_motion name="fill" first="0" last="1" length="5.0"/>
 			</geometry>
-			<text name="description" model="frame_400_40" local="1 0 0 0 1 0 0 0 1 0 300 -1" font_id="6" alignment="cc"/>
+			<button name="close" model="mg_close" local="1 0 0 0 1 0 0 0 1 412 330 -2" click_snd="button_click"/>
+		</geometry>
+		<!-- The backdrop, the same for every game: the frame's body, and the screen around it
+		     down to the game panel. -->
+		<geometry name="backdrop" model="mg_backdrop" local="1 0 0 0 1 0 0 0 1 512 384 40">
+			<geometry name="screen" model="mg_screen" local="1 0 0 0 1 0 0 0 1 0 55 1"/>
 		</geometry>
 		<geometry name="back" model="conn_back" local="1 0 0 0 1 0 0 0 1 512 384 0"/>
 		<geometry name="fixed_1" model="conn_wire" local="0.9 0 0 0 1 0 0 0 1 332 644 -3"/>
@@ -121,6 +133,10 @@
 		<geometry name="wire_03" model="conn_piece_d" local="1 0 0 0 1 0 0 0 1 562 140 -20"/>
 		<geometry name="wire_04" model="conn_piece_d" local="1 0 0 0 1 0 0 0 1 662 140 -20"/>
 		<geometry name="wire_05" model="conn_piece_v" local="1 0 0 0 1 0 0 0 1 762 140 -20"/>
-		<geometry name="indicator" model="conn_indicator" visible="false" local="1 0 0 0 1 0 0 0 1 840 640 -10"/>
+		<!-- Where the current comes in (node 0) and the lamp it must reach (node 29), which lights
+		     ("indicator") once it does. -->
+		<geometry name="source" model="conn_source" local="1 0 0 0 1 0 0 0 1 287 644 -4"/>
+		<geometry name="goal" model="conn_goal" local="1 0 0 0 1 0 0 0 1 737 308 -4"/>
+		<geometry name="indicator" model="conn_indicator" visible="false" local="1 0 0 0 1 0 0 0 1 737 308 -10"/>
 	</resource>
 </resources>

@@ -4,18 +4,30 @@
 	     outermost. Breaking a ring fades its shards away ("brake1".."brake9"); reopening
 	     brings every shard back ("start"). -->
 	<resource name="glass" type="scene_resource">
-		<!-- The frame: its bounds are the frame box; a click outside it closes the game. -->
-		<geometry name="border" model="mg_frame" motion="m_fade" local="1 0 0 0 1 0 0 0 1 512 384 0">
+		<!-- The frame: its bounds are the frame box (a click outside it closes the game). A bar
+		     along its top holds the description, the skip button with its fill and the close
+		     button; thin rims edge the body below it. -->
+		<geometry name="border" model="mg_box" motion="m_fade" local="1 0 0 0 1 0 0 0 1 512 411 0">
 			<add_motion name="appear" first="0" last="1" length="0.3"/>
 			<add_motion name="disappear" first="1" last="2" length="0.3"/>
-			<button name="close" model="mg_close" local="1 0 0 0 1 0 0 0 1 410 300 -1" click_snd="button_click"/>
-			<button name="skip" model="mg_skip" motion="m_pulse" local="1 0 0 0 1 0 0 0 1 340 -300 -1" click_snd="button_click">
+			<geometry name="bar" model="mg_bar" local="1 0 0 0 1 0 0 0 1 0 330 -1"/>
+			<geometry name="rim_bottom" model="mg_rim_h" local="1 0 0 0 1 0 0 0 1 0 -353 -1"/>
+			<geometry name="rim_left" model="mg_rim_v" local="1 0 0 0 1 0 0 0 1 -436 -27 -1"/>
+			<geometry name="rim_right" model="mg_rim_v" local="1 0 0 0 1 0 0 0 1 436 -27 -1"/>
+			<text name="description" model="frame_650_50" local="1 0 0 0 1 0 0 0 1 -102 330 -2" font_id="0" alignment="cc"/>
+			<button name="skip" model="mg_skip" motion="m_pulse" local="1 0 0 0 1 0 0 0 1 300 335 -2" click_snd="button_click">
 				<add_motion name="complete" first="0" last="2" length="0.4"/>
+				<text name="label" model="frame_110_34" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="0" alignment="cc" text_id="minigame\skip"/>
 			</button>
-			<geometry name="skip_fill" model="mg_skip_fill" motion="m_grow_x" local="1 0 0 0 1 0 0 0 1 340 -276 -1">
+			<geometry name="skip_fill" model="mg_skip_fill" motion="m_grow_x" local="1 0 0 0 1 0 0 0 1 300 312 -2">
 				<add_motion name="fill" first="0" last="1" length="5.0"/>
 			</geometry>
-			<text name="description" model="frame_400_40" local="1 0 0 0 1 0 0 0 1 0 300 -1" font_id="6" alignment="cc"/>
+			<button name="close" model="mg_close" local="1 0 0 0 1 0 0 0 1 412 330 -2" click_snd="button_click"/>
+		</geometry>
+		<!-- The backdrop, the same for every game: the frame's body, and the screen around it
+		     down to the game panel. -->
+		<geometry name="backdrop" model="mg_backdrop" local="1 0 0 0 1 0 0 0 1 512 384 40">
+			<geometry name="screen" model="mg_screen" local="1 0 0 0 1 0 0 0 1 0 55 1"/>
 		</geometry>
 		<geometry name="pane" model="glass_pane" local="1 0 0 0 1 0 0 0 1 512 384 0"/>
 		<geometry name="shard_1_1" model="glass_shard" motion="m_fade" ring="1" local="1 0 0 0 1 0 0 0 1 705 546 -10">

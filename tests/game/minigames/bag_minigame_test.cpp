@@ -1,6 +1,6 @@
 // The bag's lock played with clicks on its wheels: each click turns a wheel one position on,
-// the combination opens the flap once the last wheel has rolled, and the victory follows once
-// the flap is open.
+// the combination opens the bag once the last wheel has rolled, and the victory follows once
+// it is open.
 #include "game/minigames/bag_minigame.h"
 
 #include "game/minigames/support/minigame_harness.h"
@@ -34,8 +34,61 @@ protected:
         return Find(wheel)->GetTransform().GetLocal()._42 - 384.0f;
     }
 
+    BoundingBox WorldBox(const std::string& path) {
+        cSceneObject* object = Find(path);
+        BoundingBox box = object->GetLocalBounds();
+        box.Transform(object->GetTransform().GetWorld());
+        return box;
+    }
+
     cBagMinigame* bag = nullptr;
 };
+
+// The flap and the front hide every number of a strip but the one the wheel shows: between
+// them is a window one number high, and they lie in front of the strips.
+TEST_F(BagMinigame, OnlyTheNumberAWheelShowsIsSeenThroughItsWindow) {
+    ASSERT_NE(bag, nullptr);
+    WaitOpen();
+    const BoundingBox flap = WorldBox("flap");
+    const BoundingBox front = WorldBox("bag_front");
+    EXPECT_NEAR(flap.min.y - front.max.y, 60.0f, 0.5f);
+    for (int position = 1; position <= 6; ++position) {
+        SCOPED_TRACE(position);
+        Turn("code_1", 1);
+        ASSERT_TRUE(RunUntil([&] { return !bag->IsAnimating(); }, 1.0f));
+        ASSERT_EQ(bag->GetPosition("code_1"), position);
+        for (int number = 1; number <= 6; ++number) {
+            cSceneObject* text = Find("code_1/n" + std::to_string(number));
+            const Vec3 at = text->GetTransform().GetWorld().Translation();
+            const bool inWindow = at.y > front.max.y && at.y < flap.min.y;
+            EXPECT_EQ(inWindow, number == position) << number;
+            EXPECT_GT(at.x, flap.min.x);
+            EXPECT_LT(at.x, flap.max.x);
+            EXPECT_LT(Find("flap")->GetTransform().GetWorld()._43, at.z) << "the flap is in front";
+        }
+    }
+    // Opened, the bag comes up over the whole lock, strips and all.
+    for (int i = 0; i < 6; ++i) {
+        const int position = bag->GetPosition(kWheels[i]);
+        Turn(kWheels[i], (kCombination[i] - position + 6) % 6);
+    }
+    ASSERT_TRUE(RunUntil([&] { return bag->IsSolved(); }, 3.0f));
+    const BoundingBox inside = WorldBox("inside");
+    EXPECT_LE(inside.min.y, front.min.y);
+    EXPECT_GE(inside.max.y, flap.max.y);
+    EXPECT_LT(Find("inside")->GetTransform().GetWorld()._43,
+              Find("flap")->GetTransform().GetWorld()._43);
+    EXPECT_GT(Find("inside")->GetTransform().GetWorldColor().a, 0.99f);
+    for (const char* wheel : kWheels) {
+        for (int number = 1; number <= 6; ++number) {
+            const std::string path = std::string(wheel) + "/n" + std::to_string(number);
+            const Vec3 at = Find(path)->GetTransform().GetWorld().Translation();
+            EXPECT_TRUE(inside.min.x < at.x && at.x < inside.max.x && inside.min.y < at.y &&
+                        at.y < inside.max.y)
+                << path;
+        }
+    }
+}
 
 TEST_F(BagMinigame, TheCombinationOpensTheFlapAndThenWins) {
     ASSERT_NE(bag, nullptr);
@@ -50,23 +103,24 @@ TEST_F(BagMinigame, TheCombinationOpensTheFlapAndThenWins) {
     EXPECT_FALSE(bag->IsOpened()) << "the last wheel still rolls";
     ASSERT_TRUE(RunUntil([&] { return bag->IsOpened(); }, 1.0f));
     EXPECT_FALSE(Find("code_7")->GetMotionController().IsAnyMotionPlaying());
-    EXPECT_TRUE(Find("flap")->GetMotionController().IsMotionPlaying("open"));
-    // Clicks while the flap opens turn nothing once the game is won; before that they are
+    EXPECT_TRUE(Find("inside")->GetMotionController().IsMotionPlaying("open"));
+    // Clicks while the bag opens turn nothing once the game is won; before that they are
     // turns like any other, so the test waits for the victory.
     ASSERT_TRUE(RunUntil([&] { return bag->IsSolved(); }, 2.0f));
-    EXPECT_FALSE(Find("flap")->GetMotionController().IsAnyMotionPlaying());
+    EXPECT_FALSE(Find("inside")->GetMotionController().IsAnyMotionPlaying());
+    EXPECT_GT(Find("inside")->GetTransform().GetColor().a, 0.99f);
     EXPECT_EQ(Sounds().Count("victory"), 1);
     Turn("code_1", 1);
     EXPECT_EQ(bag->GetPosition("code_1"), 3) << "clicks after the win are ignored";
     EXPECT_TRUE(RunUntilClosed(3.0f));
     EXPECT_EQ(bag->GetResult(), "win");
 
-    // Reopened, every wheel is back at 6 and the flap is closed again.
+    // Reopened, every wheel is back at 6 and the bag is closed again.
     bag->Show();
     WaitOpen();
     for (const char* wheel : kWheels) EXPECT_EQ(bag->GetPosition(wheel), 6) << wheel;
     EXPECT_NEAR(WheelLift("code_3"), 0.0f, 0.5f);
-    EXPECT_GT(Find("flap")->GetTransform().GetColor().a, 0.99f);
+    EXPECT_LT(Find("inside")->GetTransform().GetColor().a, 0.01f);
     EXPECT_FALSE(bag->IsMatched());
 }
 

@@ -59,7 +59,7 @@ class DeviceMinigame : public MinigameHarness {
 protected:
     void OpenSeeded(uint32_t seed) {
         SeedRandom(seed);
-        Sounds().Watch({"wire_rotate", "connect", "victory"});
+        Sounds().Watch({"wire_rotate", "connect", "error", "victory"});
         game = dynamic_cast<cDeviceMinigame*>(Open("device"));
         ASSERT_NE(game, nullptr);
         RunUntil([&] { return game->GetState() == cWindow::kWorking; });
@@ -164,6 +164,42 @@ TEST_F(DeviceMinigame, APartPutDownTooFarStaysLooseAndAPlacedPartCannotBeTaken) 
         EXPECT_EQ(game->GetHeldPart(), nullptr);
     else
         EXPECT_NE(game->GetHeldPart(), held);
+}
+
+// The player sees when a part would snap in, and hears when it was put on its own place
+// but does not fit there.
+TEST_F(DeviceMinigame, TheOutlineLightsWhileThePartInHandFitsAndAMisfitOnItIsHeard) {
+    OpenSeeded(11);
+    cSceneObject* held = PickUp(1);
+    ASSERT_NE(held, nullptr);
+    const int number = PartNumber(held);
+    cSceneObject* outline = Find("place_" + std::to_string(number));
+    const auto lit = [&] { return outline->GetTransform().GetColor().g > 0.9f; };
+    for (int turns = 0; turns < 12 && Turn(held) >= 29.0f; ++turns) ClickAt(Home(number), 1);
+    MoveTo(Home(number));
+    EXPECT_TRUE(lit());
+    for (int other = 1; other <= 4; ++other) {
+        if (other == number) continue;
+        EXPECT_LT(Find("place_" + std::to_string(other))->GetTransform().GetColor().g, 0.5f);
+    }
+    MoveTo(Home(number) + Vec3(10, 0, 0));
+    EXPECT_FALSE(lit()) << "too far to snap in";
+    MoveTo(Home(number));
+    EXPECT_TRUE(lit());
+    ClickAt(Home(number), 1);
+    EXPECT_FALSE(lit()) << "turned a step off";
+
+    ClickAt(Home(number));
+    EXPECT_FALSE(game->IsPlaced(size_t(number - 1)));
+    EXPECT_EQ(Sounds().Count("error"), 1);
+    EXPECT_FALSE(lit()) << "nothing is in hand";
+
+    // Put down away from every outline, a part is simply left there.
+    Click(held->GetName());
+    ASSERT_EQ(game->GetHeldPart(), held);
+    ClickAt(Vec3(512, 384, 0));
+    EXPECT_EQ(game->GetHeldPart(), nullptr);
+    EXPECT_EQ(Sounds().Count("error"), 1);
 }
 
 TEST_F(DeviceMinigame, ThePartInHandKeepsToTheTable) {

@@ -79,7 +79,7 @@ TEST(FacesRules, ARayNameNamesTwoPointIds) {
 class FacesMinigame : public MinigameHarness {
 protected:
     FacesMinigame() {
-        Sounds().Watch({"stone_take", "victory"});
+        Sounds().Watch({"stone_take", "error", "victory"});
         game = dynamic_cast<cFacesMinigame*>(Open("faces"));
         if (game) RunUntil([&] { return game->GetState() == cWindow::kWorking; });
         RunFor(cMinigame::kInputLockSeconds);
@@ -174,12 +174,40 @@ TEST_F(FacesMinigame, AHeadIsNeverMovedOntoAnotherHead) {
     EXPECT_EQ(game->GetPlace(0), std::make_pair(7, 0));
     EXPECT_EQ(game->GetPlace(1), std::make_pair(7, 1));
     EXPECT_EQ(Sounds().Count("stone_take"), 0);
+    EXPECT_EQ(Sounds().Count("error"), 1) << "the refused move is heard";
     // Head 1 still counts: moving it away leaves head 0 attacked along the row by head 2.
     Click(Head(1));
     Click(Point(3, 1));
     ASSERT_TRUE(RunUntil([&] { return !game->IsSliding(); }, 1.0f));
     EXPECT_TRUE(Find(Point(7, 1))->IsVisible());
     EXPECT_FALSE(game->IsLit(0));
+}
+
+// What the board shows is where the clicks land: its eight squares a side have the points'
+// spacing, and a click well inside a drawn square, off its middle, takes the head there.
+TEST_F(FacesMinigame, EachDrawnSquareTakesTheClicksOfItsOwnPoint) {
+    ASSERT_NE(game, nullptr);
+    cSceneObject* board = Find("board");
+    BoundingBox drawn = board->GetLocalBounds();
+    drawn.Transform(board->GetTransform().GetWorld());
+    const float square = (drawn.max.x - drawn.min.x) / 8.0f;
+    EXPECT_NEAR(square, 64.0f, 0.01f);
+    EXPECT_NEAR(drawn.max.y - drawn.min.y, 8.0f * square, 0.01f);
+    const Vec3 corner = ScreenPoint(board) - Vec3(4 * square, -4 * square, 0);
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            // Rows count up from the bottom of the board, the screen's y runs down.
+            const Vec3 middle = corner + Vec3((column + 0.5f) * square, -(row + 0.5f) * square, 0);
+            const Vec3 point = ScreenPoint(Find(Point(row, column)));
+            EXPECT_NEAR(point.x, middle.x, 0.5f) << row << "," << column;
+            EXPECT_NEAR(point.y, middle.y, 0.5f) << row << "," << column;
+        }
+    }
+    // Near the corner of the square at row 6, column 6.
+    Click(Head(6));
+    ClickAt(ScreenPoint(Find(Point(6, 6))) + Vec3(0.4f * square, -0.4f * square, 0));
+    ASSERT_TRUE(RunUntil([&] { return !game->IsSliding(); }, 1.0f));
+    EXPECT_EQ(game->GetPlace(6), std::make_pair(6, 6));
 }
 
 }  // namespace

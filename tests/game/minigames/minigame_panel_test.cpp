@@ -1,5 +1,5 @@
-// The minigame base beside the game panel and the dialog manager: the hint is off while a
-// game is open, clicks the panel takes never close the game, and the need-code dialogue
+// The minigame base beside the game panel and the dialog manager: the hint and the objective
+// line are off while a game is open, clicks the panel takes never close the game, and the need-code dialogue
 // takes the game out of input until it is over.
 #include "game/dialog_manager.h"
 #include "game/game_panel.h"
@@ -34,9 +34,13 @@ protected:
     cMinigame* game = nullptr;
 };
 
-TEST_F(MinigameBesidePanel, TheHintIsOffWhileAGameIsOpenAndItsButtonNeverClosesTheGame) {
+TEST_F(MinigameBesidePanel, TheHintAndAimLineAreOffWhileAGameIsOpenAndItsButtonNeverClosesIt) {
     ASSERT_NE(game, nullptr);
     EXPECT_FALSE(panel->IsHintEnabled());
+    // The objective line would stand inside the game's frame.
+    cSceneObject* aimLine = panel->FindChild("text_aim");
+    ASSERT_NE(aimLine, nullptr);
+    EXPECT_FALSE(aimLine->IsVisible());
     // The lower part of the hint button lies below the frame (which ends at y 714).
     const Vec3 hint = ScreenPoint(panel->GetHintButton()) + Vec3(0, 25, 0);
     ASSERT_GT(hint.y, 714.0f);
@@ -53,6 +57,7 @@ TEST_F(MinigameBesidePanel, TheHintIsOffWhileAGameIsOpenAndItsButtonNeverClosesT
     EXPECT_TRUE(RunUntilClosed());
     EXPECT_EQ(game->GetResult(), "");
     EXPECT_TRUE(panel->IsHintEnabled());
+    EXPECT_TRUE(aimLine->IsVisible());
 }
 
 // A window that opens in front of the game (a box the game asks) takes the clicks that would

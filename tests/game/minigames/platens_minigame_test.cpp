@@ -98,6 +98,37 @@ TEST_F(PlatensMinigame, FiveRoundsPlayedBackByEarWin) {
     EXPECT_EQ(platens->GetResult(), "win");
 }
 
+// With the sound off the tune can be watched: the rollers light one at a time, each as its
+// own note starts, and the rest of the time they stand dim.
+TEST_F(PlatensMinigame, TheTuneCanBeSeenAsItIsHeard) {
+    ASSERT_NE(platens, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        std::vector<int> seen;
+        std::vector<bool> wasLit(6, false);
+        while (platens->IsPlayingBack() || platens->IsAnimating()) {
+            Step();
+            int litNow = 0;
+            for (int roller = 1; roller <= 6; ++roller) {
+                const bool lit =
+                    Find("walik_" + std::to_string(roller))->GetTransform().GetWorldColor().r >
+                    0.8f;
+                if (lit && !wasLit[size_t(roller - 1)]) seen.push_back(roller);
+                wasLit[size_t(roller - 1)] = lit;
+                litNow += lit;
+            }
+            ASSERT_LE(litNow, 1) << "one roller at a time";
+        }
+        const std::vector<int> heard = Listen();
+        EXPECT_EQ(seen, heard) << "round " << round;
+        for (int roller : seen) ClickRoller(roller);
+        EXPECT_EQ(platens->GetRound(), round + 1);
+        Sounds().Clear();
+    }
+    for (int roller = 1; roller <= 6; ++roller) {
+        EXPECT_LT(Find("walik_" + std::to_string(roller))->GetTransform().GetWorldColor().r, 0.5f);
+    }
+}
+
 TEST_F(PlatensMinigame, AWrongNoteInTheThirdRoundLightsTheLastRedLampsAndDealsAgain) {
     ASSERT_NE(platens, nullptr);
     ASSERT_TRUE(RunUntil([&] {

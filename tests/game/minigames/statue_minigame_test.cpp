@@ -16,7 +16,7 @@ const std::vector<std::string> kFeathers = {"1_pero", "2_pero", "3_pero", "4_per
 class StatueMinigame : public MinigameHarness {
 protected:
     StatueMinigame() {
-        Sounds().Watch({"stone_take", "victory"});
+        Sounds().Watch({"stone_take", "error", "victory"});
         statue = dynamic_cast<cStatueMinigame*>(Open("statue"));
     }
 
@@ -111,12 +111,18 @@ TEST_F(StatueMinigame, APartTurnsOnlyInItsGroupsTurn) {
         const bool wasTurned = statue->IsTurned(test.click);
         Sounds().Clear();
         Click("body/" + test.click);
-        const std::string clip = test.click + "_hit1";
-        EXPECT_EQ(Find("body/" + test.click)->GetMotionController().IsMotionPlaying(clip),
-                  test.turns);
+        // A refused part answers the click: it shakes where it stands, to the error sound.
+        const cMotionController& motions = Find("body/" + test.click)->GetMotionController();
+        const std::string refused =
+            test.click + (wasTurned ? cStatueMinigame::kRefusedAtHome : cStatueMinigame::kRefused);
+        EXPECT_EQ(motions.IsMotionPlaying(test.click + "_hit1"), test.turns);
+        EXPECT_EQ(motions.IsMotionPlaying(refused), !test.turns);
         EXPECT_EQ(Sounds().Count("stone_take"), test.turns ? 1 : 0);
+        EXPECT_EQ(Sounds().Count("error"), test.turns ? 0 : 1);
         RunUntil([&] { return !statue->IsAnimating(); }, 2.0f);
         EXPECT_EQ(statue->IsTurned(test.click), wasTurned || test.turns);
+        // The shake ends where the part stood.
+        EXPECT_NEAR(Angle(test.click), wasTurned || test.turns ? 0.0f : std::sin(1.0472f), 1e-3f);
     }
 }
 
@@ -133,6 +139,16 @@ TEST_F(StatueMinigame, AClickWhileAPartTurnsIsIgnoredAndTheBodyItselfIsNoPart) {
     EXPECT_FALSE(statue->IsAnimating()) << "nothing turns outside the parts";
     Turn("2_pero");
     EXPECT_TRUE(statue->IsTurned("2_pero"));
+}
+
+TEST_F(StatueMinigame, APartTurnsWhileTheSkipButtonPulses) {
+    ASSERT_NE(statue, nullptr);
+    Settle();
+    // The skip button pulses once its fill is full; the frame's clip holds up no move.
+    const cMotionController& skip = Find("border/skip")->GetMotionController();
+    ASSERT_TRUE(RunUntil([&] { return skip.IsMotionPlaying("complete"); }, 10.0f));
+    Click("body/1_pero");
+    EXPECT_TRUE(statue->IsTurned("1_pero"));
 }
 
 }  // namespace

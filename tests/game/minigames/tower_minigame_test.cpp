@@ -152,7 +152,7 @@ TEST(TowerRules, TheGamesBoardFollowsTheTable) {
 class TowerMinigame : public MinigameHarness {
 protected:
     TowerMinigame() {
-        Sounds().Watch({"stone_take", "metal_move_hard", "victory"});
+        Sounds().Watch({"stone_take", "metal_move_hard", "error", "victory"});
         game = dynamic_cast<cTowerMinigame*>(Open("tower"));
         if (game)
             RunUntil([&] { return game->GetState() == cWindow::kWorking && !game->IsAnimating(); });
@@ -223,6 +223,7 @@ TEST_F(TowerMinigame, AWalledInBallMovesNothingAndDoesNotTurnTheRing) {
     EXPECT_EQ(game->GetMovingBall(), nullptr);
     EXPECT_EQ(game->GetBoard().ringIndex, 0);
     EXPECT_EQ(Sounds().Count("stone_take") + Sounds().Count("metal_move_hard"), 0);
+    EXPECT_EQ(Sounds().Count("error"), 1) << "the stuck ball answers the click";
 }
 
 TEST_F(TowerMinigame, TheRingCarriesABallRoundAndAnEmptyTurnMovesNone) {

@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "core/strings.h"
+#include "game/dialog_manager.h"
 #include "game/game_panel.h"
 #include "game/game_progress.h"
 #include "game/game_state.h"
 #include "game/inventory_cell.h"
 #include "game/location_form.h"
 #include "scene/popup_window.h"
+#include "scene/visuals/text_visual.h"
 #include "story_harness.h"
 
 namespace {
@@ -113,6 +116,23 @@ TEST_F(ObservatoryStory, TheCabinetsSafeGivesTheChartAndItsCuriosAreDoneOnceWon)
     Click(location, "star_table");
     WinOpenedGame(location);
     ASSERT_TRUE(RunUntil([&] { return !Object(location, "star_table")->IsEnabled(); }));
+}
+
+// A player who tries the telescope first is told where its code is.
+TEST_F(ObservatoryStory, TheTelescopeWithoutTheChartSaysTheChartMayTellTheCode) {
+    auto* dialogs = new cDialogManager(dynamic_cast<cWindow*>(Root()->FindChild("effect")));
+    dialogs->Show();
+    cLocationForm* location = Search();
+    Click(location, "telescope");
+    ASSERT_TRUE(RunUntil([&] { return dialogs->IsBusy(); }, 1.0f));
+    EXPECT_EQ(OpenGame(location), nullptr) << "no game opens without the chart";
+    cSceneObject* line = dialogs->GetSpeaker("heroine")->FindChildByPath("cloud/text");
+    ASSERT_NE(line, nullptr);
+    const auto* text = dynamic_cast<const cTextVisual*>(line->GetVisual());
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !text->GetText().empty(); }, 3.0f));
+    EXPECT_NE(WideToUtf8(text->GetText()).find("The star chart may tell the code."),
+              std::string::npos);
 }
 
 TEST_F(ObservatoryStory, TheTelescopeEndsTheGameWithTheCometAndReturnsToTheMainMenu) {
