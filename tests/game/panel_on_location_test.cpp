@@ -43,7 +43,7 @@ protected:
 TEST_F(PanelOnLocationTest, FoundObjectsFlyWithTheEffectAndTheirLinesCrossOutAndCloseUp) {
     Search({"cup", "coin", "feather_1", "feather_2"});
     ASSERT_EQ(panel->GetItemList().GetParent(), panel->FindChildByPath("diary/lines_parent"));
-    ASSERT_EQ(Lines(), (std::vector<std::string>{"Cup", "Coin", "Featherx2"}));
+    ASSERT_EQ(Lines(), (std::vector<std::string>{"Cup", "Coin", "Feather x2"}));
 
     ClickOn(location->FindChild("feather_1"));
     EXPECT_EQ(Lines()[2], "Feather");
