@@ -18,6 +18,7 @@
 #include "graphics/text/graphics_text.h"
 #include "scene/object_visual.h"
 #include "scene/scene_manager.h"
+#include "scene/visuals/text_visual.h"
 #include "shell/options_menu.h"
 #include "shell/shell_scene.h"
 #include "sound/sound_player.h"
@@ -171,6 +172,7 @@ void cGamePanel::Update(float dt) {
     cWindow::Update(dt);
     MoveAttachments();
     UpdateCharge(dt);
+    UpdateAimPlate();
     m_itemList.Update(dt);
 }
 
@@ -335,25 +337,6 @@ void cGamePanel::DrawCarriedItem() {
     graphics->EnableDepth(true);
 }
 
-Vec3 cGamePanel::TooltipPosition(const Vec3& cursor, float width) {
-    Vec3 at{cursor.x, cursor.y, 0.0f};
-    if (at.y > 730.0f) at = {at.x + 40.0f, at.y - 50.0f, 0.0f};
-    if (at.x + width > 1000.0f) at.x = 1000.0f - width;
-    return at;
-}
-
-void cGamePanel::DrawTooltip() {
-    cGraphics* graphics = cGraphics::InstancePointer();
-    cGraphicsText* graphicsText = cGraphicsText::InstancePointer();
-    if (m_tooltip.empty() || !graphics || !graphicsText) return;
-    const float width = m_tooltipLayout.vertexCount > 0 ? m_tooltipLayout.bounds.Extent().x : 0.0f;
-    Matrix world;
-    MakeTranslationMatrix(world, TooltipPosition(CursorPosition(), width));
-    graphics->SetWorldMatrix(world);
-    graphicsText->DrawLayout(m_tooltipLayout, kWhite);
-    graphics->EnableDepth(true);
-}
-
 namespace {
 
 // An objective's text may carry a number for sorting: "2#Open the gate".
@@ -383,6 +366,14 @@ void cGamePanel::AddAim(const std::string& name, const WString& text, int arg) {
     if (m_aimText) m_aimText->SetProperty("text", WideToUtf8(WithoutSortPrefix(text)));
     progress->taskTexts[name] = arg != 0 ? DecimalText(arg) + u"#" + text : text;
     if (m_getAimFlash) m_getAimFlash->SetProperty("show_model", "true");
+}
+
+void cGamePanel::UpdateAimPlate() {
+    cSceneObject* plate = m_aimText ? m_aimText->FindChild("back") : nullptr;
+    const auto* line = m_aimText ? dynamic_cast<const cTextVisual*>(m_aimText->GetVisual()) : nullptr;
+    if (plate && line && plate->IsVisible() == line->GetText().empty()) {
+        plate->SetVisible(!line->GetText().empty());
+    }
 }
 
 void cGamePanel::SolveAim(const std::string& name) {
