@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "tools/texture_words.h"
+
 namespace texture_assets {
 namespace {
 
@@ -131,6 +133,7 @@ Image Draw(const Recipe& recipe, std::string& error) {
     }
     const std::string kind = ParseText(recipe, "kind");
     if (kind == "emoji") return DrawEmoji(recipe, error);
+    if (kind == "words") return DrawWords(recipe, error);
     Image image = Blank(width, height);
     const Rgba first = ParseColour(recipe, "from", 0xffffffff);
     const Rgba second = ParseColour(recipe, "to", 0xff000000);

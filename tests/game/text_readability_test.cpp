@@ -7,7 +7,9 @@
 // description onto the map, a help's line beside its arrow, a puzzle's description onto its
 // frame, and an object's or an item's name into the tooltip (and, for the objects of a
 // search, onto the diary page with the count of its kind). Every other text stands where a
-// built window shows it by itself (a scene's text_id). The shell's windows (the texts of
+// built window shows it by itself (a scene's text_id), or is drawn into a picture by the data
+// builder (a words layer of a texture recipe, measured against the colours of the looks it is
+// drawn on). The shell's windows (the texts of
 // "default\default" they show) and the words the computer puzzle draws on its own screen are
 // left to their own tests.
 //
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -32,10 +35,13 @@
 #include <string>
 #include <vector>
 
+#include "core/files/file_stream.h"
 #include "core/resources/resource_handle.h"
 #include "core/resources/xml_resource.h"
 #include "core/strings.h"
 #include "core/text/text_manager.h"
+#include "core/text/text_table.h"
+#include "core/xml/xml_document.h"
 #include "core/xml/xml_node.h"
 #include "game/dialog_manager.h"
 #include "game/dialog_table.h"
@@ -447,6 +453,55 @@ protected:
         }
     }
 
+    // The words the data builder draws into the game windows' pictures: each names a text, in
+    // an ink that stands out from the look it is drawn on (the n-th words layer of an atlas
+    // lies on its n-th cell; a layer of another picture on every colour of it).
+    void MeasureDrawnWords() {
+        for (const fs::directory_entry& file :
+             fs::directory_iterator(fs::path(GAME_SOURCE_DIR) / "demo" / "recipes" / "locations")) {
+            cXmlDocument recipes;
+            cFileStream stream(file.path().string(), kOpenExisting, kAccessRead, kShareRead);
+            if (file.path().extension() != ".xml" || !stream.IsOpen() || !recipes.LoadFile(stream)) {
+                continue;
+            }
+            for (const cXmlNode* texture = recipes.GetRoot().GetFirstChild(); texture;
+                 texture = texture->GetNext()) {
+                std::vector<Rgb> looks;
+                std::istringstream colours(GetAttribute(*texture, "colours", GetAttribute(*texture, "fill", "")));
+                for (std::string word; colours >> word;) looks.push_back(FromHex(word));
+                std::vector<const cXmlNode*> layers;
+                for (const cXmlNode* layer = texture->GetFirstChild(); layer; layer = layer->GetNext()) {
+                    if (GetAttribute(*layer, "kind", "") == "words") layers.push_back(layer);
+                }
+                for (size_t n = 0; n < layers.size(); ++n) {
+                    const cXmlNode* layer = layers[n];
+                    const TextId parts = SplitTextId(GetAttribute(*layer, "text_id", ""));
+                    const std::string id = parts.chapter + "\\" + parts.section + "\\" + parts.phrase;
+                    const std::string place = GetAttribute(*texture, "name", "") + "'s picture";
+                    m_placed.insert(id);
+                    if (!m_texts.count(id) || m_texts[id].empty()) {
+                        m_findings.push_back({id, place, "names no text"});
+                    }
+                    const Rgb ink = FromHex(GetAttribute(*layer, "ink", "FFFFFF"));
+                    std::vector<Rgb> under = looks;
+                    if (looks.size() == layers.size()) under = {looks[n]};
+                    for (const Rgb& look : under) {
+                        if (Contrast(ink, look) < kLeastContrast) {
+                            std::ostringstream problem;
+                            problem << "contrast " << Contrast(ink, look) << ":1 over one of its looks";
+                            m_findings.push_back({id, place, problem.str()});
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    static Rgb FromHex(const std::string& text) {
+        const auto rgb = uint32_t(std::strtoul(text.c_str(), nullptr, 16));
+        return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f};
+    }
+
     // One line per text and problem: a text shown alike at several places is named once.
     static std::string Report(const std::vector<Finding>& findings) {
         std::string report;
@@ -543,6 +598,7 @@ TEST_F(TextReadabilityTest, EveryTextFitsItsBoxAndStandsOutFromItsGround) {
             }
         }
     }
+    MeasureDrawnWords();
     EXPECT_TRUE(m_findings.empty()) << Report(m_findings);
 
     std::vector<std::string> nowhere;

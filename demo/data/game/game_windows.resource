@@ -92,7 +92,6 @@
 		</text>
 		<button name="close" model="map_close" motion="m_fade" local="1 0 0 0 1 0 0 0 1 890 680 -3" click_snd="button_click">
 			<add_motion name="loading" first="0" last="0" length="0.1"/><add_motion name="complete" first="0" last="1" length="0.5"/><add_motion name="visible" first="0" last="1" length="0.3"/><add_motion name="disappear" first="1" last="2" length="0.3"/>
-			<text name="label" model="frame_96_32" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="0" alignment="cc" text_id="diary\close"/>
 		</button>
 	</resource>
 	<!-- The workshop comic: three panels, one part each of the 6 s "show". -->

@@ -1,7 +1,8 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <resources>
 	<!-- The game panel: a bar along the bottom of the screen (y 0..110) with the hint, menu,
-	     map and objectives buttons, each with its word, and the inventory row; the objectives
+	     map and objectives buttons, each with its word drawn into its picture (so that what
+	     covers the panel covers the word too), and the inventory row; the objectives
 	     panel and the diary page with the hidden-object list above it. No "appear" clip: the
 	     charge clip "hint" plays for up to 50 s after a hint and would hold the panel in its
 	     appear state. -->
@@ -13,7 +14,6 @@
 		</object>
 		<button name="hint_button" model="panel_hint" local="1 0 0 0 1 0 0 0 1 960 55 0">
 			<geometry name="lamp" model="hint_lamp" local="1 0 0 0 1 0 0 0 1 0 9 -1"/>
-			<text name="label" model="frame_64_16" local="1 0 0 0 1 0 0 0 1 0 -17 -1" font_id="6" alignment="cc" text_id="panel\hint"/>
 			<geometry name="charge" model="hint_charge" motion="m_grow_x" local="1 0 0 0 1 0 0 0 1 0 -40 -1">
 				<add_motion name="hint" first="0" last="1" length="1"/>
 			</geometry>
@@ -21,16 +21,10 @@
 				<add_motion name="glow" first="0" last="2" length="0.6"/>
 			</geometry>
 		</button>
-		<button name="menu_button" model="panel_button" local="1 0 0 0 1 0 0 0 1 48 55 0" click_snd="button_click">
-			<text name="label" model="frame_72_40" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="0" alignment="cc" text_id="panel\menu"/>
-		</button>
-		<button name="room_button" model="panel_button" local="1 0 0 0 1 0 0 0 1 128 55 0" click_snd="button_click">
-			<text name="label" model="frame_72_40" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="0" alignment="cc" text_id="panel\map"/>
-		</button>
+		<button name="menu_button" model="panel_menu" local="1 0 0 0 1 0 0 0 1 48 55 0" click_snd="button_click"/>
+		<button name="room_button" model="panel_map" local="1 0 0 0 1 0 0 0 1 128 55 0" click_snd="button_click"/>
 		<object name="button_aims_back" local="1 0 0 0 1 0 0 0 1 208 55 0">
-			<button name="aims" model="panel_button" click_snd="button_click">
-				<text name="label" model="frame_72_40" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="0" alignment="cc" text_id="panel\goals"/>
-			</button>
+			<button name="aims" model="panel_goals" click_snd="button_click"/>
 		</object>
 		<object name="objectives" motion="m_fade" visible="false" local="1 0 0 0 1 0 0 0 1 512 420 -5">
 			<add_motion name="obj_show" first="0" last="1" length="0.3"/>
