@@ -24,11 +24,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -52,14 +49,12 @@
 #include "game/minigames/minigame.h"
 #include "game/minigames/minigame_factory.h"
 #include "game/support/game_harness.h"
+#include "game/support/text_grounds.h"
 #include "game_window_fixture.h"
-#include "graphics/image/image.h"
 #include "graphics/model/model.h"
 #include "graphics/model/model_controller.h"
 #include "graphics/text/font_resource.h"
 #include "graphics/text/graphics_text.h"
-#include "platform/vertex_format.h"
-#include "scene/object_visual.h"
 #include "scene/scene_node_desc.h"
 #include "scene/scene_resource.h"
 #include "scene/visuals/text_visual.h"
@@ -69,141 +64,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using text_grounds::Contrast;
+using text_grounds::FromHex;
+using text_grounds::Ground;
+using text_grounds::Pictures;
+using text_grounds::Rgb;
+
 constexpr float kLeastContrast = 4.5f;
-// Grid of the points measured in a text's box, in pixels.
-constexpr float kStep = 3.0f;
-
-struct Rgb {
-    float r = 0, g = 0, b = 0;
-};
-
-float Linear(float c) {
-    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-}
-
-float Luminance(const Rgb& c) {
-    return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b);
-}
-
-float Contrast(const Rgb& a, const Rgb& b) {
-    const float la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
-
-std::vector<uint8_t> ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The sample game's pictures, decoded once, by texture name (any of the builder's formats).
-class Pictures {
-public:
-    const Image* Texture(const std::string& name) {
-        for (const char* extension : {".png", ".jpg", ".bmp", ".tga", ".dds"}) {
-            const fs::path path = fs::path(game_testing::SampleGameFolder()) / "data" / "textures" /
-                                  (name + extension);
-            if (fs::exists(path)) return Decoded(path);
-        }
-        return nullptr;
-    }
-    const Image* FontAtlas(const std::string& textureName) {
-        return Decoded(fs::path(game_testing::SampleGameFolder()) / "localization" / "fonts" /
-                       (textureName + ".png"));
-    }
-
-private:
-    const Image* Decoded(const fs::path& path) {
-        auto found = m_images.find(path.string());
-        if (found == m_images.end()) {
-            Image image;
-            std::string error;
-            const std::vector<uint8_t> bytes = ReadBytes(path);
-            if (!DecodeImage(bytes, image, error)) image = Image{};
-            found = m_images.emplace(path.string(), std::move(image)).first;
-        }
-        return found->second.Empty() ? nullptr : &found->second;
-    }
-
-    std::map<std::string, Image> m_images;
-};
-
-// What a font writes: the colour of its fully covered texels.
-Rgb InkOf(const Image& atlas) {
-    double r = 0, g = 0, b = 0;
-    int count = 0;
-    for (int y = 0; y < atlas.height; ++y) {
-        for (int x = 0; x < atlas.width; ++x) {
-            const uint8_t* p = atlas.Pixel(x, y);
-            if (p[3] < 250) continue;
-            b += p[0];
-            g += p[1];
-            r += p[2];
-            ++count;
-        }
-    }
-    if (count == 0) return {};
-    return {float(r / count / 255), float(g / count / 255), float(b / count / 255)};
-}
-
-// One textured quad that may lie under a text: its world place, its texture and the texture
-// coordinates of its corners.
-struct Ground {
-    const cSceneObject* object = nullptr;
-    const Image* image = nullptr;
-    Vec3 at;  // world translation
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-    bool looks = false;  // a button: its atlas shows four looks
-
-    bool Holds(float x, float y) const {
-        const float lx = x - at.x, ly = y - at.y;
-        return lx >= x0 && lx <= x1 && ly >= y0 && ly <= y1;
-    }
-    // Straight-alpha texel at a world point, with the atlas moved by the look's offset.
-    void Texel(float x, float y, float du, float dv, Rgb& colour, float& alpha) const {
-        const float fx = (x - at.x - x0) / (x1 - x0), fy = (y - at.y - y0) / (y1 - y0);
-        float u = u0 + fx * (u1 - u0) + du, v = v0 + fy * (v1 - v0) + dv;
-        u -= std::floor(u);
-        v -= std::floor(v);
-        const int px = std::clamp(int(u * float(image->width)), 0, image->width - 1);
-        const int py = std::clamp(int(v * float(image->height)), 0, image->height - 1);
-        const uint8_t* p = image->Pixel(px, py);
-        colour = {p[2] / 255.0f, p[1] / 255.0f, p[0] / 255.0f};
-        alpha = p[3] / 255.0f;
-    }
-};
-
-// The quad's extent and the texture coordinates at its lower-left and upper-right corners,
-// read from the model's vertices.
-bool ReadQuad(const cModel& model, Ground& ground) {
-    const platform::VertexLayout layout = platform::MakeVertexLayout(model.vertexFormat);
-    if (layout.stride <= 0 || layout.position < 0 || layout.texCoord[0] < 0) return false;
-    const size_t count = model.vertexData.size() / size_t(layout.stride);
-    if (count < 3) return false;
-    float low = 1e30f, high = -1e30f;
-    for (size_t i = 0; i < count; ++i) {
-        const uint8_t* vertex = model.vertexData.data() + i * size_t(layout.stride);
-        float position[3], uv[2];
-        std::memcpy(position, vertex + layout.position, sizeof position);
-        std::memcpy(uv, vertex + layout.texCoord[0], sizeof uv);
-        const float corner = position[0] + position[1];
-        if (corner < low) {
-            low = corner;
-            ground.x0 = position[0];
-            ground.y0 = position[1];
-            ground.u0 = uv[0];
-            ground.v0 = uv[1];
-        }
-        if (corner > high) {
-            high = corner;
-            ground.x1 = position[0];
-            ground.y1 = position[1];
-            ground.u1 = uv[0];
-            ground.v1 = uv[1];
-        }
-    }
-    return ground.x1 > ground.x0 && ground.y1 > ground.y0;
-}
 
 void Walk(cSceneObject* object, const std::function<void(cSceneObject*)>& visit) {
     visit(object);
@@ -287,20 +154,7 @@ protected:
     }
 
     void FindGrounds(cSceneObject* window) {
-        Walk(window, [&](cSceneObject* object) {
-            cObjectVisual* visual = object->GetVisual();
-            const cModelController* controller = visual ? visual->GetModelController() : nullptr;
-            const cModel* model = controller ? controller->GetModel() : nullptr;
-            if (!model || model->materials.empty() || model->materials[0].textureNames.empty()) {
-                return;
-            }
-            Ground ground;
-            ground.object = object;
-            ground.image = m_pictures.Texture(model->materials[0].textureNames[0]);
-            ground.at = object->GetTransform().GetWorld().Translation();
-            ground.looks = std::string(object->GetTypeName()) == "button";
-            if (ground.image && ReadQuad(*model, ground)) m_grounds[window].push_back(ground);
-        });
+        m_grounds[window] = text_grounds::FindGrounds(*window, m_pictures);
     }
 
     // The character sets a location's scene forms (the characters' "set"), which the location
@@ -328,54 +182,7 @@ protected:
     Rgb InkOfFont(const cFontResource* font) {
         const Image* atlas = font ? m_pictures.FontAtlas(font->GetDescription().textureName) : nullptr;
         EXPECT_NE(atlas, nullptr) << "a font's atlas";
-        return atlas ? InkOf(*atlas) : Rgb{1, 1, 1};
-    }
-
-    // The lowest contrast between the ink and the ground under a world rectangle; `why` names
-    // the ground that gave it.
-    float LeastContrast(const cSceneObject* text, const Rgb& ink, float left, float bottom,
-                        float right, float top, std::string& why) {
-        const std::vector<Ground>& grounds = m_grounds[WindowOf(text)];
-        const float depth = text->GetTransform().GetWorld()._43;
-        std::vector<const Ground*> behind;
-        for (const Ground& ground : grounds) {
-            if (ground.object->GetTransform().GetWorld()._43 > depth) behind.push_back(&ground);
-        }
-        std::sort(behind.begin(), behind.end(), [](const Ground* a, const Ground* b) {
-            return a->object->GetTransform().GetWorld()._43 > b->object->GetTransform().GetWorld()._43;
-        });
-        float least = 21.0f;
-        for (float y = bottom + 1; y <= top - 1; y += kStep) {
-            for (float x = left + 1; x <= right - 1; x += kStep) {
-                for (const float du : {0.0f, 0.5f}) {
-                    for (const float dv : {0.0f, 0.5f}) {
-                        for (const Rgb backdrop : {Rgb{0, 0, 0}, Rgb{1, 1, 1}}) {
-                            Rgb colour = backdrop;
-                            std::string nearest = "nothing";
-                            for (const Ground* ground : behind) {
-                                if (!ground->Holds(x, y)) continue;
-                                Rgb texel;
-                                float alpha;
-                                ground->Texel(x, y, ground->looks ? du : 0, ground->looks ? dv : 0,
-                                              texel, alpha);
-                                colour = {colour.r + (texel.r - colour.r) * alpha,
-                                          colour.g + (texel.g - colour.g) * alpha,
-                                          colour.b + (texel.b - colour.b) * alpha};
-                                if (alpha > 0.0f) nearest = ground->object->GetName();
-                            }
-                            const float contrast = Contrast(ink, colour);
-                            if (contrast < least) {
-                                least = contrast;
-                                std::ostringstream where;
-                                where << nearest << " at " << int(x) << "," << int(y);
-                                why = where.str();
-                            }
-                        }
-                    }
-                }
-            }
-        }
-        return least;
+        return atlas ? text_grounds::InkOf(*atlas) : Rgb{1, 1, 1};
     }
 
     // Shows the text on the object as the game would and measures it there.
@@ -412,8 +219,9 @@ protected:
         const Vec3 at = object->GetTransform().GetWorld().Translation() + area.min;
         const float left = at.x + dx + layout.bounds.min.x, bottom = at.y + dy + layout.bounds.min.y;
         std::string why;
-        const float contrast = LeastContrast(object, InkOfFont(layout.font), left, bottom,
-                                             left + size.x, bottom + size.y, why);
+        const float contrast = text_grounds::LeastContrast(
+            m_grounds[WindowOf(object)], object->GetTransform().GetWorld()._43,
+            InkOfFont(layout.font), {left, bottom, left + size.x, bottom + size.y}, why);
         if (contrast < kLeastContrast) {
             std::ostringstream problem;
             problem << "contrast " << contrast << ":1 over " << why;
@@ -495,11 +303,6 @@ protected:
                 }
             }
         }
-    }
-
-    static Rgb FromHex(const std::string& text) {
-        const auto rgb = uint32_t(std::strtoul(text.c_str(), nullptr, 16));
-        return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f};
     }
 
     // One line per text and problem: a text shown alike at several places is named once.
