@@ -173,7 +173,17 @@ void cGamePanel::Update(float dt) {
     MoveAttachments();
     UpdateCharge(dt);
     UpdateAimPlate();
+    HideSpentHintMarkers();
     m_itemList.Update(dt);
+}
+
+void cGamePanel::HideSpentHintMarkers() {
+    for (cSceneObject* marker : m_hintMarkers) {
+        if (marker && marker->IsVisible() &&
+            !marker->GetAnimationController().IsAnimationPlaying("hint")) {
+            marker->SetVisible(false);
+        }
+    }
 }
 
 void cGamePanel::UpdateCharge(float dt) {
@@ -247,6 +257,7 @@ void cGamePanel::ShowHintAt(const Vec3& point, const std::string& itemName) {
         cSceneObject* marker = m_hintMarkers[i];
         if (!marker) continue;
         SetWorldTranslation(marker, places[i]);
+        marker->SetVisible(true);
         marker->GetMotionController().PlayMotion("hint");
         marker->GetAnimationController().PlayAnimation("hint");
     }

@@ -165,6 +165,8 @@ private:
     void UpdateCharge(float dt);
     // The objective line's plate shows only behind a line.
     void UpdateAimPlate();
+    // A hint's marks show while their clip plays; its last frame stays drawn otherwise.
+    void HideSpentHintMarkers();
     void CloseObjectives();
     void OpenObjectives();
     bool IsDialogBusy() const;
