@@ -58,9 +58,9 @@ cGamePanel::cGamePanel(cSceneObject* page) : cWindow("game_panel", PanelParent(p
     m_effects.LoadResource("effects_desc");
     ApplySceneResource(*this, "gamepanel");
 
-    cSceneObject* diary = Find("diary");
+    m_diary = Find("diary");
     cSceneObject* lines = Find("diary/lines_parent");
-    m_pages = std::make_unique<cListPages>(m_itemList, m_effects, this, diary, lines);
+    m_pages = std::make_unique<cListPages>(m_itemList, m_effects, this, m_diary, lines);
     m_hintButton = Find("hint_button");
     m_objectives = Find("objectives");
     for (const char* layout :
@@ -174,7 +174,13 @@ void cGamePanel::Update(float dt) {
     UpdateCharge(dt);
     UpdateAimPlate();
     HideSpentHintMarkers();
+    HideListOutsideSearch();
     m_itemList.Update(dt);
+}
+
+void cGamePanel::HideListOutsideSearch() {
+    if (Game().ispyMode || !m_diary || m_diary->GetMotionController().IsAnyMotionPlaying()) return;
+    m_pages->HidePages();
 }
 
 void cGamePanel::HideSpentHintMarkers() {

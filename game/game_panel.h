@@ -167,6 +167,9 @@ private:
     void UpdateAimPlate();
     // A hint's marks show while their clip plays; its last frame stays drawn otherwise.
     void HideSpentHintMarkers();
+    // A list page shows only in a search and while it sinks after one: a reset in the middle
+    // of a search would otherwise leave it raised over the next game's panel.
+    void HideListOutsideSearch();
     void CloseObjectives();
     void OpenObjectives();
     bool IsDialogBusy() const;
@@ -196,6 +199,7 @@ private:
     std::vector<TextVertex> m_tooltipVertices;
     std::unique_ptr<cModelController> m_tooltipPlate;
     cSceneObject* m_hintButton = nullptr;
+    cSceneObject* m_diary = nullptr;
     cSceneObject* m_objectives = nullptr;
     std::vector<cSceneObject*> m_layouts;
     cSceneObject* m_aimText = nullptr;

@@ -121,3 +121,24 @@ TEST_F(PanelOnLocationTest, OptionsHiddenWhileAVolumeSliderIsHeldGiveTheInputBac
 }
 
 }  // namespace
+
+TEST_F(PanelOnLocationTest, AListPageShowsOnlyInASearch) {
+    cSceneObject* page = panel->FindChildByPath("diary/lines_parent");
+    Search({"cup", "coin"});
+    RunFor(1.0f);
+    EXPECT_TRUE(page->IsVisible());
+    // A reset in the middle of the search, as a new game makes, and the panel shown again.
+    location->Reset();
+    panel->Show();
+    RunFor(1.0f);
+    EXPECT_FALSE(page->IsVisible());
+    Search({"cup", "coin"});
+    RunFor(1.0f);
+    EXPECT_TRUE(page->IsVisible());
+    // A search that ends lowers its page first.
+    cLocationForm::SetIspyMode("", false, false);
+    RunFor(0.1f);
+    EXPECT_TRUE(page->IsVisible());
+    RunFor(1.0f);
+    EXPECT_FALSE(page->IsVisible());
+}
