@@ -84,14 +84,26 @@ Box PictureBox(const Recipe& recipe, const Image& picture, int width, int height
 }  // namespace
 
 void DrawOver(Image& target, const Image& premultiplied, Box box, bool mirror, float opacity) {
-    if (premultiplied.Empty() || box.w <= 0 || box.h <= 0) return;
+    // A recipe's numbers may be anything: nothing is drawn for a box or an opacity that is no
+    // finite positive size, and the box is cut to the texture before it becomes pixels.
+    const bool finite = std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.w) &&
+                        std::isfinite(box.h);
+    if (premultiplied.Empty() || !finite || !(box.w > 0) || !(box.h > 0) || !(opacity > 0)) {
+        return;
+    }
+    opacity = std::min(opacity, 1.0f);
     const float perX = premultiplied.width / box.w, perY = premultiplied.height / box.h;
     // Enough samples per target pixel that a picture shrunk several times keeps every line.
-    const int samples = std::clamp(static_cast<int>(std::ceil(std::max(perX, perY) * 2)), 2, 8);
-    const int left = std::max(0, static_cast<int>(std::floor(box.x)));
-    const int top = std::max(0, static_cast<int>(std::floor(box.y)));
-    const int right = std::min(target.width, static_cast<int>(std::ceil(box.x + box.w)));
-    const int bottom = std::min(target.height, static_cast<int>(std::ceil(box.y + box.h)));
+    const int samples =
+        static_cast<int>(std::clamp(std::ceil(std::max(perX, perY) * 2), 2.0f, 8.0f));
+    const auto column = [&](float x) {
+        return static_cast<int>(std::clamp(x, 0.0f, float(target.width)));
+    };
+    const auto row = [&](float y) {
+        return static_cast<int>(std::clamp(y, 0.0f, float(target.height)));
+    };
+    const int left = column(std::floor(box.x)), right = column(std::ceil(box.x + box.w));
+    const int top = row(std::floor(box.y)), bottom = row(std::ceil(box.y + box.h));
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
             Premultiplied sum;
@@ -112,7 +124,8 @@ void DrawOver(Image& target, const Image& premultiplied, Box box, bool mirror, f
             const float outA = src[3] + dstA * (1 - src[3]);
             for (int k = 0; k < 3; ++k) {
                 const float colour = src[k] + p[k] / 255.0f * dstA * (1 - src[3]);
-                p[k] = static_cast<uint8_t>(std::lround(std::clamp(colour / outA, 0.0f, 1.0f) * 255));
+                p[k] =
+                    static_cast<uint8_t>(std::lround(std::clamp(colour / outA, 0.0f, 1.0f) * 255));
             }
             p[3] = static_cast<uint8_t>(std::lround(std::clamp(outA, 0.0f, 1.0f) * 255));
         }

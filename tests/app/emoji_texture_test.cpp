@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "core/files/memory_stream.h"
 #include "core/xml/xml_document.h"
@@ -88,9 +90,13 @@ TEST(EmojiTexture, DrawsThePictureOverTransparencyOrOverItsGround) {
     EXPECT_EQ(alone.Pixel(32, 32)[3], 255);
     ExpectWarm(alone);
 
-    const Image grounded = DrawOrFail({{"kind", "emoji"}, {"code", kCoin}, {"w", "64"},
-                                       {"h", "64"}, {"ground", "gradient"},
-                                       {"from", "FF2040C0"}, {"to", "FF2040C0"}});
+    const Image grounded = DrawOrFail({{"kind", "emoji"},
+                                       {"code", kCoin},
+                                       {"w", "64"},
+                                       {"h", "64"},
+                                       {"ground", "gradient"},
+                                       {"from", "FF2040C0"},
+                                       {"to", "FF2040C0"}});
     const uint8_t* corner = grounded.Pixel(0, 0);
     EXPECT_EQ((std::array<int, 4>{corner[0], corner[1], corner[2], corner[3]}),
               (std::array<int, 4>{0xC0, 0x40, 0x20, 0xFF}));
@@ -104,10 +110,10 @@ TEST(EmojiTexture, PlacesAndScalesThePictureAsTheRecipeSays) {
         Recipe extra;
         float centreX, centreY, height;
     } cases[] = {
-        {{}, 64, 32, 64},                                   // as large as fits, in the middle
+        {{}, 64, 32, 64},                                    // as large as fits, in the middle
         {{{"at", "32 16"}, {"scale", "0.25"}}, 32, 16, 16},  // a quarter, up left
-        {{{"at", "100 40"}, {"size", "40"}}, 100, 40, 40},  // 40 pixels high, right
-        {{{"size", "40"}, {"scale", "0.5"}}, 64, 32, 20},   // the scale applies to the size
+        {{{"at", "100 40"}, {"size", "40"}}, 100, 40, 40},   // 40 pixels high, right
+        {{{"size", "40"}, {"scale", "0.5"}}, 64, 32, 20},    // the scale applies to the size
     };
     for (const Case& c : cases) {
         Recipe recipe = {{"kind", "emoji"}, {"code", kCoin}, {"w", "128"}, {"h", "64"}};
@@ -188,6 +194,35 @@ TEST(EmojiTexture, BlendsAPremultipliedPictureOverAStraightTexture) {
     }
 }
 
+// A recipe's numbers may be anything: a place far off, a size that is no number or a huge
+// one draw nothing (or the part that falls in the texture) instead of reading past it.
+TEST(EmojiTexture, APictureOutsideOrOfNoSizeDrawsNothing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    Image picture;
+    picture.width = picture.height = 2;
+    picture.bgra.assign(16, 255);
+    const texture_assets::Box boxes[] = {
+        {nan, 0, 4, 4},       {0, 0, nan, 4},    {0, 0, inf, 4},
+        {1e30f, 1e30f, 4, 4}, {-1e30f, 0, 4, 4}, {0, 0, -4, 4},
+    };
+    for (const texture_assets::Box& box : boxes) {
+        Image target;
+        target.width = target.height = 4;
+        target.bgra.assign(64, 0);
+        texture_assets::DrawOver(target, picture, box, false, 1);
+        EXPECT_EQ(target.bgra, std::vector<uint8_t>(64, 0)) << box.x << " " << box.w;
+    }
+    Image target;
+    target.width = target.height = 4;
+    target.bgra.assign(64, 0);
+    texture_assets::DrawOver(target, picture, {0, 0, 4, 4}, false, nan);
+    EXPECT_EQ(target.bgra, std::vector<uint8_t>(64, 0));
+    // Far larger than the texture: its middle covers all of it.
+    texture_assets::DrawOver(target, picture, {-1e6f, -1e6f, 2e6f, 2e6f}, false, 1);
+    EXPECT_EQ(target.Pixel(2, 2)[3], 255);
+}
+
 TEST(EmojiTexture, LayersDrawOverTheGroundEachInItsRectangle) {
     const std::string xml = R"(<texture kind="gradient" w="64" h="64" from="FF000000" to="FF000000">
   <layer kind="shape" shape="rect" x="32" y="0" w="32" h="32" fill="FFFF0000" edge="FFFF0000"/>
@@ -206,11 +241,11 @@ TEST(EmojiTexture, LayersDrawOverTheGroundEachInItsRectangle) {
         const uint8_t* p = image.Pixel(x, y);
         return std::array<int, 3>{p[2], p[1], p[0]};
     };
-    EXPECT_EQ(colour(48, 16), (std::array<int, 3>{255, 0, 0}));      // the red square
-    EXPECT_EQ(colour(48, 48), (std::array<int, 3>{0, 0, 0}));        // the ground
-    EXPECT_NEAR(colour(8, 8)[0], 128, 2);                            // half white over black
-    EXPECT_EQ(colour(24, 24), (std::array<int, 3>{0, 0, 0}));        // past the white layer
-    EXPECT_GT(colour(16, 48)[0], colour(16, 48)[2] + 40);            // the coin
+    EXPECT_EQ(colour(48, 16), (std::array<int, 3>{255, 0, 0}));  // the red square
+    EXPECT_EQ(colour(48, 48), (std::array<int, 3>{0, 0, 0}));    // the ground
+    EXPECT_NEAR(colour(8, 8)[0], 128, 2);                        // half white over black
+    EXPECT_EQ(colour(24, 24), (std::array<int, 3>{0, 0, 0}));    // past the white layer
+    EXPECT_GT(colour(16, 48)[0], colour(16, 48)[2] + 40);        // the coin
     EXPECT_EQ(image.Pixel(16, 48)[3], 255);  // a layer over an opaque ground keeps it opaque
 }
 
