@@ -10,7 +10,7 @@
 // built window shows it by itself (a scene's text_id), or is drawn into a picture by the data
 // builder (a words layer of a texture recipe, measured against the colours of the looks it is
 // drawn on). The shell's windows (the texts of
-// "default\default" they show) and the words the computer puzzle draws on its own screen are
+// "default\default" and "default\logos" they show) and the words the computer puzzle draws on its own screen are
 // left to their own tests.
 //
 // The ground of a point is what the window draws behind the text there: the textures of the
@@ -104,7 +104,7 @@ protected:
             }
         }
         for (const char* name : {"location1", "location1_well", "location2", "location2_desk",
-                                 "location3", "location3_cabinet"}) {
+                                 "location3", "location3_cabinet", "comic_workshop"}) {
             auto* scene = new cSceneObject(name, Root());
             ApplySceneResource(*scene, name);
             m_locations.push_back(scene);
@@ -406,7 +406,8 @@ TEST_F(TextReadabilityTest, EveryTextFitsItsBoxAndStandsOutFromItsGround) {
 
     std::vector<std::string> nowhere;
     for (const auto& [id, text] : m_texts) {
-        const bool theShells = id.rfind("default\\default\\", 0) == 0;
+        const bool theShells = id.rfind("default\\default\\", 0) == 0 ||
+                               id.rfind("default\\logos\\", 0) == 0;
         const bool theComputersWords = id.rfind("default\\minigame\\parol_word", 0) == 0;
         if (!m_placed.count(id) && !theShells && !theComputersWords) nowhere.push_back(id);
     }
