@@ -106,6 +106,21 @@ void cDialogManager::Hide() {
 void cDialogManager::HideSpeakers() {
     for (cWindow* speaker : m_activeSpeakers) speaker->SetVisible(false);
     m_activeSpeakers.clear();
+    for (cWindow* speaker : m_leavingSpeakers) speaker->SetVisible(false);
+    m_leavingSpeakers.clear();
+}
+
+void cDialogManager::HideLeftPortraits() {
+    // Only once the end sequence has let go of it: a portrait it still counts stays shown.
+    std::erase_if(m_leavingSpeakers, [this](cWindow* speaker) {
+        if (speaker->IsAnimating() ||
+            std::find(m_activeSpeakers.begin(), m_activeSpeakers.end(), speaker) !=
+                m_activeSpeakers.end()) {
+            return false;
+        }
+        speaker->SetVisible(false);
+        return true;
+    });
 }
 
 void cDialogManager::StartDialog(const std::string& group, const std::string& dialog) {
@@ -130,6 +145,7 @@ void cDialogManager::StartDialog(const std::string& group, const std::string& di
             continue;
         }
         m_activeSpeakers.push_back(portrait);
+        std::erase(m_leavingSpeakers, portrait);
         portrait->Show();
         PlayPortraitClip(*portrait, kMoveIn);
     }
@@ -159,6 +175,7 @@ bool cDialogManager::ProcessInput() {
 void cDialogManager::Update(float dt) {
     m_lineTimer -= dt;
     cWindow::Update(dt);
+    HideLeftPortraits();
     if (m_waitingForEntrances) {
         m_waitingForEntrances =
             std::any_of(m_activeSpeakers.begin(), m_activeSpeakers.end(),
@@ -205,6 +222,7 @@ bool cDialogManager::StepEndSequence() {
         } else if (HasStoppedTalking(*speaker)) {
             if (!speaker->GetMotionController().IsCurrentMotion(kMoveOut)) {
                 PlayPortraitClip(*speaker, kMoveOut);
+                m_leavingSpeakers.push_back(speaker);
             }
         } else {
             PlayPortraitClip(*speaker, kDialogueStop);

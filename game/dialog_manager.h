@@ -44,6 +44,8 @@ private:
     void ShowNextLine();
     // One step of the end sequence; true once every portrait has finished.
     bool StepEndSequence();
+    // Portraits that have moved out are hidden, so that nothing of them stays in the scene.
+    void HideLeftPortraits();
 
     std::string m_pendingGroup;
     std::string m_pendingDialog;
@@ -52,6 +54,8 @@ private:
     std::map<std::string, std::string> m_redirects;
     std::vector<DialogLine> m_lineQueue;
     std::vector<cWindow*> m_activeSpeakers;
+    // Portraits playing "move_out" after their dialogue ended, hidden once it has played.
+    std::vector<cWindow*> m_leavingSpeakers;
     cWindow* m_currentSpeaker = nullptr;
     cSceneObject* m_skipButton = nullptr;
     bool m_advanceRequested = false;

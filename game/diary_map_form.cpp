@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "game/game_progress.h"
 #include "game/game_state.h"
+#include "game/location_form.h"
 #include "game/window_placement.h"
 #include "shell/shell_scene.h"
 #include "sound/sound_manager.h"
@@ -25,6 +26,17 @@ cSceneObject* ParentIn(cWindow* pageWindow) {
 std::vector<int32_t>* CompletedLocations() {
     cGameProgress* progress = cGameProgress::GetCurrent();
     return progress ? &progress->completedLocations : nullptr;
+}
+
+// Location windows are named "location" and their number; button i shows location i + 1.
+int PlaceIndex(const cSceneObject* location) {
+    static const std::string kPrefix = "location";
+    if (!location) return -1;
+    const std::string& name = location->GetName();
+    if (name.size() <= kPrefix.size() || name.compare(0, kPrefix.size(), kPrefix) != 0) return -1;
+    const std::string digits = name.substr(kPrefix.size());
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 4) return -1;
+    return std::stoi(digits) - 1;
 }
 
 bool IsCompleted(int index) {
@@ -81,6 +93,25 @@ cSceneObject* cDiaryMapForm::NewestButton(bool clampToLast) const {
     return clampToLast ? m_locationButtons.back() : nullptr;
 }
 
+cSceneObject* cDiaryMapForm::PlayedButton() const {
+    const cSceneObject* location = m_loadingMode ? m_windowAfterMap : Game().currentLocation;
+    const int index = PlaceIndex(location);
+    if (index < 0 || size_t(index) >= m_locationButtons.size()) return nullptr;
+    return m_locationButtons[size_t(index)];
+}
+
+cSceneObject* cDiaryMapForm::ButtonToSelect(bool clampToLast) const {
+    if (cSceneObject* played = PlayedButton()) return played;
+    return m_loadingMode ? nullptr : NewestButton(clampToLast);
+}
+
+void cDiaryMapForm::ShowPlayedButton() {
+    cSceneObject* button = PlayedButton();
+    if (!button || button->IsVisible()) return;
+    button->SetSkipDrawOnce(true);
+    button->SetVisible(true);
+}
+
 void cDiaryMapForm::Show() {
     SetLayer(kLayer);
     m_windowAfterMap = nullptr;
@@ -99,8 +130,9 @@ void cDiaryMapForm::Show() {
         m_locationButtons[i]->SetVisible(IsCompleted(int(i)));
         m_locationButtons[i]->SetEnabled(true);
     }
+    ShowPlayedButton();
     m_selectedButton = nullptr;
-    SelectLocation(NewestButton(true));
+    SelectLocation(ButtonToSelect(true));
     SetOpened(false);
     if (m_loadingMode) {
         Play("main");
@@ -179,11 +211,13 @@ void cDiaryMapForm::Update(float dt) {
         GetMotionController().StopMotionOf("main");
         GetAnimationController().StopAnimationOf("main");
         SetCloseEnabled(true);
+        ShowPlayedButton();
+        if (PlayedButton()) SelectLocation(PlayedButton());
     }
     if (GetState() != kWorking) return;
     if (m_completeState == 1 && !GetMotionController().IsMotionPlaying("hide") &&
         !GetAnimationController().IsAnimationPlaying("hide")) {
-        SelectLocation(NewestButton(false));
+        SelectLocation(ButtonToSelect(false));
         Play("show");
         m_completeState = 2;
     } else if (m_completeState == 2 && !GetMotionController().IsMotionPlaying("show") &&

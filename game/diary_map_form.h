@@ -57,6 +57,13 @@ private:
     // The button of the newest completed location (the last button when that is out of
     // range), null without a completed location or without buttons.
     cSceneObject* NewestButton(bool clampToLast) const;
+    // The button of the place being played: while browsing the current location, while
+    // covering a load the location that has loaded; null before that or out of range.
+    cSceneObject* PlayedButton() const;
+    // What the map selects by itself: the place being played, else (browsing) the newest
+    // completed one; never the place just left while the next one loads.
+    cSceneObject* ButtonToSelect(bool clampToLast) const;
+    void ShowPlayedButton();
     void RevealNewest();
 
     float m_appearDelay = 0.0f;

@@ -18,6 +18,7 @@
 #include "graphics/text/graphics_text.h"
 #include "scene/object_visual.h"
 #include "scene/scene_manager.h"
+#include "scene/visuals/text_visual.h"
 #include "shell/options_menu.h"
 #include "shell/shell_scene.h"
 #include "sound/sound_player.h"
@@ -58,9 +59,9 @@ cGamePanel::cGamePanel(cSceneObject* page) : cWindow("game_panel", PanelParent(p
     m_effects.LoadResource("effects_desc");
     ApplySceneResource(*this, "gamepanel");
 
-    cSceneObject* diary = Find("diary");
+    m_diary = Find("diary");
     cSceneObject* lines = Find("diary/lines_parent");
-    m_pages = std::make_unique<cListPages>(m_itemList, m_effects, this, diary, lines);
+    m_pages = std::make_unique<cListPages>(m_itemList, m_effects, this, m_diary, lines);
     m_hintButton = Find("hint_button");
     m_objectives = Find("objectives");
     for (const char* layout :
@@ -173,7 +174,24 @@ void cGamePanel::Update(float dt) {
     ParkHintMarkers(true);
     MoveAttachments();
     UpdateCharge(dt);
+    UpdateAimPlate();
+    HideSpentHintMarkers();
+    HideListOutsideSearch();
     m_itemList.Update(dt);
+}
+
+void cGamePanel::HideListOutsideSearch() {
+    if (Game().ispyMode || !m_diary || m_diary->GetMotionController().IsAnyMotionPlaying()) return;
+    m_pages->HidePages();
+}
+
+void cGamePanel::HideSpentHintMarkers() {
+    for (cSceneObject* marker : m_hintMarkers) {
+        if (marker && marker->IsVisible() &&
+            !marker->GetAnimationController().IsAnimationPlaying("hint")) {
+            marker->SetVisible(false);
+        }
+    }
 }
 
 void cGamePanel::UpdateCharge(float dt) {
@@ -267,6 +285,7 @@ void cGamePanel::ShowHintAt(const Vec3& point, const std::string& itemName) {
         cSceneObject* marker = m_hintMarkers[i];
         if (!marker) continue;
         SetWorldTranslation(marker, places[i]);
+        marker->SetVisible(true);
         marker->GetMotionController().PlayMotion("hint");
         marker->GetAnimationController().PlayAnimation("hint");
     }
@@ -357,25 +376,6 @@ void cGamePanel::DrawCarriedItem() {
     graphics->EnableDepth(true);
 }
 
-Vec3 cGamePanel::TooltipPosition(const Vec3& cursor, float width) {
-    Vec3 at{cursor.x, cursor.y, 0.0f};
-    if (at.y > 730.0f) at = {at.x + 40.0f, at.y - 50.0f, 0.0f};
-    if (at.x + width > 1000.0f) at.x = 1000.0f - width;
-    return at;
-}
-
-void cGamePanel::DrawTooltip() {
-    cGraphics* graphics = cGraphics::InstancePointer();
-    cGraphicsText* graphicsText = cGraphicsText::InstancePointer();
-    if (m_tooltip.empty() || !graphics || !graphicsText) return;
-    const float width = m_tooltipLayout.vertexCount > 0 ? m_tooltipLayout.bounds.Extent().x : 0.0f;
-    Matrix world;
-    MakeTranslationMatrix(world, TooltipPosition(CursorPosition(), width));
-    graphics->SetWorldMatrix(world);
-    graphicsText->DrawLayout(m_tooltipLayout, kWhite);
-    graphics->EnableDepth(true);
-}
-
 namespace {
 
 // An objective's text may carry a number for sorting: "2#Open the gate".
@@ -406,6 +406,14 @@ void cGamePanel::AddAim(const std::string& name, const WString& text, int arg) {
     m_shownAim = name;
     progress->taskTexts[name] = arg != 0 ? DecimalText(arg) + u"#" + text : text;
     if (m_getAimFlash) m_getAimFlash->SetProperty("show_model", "true");
+}
+
+void cGamePanel::UpdateAimPlate() {
+    cSceneObject* plate = m_aimText ? m_aimText->FindChild("back") : nullptr;
+    const auto* line = m_aimText ? dynamic_cast<const cTextVisual*>(m_aimText->GetVisual()) : nullptr;
+    if (plate && line && plate->IsVisible() == line->GetText().empty()) {
+        plate->SetVisible(!line->GetText().empty());
+    }
 }
 
 void cGamePanel::SolveAim(const std::string& name) {

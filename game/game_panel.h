@@ -19,6 +19,7 @@
 #include "game/item_list.h"
 #include "game/list_pages.h"
 #include "game/location_panel.h"
+#include "graphics/math/bounding_box.h"
 #include "graphics/text/text_layout.h"
 #include "scene/window.h"
 #include "sound/sound_resource.h"
@@ -88,9 +89,17 @@ public:
     void ShowClothes(const std::string& location);
     bool IsMenuOrMapOpen() const;
     const WString& GetTooltip() const { return m_tooltip; }
-    // Where a tooltip of that width is drawn for the cursor: moved down and right near the
-    // top edge, and left so that it ends before the right edge.
-    static Vec3 TooltipPosition(const Vec3& cursor, float width);
+    // Where a tooltip of a laid-out size stands for the cursor: the origin of its text and
+    // the plate behind it, which keeps inside the screen and clear of the cursor's picture
+    // (above the cursor, or below it near the top edge; moved in from the side edges).
+    struct TooltipPlace {
+        Vec3 text;
+        BoundingBox plate;
+    };
+    static TooltipPlace PlaceTooltip(const Vec3& cursor, const Vec3& textSize);
+    // The room a tooltip's plate leaves round the cursor's point: the arrow is drawn below
+    // and right of it, the other cursors centred on it.
+    static BoundingBox CursorClearance(const Vec3& cursor);
 
     // Item lists.
     void CreateListPage(const std::string& name) { m_pages->CreateListPage(name); }
@@ -161,6 +170,13 @@ private:
     void BuildOptions();
     void UpdateCharge(float dt);
     void ParkHintMarkers(bool finishedOnly);
+    // The objective line's plate shows only behind a line.
+    void UpdateAimPlate();
+    // A hint's marks show while their clip plays; its last frame stays drawn otherwise.
+    void HideSpentHintMarkers();
+    // A list page shows only in a search and while it sinks after one: a reset in the middle
+    // of a search would otherwise leave it raised over the next game's panel.
+    void HideListOutsideSearch();
     void CloseObjectives();
     void OpenObjectives();
     void ShowLastOpenAim(const cGameProgress& progress);
@@ -171,6 +187,7 @@ private:
     void FindCells();
     void MoveAttachments();
     void DrawTooltip();
+    void DrawTooltipPlate(const BoundingBox& plate);
     Vec3 CursorPosition() const;
 
     static inline cGamePanel* s_instance = nullptr;
@@ -188,7 +205,9 @@ private:
     WString m_tooltip;
     TextLayout m_tooltipLayout;
     std::vector<TextVertex> m_tooltipVertices;
+    std::unique_ptr<cModelController> m_tooltipPlate;
     cSceneObject* m_hintButton = nullptr;
+    cSceneObject* m_diary = nullptr;
     cSceneObject* m_objectives = nullptr;
     std::vector<cSceneObject*> m_layouts;
     cSceneObject* m_aimText = nullptr;

@@ -1,7 +1,11 @@
 #include "game/help_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/input/input_manager.h"
 #include "core/log.h"
+#include "core/text/text_manager.h"
 #include "game/game_progress.h"
 #include "graphics/math/matrix.h"
 #include "scene/scene_manager.h"
@@ -14,6 +18,11 @@ namespace {
 constexpr float kGuardTime = 0.3f;
 constexpr int kHelpLayer = 100;
 constexpr float kLowestPulse = 0.4f;
+constexpr float kScreenWidth = 1024.0f;
+constexpr float kScreenHeight = 768.0f;
+// Room the line keeps from the screen's edges, and from its arrow.
+constexpr float kMargin = 4.0f;
+constexpr float kLineGap = 16.0f;
 
 bool IsHelpShown(const std::string& id) {
     const cGameProgress* progress = cGameProgress::GetCurrent();
@@ -35,6 +44,7 @@ cHelpManager::cHelpManager(cWindow* pageWindow) : cWindow("help_manager", pageWi
     for (const char* key : {"d", "lt", "rt"}) {
         m_arrows[key] = m_helpWindow->FindChildByPath(std::string("arrow_") + key);
     }
+    m_line = m_helpWindow->FindChild("line");
     g_helpManager = this;
 }
 
@@ -56,22 +66,63 @@ void cHelpManager::ShowHelp(const std::string& arrowKey, const std::string& help
     for (const auto& [key, arrow] : m_arrows) {
         if (arrow) arrow->SetVisible(false);
     }
+    if (m_line) m_line->SetVisible(false);
     if (anchor) {
         for (cSceneObject* child : anchor->GetChildren().GetList())
             child->SetProperty("light", "true");
-        if (cSceneObject* arrow = GetArrow(arrowKey)) {
-            arrow->SetVisible(true);
-            arrow->SetLayer(kHelpLayer);
-        }
         const Matrix& world = anchor->GetTransform().GetWorld();
+        const Vec3 at{world._41, world._42, -1000.0f};
+        cSceneObject* arrow = ShowArrow(arrowKey, at);
         Matrix placement;
-        MakeTranslationMatrix(placement, Vec3(world._41, world._42, -1000.0f));
+        MakeTranslationMatrix(placement, at);
         m_helpWindow->GetTransform().SetWorldMatrix(placement);
+        ShowLine(arrow, helpId, *anchor, at);
     }
     m_helpWindow->SetLayer(kHelpLayer);
     m_helpWindow->Show();
     SetModal(true);
     m_active = true;
+}
+
+cSceneObject* cHelpManager::ShowArrow(const std::string& arrowKey, const Vec3& anchor) {
+    cSceneObject* arrow = GetArrow(arrowKey);
+    if (!arrow) return nullptr;
+    const float x = anchor.x + arrow->GetTransform().GetLocal()._41;
+    const char* mirror = arrowKey == "lt" ? "rt" : arrowKey == "rt" ? "lt" : nullptr;
+    if ((x < 0.0f || x > kScreenWidth) && mirror && GetArrow(mirror)) arrow = GetArrow(mirror);
+    arrow->SetVisible(true);
+    arrow->SetLayer(kHelpLayer);
+    return arrow;
+}
+
+void cHelpManager::ShowLine(const cSceneObject* arrow, const std::string& helpId,
+                            const cSceneObject& anchor, const Vec3& at) {
+    cSceneObject* text = m_line ? m_line->FindChild("text") : nullptr;
+    const cSceneObject* plate = m_line ? m_line->FindChild("back") : nullptr;
+    if (!text || !plate) return;
+    const std::string id = "help\\" + (helpId.empty() ? anchor.GetName() : helpId);
+    if (cTextManager::Instance()->GetText(id).empty()) return;
+    text->SetProperty("text_id", id);
+    // Beside the arrow on the side away from the target: above a downward arrow, past the
+    // tail of a sideways one.
+    const Vec3 half = plate->GetLocalBounds().Extent() * 0.5f;
+    Vec3 offset{0.0f, 0.0f, 0.0f};
+    if (arrow) {
+        const Vec3 from = arrow->GetTransform().GetLocal().Translation();
+        const Vec3 reach = arrow->GetLocalBounds().Extent() * 0.5f;
+        if (std::abs(from.x) > std::abs(from.y)) {
+            const float side = from.x > 0.0f ? 1.0f : -1.0f;
+            offset.x = from.x + side * (std::max(reach.x, reach.y) + kLineGap + half.x);
+        } else {
+            offset.y = from.y + std::max(reach.x, reach.y) + kLineGap + half.y;
+        }
+    }
+    const float x = std::clamp(at.x + offset.x, half.x + kMargin, kScreenWidth - half.x - kMargin);
+    const float y = std::clamp(at.y + offset.y, half.y + kMargin, kScreenHeight - half.y - kMargin);
+    Matrix local = m_line->GetTransform().GetLocal();
+    local.SetRow(3, {x - at.x, y - at.y, local._43});
+    m_line->GetTransform().SetLocal(local);
+    m_line->SetVisible(true);
 }
 
 bool cHelpManager::ProcessInput() {

@@ -36,8 +36,16 @@ public:
     bool IsHandingOnAgain() const { return m_handOn == HandOn::kAgain; }
     cModalWindow* GetHelpWindow() const { return m_helpWindow; }
     cSceneObject* GetArrow(const std::string& key) const;
+    // The help window's "line": what the arrow asks of the player, on its plate.
+    cSceneObject* GetLine() const { return m_line; }
 
 private:
+    // The arrow of the key, or its mirror when the key's side of the anchor lies off the screen.
+    cSceneObject* ShowArrow(const std::string& arrowKey, const Vec3& anchor);
+    // The line's text is "help\<id>", or "help\<anchor's name>" for a help without an id;
+    // it stands beside the arrow, away from the target, and inside the screen.
+    void ShowLine(const cSceneObject* arrow, const std::string& helpId, const cSceneObject& anchor,
+                  const Vec3& at);
     bool TargetHit();
     void Dismiss();
     void HandOnClick();
@@ -46,6 +54,7 @@ private:
     cModalWindow* m_helpWindow;
     cSceneObject* m_target = nullptr;
     std::map<std::string, cSceneObject*> m_arrows;
+    cSceneObject* m_line = nullptr;
     BoundingBox m_bounds;
     std::string m_helpId;
     float m_guardTime = 0.0f;

@@ -32,7 +32,7 @@ cItemList::cItemList() : m_crossout("crossout") {}
 
 std::string cItemList::LineText(const std::string& text, int count) {
     if (text.empty()) return std::to_string(count);
-    if (count > 1) return text + "x" + std::to_string(count);
+    if (count > 1) return text + " x" + std::to_string(count);
     return text;
 }
 

@@ -55,7 +55,8 @@ public:
     const std::vector<ItemListEntry>& GetEntries() const { return m_entries; }
     const std::vector<cSceneObject*>& GetUsedLines() const { return m_used; }
 
-    // T, "TxN" while several are left, or N alone for an empty text.
+    // T, "T xN" while several are left (the count apart from the word), or N alone for an
+    // empty text.
     static std::string LineText(const std::string& text, int count);
 
 private:

@@ -33,6 +33,13 @@ void cListPages::ShowList(const std::string& name) {
     m_list.Layout(shown, kLinePrefix);
 }
 
+void cListPages::HidePages() {
+    std::lock_guard lock(m_lock);
+    for (const auto& [name, page] : m_pages) {
+        if (page && page->IsVisible()) page->SetVisible(false);
+    }
+}
+
 void cListPages::CreateListPage(const std::string& name) {
     if (name.empty()) return;
     std::lock_guard lock(m_lock);

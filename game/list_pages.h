@@ -47,6 +47,7 @@ public:
 
     // Shows the named page with the list laid out on it, and hides every other page.
     void ShowList(const std::string& name);
+    void HidePages();
     void CreateListPage(const std::string& name);
     void RemoveListPage(const std::string& name);
     cSceneObject* FindPage(const std::string& name);

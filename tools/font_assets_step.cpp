@@ -2,6 +2,7 @@
 // demo/recipes/fonts.xml lists them into the localization group's "fonts" folder: one
 // resource list declaring every font and one atlas texture per font.
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <system_error>
 
@@ -50,6 +51,15 @@ bool WriteFile(const fs::path& path, const void* data, size_t size) {
     return static_cast<bool>(out);
 }
 
+// The recipe's "ink" (RRGGBB, or AARRGGBB whose alpha is left to the coverage); white without.
+font_atlas::Ink InkOf(const cXmlNode& recipe) {
+    const std::string text = GetAttribute(recipe, "ink", "");
+    if (text.empty()) return {};
+    const auto rgb = static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 16));
+    return {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+            static_cast<uint8_t>(rgb)};
+}
+
 bool BuildFont(const cXmlNode& recipe, const fs::path& folder, std::string& declarations) {
     const std::string name = GetAttribute(recipe, "name", "");
     const std::string face = GetAttribute(recipe, "face", "");
@@ -58,7 +68,7 @@ bool BuildFont(const cXmlNode& recipe, const fs::path& folder, std::string& decl
     std::string error;
     if (name.empty() || pixels <= 0.0f ||
         !font_atlas::Rasterise(font_atlas::ReadFace(face), pixels, font_atlas::SampleCodes(),
-                               atlas, error)) {
+                               atlas, error, InkOf(recipe))) {
         std::fprintf(stderr, "data_builder: font \"%s\" from %s: %s\n", name.c_str(), face.c_str(),
                      error.empty() ? "needs a name and a size" : error.c_str());
         return false;

@@ -81,11 +81,13 @@ bool Pack(std::vector<Cell>& cells, int lineHeight, std::vector<stbrp_rect>& rec
     return false;
 }
 
-void Blit(const Cell& cell, int lineHeight, int x, int y, Image& image) {
+void Blit(const Cell& cell, int lineHeight, int x, int y, Ink ink, Image& image) {
     for (int row = 0; row < lineHeight; ++row) {
         for (int column = 0; column < cell.width; ++column) {
             uint8_t* pixel = image.Pixel(x + column, y + row);
-            pixel[0] = pixel[1] = pixel[2] = 255;
+            pixel[0] = ink.b;
+            pixel[1] = ink.g;
+            pixel[2] = ink.r;
             pixel[3] = cell.coverage[static_cast<size_t>(row) * cell.width + column];
         }
     }
@@ -110,7 +112,7 @@ std::vector<char16_t> SampleCodes() {
 }
 
 bool Rasterise(const std::vector<unsigned char>& face, float pixelHeight,
-               const std::vector<char16_t>& codes, Atlas& out, std::string& error) {
+               const std::vector<char16_t>& codes, Atlas& out, std::string& error, Ink ink) {
     stbtt_fontinfo info;
     if (face.empty() || !stbtt_InitFont(&info, face.data(), stbtt_GetFontOffsetForIndex(face.data(), 0))) {
         error = "not a TrueType face";
@@ -139,7 +141,7 @@ bool Rasterise(const std::vector<unsigned char>& face, float pixelHeight,
     out.font.glyphs.assign(256, Glyph{});
     for (const stbrp_rect& rect : rects) {
         const Cell& cell = cells[static_cast<size_t>(rect.id)];
-        Blit(cell, metrics.lineHeight, rect.x, rect.y, out.image);
+        Blit(cell, metrics.lineHeight, rect.x, rect.y, ink, out.image);
         if (cell.code >= out.font.glyphs.size()) out.font.glyphs.resize(cell.code + 1u);
         out.font.glyphs[cell.code] = Glyph{rect.x, rect.y, rect.x + cell.width,
                                            rect.y + metrics.lineHeight, cell.left, cell.right};

@@ -1,8 +1,10 @@
 // Bitmap fonts of the sample game, rasterised from TrueType faces: every glyph of a code set
 // drawn at one pixel height into cells a line high, packed into one atlas whose alpha is the
-// coverage (the colour is white, so text takes its colour from the draw).
+// coverage and whose colour is the font's ink: white for text that takes its colour from the
+// draw, or a dark ink for text on light grounds (the draw's colour then only fades it).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,9 +25,15 @@ std::vector<unsigned char> ReadFace(const std::string& fileName);
 // punctuation of the game's texts (dashes, quotes, ellipsis, bullet).
 std::vector<char16_t> SampleCodes();
 
+// The colour of a font's glyphs.
+struct Ink {
+    uint8_t r = 255, g = 255, b = 255;
+};
+
 // False with `error` set when the face cannot be read or the glyphs do not fit 2048x2048.
 // Codes the face has no glyph for are left out.
 bool Rasterise(const std::vector<unsigned char>& face, float pixelHeight,
-               const std::vector<char16_t>& codes, Atlas& out, std::string& error);
+               const std::vector<char16_t>& codes, Atlas& out, std::string& error,
+               Ink ink = {});
 
 }  // namespace font_atlas

@@ -1,7 +1,8 @@
 // Build step: the pictures and models of the sample game's locations, one recipe file per
 // location area in demo/recipes/locations/ (so each area's assets live beside each other).
 // A <texture> element takes the attributes of the texture recipes (any format but aimg); a
-// <quad> or a <sheet> element those of the model recipes.
+// <quad> or a <sheet> element those of the model recipes. A recipe's "text_id" names its
+// "text" by a text of the game's strings, so that a word drawn into a picture follows them.
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -9,7 +10,11 @@
 #include <system_error>
 
 #include "build_step.h"
+#include "core/files/file_stream.h"
+#include "core/strings.h"
+#include "core/text/text_manager.h"
 #include "core/xml/xml_document.h"
+#include "platform/native_path.h"
 #include "graphics/model/model_reader.h"
 #include "graphics/model/model_writer.h"
 #include "tools/model_shapes.h"
@@ -30,6 +35,35 @@ bool WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     return bool(out);
+}
+
+// The game's texts, read from the strings of the localization group once.
+const cTextManager& Texts(const BuildContext& context) {
+    static const bool loaded = [&] {
+        const fs::path path = context.source / "localization" / "strings.xml";
+        cFileStream stream(platform::ToProgramPath(path.string()), kOpenExisting, kAccessRead,
+                           kShareRead);
+        cXmlDocument document;
+        if (!stream.IsOpen() || !document.LoadFile(stream)) {
+            std::fprintf(stderr, "data_builder: cannot read %s\n", path.c_str());
+            return false;
+        }
+        cTextManager::Instance()->LoadTexts(document);
+        return true;
+    }();
+    (void)loaded;
+    return *cTextManager::Instance();
+}
+
+// Every "text_id" below the element gets the "text" it names.
+void GiveTexts(const BuildContext& context, cXmlNode& element) {
+    if (const cXmlNode* id = element.FindAttribute("text_id")) {
+        const std::string text = WideToUtf8(Texts(context).GetText(std::string(id->value.view())));
+        element.AddAttribute("text")->value = text;
+    }
+    for (cXmlNode* child = element.GetFirstChild(); child; child = child->GetNext()) {
+        GiveTexts(context, *child);
+    }
 }
 
 bool WriteTexture(const BuildContext& context, const cXmlNode& element) {
@@ -90,9 +124,10 @@ bool BuildFile(const BuildContext& context, const fs::path& file) {
         return false;
     }
     bool ok = true;
-    for (const cXmlNode* element = document.GetRoot().GetFirstChild(); element;
+    for (cXmlNode* element = document.GetRoot().GetFirstChild(); element;
          element = element->GetNext()) {
         if (element->name == "texture") {
+            GiveTexts(context, *element);
             ok = WriteTexture(context, *element) && ok;
         } else if (element->name == "quad" || element->name == "sheet") {
             ok = WriteModel(context, *element) && ok;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "tools/texture_label.h"
+#include "tools/texture_words.h"
 
 namespace texture_assets {
 namespace {
@@ -66,6 +67,13 @@ float Distance(const std::string& shape, float u, float v) {
         const float stem = std::max({across - 0.16f, along - 2.3f, -along});
         return std::min(head, stem);
     }
+    if (shape == "pointer") {
+        // A block arrow pointing down (image rows grow downwards): a head over the lower half,
+        // its tip at the bottom edge, on a stem from the top.
+        const float head = std::max(-v, (std::fabs(u) + v - 1) / std::sqrt(2.0f));
+        const float stem = std::max({std::fabs(u) - 0.38f, -0.95f - v, v - 0.1f});
+        return std::min(head, stem);
+    }
     return std::hypot(u, v) - 1;
 }
 
@@ -84,9 +92,10 @@ void Fill(Image& image, F&& colourAt) {
 // A shape filled with `fill` over transparency, with an outline of `edge` colour.
 Rgba ShapeAt(const std::string& shape, float u, float v, Rgba fill, Rgba outline, float px) {
     const float outer = Coverage(Distance(shape, u, v), px);
-    // The outline is the shape shrunk towards the centre; the arrow's tip lies in a corner, so
-    // its outline keeps a width of its own instead.
-    const float inner = shape == "arrow" ? Coverage(Distance(shape, u, v) + 0.12f, px)
+    // The outline is the shape shrunk towards the centre; the arrows' tips lie at the edges, so
+    // their outlines keep a width of their own instead.
+    const bool arrow = shape == "arrow" || shape == "pointer";
+    const float inner = arrow ? Coverage(Distance(shape, u, v) + 0.12f, px)
                                          : Coverage(Distance(shape, u * 1.12f, v * 1.12f), px);
     Rgba c = Mix(outline, fill, inner);
     c.a *= outer;
@@ -134,6 +143,7 @@ Image Draw(const Recipe& recipe, std::string& error) {
         if (picture.Empty() || !texture_label::Draw(recipe, picture, error)) return {};
         return picture;
     }
+    if (kind == "words") return DrawWords(recipe, error);
     Image image = Blank(width, height);
     const Rgba first = ParseColour(recipe, "from", 0xffffffff);
     const Rgba second = ParseColour(recipe, "to", 0xff000000);

@@ -17,10 +17,10 @@ namespace texture_assets {
 // One recipe element's attributes.
 using Recipe = std::map<std::string, std::string>;
 
-// The picture a recipe describes (kind gradient, radial, shape, atlas, tiles, clear or
-// emoji, and any "label" written over it, see texture_label.h); empty with `error` set for an
-// unknown kind, a bad size, an emoji the font cannot give or a label that cannot be drawn.
-// Kind clear is transparency, a ground for layers.
+// The picture a recipe describes (kind gradient, radial, shape, atlas, tiles, clear, emoji or
+// words, texture_words.h, and any "label" written over an emoji, texture_label.h); empty with
+// `error` set for an unknown kind, a bad size, an emoji the font cannot give or a label that
+// cannot be drawn. Kind clear is transparency, a ground for layers.
 // Kind emoji: the font's picture of the codepoint "code" (hex, one codepoint), its height
 // "size" pixels (default: as large as fits) times "scale" (default 1), centred on "at"
 // ("x y" from the top left, default the middle), mirrored left to right when "mirror" is

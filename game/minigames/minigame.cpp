@@ -12,6 +12,7 @@
 #include "graphics/math/matrix.h"
 #include "scene/scene_manager.h"
 #include "scene/widgets/camera_object.h"
+#include "scene/widgets/geometry_object.h"
 #include "shell/shell_scene.h"
 #include "sound/sound_decoder.h"
 #include "sound/sound_player.h"
@@ -38,6 +39,18 @@ bool IsClickForPanel() {
     if (!panel) return false;
     if (panel->IsObjectivesShown()) return true;
     return (panel->IsVisible() && panel->HitTest()) || panel->IsCursorOverHintButton();
+}
+
+// The description line reads over whatever the puzzle shows beneath its frame: its white text
+// stands on a dark plate of its own, just behind it and in its layer.
+void PutOnPlate(cSceneObject& description) {
+    if (description.FindChild("plate")) return;
+    auto* plate = new cGeometryObject("plate", &description);
+    plate->SetModel("mg_description_plate");
+    Matrix local;
+    MakeTranslationMatrix(local, Vec3(0.0f, 0.0f, 0.5f));
+    plate->GetTransform().SetLocal(local);
+    plate->SetLayer(description.GetLayer());
 }
 
 bool IsVictoryEffectIdle() {
@@ -75,6 +88,7 @@ cMinigame::cMinigame(const std::string& name, cSceneObject* parent) : cWindow(na
     AddSound("victory", "victory");
     if (cSceneObject* description = FindChildByPath("border/description")) {
         description->SetProperty("text_id", "minigame\\" + name);
+        PutOnPlate(*description);
     }
     m_hasBorder = m_border != nullptr;
 }

@@ -110,7 +110,7 @@ TEST_F(DataBuilderTest, PacksHoldWhatTheFoldersHold) {
         }
     }
     EXPECT_GE(scenes, 2);
-    EXPECT_EQ(fonts, 5);
+    EXPECT_EQ(fonts, 7);  // the five white fonts and the two ink fonts
 }
 
 TEST_F(DataBuilderTest, EveryTextureDecodesAndTheEffectReads) {

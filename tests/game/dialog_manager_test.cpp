@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/files/memory_stream.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_node.h"
@@ -60,7 +62,7 @@ TEST_F(DialogManagerTest, RunsTheLinesInOrderOnClicks) {
     EXPECT_TRUE(CloudText("keeper").empty());
     NextLine();
     EXPECT_EQ(CloudText("keeper"),
-              "Welcome, Ada! The old lantern went out and I cannot light it alone.");
+              "Welcome, traveller! The old lantern went out and I cannot light it alone.");
     NextLine();
     EXPECT_EQ(CloudText("heroine"), "Then let us find a way up to the observatory.");
     EXPECT_TRUE(m_manager->IsBusy());
@@ -68,6 +70,41 @@ TEST_F(DialogManagerTest, RunsTheLinesInOrderOnClicks) {
     ASSERT_TRUE(WaitUntilIdle());
     EXPECT_FALSE(SkipShown());
     EXPECT_TRUE(m_manager->GetSpeaker("keeper")->GetMotionController().IsCurrentMotion("move_out"));
+}
+
+TEST_F(DialogManagerTest, PortraitsLeaveByMovingOutAndAreThenHidden) {
+    m_manager->StartDialog("location1", "keeper_talk");
+    ASSERT_TRUE(RunUntil([this] { return !CloudText("keeper").empty(); }));
+    ChildAt(m_manager->GetSkipButton(), "skip")->RaiseEvent("on_click");
+    cWindow* keeper = m_manager->GetSpeaker("keeper");
+    cWindow* heroine = m_manager->GetSpeaker("heroine");
+    // Each goes out of sight only once it has moved off the screen, and neither stays shown.
+    std::map<cWindow*, BoundingBox> lastSeen;  // where each portrait was when it was last shown
+    for (float t = 0.0f; t < 3.0f && (keeper->IsVisible() || heroine->IsVisible()); t += kFrame) {
+        for (cWindow* speaker : {keeper, heroine}) {
+            if (!speaker->IsVisible()) continue;
+            cSceneObject* portrait = ChildAt(speaker, "portrait");
+            lastSeen[speaker] = portrait->GetLocalBounds();
+            lastSeen[speaker].Transform(portrait->GetTransform().GetWorld());
+        }
+        Frame();
+    }
+    EXPECT_FALSE(keeper->IsVisible());
+    EXPECT_FALSE(heroine->IsVisible());
+    EXPECT_LT(lastSeen[heroine].max.x, 0.0f);
+    EXPECT_GT(lastSeen[keeper].min.x, 1024.0f);
+    ASSERT_TRUE(WaitUntilIdle());
+
+    // A portrait called back while it moves out stays for the new dialogue.
+    m_manager->StartDialog("location1", "keeper_done");
+    RunFor(1.0f);
+    NextLine();
+    ASSERT_TRUE(RunUntil([&] { return keeper->GetMotionController().IsCurrentMotion("move_out"); }));
+    Frame();
+    m_manager->StartDialog("location1", "keeper_done");
+    RunFor(1.0f);
+    EXPECT_TRUE(keeper->IsVisible());
+    EXPECT_TRUE(m_manager->IsBusy());
 }
 
 TEST_F(DialogManagerTest, SkipShowsForSeveralLinesAndEndsTheDialogue) {
@@ -111,7 +148,7 @@ TEST_F(DialogManagerTest, ARedirectPlaysTheOtherDialogueOfTheSameGroup) {
     EXPECT_FALSE(SkipShown());
     EXPECT_FALSE(m_manager->GetSpeaker("heroine")->IsVisible());
     ASSERT_TRUE(RunUntil([this] { return !CloudText("keeper").empty(); }));
-    EXPECT_EQ(CloudText("keeper"), "The key is somewhere in the well, Ada.");
+    EXPECT_EQ(CloudText("keeper"), "The key is still somewhere down in the well.");
 }
 
 TEST_F(DialogManagerTest, AnUnknownDialogueOnlySetsTheCursor) {

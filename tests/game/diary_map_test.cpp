@@ -86,7 +86,34 @@ TEST_F(DiaryMapTest, CompletingALocationRecordsItOnceAndRevealsItsButton) {
     EXPECT_FALSE(Button(3)->IsVisible() && m_map->GetCompleteState() == 0);
     ASSERT_TRUE(RunUntil([this] { return m_map->GetCompleteState() == 0; }, 5.0f));
     EXPECT_TRUE(Button(3)->IsVisible());
-    EXPECT_EQ(m_map->GetSelectedButton(), Button(3));
+    // The place just left is not what the map describes while the next one loads.
+    EXPECT_EQ(m_map->GetSelectedButton(), nullptr);
+}
+
+TEST_F(DiaryMapTest, ThePlaceBeingPlayedIsShownSelectedAndDescribed) {
+    // Covering a load: the place that has loaded, once it is there, beside the completed one.
+    m_progress->completedLocations = {0};
+    Game().loading = true;
+    m_map->SetProperty("complete", "1");
+    m_map->Show();
+    RunFor(0.5f);
+    EXPECT_FALSE(Button(2)->IsVisible());
+    EXPECT_EQ(m_map->GetSelectedButton(), nullptr);
+    m_map->SetWindowAfterMap(m_location);
+    Game().loading = false;
+    ASSERT_TRUE(RunUntil([this] { return m_map->GetCompleteState() == 0 && Close()->IsEnabled(); }, 5.0f));
+    EXPECT_TRUE(Button(1)->IsVisible());
+    EXPECT_TRUE(Button(2)->IsVisible());
+    EXPECT_EQ(m_map->GetSelectedButton(), Button(2));
+    EXPECT_TRUE(m_map->GetMarker(2)->IsVisible());
+    EXPECT_EQ(Description(), "The workshop: gears, fuses and a machine that wants to run again.");
+    // Each place shows its name under its picture.
+    EXPECT_EQ(TextOf(ChildAt(Button(1), "name")), "Courtyard");
+    EXPECT_EQ(TextOf(ChildAt(Button(2), "name")), "Workshop");
+    // A place the player chooses is described instead.
+    Button(1)->RaiseEvent("on_click");
+    EXPECT_EQ(Description(),
+              "The courtyard: the keeper's garden, the old well and the locked gate.");
 }
 
 TEST_F(DiaryMapTest, WhileALocationLoadsTheCloseButtonWaitsThenShowsIt) {

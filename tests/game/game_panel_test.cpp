@@ -248,23 +248,35 @@ TEST_F(GamePanelTest, TheCarriedItemStaysForTheFrameItWasTaken) {
     EXPECT_EQ(m_panel->GetCursorItemName(), "");
 }
 
-TEST(GamePanelTooltip, StaysOnScreenNearTheEdges) {
-    struct Case {
-        Vec3 cursor;
-        float width;
-        Vec3 expected;
-    };
-    const Case cases[] = {
-        {{100, 300, 0}, 200, {100, 300, 0}},
-        {{100, 750, 0}, 200, {140, 700, 0}},  // near the top edge
-        {{900, 300, 0}, 200, {800, 300, 0}},  // would pass the right edge
-        {{990, 760, 0}, 200, {800, 710, 0}},  // both
-    };
-    for (const Case& c : cases) {
-        const Vec3 at = cGamePanel::TooltipPosition(c.cursor, c.width);
-        EXPECT_EQ(at.x, c.expected.x);
-        EXPECT_EQ(at.y, c.expected.y);
+TEST(GamePanelTooltip, ItsPlateStaysOnScreenAndOffTheCursor) {
+    const Vec3 sizes[] = {{120, 17, 0}, {400, 34, 0}, {990, 17, 0}};
+    const Vec3 cursors[] = {{100, 300, 0}, {0, 0, 0},     {1024, 0, 0}, {0, 768, 0},
+                            {1024, 768, 0}, {512, 740, 0}, {990, 760, 0}, {1010, 300, 0}};
+    for (const Vec3& size : sizes) {
+        for (const Vec3& cursor : cursors) {
+            SCOPED_TRACE(testing::Message() << "text " << size.x << " x " << size.y
+                                            << ", cursor at " << cursor.x << "," << cursor.y);
+            const cGamePanel::TooltipPlace place = cGamePanel::PlaceTooltip(cursor, size);
+            const BoundingBox& plate = place.plate;
+            EXPECT_GE(plate.min.x, 0.0f);
+            EXPECT_GE(plate.min.y, 0.0f);
+            EXPECT_LE(plate.max.x, 1024.0f);
+            EXPECT_LE(plate.max.y, 768.0f);
+            const BoundingBox cursorBox = cGamePanel::CursorClearance(cursor);
+            const bool apart = plate.max.x <= cursorBox.min.x || plate.min.x >= cursorBox.max.x ||
+                               plate.max.y <= cursorBox.min.y || plate.min.y >= cursorBox.max.y;
+            EXPECT_TRUE(apart) << "the plate covers the cursor";
+            // The text lies on its plate.
+            EXPECT_GE(place.text.x, plate.min.x);
+            EXPECT_GE(place.text.y, plate.min.y);
+            EXPECT_LE(place.text.x + size.x, plate.max.x);
+            EXPECT_LE(place.text.y + size.y, plate.max.y);
+        }
     }
+    // Away from the edges it stands just above the cursor, starting where the cursor points.
+    const cGamePanel::TooltipPlace free = cGamePanel::PlaceTooltip({300, 300, 0}, {100, 17, 0});
+    EXPECT_EQ(free.plate.min.x, 300.0f);
+    EXPECT_NEAR(free.plate.min.y, cGamePanel::CursorClearance({300, 300, 0}).max.y, 4.0f);
 }
 
 }  // namespace

@@ -68,6 +68,67 @@ TEST_F(HelpManagerTest, ShowsTheArrowAndWaitsForAClickOnTheTarget) {
     EXPECT_TRUE(m_progress->helpShown["tut_statue"]);
 }
 
+// The box an object covers on the screen.
+BoundingBox ScreenBox(cSceneObject* object) {
+    BoundingBox box = object->GetLocalBounds();
+    box.Transform(object->GetTransform().GetWorld());
+    return box;
+}
+
+bool Overlap(const BoundingBox& a, const BoundingBox& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST_F(HelpManagerTest, TheLineSaysWhatToDoBesideItsArrowOnTheScreen) {
+    struct Case {
+        const char* key;
+        const char* id;
+        const char* anchor;
+        Vec3 at;
+        const char* arrow;  // the arrow shown: a side arrow off the screen gives way to its mirror
+        const char* line;
+    };
+    const Case cases[] = {
+        {"d", "tut_hint", "hint_button", {960, 55, 0}, "d", "The hint button shows what to do next"},
+        {"rt", "", "indian", {40, 300, 0}, "lt", "Find the things the diary page lists, then click them"},
+        {"lt", "tut_fuse", "fuse_box", {990, 420, 0}, "rt",
+         "The fuse box: click it to bring the light back"},
+        {"rt", "", "close", {980, 700, 0}, "rt", "Nothing more to do here: close this view"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.anchor);
+        auto* anchor = new cGeometryObject(c.anchor, Root());
+        anchor->SetModel("cup");
+        Matrix placement;
+        MakeTranslationMatrix(placement, c.at);
+        anchor->GetTransform().SetLocal(placement);
+        Frame();
+        m_manager->ShowHelp(c.key, c.id, anchor, nullptr);
+        RunFor(0.7f);  // the arrow's bounce has ended
+        cSceneObject* arrow = m_manager->GetArrow(c.arrow);
+        EXPECT_TRUE(arrow->IsVisible());
+        cSceneObject* line = m_manager->GetLine();
+        ASSERT_TRUE(line->IsVisible());
+        EXPECT_EQ(TextOf(ChildAt(line, "text")), c.line);
+        const BoundingBox plate = ScreenBox(ChildAt(line, "back"));
+        EXPECT_GE(plate.min.x, 0.0f);
+        EXPECT_GE(plate.min.y, 0.0f);
+        EXPECT_LE(plate.max.x, 1024.0f);
+        EXPECT_LE(plate.max.y, 768.0f);
+        EXPECT_FALSE(Overlap(plate, ScreenBox(arrow))) << "the line covers its arrow";
+        EXPECT_FALSE(Overlap(plate, ScreenBox(anchor))) << "the line covers what it points at";
+        const BoundingBox arrowBox = ScreenBox(arrow);
+        EXPECT_GE(arrowBox.min.x, 0.0f);
+        EXPECT_LE(arrowBox.max.x, 1024.0f);
+        ClickAt(512, 384);
+        ASSERT_FALSE(m_manager->IsActive());
+        anchor->SetVisible(false);
+    }
+    // A help with no line of its own shows its arrow alone.
+    m_manager->ShowHelp("d", "tut_statue", m_target, nullptr);
+    EXPECT_FALSE(m_manager->GetLine()->IsVisible());
+}
+
 TEST_F(HelpManagerTest, AHelpIsShownOncePerPlayer) {
     m_manager->ShowHelp("rt", "tut_hint", m_target, nullptr);
     RunFor(0.35f);

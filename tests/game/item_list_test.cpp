@@ -69,7 +69,7 @@ protected:
 
 TEST(ItemListText, CountsFollowTheText) {
     EXPECT_EQ(cItemList::LineText("Apple", 1), "Apple");
-    EXPECT_EQ(cItemList::LineText("Apple", 3), "Applex3");
+    EXPECT_EQ(cItemList::LineText("Apple", 3), "Apple x3");
     EXPECT_EQ(cItemList::LineText("", 1), "1");
     EXPECT_EQ(cItemList::LineText("", 4), "4");
 }
@@ -79,9 +79,9 @@ TEST_F(ItemListTest, OneTextCountsDownAndTheLastFoundFadesOutAndLeaves) {
     m_list.AddItem("apple2", "Apple");
     m_list.AddItem("apple3", "Apple");
     m_list.AddItem("cup", "");
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"Applex3", "1"}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Apple x3", "1"}));
     EXPECT_EQ(m_list.MarkFound("apple2"), nullptr);
-    EXPECT_EQ(Texts()[0], "Applex2");
+    EXPECT_EQ(Texts()[0], "Apple x2");
     m_list.MarkFound("apple1");
     EXPECT_EQ(Texts()[0], "Apple");
     m_list.MarkFound("apple3");

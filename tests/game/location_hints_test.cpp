@@ -85,6 +85,12 @@ TEST_F(LocationHintsTest, TheHintFollowsTheStoryOfTheCourtyard) {
     EXPECT_FLOAT_EQ(Marker("hint_fx_2").x, At(cell).x);
     EXPECT_FLOAT_EQ(Marker("hint_fx_2").y, At(cell).y);
     EXPECT_FLOAT_EQ(Marker("hint_fx_2").z, -1600.0f);
+    // Both marks show while their clip plays, and go once it has played.
+    EXPECT_TRUE(panel->FindChild("hint_fx")->IsVisible());
+    EXPECT_TRUE(panel->FindChild("hint_fx_2")->IsVisible());
+    RunFor(1.5f);
+    EXPECT_FALSE(panel->FindChild("hint_fx")->IsVisible());
+    EXPECT_FALSE(panel->FindChild("hint_fx_2")->IsVisible());
 
     // The rope on the well: the zoom, and in the zoom the dirty key.
     panel->RemoveItem("grapple", 1);

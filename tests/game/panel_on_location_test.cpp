@@ -45,7 +45,7 @@ protected:
 TEST_F(PanelOnLocationTest, FoundObjectsFlyWithTheEffectAndTheirLinesCrossOutAndCloseUp) {
     Search({"cup", "coin", "feather_1", "feather_2"});
     ASSERT_EQ(panel->GetItemList().GetParent(), panel->FindChildByPath("diary/lines_parent"));
-    ASSERT_EQ(Lines(), (std::vector<std::string>{"Cup", "Coin", "Featherx2"}));
+    ASSERT_EQ(Lines(), (std::vector<std::string>{"Cup", "Coin", "Feather x2"}));
 
     ClickOn(location->FindChild("feather_1"));
     EXPECT_EQ(Lines()[2], "Feather");
@@ -206,3 +206,24 @@ TEST_F(PanelOnLocationTest, OptionsHiddenWhileAVolumeSliderIsHeldGiveTheInputBac
 }
 
 }  // namespace
+
+TEST_F(PanelOnLocationTest, AListPageShowsOnlyInASearch) {
+    cSceneObject* page = panel->FindChildByPath("diary/lines_parent");
+    Search({"cup", "coin"});
+    RunFor(1.0f);
+    EXPECT_TRUE(page->IsVisible());
+    // A reset in the middle of the search, as a new game makes, and the panel shown again.
+    location->Reset();
+    panel->Show();
+    RunFor(1.0f);
+    EXPECT_FALSE(page->IsVisible());
+    Search({"cup", "coin"});
+    RunFor(1.0f);
+    EXPECT_TRUE(page->IsVisible());
+    // A search that ends lowers its page first.
+    cLocationForm::SetIspyMode("", false, false);
+    RunFor(0.1f);
+    EXPECT_TRUE(page->IsVisible());
+    RunFor(1.0f);
+    EXPECT_FALSE(page->IsVisible());
+}

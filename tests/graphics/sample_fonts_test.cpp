@@ -23,7 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kFonts[] = {"font_ui", "font_title", "font_mono", "font_small", "font_big"};
+const char* const kFonts[] = {"font_ui",  "font_title", "font_mono",    "font_small",
+                              "font_big", "font_ink",   "font_ink_bold"};
 
 class SampleFonts : public testing::Test {
 public:
