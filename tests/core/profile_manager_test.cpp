@@ -356,6 +356,20 @@ TEST_F(ProfileManagerTest, AListLeavesOutNamesCreateProfileRefuses) {
     EXPECT_EQ(LogCount({"that cannot be used", "that player is left out"}), 5u);
     EXPECT_EQ(LogCount({"is loaded: 3 players"}), 1u);
 
+    // A list of nothing but empty names names a few of them and counts the rest.
+    Clear();
+    cMemoryStream flood;
+    WriteUint32(flood, cProfileManager::kListMagic);
+    WriteUint32(flood, kVersion);
+    WriteUint32(flood, 1000);
+    for (int i = 0; i < 1000; ++i) WriteWString(flood, u"");
+    WriteWString(flood, u"");
+    m_dir.Write("profiles.data", std::string(flood.GetData(), size_t(flood.GetSize())));
+    EXPECT_TRUE(Names(Start()).empty());
+    EXPECT_EQ(LogCount({"that player is left out"}), 10u);
+    EXPECT_EQ(LogCount({"names 990 more players that cannot be used"}), 1u);
+    EXPECT_LT(LogLines().size(), 15u);
+
     Clear();
     cProfileManager& fresh = Start();
     for (const WString& name : names) {

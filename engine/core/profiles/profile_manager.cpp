@@ -184,19 +184,28 @@ cProfileManager::ListResult cProfileManager::ReadList(cStream& stream, WString& 
     if (!ReadUint32(stream, count) || count > uint32_t(stream.BytesLeft() / kMinStoredName)) {
         return ListResult::Corrupt;
     }
+    // A hostile list may hold a great many of them: the first few are named, the rest counted.
+    constexpr uint32_t kNamedUnusable = 10;
+    uint32_t unusable = 0;
     for (uint32_t i = 0; i < count; ++i) {
         WString name;
         if (!ReadWString(stream, name)) return ListResult::Corrupt;
         if (Find(name)) continue;  // a repeated name keeps its first profile
         // A name the list was written with elsewhere may be one the game could never save.
         if (!IsUsableProfileName(name)) {
-            LOG_WARNING("The profile list names a player \"%s\" (%u characters) that cannot be "
-                        "used: empty, with control characters, or too long to name a file; "
-                        "that player is left out",
-                        Printable(name).c_str(), unsigned(name.size()));
+            if (++unusable <= kNamedUnusable) {
+                LOG_WARNING("The profile list names a player \"%s\" (%u characters) that cannot "
+                            "be used: empty, with control characters, or too long to name a "
+                            "file; that player is left out",
+                            Printable(name).c_str(), unsigned(name.size()));
+            }
             continue;
         }
         AddProfile(name);
+    }
+    if (unusable > kNamedUnusable) {
+        LOG_WARNING("The profile list names %u more players that cannot be used; they are left out",
+                    unsigned(unusable - kNamedUnusable));
     }
     if (!ReadWString(stream, currentName)) return ListResult::Corrupt;
     return ListResult::Loaded;
