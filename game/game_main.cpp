@@ -147,7 +147,10 @@ int GameMain(const StartupParams& params) {
     // A copy that is already running owns the log and the configuration: this one leaves
     // before it starts the log afresh or writes anything.
     cWin32Application* app = cWin32Application::Instance();
-    if (params.singleInstance && !app->ClaimSingleInstance(kClassName)) return EXIT_SUCCESS;
+    if (params.singleInstance &&
+        !app->ClaimSingleInstance(kClassName, config->GetValue("engine_directory"))) {
+        return EXIT_SUCCESS;
+    }
     cLog::Instance()->Init();
     UseConfiguredCrashFolders();
     SeedRandom(static_cast<uint32_t>(std::time(nullptr)));

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/log.h"
+#include "core/profiles/profile_file.h"
 #include "game/progress_body.h"
-#include "platform/folders.h"
 #include "platform/native_path.h"
 
 cGameProgress::~cGameProgress() {
@@ -36,7 +36,11 @@ void cGameProgress::ReadBody(cStream& stream) {
 }
 
 bool cGameProgress::ReadBodyFrom(cStream& stream) {
-    if (stream.GetSize() == 0) return true;
+    if (stream.GetSize() == 0) {
+        LOG_WARNING("The saved game %s is empty; the player starts from the beginning",
+                    stream.GetName().c_str());
+        return true;
+    }
     GameProgressData loaded;
     if (!ReadProgressBody(stream, loaded)) {
         LOG_WARNING("The saved game %s is damaged; the player starts from the beginning",
@@ -51,8 +55,8 @@ bool cGameProgress::ReadBodyFrom(cStream& stream) {
 
 void cGameProgress::KeepDamagedFileAside() {
     const std::string path = GetFilePath();
-    const std::string aside = path + ".corrupt";
-    if (platform::ReplaceFile(path, aside)) {
+    const std::string aside = KeepFileAside(path, ".corrupt");
+    if (!aside.empty()) {
         LOG_WARNING("The damaged saved game is kept as %s", platform::ToNativePath(aside).c_str());
     } else {
         LOG_WARNING("Could not keep the damaged saved game %s aside",

@@ -77,11 +77,13 @@ public:
     void Activate() override;
     void Deactivate() override;
     void WriteBody(cStream& stream) override;
-    // A damaged file is moved aside to "<file>.corrupt" (so no later save destroys it) and
-    // the progress starts from the defaults.
+    // A damaged file is moved aside to "<file>.corrupt", or ".corrupt.2" and on when that
+    // is taken (so no later save or damage destroys it), and the progress starts from the
+    // defaults.
     void Load() override;
     // All or nothing: a body that ends early or holds counts and lengths beyond its end
-    // leaves the progress at its defaults, with a log line. An empty body reads nothing.
+    // leaves the progress at its defaults, with a log line. An empty body reads nothing (and
+    // says so); a hint charge that is no number from 0 to 1 is brought into that range.
     void ReadBody(cStream& stream) override;
     // The same as a result, for callers that want to know.
     bool ReadBodyFrom(cStream& stream);

@@ -127,7 +127,7 @@ void cLocationForm::SortChildren() {
 void cLocationForm::ReadScript() {
     const ResourceHandle<cXmlResource> script(GetName());
     if (!script) return;
-    m_states = ReadScenarioStates(script->GetDocument().GetRoot(), *this);
+    m_states = ReadScenarioStates(script->GetDocument(), *this);
 }
 
 void cLocationForm::Activate() {

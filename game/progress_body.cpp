@@ -1,12 +1,15 @@
 #include "game/progress_body.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/files/stream_io.h"
+#include "core/log.h"
 #include "game/game_progress.h"
 
 namespace {
@@ -46,6 +49,18 @@ public:
         uint32_t bits = 0;
         if (!ReadUint32(m_stream, bits)) return false;
         value = std::bit_cast<float>(bits);
+        return true;
+    }
+    // A fraction from 0 to 1. Anything else (a damaged or edited file) would stick: a charge
+    // that is not a number never grows, so the hint button would stay off for good. Not a
+    // number starts empty; the rest is clamped.
+    bool Fraction(float& value) {
+        if (!Float(value)) return false;
+        if (value >= 0.0f && value <= 1.0f) return true;
+        const float stored = value;
+        value = std::isnan(stored) ? 0.0f : std::clamp(stored, 0.0f, 1.0f);
+        LOG_WARNING("A saved hint charge of %g is no number from 0 to 1; it is taken as %g",
+                    double(stored), double(value));
         return true;
     }
     bool String(std::string& text) { return ReadString(m_stream, text); }
@@ -184,7 +199,7 @@ bool ReadProgressBody(cStream& stream, GameProgressData& data) {
                    [&](int32_t& state) { return reader.Int32(state); }) &&
            ReadMap(reader, 8, data.taskTexts,
                    [&](WString& text) { return reader.WideString(text); }) &&
-           reader.Float(data.hintCharge) &&
+           reader.Fraction(data.hintCharge) &&
            ReadMap(reader, 5, data.helpShown, [&](bool& shown) { return reader.Bool(shown); }) &&
            reader.Strings(data.cursorObjects) && reader.Int32(data.gamesStarted) &&
            reader.Bool(data.restartRequested) && reader.Bool(data.firstIspyHelpShown) &&

@@ -48,6 +48,13 @@ std::string Place(const char* file, int line) {
     return std::string(file ? file : "") + "(" + std::to_string(line) + "): ";
 }
 
+// Standard error shows a message as one line: a message whose format ends in a line feed
+// keeps it in the file but not there.
+std::string WithoutLineEnd(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
+}
+
 // The one-line form of a message (standard error); the file entry adds blank lines and "!".
 std::string Line(int level, const char* file, int line, const std::string& text) {
     switch (level) {
@@ -108,6 +115,7 @@ void cLog::Init(const std::string& shortName, bool enabled, bool hardLog,
     m_shortName = shortName;
     m_enabled = enabled;
     m_hardLog = hardLog;
+    m_unavailableSaid = false;
     CreateDirectoryTree(logDirectory);
     m_path = logDirectory + "\\" + shortName + ".txt";
     if (!m_enabled) return;
@@ -124,6 +132,8 @@ std::unique_ptr<cFileStream> cLog::OpenForAppend() {
         std::make_unique<cFileStream>(m_path, kOpenAlways, kAccessRead | kAccessWrite, kShareRead);
     m_openingFile = false;
     if (!file->IsOpen()) return nullptr;
+    // Open again: a later failure is news again.
+    m_unavailableSaid = false;
     file->Seek(0, kSeekEnd);
     return file;
 }
@@ -142,8 +152,15 @@ void cLog::Write(int level, const char* file, int line, const std::string& text)
 void cLog::WriteEntry(int level, const char* file, int line, const std::string& text,
                       const std::string& outputLine) {
     std::lock_guard lock(m_mutex);
-    if (m_enabled && !m_openingFile) WriteToFile(Entry(level, file, line, text));
-    g_debugOutput(outputLine + "\n");
+    if (m_openingFile) {
+        // The file layer's word that the log file cannot be opened: said once, not again at
+        // every message while the file stays out of reach.
+        if (m_unavailableSaid) return;
+        m_unavailableSaid = true;
+    } else if (m_enabled) {
+        WriteToFile(Entry(level, file, line, text));
+    }
+    g_debugOutput(WithoutLineEnd(outputLine) + "\n");
 }
 
 void cLog::PlayerError(const char* file, int line, const char* format, ...) {

@@ -1,5 +1,6 @@
 // The program's diagnostic log: information, warnings, errors and fatal messages go to the log
-// file in the user's log folder and, as one line each, to standard error. Call sites use the
+// file in the user's log folder and, as one line each (without a line feed the message itself
+// ends with), to standard error. A log file that cannot be opened is said once there. Call sites use the
 // LOG_* macros, which pass the source file and line with the message in one call; messages
 // from several threads are written one at a time.
 #pragma once
@@ -62,6 +63,8 @@ private:
     // Set while the log opens its own file: a failure the file layer reports then must not
     // come back into the file.
     bool m_openingFile = false;
+    // The failure to open the log file is on the debug output already.
+    bool m_unavailableSaid = false;
     std::recursive_mutex m_mutex;
 };
 

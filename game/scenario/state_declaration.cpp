@@ -2,6 +2,7 @@
 
 #include "core/files/stream.h"
 #include "core/log.h"
+#include "core/xml/xml_document.h"
 #include "core/xml/xml_node.h"
 #include "game/scenario/scenario_host.h"
 
@@ -25,4 +26,13 @@ StateMap ReadScenarioStates(const cXmlNode& root, cScenarioHost& owner) {
         states[name] = std::move(state);
     }
     return states;
+}
+
+StateMap ReadScenarioStates(const cXmlDocument& script, cScenarioHost& owner) {
+    if (script.IsCutShort()) {
+        LOG_ERROR("Location '%s' error. The script ends before its elements are closed (cut "
+                  "short); it is read as far as it goes",
+                  owner.GetLocationName().c_str());
+    }
+    return ReadScenarioStates(script.GetRoot(), owner);
 }

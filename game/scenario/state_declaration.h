@@ -7,6 +7,8 @@
 
 #include "game/scenario/scenario_command.h"
 
+class cXmlDocument;
+
 class cStateDeclaration : public cScenarioCommand {
 public:
     using cScenarioCommand::cScenarioCommand;
@@ -23,3 +25,6 @@ using StateMap = std::map<std::string, std::unique_ptr<cStateDeclaration>>;
 // missing); a repeated name replaces the earlier state. A state whose tree could not be read
 // is left out.
 StateMap ReadScenarioStates(const cXmlNode& root, cScenarioHost& owner);
+// The same for a whole script document; a script cut short is read as far as it goes, with
+// one log line.
+StateMap ReadScenarioStates(const cXmlDocument& script, cScenarioHost& owner);

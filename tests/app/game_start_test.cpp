@@ -101,7 +101,7 @@ TEST_F(GameStartTest, AFirstStartReachesTheMainMenuWhichAsksForAName) {
 }
 
 // The list's version decides whether the saved players are the game's: the game's own is
-// loaded (and its player greeted), any other is discarded with its games.
+// loaded (and its player greeted), any other is set aside with its games.
 TEST_F(GameStartTest, TheSavedPlayerListIsTakenOnlyInTheGamesOwnVersion) {
     CopyGame(false);
     struct Case {

@@ -92,6 +92,30 @@ TEST_F(LogTest, DebugOutputHasOneLinePerMessage) {
     EXPECT_TRUE(std::filesystem::is_empty(m_dir.path()));
 }
 
+// Messages whose formats end in a line feed (the script reader's, as their texts are given)
+// keep it in the file, while standard error still gets one line per message.
+TEST_F(LogTest, AMessagesOwnLineFeedStaysInTheFileButNotOnTheDebugOutput) {
+    {
+        cLog log;
+        log.Init("lk4", true, true, Folder());
+        log.Printf(kLogError, "game.cpp", 211, "Location '%s' error. Object '%s' not found\n",
+                   "location1", "no_such_object");
+        log.Printf(kLogInfo, "game.cpp", 211, "two ends\r\n\n");
+        log.PlayerError("game.cpp", 211, "no display\n");
+    }
+    EXPECT_EQ(g_debugLines,
+              (std::vector<std::string>{
+                  "game.cpp(211): Error: Location 'location1' error. Object 'no_such_object' not "
+                  "found\n",
+                  "two ends\n", "no display\n"}));
+    const std::string file = m_dir.Read("lk4.txt");
+    EXPECT_NE(file.find("\ngame.cpp(211): Error: Location 'location1' error. Object "
+                        "'no_such_object' not found\n!\n\n"),
+              std::string::npos)
+        << file;
+    EXPECT_NE(file.find("two ends\r\n\n\n"), std::string::npos) << file;
+}
+
 TEST_F(LogTest, APlayerErrorIsAnErrorEntryInTheFileAndTheBareTextOnTheDebugOutput) {
     {
         cLog log;
@@ -143,18 +167,32 @@ TEST_F(LogTest, LongMessagesAreWrittenWhole) {
     EXPECT_EQ(g_debugLines[0], "Could not open file: " + path + "\n");
 }
 
-TEST_F(LogTest, AnUnopenableFileNeverComesBackIntoTheLog) {
+TEST_F(LogTest, AnUnopenableFileNeverComesBackIntoTheLogAndIsSaidOnce) {
     // A file where the log folder should be: every open of the log file fails.
     m_dir.Write("blocked", "not a folder");
     cLog* log = cLog::Instance();
     log->Init("lk4", true, true, Folder() + "\\blocked");
     LOG_INFO("first");
     LOG_INFO("second");
-    // Each open failure is reported once, to the debug output, and the messages follow it.
-    ASSERT_EQ(g_debugLines.size(), 5u);
+    // The failure goes to the debug output once; the messages follow it alone.
+    ASSERT_EQ(g_debugLines.size(), 3u);
     EXPECT_NE(g_debugLines[0].find("Could not open file"), std::string::npos);
-    EXPECT_EQ(g_debugLines[2], "first\n");
-    EXPECT_EQ(g_debugLines[4], "second\n");
+    EXPECT_EQ(g_debugLines[1], "first\n");
+    EXPECT_EQ(g_debugLines[2], "second\n");
+
+    // Once the file opens again, a later failure is news again.
+    std::filesystem::remove(m_dir.path() / "blocked");
+    std::filesystem::create_directory(m_dir.path() / "blocked");
+    LOG_INFO("third");
+    std::filesystem::remove_all(m_dir.path() / "blocked");
+    m_dir.Write("blocked", "not a folder");
+    LOG_INFO("fourth");
+    LOG_INFO("fifth");
+    ASSERT_EQ(g_debugLines.size(), 7u);
+    EXPECT_EQ(g_debugLines[3], "third\n");
+    EXPECT_NE(g_debugLines[4].find("Could not open file"), std::string::npos);
+    EXPECT_EQ(g_debugLines[6], "fifth\n");
+    EXPECT_EQ(m_dir.Read("blocked"), "not a folder");
 }
 
 TEST_F(LogTest, PlatformMessagesReachTheLog) {

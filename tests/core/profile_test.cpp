@@ -55,6 +55,8 @@ TEST(ProfileFile, UsableNamesGiveUniqueLegalFileNames) {
         {u"\tO\b", false},  // its digits would be those of "ab"
         {u"line\nbreak", false},
         {WString(1, u'\0'), false},
+        {u"", false},          // the list's word for "no current player"
+        {u"del\x7F", false},  // the name box drops DEL with the other control characters
         {u"\xD800", false},  // a lone surrogate is written as U+FFFD
         {u"x\xDC00", false},
         {WString(82, u'd'), true},   // 246 digits + ".profile" = 254 bytes
@@ -63,6 +65,33 @@ TEST(ProfileFile, UsableNamesGiveUniqueLegalFileNames) {
     for (const Case& c : cases) {
         EXPECT_EQ(IsUsableProfileName(c.name), c.usable) << ProfileDigits(c.name);
     }
+}
+
+// The way back from a file name to its player, for lists that are lost: every usable name
+// comes back from its digits, and digits no usable name gives come back as nothing.
+TEST(ProfileFile, DigitsGiveBackTheNameTheyWereMadeFrom) {
+    const WString names[] = {u"ab",         u"Ada",        u"\u0410\u0411", u"\U0001F600x",
+                             u"../x",       u"a\\b",       u"\u00e9t\u00e9", u"~ ~",
+                             u"d\u0100d",   u"\u07ffz\uffff", WString(82, u'd'),
+                             u"\u00ff\u0080d"};
+    for (const WString& name : names) {
+        EXPECT_EQ(ProfileNameFromDigits(ProfileDigits(name)), name) << ProfileDigits(name);
+    }
+    const char* const strangers[] = {
+        "",           // no name at all
+        "12",         // a control character, or two
+        "979",        // a cut number
+        "-",          "9798-", "97a98", "0", "-0", "097",
+        "-48",        // a UTF-8 lead byte alone
+        "-112",       // a continuation byte alone
+        "-129",       // not a byte
+        "128",        "20",  // not a byte; a control character
+    };
+    for (const char* digits : strangers) {
+        EXPECT_EQ(ProfileNameFromDigits(digits), std::nullopt) << digits;
+    }
+    // Digits of a name too long for a file name: 257 bytes with the extension.
+    EXPECT_EQ(ProfileNameFromDigits(ProfileDigits(WString(83, u'd'))), std::nullopt);
 }
 
 TEST(Profile, MakeCurrentDeactivatesThePreviousProfile) {

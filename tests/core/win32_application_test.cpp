@@ -226,6 +226,29 @@ TEST(Application, ASecondCopyGetsNoWindow) {
     unsetenv("XDG_RUNTIME_DIR");
 }
 
+// Two sessions of one user see two runtime folders; the player folder is what they share.
+TEST(Application, OnePlayerFolderHasOneGameWhateverRuntimeFolderEachCopySees) {
+    testing_support::TempDir folders;
+    const std::string players = (folders.path() / "players").string();
+    std::filesystem::create_directories(players);
+    std::filesystem::create_directories(folders.path() / "session1");
+    std::filesystem::create_directories(folders.path() / "session2");
+    std::filesystem::create_directories(folders.path() / "other players");
+
+    setenv("XDG_RUNTIME_DIR", (folders.path() / "session1").c_str(), 1);
+    cWin32Application first;
+    ASSERT_TRUE(first.ClaimSingleInstance("Sample_2", players));
+    EXPECT_TRUE(std::filesystem::exists(folders.path() / "players" / "Sample_2my_project.lock"));
+
+    setenv("XDG_RUNTIME_DIR", (folders.path() / "session2").c_str(), 1);
+    cWin32Application second;
+    EXPECT_FALSE(second.ClaimSingleInstance("Sample_2", players));
+    // Refused, it holds nothing: the session's own lock is free for another game.
+    cWin32Application third;
+    EXPECT_TRUE(third.ClaimSingleInstance("Sample_2", (folders.path() / "other players").string()));
+    unsetenv("XDG_RUNTIME_DIR");
+}
+
 TEST(Application, TheWindowOpensWithItsTitleAndTakesNarrowAndWideTitles) {
     cWin32Application app;
     StartupParams params;

@@ -174,6 +174,7 @@ TEST_F(XmlDocumentTest, ACutFileLoadsAsFarAsItGoes) {
     for (const std::string& text : cut) {
         cXmlDocument document;
         EXPECT_TRUE(Load(document, text)) << text;
+        EXPECT_TRUE(document.IsCutShort()) << text;
         EXPECT_EQ(document.GetRoot().name, "a") << text;
         ASSERT_NE(document.GetRoot().FindChild("b"), nullptr) << text;
         EXPECT_EQ(GetAttribute(*document.GetRoot().FindChild("b"), "x", ""), "1") << text;
@@ -181,11 +182,18 @@ TEST_F(XmlDocumentTest, ACutFileLoadsAsFarAsItGoes) {
     cXmlDocument empty("kept");
     EXPECT_TRUE(Load(empty, "  \n"));
     EXPECT_EQ(empty.GetRoot().GetFirstChild(), nullptr);
+    EXPECT_FALSE(empty.IsCutShort());
     EXPECT_TRUE(g_logLines.empty());
+    // A whole file loaded after a cut one is whole again.
+    cXmlDocument reused;
+    EXPECT_TRUE(Load(reused, cut[0]));
+    EXPECT_TRUE(Load(reused, cut[0] + "</a>"));
+    EXPECT_FALSE(reused.IsCutShort());
 }
 
 // Wherever a good file is cut (inside a value, a name, a closing tag, a comment), what comes
-// before the cut loads: the elements read so far are there.
+// before the cut loads: the elements read so far are there, and the document tells that it
+// was cut.
 TEST_F(XmlDocumentTest, EveryCutOfAGoodFileLoads) {
     const std::string text =
         "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<scene name=\"location\">\n"
@@ -194,6 +202,10 @@ TEST_F(XmlDocumentTest, EveryCutOfAGoodFileLoads) {
     for (size_t size = 3; size <= text.size(); ++size) {
         cXmlDocument document;
         ASSERT_TRUE(Load(document, text.substr(0, size))) << text.substr(0, size);
+        // Whole only where nothing is begun and left open: just after the declaration.
+        const bool inDeclaration = size > 3 && size < text.find("?>") + 2;
+        const bool inScene = size > text.find("<scene") && size < text.size();
+        EXPECT_EQ(document.IsCutShort(), inDeclaration || inScene) << text.substr(0, size);
         const cXmlNode* node = document.GetRoot().FindChild("node");
         if (size > text.find("<text>")) {
             ASSERT_NE(node, nullptr) << text.substr(0, size);

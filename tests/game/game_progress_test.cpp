@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <sstream>
@@ -11,6 +13,7 @@
 #include "core/config.h"
 #include "core/files/memory_stream.h"
 #include "core/files/stream_io.h"
+#include "core/log.h"
 #include "core/singleton.h"
 #include "scene/scene_object.h"
 #include "support/temp_dir.h"
@@ -107,6 +110,12 @@ TEST(GameProgressBody, ReadsTheExampleFieldByFieldAndWritesItBackUnchanged) {
     EXPECT_EQ(BodyOf(progress), kExample);
 }
 
+// A byte string with the u32 at `offset` replaced.
+std::string WithUint32(std::string bytes, size_t offset, uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[offset + i] = char(value >> (8 * i));
+    return bytes;
+}
+
 TEST(GameProgressBody, AnEmptyBodyReadsNothing) {
     cGameProgress progress;
     progress.currentMusic = "track01";
@@ -114,10 +123,34 @@ TEST(GameProgressBody, AnEmptyBodyReadsNothing) {
     EXPECT_EQ(progress.currentMusic, "track01");
 }
 
-// A byte string with the u32 at `offset` replaced.
-std::string WithUint32(std::string bytes, size_t offset, uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[offset + i] = char(value >> (8 * i));
-    return bytes;
+// The charge sits at offset 256 of the example. One that is no number from 0 to 1 would
+// never grow to a full charge (not a number stays not a number), so the hint button would
+// stay off for that player for good; it is brought into range, and so saved again.
+TEST(GameProgressBody, AHintChargeOutsideZeroToOneIsBroughtIntoRange) {
+    constexpr size_t kChargeOffset = 256;
+    ASSERT_EQ(kExample.substr(kChargeOffset, 4), Hex("00 00 00 3f"));
+    const struct {
+        uint32_t stored;
+        float read;
+    } cases[] = {
+        {0x7FC00000, 0.0f},  // quiet NaN
+        {0xFFFFFFFF, 0.0f},  // NaN with every bit set
+        {0x7F800000, 1.0f},  // +infinity
+        {0xFF800000, 0.0f},  // -infinity
+        {0x40000000, 1.0f},  // 2
+        {0xBF000000, 0.0f},  // -0.5
+        {0x3F800000, 1.0f},  // 1, as it was
+        {0x3E800000, 0.25f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        cGameProgress progress;
+        ASSERT_TRUE(Read(progress, WithUint32(kExample, kChargeOffset, c.stored)));
+        EXPECT_EQ(progress.hintCharge, c.read);
+        EXPECT_EQ(progress.savedLocation, "location1");  // the rest of the game stays
+        const std::string saved = BodyOf(progress);
+        EXPECT_EQ(saved, WithUint32(kExample, kChargeOffset, std::bit_cast<uint32_t>(c.read)));
+    }
 }
 
 std::string DeepObjectTree(int depth) {
@@ -192,8 +225,21 @@ protected:
     void SetUp() override {
         cConfig::Instance()->SetValue("engine_directory", m_dir.path().string());
         m_progress.SetName(u"A");
+        LogLines().clear();
+        cLog::SetDebugOutput([](const std::string& line) { LogLines().push_back(line); });
     }
-    void TearDown() override { SingletoneBase::DestroyAll(); }
+    void TearDown() override {
+        cLog::SetDebugOutput(nullptr);
+        SingletoneBase::DestroyAll();
+    }
+    static std::vector<std::string>& LogLines() {
+        static std::vector<std::string> lines;
+        return lines;
+    }
+    static size_t LogCount(const std::string& text) {
+        return size_t(std::ranges::count_if(
+            LogLines(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
 
     testing_support::TempDir m_dir;
     cGameProgress m_progress;
@@ -215,6 +261,32 @@ TEST_F(GameProgressFile, ADamagedFileIsKeptAsideAndTheNextSaveWritesAFreshOne) {
     reloaded.SetName(u"A");
     reloaded.Load();
     EXPECT_EQ(reloaded.savedLocation, "location2");
+}
+
+// The copy kept of a damaged game may be the only one that holds the player's real progress:
+// a later damaged file takes a name of its own, and the log names it.
+TEST_F(GameProgressFile, ASecondDamagedFileNeverReplacesTheFirstKeptCopy) {
+    const std::string first = kExample.substr(0, 100);
+    const std::string second = kExample.substr(0, 50);
+    m_dir.Write("65.profile", first);
+    m_progress.Load();
+    m_dir.Write("65.profile", second);
+    m_progress.Load();
+    EXPECT_EQ(m_dir.Read("65.profile.corrupt"), first);
+    EXPECT_EQ(m_dir.Read("65.profile.corrupt.2"), second);
+    EXPECT_FALSE(std::filesystem::exists(m_dir.path() / "65.profile"));
+    EXPECT_EQ(LogCount("kept as " + (m_dir.path() / "65.profile.corrupt.2").string()), 1u);
+}
+
+// An empty file starts the player from the beginning, as before, but no longer silently; it
+// is no damage to keep aside.
+TEST_F(GameProgressFile, AnEmptyFileIsSaidAndLeftInPlace) {
+    m_dir.Write("65.profile", "");
+    m_progress.MakeCurrent();
+    ExpectDefaults(m_progress);
+    EXPECT_EQ(LogCount("65.profile is empty; the player starts from the beginning"), 1u);
+    EXPECT_TRUE(std::filesystem::exists(m_dir.path() / "65.profile"));
+    EXPECT_FALSE(std::filesystem::exists(m_dir.path() / "65.profile.corrupt"));
 }
 
 TEST_F(GameProgressFile, AGoodFileLoadsOnActivation) {

@@ -24,11 +24,19 @@ cWin32Application::cWin32Application() : m_ownClock(platform::CreateClock()) {}
 
 cWin32Application::~cWin32Application() = default;
 
-bool cWin32Application::ClaimSingleInstance(const char* className) {
+bool cWin32Application::ClaimSingleInstance(const char* className,
+                                            const std::string& playerFolder) {
     const std::string name = std::string(className) + "my_project";
-    if (m_instanceLock.Acquire(name)) return true;
-    LOG_INFO("Another copy of the game is running (it holds %s); this one leaves.",
-             platform::SingleInstanceLock::PathFor(name).c_str());
+    std::string held;
+    if (!m_instanceLock.Acquire(name)) {
+        held = platform::SingleInstanceLock::PathFor(name);
+    } else if (!playerFolder.empty() && !m_playerFolderLock.Acquire(name, playerFolder)) {
+        held = platform::SingleInstanceLock::PathFor(name, playerFolder);
+    } else {
+        return true;
+    }
+    m_instanceLock.Release();
+    LOG_INFO("Another copy of the game is running (it holds %s); this one leaves.", held.c_str());
     return false;
 }
 

@@ -44,10 +44,13 @@ public:
     cWin32Application();
     ~cWin32Application() override;
 
-    // Takes the single-instance lock named after the class name; false while another copy
-    // holds it, which it then says on the debug output. CreateAppWindow calls it; the program
-    // may call it earlier, before it touches any file a running copy uses.
-    bool ClaimSingleInstance(const char* className);
+    // Takes the single-instance lock named after the class name in the runtime folder and,
+    // given a player folder, the lock of the same name there too, so that one player folder
+    // has one game at a time whatever runtime folder each copy sees; false while another
+    // copy holds either, which it then says on the debug output. CreateAppWindow calls it
+    // without a folder; the program calls it earlier, with the folder of the player's files,
+    // before it touches any file a running copy uses.
+    bool ClaimSingleInstance(const char* className, const std::string& playerFolder = {});
     // False for a second copy or when no window can be made; the log says which ("no display"
     // when there is no display at all).
     bool CreateAppWindow(const StartupParams& params, const char* className, const char* title);
@@ -96,6 +99,7 @@ private:
     bool m_active = false;
     std::unique_ptr<platform::Window> m_window;
     platform::SingleInstanceLock m_instanceLock;
+    platform::SingleInstanceLock m_playerFolderLock;
     const platform::Cursor* m_cursor = nullptr;
     std::vector<Listener> m_listeners;
     Listener m_closeHandler;

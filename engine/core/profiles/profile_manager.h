@@ -44,6 +44,8 @@ public:
     void Init(ProfileFactory factory, cProfileListener* listener, uint32_t version);
 
     // False when the name exists or cannot name a file; the new profile is not made current.
+    // A file already at its path (a saved game no listed player owns) is kept aside, never
+    // deleted; false when it cannot be moved.
     bool CreateProfile(const WString& name);
     // False for an unknown name; else the profile becomes current and the list is saved.
     bool SelectProfile(const WString& name);
@@ -59,9 +61,12 @@ public:
     bool GetCheatMode() const { return m_cheatMode; }
     void SetCheatMode(bool enabled) { m_cheatMode = enabled; }
 
-    // Reads profiles.data. A list of another version discards the list and every profile
-    // file; a cut or damaged list is logged and kept aside as profiles.data.corrupt, and the
-    // list starts empty with the profile files left alone.
+    // Reads profiles.data; names no player could have are left out, with a log line. A list
+    // of another version is set aside with every profile file (each renamed to end in
+    // ".discarded"), and the list starts empty. A cut or damaged list is kept aside as
+    // profiles.data.corrupt (".corrupt.2" and on when that is taken); then, as when there is
+    // no list at all, the players come back from the names of the profile files there.
+    // Every step is logged.
     void LoadList();
     // Writes profiles.data safely; false (logged) keeps the old file.
     bool SaveList();
@@ -72,10 +77,17 @@ public:
 private:
     enum class ListResult { Loaded, OtherVersion, Corrupt };
 
-    ListResult ReadList(cStream& stream, WString& currentName);
+    ListResult ReadList(cStream& stream, WString& currentName, uint32_t& version);
     void DeleteProfiles();
-    void DiscardAllFiles();
+    void SetAsideOtherVersion(uint32_t version);
     void KeepCorruptList();
+    void KeepAside(const std::string& path, const std::string& suffix);
+    // True when nothing is at `path` or what was there is kept aside now.
+    bool KeepUnlistedFileAside(const std::string& path);
+    // Lists a player for each profile file named after a usable name, and saves the list.
+    void ListSavedGames();
+    // A new profile of that name in the list; null without a factory.
+    cProfile* AddProfile(const WString& name);
     cProfile* Find(const WString& name) const;
 
     bool m_cheatMode = false;

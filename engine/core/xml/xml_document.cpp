@@ -52,8 +52,10 @@ bool cXmlDocument::Load(cStream& input) {
     cXmlReader reader(text.get(), got);
     // Read in place: text without any element leaves the root's name as it was, so that
     // saving it writes a document that loads again.
+    m_cutShort = false;
     if (reader.Read(m_root)) {
         m_text = std::move(text);
+        m_cutShort = reader.EndedCutShort();
         return true;
     }
     m_root.DeleteChildren();

@@ -34,8 +34,14 @@ public:
     // The bytes Save writes.
     std::string ToText() const;
 
+    // The last Load succeeded on a text that ended inside a tag or a comment, or while an
+    // element was still open: the document holds what came before the cut, and a reader that needs the whole file can
+    // say so.
+    bool IsCutShort() const { return m_cutShort; }
+
 private:
     // Declared first, so the nodes pointing into it go before it.
     std::unique_ptr<char[]> m_text;
     cXmlNode m_root;
+    bool m_cutShort = false;
 };

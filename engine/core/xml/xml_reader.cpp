@@ -125,7 +125,12 @@ void cXmlReader::SkipComment(const Token& token) {
     const char* body = token.begin + 3;
     const std::string_view rest(body, size_t(m_end - body));
     const size_t close = rest.find("-->");
-    m_at = close == std::string_view::npos ? m_end : token.begin + 3 + close + 3;
+    if (close == std::string_view::npos) {
+        End();
+        m_at = m_end;
+    } else {
+        m_at = token.begin + 3 + close + 3;
+    }
 }
 
 bool cXmlReader::Read(cXmlNode& top) {

@@ -34,6 +34,9 @@ public:
     // and where.
     bool Read(cXmlNode& top);
 
+    // After a successful Read: the text ended inside a tag, a declaration or a comment, or
+    // while an element was still open (a file cut short reads as far as it goes).
+    bool EndedCutShort() const { return m_done || m_current != nullptr; }
     const std::string& Error() const { return m_error; }
     size_t ErrorOffset() const { return m_errorOffset; }
 

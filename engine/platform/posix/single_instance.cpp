@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/native_path.h"
 #include "platform/platform_log.h"
 
 namespace platform {
@@ -27,17 +28,22 @@ SingleInstanceLock::~SingleInstanceLock() {
     Release();
 }
 
-std::string SingleInstanceLock::PathFor(const std::string& name) {
-    return LockFolder() + "/" + name + ".lock";
+std::string SingleInstanceLock::PathFor(const std::string& name, const std::string& folder) {
+    return (folder.empty() ? LockFolder() : ResolvePath(folder)) + "/" + name + ".lock";
 }
 
-bool SingleInstanceLock::Acquire(const std::string& name) {
+bool SingleInstanceLock::Acquire(const std::string& name, const std::string& folder) {
     if (m_fd >= 0) return true;
-    const std::string path = PathFor(name);
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const std::string path = PathFor(name, folder);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int openError = errno;
+    // A lock needs no write access: a file there from an earlier start locks all the same.
+    if (fd < 0 && (openError == EACCES || openError == EROFS)) {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    }
     if (fd < 0) {
         Log(LogLevel::Warning, "Cannot open the instance lock %s: %s", path.c_str(),
-            std::strerror(errno));
+            std::strerror(openError));
         return true;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

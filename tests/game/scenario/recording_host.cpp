@@ -18,7 +18,7 @@ void RecordingHost::LoadScript(const std::string& text, const std::string& state
     stream.Write(text.data(), int(text.size()));
     m_document = std::make_unique<cXmlDocument>();
     ASSERT_TRUE(m_document->LoadFile(stream)) << text;
-    states = ReadScenarioStates(m_document->GetRoot(), *this);
+    states = ReadScenarioStates(*m_document, *this);
     // The commands must not depend on the document once it is read.
     m_document.reset();
     if (!state.empty()) {

@@ -111,6 +111,24 @@ TEST_F(ScenarioEvaluation, BadCommandsAreReportedOnceAndSkipped) {
     EXPECT_EQ(LogLines().size(), logged);
 }
 
+// A script cut short plays as far as it goes, as before, but its missing end is said once.
+TEST_F(ScenarioEvaluation, AScriptCutShortIsReadAsFarAsItGoesAndSaidOnce) {
+    const std::string whole = ScriptText(
+        "<state name='main'><probe id='a'/></state><state name='next'><probe id='b'/></state>");
+    host.LoadScript(whole, "main");
+    EXPECT_TRUE(LogLines().empty());
+    for (const size_t cut : {whole.size() - 1, whole.find("</state>") + 8}) {
+        SCOPED_TRACE(whole.substr(0, cut));
+        LogLines().clear();
+        host.LoadScript(whole.substr(0, cut), "main");
+        EXPECT_EQ(LogCount("Location 'loc' error. The script ends before its elements are "
+                           "closed (cut short)"),
+                  1u);
+        EXPECT_EQ(LogLines().size(), 1u);
+        EXPECT_EQ(Steps(1), "+a a");
+    }
+}
+
 TEST_F(ScenarioEvaluation, TheFactoryKnowsTheKeywordsInTheirFixedOrder) {
     const char* keywords[] = {
         "addaim",         "addinventory",  "additem",       "animation",    "animation_loop",

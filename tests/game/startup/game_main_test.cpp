@@ -210,6 +210,9 @@ TEST(GameMainRun, ANewPlayerNamesThemselfAndQuitsThroughTheQuestion) {
     const std::string log = home.Read("data/Quenby's games/lk4/lk4.txt");
     EXPECT_NE(log.find("there is no player yet, so it asks for a name"), std::string::npos) << log;
     EXPECT_NE(log.find(" Log end: "), std::string::npos) << log;
+    // The game held the lock where the player's files are, beside the session's own.
+    EXPECT_TRUE(fs::exists(folder / "Sample_2my_project.lock"));
+    EXPECT_TRUE(fs::exists(home.path() / "Sample_2my_project.lock"));
     EXPECT_NE(home.Read("data/Quenby's games/lk4/lk4.xml").find("video.width"), std::string::npos);
     // "PRFL", version 17, one player "Ada", who is the current one.
     const std::string list = home.Read("data/Quenby's games/lk4/profiles.data");
