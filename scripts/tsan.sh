@@ -12,6 +12,6 @@ if command -v ccache > /dev/null; then
 fi
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_TSAN=ON \
       -DGAME_BUILD_BENCH=OFF "${launcher[@]}"
-cmake --build "$build" --target test_game data_builder -j "${JOBS:-$(nproc)}"
+cmake --build "$build" --target test_threads -j "${JOBS:-$(nproc)}"
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-  "$build/tests/test_game" --gtest_filter='LoadingForm*:LocationLoader.*'
+  "$build/tests/test_threads" --gtest_filter='LoadingForm*:LocationLoader.*'
