@@ -33,7 +33,8 @@ protected:
         sounds->Tick();
         sounds->Update(kFrame);
         cSoundPlayer::Instance()->DropFinished();
-        for (int16_t sample : sounds->GetDevice().GetAudio().GetManualBackend()->Pull(kFramesPerStep)) {
+        platform::ManualBackend* output = sounds->GetDevice().GetAudio().GetManualBackend();
+        for (int16_t sample : output->Pull(kFramesPerStep)) {
             if (sample == INT16_MAX || sample == INT16_MIN) ++clipped;
             if (sample > peak) peak = sample;
             if (-int32_t(sample) > peak) peak = -int32_t(sample);

@@ -53,9 +53,9 @@ TEST_F(ShellWords, EveryControlOfTheShellSaysWhatItDoes) {
     CollectWords(menu->GetOptionsMenu(), "options", words);
     CollectWords(inGame, "in_game_options", words);
     CollectWords(menu->GetProfileMenu(), "players", words);
-    for (cSceneObject* box : {static_cast<cSceneObject*>(g_messageBoxOk),
-                              static_cast<cSceneObject*>(g_messageBoxYesNo),
-                              static_cast<cSceneObject*>(g_editBox)}) {
+    for (cSceneObject* box :
+         {static_cast<cSceneObject*>(g_messageBoxOk), static_cast<cSceneObject*>(g_messageBoxYesNo),
+          static_cast<cSceneObject*>(g_editBox)}) {
         CollectWords(box, box->GetName(), words);
     }
     // Six buttons in the menu, seven controls in each options window, four in the player list,
