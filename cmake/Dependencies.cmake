@@ -17,6 +17,11 @@ add_library(deps::vorbisfile ALIAS PkgConfig::VORBISFILE)
 add_library(deps::vorbisenc ALIAS PkgConfig::VORBISENC)
 add_library(deps::zlib ALIAS ZLIB::ZLIB)
 
+# FreeType reads the colour emoji font for the data builder (tools/) alone: no layer of the
+# game links it.
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+add_library(deps::freetype ALIAS PkgConfig::FREETYPE)
+
 # stb ships headers only; the image codec of the graphics layer holds the implementations.
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
 add_library(deps_stb INTERFACE)

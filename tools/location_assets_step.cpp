@@ -1,7 +1,7 @@
 // Build step: the pictures and models of the sample game's locations, one recipe file per
 // location area in demo/recipes/locations/ (so each area's assets live beside each other).
-// A <texture> element takes the attributes of the texture recipes (PNG only); a <quad> or a
-// <sheet> element those of the model recipes.
+// A <texture> element takes the attributes of the texture recipes (any format but aimg); a
+// <quad> or a <sheet> element those of the model recipes.
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -33,16 +33,14 @@ bool WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
 }
 
 bool WriteTexture(const BuildContext& context, const cXmlNode& element) {
-    texture_assets::Recipe recipe;
-    for (const cXmlNode* a = element.GetFirstAttribute(); a; a = a->GetNext()) {
-        recipe[a->name] = a->value;
-    }
     const std::string name = GetAttribute(element, "name", "");
+    const std::string format = GetAttribute(element, "format", "png");
     std::string error = "cannot be written";
-    const Image image = texture_assets::Draw(recipe, error);
-    if (!name.empty() && !image.Empty() &&
-        WriteBytes(context.output / "data" / "textures" / (name + ".png"),
-                   texture_assets::Encode(image, "png"))) {
+    const Image image = texture_assets::DrawElement(element, error);
+    const std::vector<uint8_t> bytes =
+        image.Empty() ? std::vector<uint8_t>() : texture_assets::Encode(image, format);
+    if (!name.empty() && !bytes.empty() &&
+        WriteBytes(context.output / "data" / "textures" / (name + "." + format), bytes)) {
         return true;
     }
     std::fprintf(stderr, "data_builder: texture \"%s\": %s\n", name.c_str(), error.c_str());

@@ -19,14 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-texture_assets::Recipe Attributes(const cXmlNode& element) {
-    texture_assets::Recipe recipe;
-    for (const cXmlNode* a = element.GetFirstAttribute(); a; a = a->GetNext()) {
-        recipe[a->name] = a->value;
-    }
-    return recipe;
-}
-
 bool WriteBytes(const fs::path& file, const std::vector<uint8_t>& bytes) {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
@@ -36,10 +28,9 @@ bool WriteBytes(const fs::path& file, const std::vector<uint8_t>& bytes) {
 }
 
 bool WriteTexture(const BuildContext& context, const cXmlNode& element) {
-    const texture_assets::Recipe recipe = Attributes(element);
     const std::string name = GetAttribute(element, "name", "");
     std::string error;
-    const Image image = texture_assets::Draw(recipe, error);
+    const Image image = texture_assets::DrawElement(element, error);
     const std::vector<uint8_t> bytes =
         image.Empty() ? std::vector<uint8_t>() : texture_assets::Encode(image, "png");
     if (name.empty() || bytes.empty() ||

@@ -155,8 +155,9 @@ Image Draw(const Recipe& recipe, std::string& error) {
         error = "bad size";
         return {};
     }
-    Image image = Blank(width, height);
     const std::string kind = ParseText(recipe, "kind");
+    if (kind == "emoji") return DrawEmoji(recipe, error);
+    Image image = Blank(width, height);
     const Rgba first = ParseColour(recipe, "from", 0xffffffff);
     const Rgba second = ParseColour(recipe, "to", 0xff000000);
     if (kind == "gradient") {
@@ -174,6 +175,8 @@ Image Draw(const Recipe& recipe, std::string& error) {
             const float u = (x + 0.5f) / width * 2 - 1, v = (y + 0.5f) / height * 2 - 1;
             return ShapeAt(shape, u, v, fill, outline, 4.0f / width);
         });
+    } else if (kind == "clear") {
+        // Transparent: a ground for layers to draw on.
     } else if (kind == "atlas") {
         DrawAtlas(image, recipe);
     } else if (kind == "tiles") {

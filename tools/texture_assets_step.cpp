@@ -33,8 +33,9 @@ texture_assets::Recipe RecipeOf(const cXmlNode& element) {
     return recipe;
 }
 
-std::vector<uint8_t> MakeFile(const texture_assets::Recipe& recipe, std::string& error) {
-    const Image image = texture_assets::Draw(recipe, error);
+std::vector<uint8_t> MakeFile(const cXmlNode& element, const texture_assets::Recipe& recipe,
+                              std::string& error) {
+    const Image image = texture_assets::DrawElement(element, error);
     if (image.Empty()) return {};
     const std::string format = recipe.count("format") ? recipe.at("format") : "png";
     if (format != "aimg") return texture_assets::Encode(image, format);
@@ -47,12 +48,13 @@ std::vector<uint8_t> MakeFile(const texture_assets::Recipe& recipe, std::string&
         texture_assets::Encode(image, "png"));
 }
 
-bool WriteTexture(const BuildContext& context, const texture_assets::Recipe& recipe) {
+bool WriteTexture(const BuildContext& context, const cXmlNode& element) {
+    const texture_assets::Recipe recipe = RecipeOf(element);
     const std::string name = recipe.count("name") ? recipe.at("name") : "";
     const std::string group = recipe.count("group") ? recipe.at("group") : "data";
     const std::string format = recipe.count("format") ? recipe.at("format") : "png";
     std::string error;
-    const std::vector<uint8_t> bytes = MakeFile(recipe, error);
+    const std::vector<uint8_t> bytes = MakeFile(element, recipe, error);
     if (name.empty() || bytes.empty()) {
         std::fprintf(stderr, "data_builder: texture \"%s\": %s\n", name.c_str(),
                      error.empty() ? "unknown format" : error.c_str());
@@ -75,7 +77,7 @@ bool BuildTextures(const BuildContext& context) {
     if (!ReadRecipes(context.recipes / "textures.xml", recipes)) return false;
     for (const cXmlNode* element = recipes.GetRoot().GetFirstChild(); element;
          element = element->GetNext()) {
-        if (element->name == "texture" && !WriteTexture(context, RecipeOf(*element))) return false;
+        if (element->name == "texture" && !WriteTexture(context, *element)) return false;
     }
     return true;
 }

@@ -7,6 +7,7 @@
 		</geometry>
 		<geometry name="logo" model="logo_portal" motion="m_show" local="1 0 0 0 1 0 0 0 1 512 384 0">
 			<add_motion name="appear" first="0" last="1" length="0.5"/><add_motion name="working" first="1" last="2" length="1.5"/><add_motion name="disappear" first="2" last="3" length="0.5"/>
+			<text name="name" model="frame_400_40" local="1 0 0 0 1 0 0 0 1 0 -88 -1" font_id="1" alignment="cc" text_id="logos\portal"/>
 		</geometry>
 	</resource>
 	<!-- The developer's splash in the chain that starts with the distributor's. -->
@@ -16,6 +17,7 @@
 		</geometry>
 		<geometry name="logo" model="logo_ovimex" motion="m_show" local="1 0 0 0 1 0 0 0 1 512 384 0">
 			<add_motion name="appear" first="0" last="1" length="0.5"/><add_motion name="working" first="1" last="2" length="1.5"/><add_motion name="disappear" first="2" last="3" length="0.5"/>
+			<text name="name" model="frame_400_40" local="1 0 0 0 1 0 0 0 1 0 -88 -1" font_id="1" alignment="cc" text_id="logos\ovimex"/>
 		</geometry>
 	</resource>
 </resources>

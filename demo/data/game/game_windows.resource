@@ -74,18 +74,22 @@
 			<add_motion name="loading" first="0" last="0" length="0.1"/><add_motion name="complete" first="0" last="1" length="0.5"/><add_motion name="visible" first="0" last="1" length="0.3"/><add_motion name="disappear" first="1" last="2" length="0.3"/>
 		</button>
 	</resource>
-	<!-- The workshop comic: three panels, one part each of the 6 s "show". -->
+	<!-- The workshop comic: three panels, one part each of the 6 s "show"; each caption fades in
+	     with its panel. -->
 	<resource name="comic_workshop" type="scene_resource">
 		<geometry name="bg" model="comic_bg" local="1 0 0 0 1 0 0 0 1 512 384 0"/>
 		<object name="root" parts="3" local="1 0 0 0 1 0 0 0 1 512 40 0">
 			<geometry name="panel_1" model="comic_panel_1" motion="m_comic_1" local="1 0 0 0 1 0 0 0 1 -320 380 -1">
 				<add_motion name="show" first="0" last="3" length="6.0"/>
+				<text name="caption" model="frame_260_80" local="1 0 0 0 1 0 0 0 1 0 -160 -1" font_id="0" alignment="cc" text_id="comic_workshop\panel_1"/>
 			</geometry>
 			<geometry name="panel_2" model="comic_panel_2" motion="m_comic_2" local="1 0 0 0 1 0 0 0 1 0 380 -1">
 				<add_motion name="show" first="0" last="3" length="6.0"/>
+				<text name="caption" model="frame_260_80" local="1 0 0 0 1 0 0 0 1 0 -160 -1" font_id="0" alignment="cc" text_id="comic_workshop\panel_2"/>
 			</geometry>
 			<geometry name="panel_3" model="comic_panel_3" motion="m_comic_3" local="1 0 0 0 1 0 0 0 1 320 380 -1">
 				<add_motion name="show" first="0" last="3" length="6.0"/>
+				<text name="caption" model="frame_260_80" local="1 0 0 0 1 0 0 0 1 0 -160 -1" font_id="0" alignment="cc" text_id="comic_workshop\panel_3"/>
 			</geometry>
 		</object>
 	</resource>

@@ -3,7 +3,8 @@
 	<!-- The courtyard. Decor carries ignore="true"; clickable objects start shown only with
 	     tooltip="true" (the others wait hidden for the script); the hidden objects of the search
 	     carry ispy="true" (feather_1 and feather_2 share one text, so they form one group). The
-	     coin lies in front of the cup where they overlap. -->
+	     coin lies in front of the cup where they overlap. The curios sit on the garden wall and
+	     the ground the background draws, not in its sky. -->
 	<resource name="location1" type="scene_resource">
 		<geometry name="bg" model="bg_courtyard" local="1 0 0 0 1 0 0 0 1 512 384 100" background="true" ignore="true"/>
 		<geometry name="weathervane" model="weathervane" local="1 0 0 0 1 0 0 0 1 860 690 90" ignore="true"/>
@@ -25,10 +26,10 @@
 		<geometry name="gate" model="gate" local="1 0 0 0 1 0 0 0 1 930 360 60" tooltip="true">
 			<light name="gate_glow" model="gate_glow"/>
 		</geometry>
-		<geometry name="curio_bag" model="curio" local="1 0 0 0 1 0 0 0 1 80 600 50" tooltip="true"/>
-		<geometry name="curio_stone" model="curio" local="1 0 0 0 1 0 0 0 1 200 620 50" tooltip="true"/>
-		<geometry name="curio_pane" model="curio" local="1 0 0 0 1 0 0 0 1 640 620 50" tooltip="true"/>
-		<geometry name="curio_mosaic" model="curio" local="1 0 0 0 1 0 0 0 1 740 600 50" tooltip="true"/>
+		<geometry name="curio_bag" model="curio_bag" local="1 0 0 0 1 0 0 0 1 50 440 50" tooltip="true"/>
+		<geometry name="curio_stone" model="curio_stone" local="1 0 0 0 1 0 0 0 1 660 220 50" tooltip="true"/>
+		<geometry name="curio_pane" model="curio_pane" local="1 0 0 0 1 0 0 0 1 660 470 50" tooltip="true"/>
+		<geometry name="curio_mosaic" model="curio_mosaic" local="1 0 0 0 1 0 0 0 1 400 470 50" tooltip="true"/>
 		<geometry name="niche" model="niche" local="1 0 0 0 1 0 0 0 1 300 470 40"/>
 		<geometry name="hook" model="hook" local="1 0 0 0 1 0 0 0 1 300 470 30"/>
 		<geometry name="rope_on_well" model="rope_on_well" local="1 0 0 0 1 0 0 0 1 512 420 45"/>

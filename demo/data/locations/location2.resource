@@ -24,7 +24,7 @@
 		<geometry name="keypad_door" model="keypad_door" local="1 0 0 0 1 0 0 0 1 880 360 50" tooltip="true"/>
 		<geometry name="telephone" model="telephone" local="1 0 0 0 1 0 0 0 1 80 250 50" tooltip="true"/>
 		<geometry name="organ_pipes" model="organ_pipes" local="1 0 0 0 1 0 0 0 1 800 620 50" tooltip="true"/>
-		<geometry name="music_box" model="curio" local="1 0 0 0 1 0 0 0 1 960 620 50" tooltip="true"/>
+		<geometry name="music_box" model="music_box" local="1 0 0 0 1 0 0 0 1 960 620 50" tooltip="true"/>
 		<geometry name="wall_safe_a" model="wall_safe" local="1 0 0 0 1 0 0 0 1 700 700 50" tooltip="true"/>
 		<geometry name="wall_safe_b" model="wall_safe" local="1 0 0 0 1 0 0 0 1 560 690 50" tooltip="true"/>
 		<geometry name="gear_slot" model="gear" local="1 0 0 0 1 0 0 0 1 640 330 45"/>
@@ -35,9 +35,14 @@
 		<geometry name="gauge" model="gauge" local="1 0 0 0 1 0 0 0 1 980 180 20" ispy="true"/>
 	</resource>
 	<!-- The picture list of the workshop's search: the pictures carry the names of the objects
-	     to find; the page behind them is no picture. -->
+	     to find and stay hidden until each is found; the page behind them and the faded
+	     pictures on it, which show a person what to look for, are no pictures of the list. -->
 	<resource name="l2_parts" type="scene_resource">
 		<geometry name="page" model="diary_page" local="1 0 0 0 1 0 0 0 1 620 55 5" background="true"/>
+		<geometry name="spring_hint" model="spring_hint" local="1 0 0 0 1 0 0 0 1 500 55 2" background="true"/>
+		<geometry name="bolt_hint" model="bolt_hint" local="1 0 0 0 1 0 0 0 1 580 55 2" background="true"/>
+		<geometry name="valve_wheel_hint" model="valve_wheel_hint" local="1 0 0 0 1 0 0 0 1 660 55 2" background="true"/>
+		<geometry name="gauge_hint" model="gauge_hint" local="1 0 0 0 1 0 0 0 1 740 55 2" background="true"/>
 		<geometry name="spring" model="spring" local="1 0 0 0 1 0 0 0 1 500 55 0"/>
 		<geometry name="bolt" model="bolt" local="1 0 0 0 1 0 0 0 1 580 55 0"/>
 		<geometry name="valve_wheel" model="valve_wheel" local="1 0 0 0 1 0 0 0 1 660 55 0"/>
