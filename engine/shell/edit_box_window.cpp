@@ -17,6 +17,10 @@ cEditBoxWindow::cEditBoxWindow()
     ConnectEvent(PiecePath("cancel"), "on_click", MakeDelegate(this, &cEditBoxWindow::Decline));
     ConnectEvent(PiecePath("edit_box"), "on_change",
                  MakeDelegate(this, &cEditBoxWindow::OnEntryChanged));
+    // The entry reports Enter after it has taken the letters of the same frame, so a name
+    // typed quickly and ended at once with Enter is accepted whole.
+    ConnectEvent(PiecePath("edit_box"), "on_enter",
+                 MakeDelegate(this, &cEditBoxWindow::OnEntryEnter));
 }
 
 void cEditBoxWindow::SetEntryText(const std::string& text) {
@@ -42,13 +46,12 @@ void cEditBoxWindow::OnEntryChanged(cSceneObject*) {
     Fire(2);
 }
 
+void cEditBoxWindow::OnEntryEnter(cSceneObject*) {
+    const int state = GetState();
+    if (m_acceptAllowed && (state == kAppear || state == kWorking)) Confirm(nullptr);
+}
+
 bool cEditBoxWindow::ProcessInput() {
-    cInputManager* input = cInputManager::Instance();
-    if (input->GetState(cInputManager::kCombined).WasPressed(cInputManager::kEnter) &&
-        m_acceptAllowed) {
-        Confirm(nullptr);
-    } else if (input->IsKeyPressed(kKeyEscape)) {
-        Decline(nullptr);
-    }
+    if (cInputManager::Instance()->IsKeyPressed(kKeyEscape)) Decline(nullptr);
     return false;
 }

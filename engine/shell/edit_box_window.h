@@ -19,6 +19,7 @@ public:
 
 private:
     void OnEntryChanged(cSceneObject* entry);
+    void OnEntryEnter(cSceneObject* entry);
 
     bool m_acceptAllowed = false;
 };

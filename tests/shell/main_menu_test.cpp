@@ -121,6 +121,29 @@ TEST_F(MainMenu, ANameTypedQuicklyArrivesWhole) {
     EXPECT_EQ(cProfileManager::Instance()->GetCurrentProfile()->GetName(), u"Marigold7");
 }
 
+// Enter reaching the box in the frame of the name's last letter, or of the whole name when a
+// busy frame gathers every key: the letters typed before it.
+class MainMenuEnter : public MainMenu, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MainMenuEnter, InTheFrameOfTheLastLettersAcceptsTheWholeName) {
+    const std::string typedBefore = GetParam();
+    menu->Show();
+    ASSERT_TRUE(RunUntil([] { return g_editBox->GetState() == cWindow::kWorking; }, 1.0f));
+    TypeQuickly(typedBefore);
+    for (const char letter : std::string("Marigold").substr(typedBefore.size())) {
+        KeyDown(30, std::string(1, letter));
+        KeyUp(30);
+    }
+    KeyDown(28, "");
+    Frame();
+    KeyUp(28);
+    Frame();
+    ASSERT_NE(cProfileManager::Instance()->GetCurrentProfile(), nullptr);
+    EXPECT_EQ(cProfileManager::Instance()->GetCurrentProfile()->GetName(), u"Marigold");
+}
+
+INSTANTIATE_TEST_SUITE_P(TypedBefore, MainMenuEnter, ::testing::Values("Marigol", ""));
+
 // The console key held for one frame only, the code word typed quickly right after it.
 TEST_F(MainMenu, TheCodeWordTypedQuicklyAfterAShortConsoleKeyArrivesWhole) {
     cProfileManager* profiles = cProfileManager::Instance();
