@@ -81,6 +81,11 @@ void cInputManager::UpdateKeyboard() {
     m_newestKey = (m_lastKeyDown != 0 && m_keys[static_cast<size_t>(m_lastKeyDown)])
                       ? m_lastKeyDown
                       : 0;
+    for (size_t slot = 0; slot < m_keys.size(); ++slot) {
+        if (m_keyReleaseLate[slot]) m_keys[slot] = 0;
+    }
+    m_keyUnseen.fill(false);
+    m_keyReleaseLate.fill(false);
 }
 
 void cInputManager::UpdateMouse() {
@@ -189,14 +194,19 @@ void cInputManager::HandleKey(int code, bool down) {
     if (code <= 0 || code > 255) return;
     const size_t slot = static_cast<size_t>(code);
     if (down && m_active) {
-        // A key that is down already is the system repeating it: no new press.
-        if (m_keys[slot]) return;
+        // A key that is down already is the system repeating it: no new press. One released
+        // since the last frame and pressed again is a new press.
+        if (m_keys[slot] && !m_keyReleaseLate[slot]) return;
+        m_keyReleaseLate[slot] = false;
         m_keys[slot] = kKeyDown;
+        m_keyUnseen[slot] = true;
         // Whatever this press types arrives right after it; a press that types nothing
         // (a modifier held) must not repeat the text of an earlier press.
         m_keyText[slot].clear();
         m_lastKeyDown = code;
         m_textExpected = true;
+    } else if (!down && m_keyUnseen[slot]) {
+        m_keyReleaseLate[slot] = true;
     } else if (!down) {
         m_keys[slot] = 0;
     }
@@ -221,6 +231,8 @@ void cInputManager::OnActivate(bool active) {
     }
     // Releases that happen while another window has the focus never reach us.
     m_keys.fill(0);
+    m_keyUnseen.fill(false);
+    m_keyReleaseLate.fill(false);
     m_lastKeyDown = 0;
     m_textExpected = false;
     m_latch.Clear();

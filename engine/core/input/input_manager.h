@@ -97,6 +97,10 @@ private:
 
     std::array<ButtonState, kRecordCount> m_records;
     std::array<uint8_t, 256> m_keys{};
+    // Went down since the last frame; released before a frame saw it (a quick tap on a slow
+    // frame), so it stays down for one frame as a click between two frames does.
+    std::array<bool, 256> m_keyUnseen{};
+    std::array<bool, 256> m_keyReleaseLate{};
     std::array<WString, 256> m_keyText;
     int m_lastKeyDown = 0;
     // The newest press has not yet received its text.
