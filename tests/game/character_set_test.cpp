@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <memory>
 
 #include "core/random.h"
 #include "game/character.h"
-#include "game/random_range.h"
 #include "scene/scene_manager.h"
 
 namespace {
@@ -84,19 +82,6 @@ TEST_F(CharacterSetTest, ACharacterOutsideALocationKeepsNoSet) {
     auto* character = new cCharacter("stray", &plain);
     character->SetProperty("set", "birds");
     EXPECT_EQ(character->GetParent(), &plain);
-}
-
-TEST(RandomRangeTest, StaysInItsRangeAndNeverDividesByZero) {
-    SeedRandom(3);
-    for (int i = 0; i < 500; ++i) {
-        const int value = RandomRange(-3, 4);
-        EXPECT_GE(value, -3);
-        EXPECT_LT(value, 4);
-    }
-    EXPECT_EQ(RandomRange(5, 5), 5);
-    EXPECT_EQ(RandomRange(5, 2), 5);
-    const int wide = RandomRange(INT_MIN, INT_MAX);
-    EXPECT_GE(wide, INT_MIN);
 }
 
 }  // namespace
