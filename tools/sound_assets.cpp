@@ -141,6 +141,17 @@ int16_t ToSample(double v) {
     return static_cast<int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32000.0));
 }
 
+// The samples scaled so that the loudest reaches `peak` (of full scale).
+std::vector<int16_t> AtPeak(const std::vector<double>& values, double peak) {
+    double loudest = 0.0;
+    for (double v : values) loudest = std::max(loudest, std::fabs(v));
+    const double gain = loudest > 0.0 ? peak / loudest : 0.0;
+    std::vector<int16_t> samples;
+    samples.reserve(values.size());
+    for (double v : values) samples.push_back(ToSample(v * gain));
+    return samples;
+}
+
 bool WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -257,15 +268,14 @@ std::vector<int16_t> SynthesizeEffect(const std::string& name) {
     if (found == Recipes().end()) return {};
     const Recipe& recipe = found->second;
     const auto count = static_cast<size_t>(recipe.seconds * kEffectRate);
-    std::vector<int16_t> samples(2, 0);  // the two silent samples every effect starts with
+    std::vector<double> values(2, 0.0);  // the two silent samples every effect starts with
     Noise noise;
     double lowpass = 0.0;
     for (size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / kEffectRate;
-        samples.push_back(
-            ToSample(0.8 * Envelope(recipe, t) * EffectSample(recipe, t, noise, lowpass)));
+        values.push_back(Envelope(recipe, t) * EffectSample(recipe, t, noise, lowpass));
     }
-    return samples;
+    return AtPeak(values, kEffectPeak);
 }
 
 std::vector<int16_t> SynthesizeMusic(const std::string& name) {
@@ -279,7 +289,7 @@ std::vector<int16_t> SynthesizeMusic(const std::string& name) {
     const double steps[] = {1.0, 1.125, 1.25, 1.5, 1.667, 2.0, 1.5, 1.25};
     const double root = roots[index];
     const auto frames = static_cast<size_t>(beat * beats * kMusicRate);
-    std::vector<int16_t> samples(frames * 2);
+    std::vector<double> values(frames * 2);
     for (size_t i = 0; i < frames; ++i) {
         const double t = static_cast<double>(i) / kMusicRate;
         const int n = static_cast<int>(t / beat);
@@ -292,10 +302,10 @@ std::vector<int16_t> SynthesizeMusic(const std::string& name) {
         const double padLow = std::round(root * loop) / loop;
         const double padHigh = std::round(root * 1.5 * loop) / loop;
         const double pad = 0.5 * std::sin(kTau * padLow * t) + 0.3 * std::sin(kTau * padHigh * t);
-        samples[2 * i] = ToSample(0.35 * pad + 0.45 * pluck);
-        samples[2 * i + 1] = ToSample(0.35 * pad + 0.3 * pluck);
+        values[2 * i] = 0.35 * pad + 0.45 * pluck;
+        values[2 * i + 1] = 0.35 * pad + 0.3 * pluck;
     }
-    return samples;
+    return AtPeak(values, kMusicPeak);
 }
 
 bool WriteSampleSounds(const std::string& folder) {

@@ -12,6 +12,12 @@ namespace sound_assets {
 constexpr uint32_t kEffectRate = 22050;
 constexpr uint32_t kMusicRate = 44100;
 
+// The loudest sample of every effect and of every music loop, as a fraction of full scale. The
+// mix sums what plays at once (the menu's music with the menu's and a box's sound and a click
+// over it), so each leaves room for the others: together they stay below full scale.
+constexpr double kEffectPeak = 0.3;
+constexpr double kMusicPeak = 0.35;
+
 // A RIFF/WAVE file: a 16-byte PCM fmt chunk, then the data chunk last.
 std::string EncodeWav(const std::vector<int16_t>& interleaved, uint16_t channels, uint32_t rate);
 

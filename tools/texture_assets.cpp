@@ -52,6 +52,8 @@ void Put(Image& image, int x, int y, Rgba c) {
 float Distance(const std::string& shape, float u, float v) {
     if (shape == "diamond") return std::fabs(u) + std::fabs(v) - 1;
     if (shape == "rect") return std::max(std::fabs(u), std::fabs(v)) - 0.9f;
+    // A rect out to the picture's edges: a window's ground, through which nothing shows.
+    if (shape == "frame") return std::max(std::fabs(u), std::fabs(v)) - 1.0f;
     if (shape == "ring") return std::fabs(std::hypot(u, v) - 0.75f) - 0.2f;
     if (shape == "cross") {
         // Two bars along the diagonals, cut square at 0.8 of the picture.
@@ -75,6 +77,21 @@ float Distance(const std::string& shape, float u, float v) {
         return std::min(head, stem);
     }
     return std::hypot(u, v) - 1;
+}
+
+float SegmentDistance(float u, float v, float u0, float v0, float u1, float v1) {
+    const float du = u1 - u0, dv = v1 - v0;
+    const float t = std::clamp(((u - u0) * du + (v - v0) * dv) / (du * du + dv * dv), 0.0f, 1.0f);
+    return std::hypot(u - (u0 + t * du), v - (v0 + t * dv));
+}
+
+// A check mark's two strokes in the units of Distance (v grows downwards): a short one down
+// to the bottom and a long one up to the top right.
+float TickDistance(float u, float v) {
+    constexpr float kHalfStroke = 0.13f;
+    return std::min(SegmentDistance(u, v, -0.55f, 0.0f, -0.15f, 0.45f),
+                    SegmentDistance(u, v, -0.15f, 0.45f, 0.6f, -0.5f)) -
+           kHalfStroke;
 }
 
 // Coverage at a given distance, softened over `edge` units.
@@ -110,22 +127,39 @@ Image Blank(int width, int height) {
     return image;
 }
 
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream list(text);
+    for (std::string word; list >> word;) words.push_back(word);
+    return words;
+}
+
 void DrawAtlas(Image& image, const Recipe& recipe) {
     const int columns = std::max(1, ParseInt(recipe, "columns", 2));
     const int rows = std::max(1, ParseInt(recipe, "rows", 2));
     std::vector<Rgba> colours;
-    std::istringstream list(ParseText(recipe, "colours"));
-    for (std::string word; list >> word;) colours.push_back(ParseColour({{"c", word}}, "c", 0));
+    for (const std::string& word : Words(ParseText(recipe, "colours"))) {
+        colours.push_back(ParseColour({{"c", word}}, "c", 0));
+    }
     if (colours.empty()) colours.push_back(ParseColour(recipe, "fill", 0xff808080));
+    const std::vector<std::string> marks = Words(ParseText(recipe, "marks"));
+    const Rgba markColour = ParseColour(recipe, "mark", 0xffffffff);
     const Rgba outline = ParseColour(recipe, "edge", 0xff202020);
     const std::string shape = ParseText(recipe, "shape").empty() ? "rect" : ParseText(recipe, "shape");
     const int cellW = image.width / columns, cellH = image.height / rows;
     Fill(image, [&](int x, int y) {
         const int column = std::min(x / cellW, columns - 1), row = std::min(y / cellH, rows - 1);
-        const Rgba fill = colours[static_cast<size_t>(row * columns + column) % colours.size()];
+        const size_t cell = static_cast<size_t>(row * columns + column);
+        const Rgba fill = colours[cell % colours.size()];
         const float u = ((x - column * cellW) + 0.5f) / cellW * 2 - 1;
         const float v = ((y - row * cellH) + 0.5f) / cellH * 2 - 1;
-        return ShapeAt(shape, u, v, fill, outline, 4.0f / cellW);
+        Rgba c = ShapeAt(shape, u, v, fill, outline, 4.0f / cellW);
+        if (cell < marks.size() && marks[cell] == "tick") {
+            const float alpha = c.a;
+            c = Mix(c, markColour, Coverage(TickDistance(u, v), 4.0f / cellW));
+            c.a = alpha;
+        }
+        return c;
     });
 }
 

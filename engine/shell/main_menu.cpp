@@ -43,6 +43,8 @@ cMainMenu::cMainMenu(const std::string& backgroundScene)
     ApplySceneResource(*this, "mainmenu");
     GetAnimationController().SetAnimationLoop("working", true);
     m_options = new cOptionsMenu("options");
+    // Seen from the main menu, its options window's way back to the main menu is closing it.
+    m_options->SetEvent("back_to_mmenu", MakeDelegate(m_options, &cOptionsMenu::OnCloseClicked));
     m_profileMenu = new cProfileMenu();
     CreateConsole();
     ConnectButtons();

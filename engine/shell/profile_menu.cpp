@@ -96,7 +96,8 @@ void cProfileMenu::AskName(const std::string& initialText) {
 }
 
 void cProfileMenu::AskRename(const std::string& initialText) {
-    ShowEditBox(Text("enter_title"), Text("enter_your_name"), initialText,
+    // Titled for what it does: a box titled like the new player's would offer a new player.
+    ShowEditBox(Text("rename_title"), Text("enter_your_name"), initialText,
                 MakeDelegate(this, &cProfileMenu::OnRename), {}, {});
 }
 

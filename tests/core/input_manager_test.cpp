@@ -175,6 +175,29 @@ TEST_F(InputManager, AKeyIsFreshOnlyInTheFrameItWentDown) {
     EXPECT_TRUE(m_input.IsKeyPressed(cInputManager::kKeyF1));
 }
 
+// A quick tap on a slow frame, as a click between two frames; pressed again before the frame,
+// the key is down and stays down.
+TEST_F(InputManager, AKeyTappedBetweenTwoFramesIsSeenForExactlyOneFrame) {
+    const ButtonState& combined = m_input.GetState(cInputManager::kCombined);
+    Send(EventType::KeyDown, 28);
+    Send(EventType::KeyUp, 28);
+    Frame();
+    EXPECT_TRUE(combined.WasPressed(cInputManager::kEnter));
+    EXPECT_TRUE(m_input.IsKeyPressed(28));
+    Frame();
+    EXPECT_FALSE(combined.IsDown(cInputManager::kEnter));
+    EXPECT_FALSE(m_input.IsKeyDown(28));
+    Send(EventType::KeyDown, kKeyA);
+    Send(EventType::KeyUp, kKeyA);
+    Send(EventType::KeyDown, kKeyA);
+    Frame();
+    Frame();
+    EXPECT_TRUE(m_input.IsKeyDown(kKeyA));
+    Send(EventType::KeyUp, kKeyA);
+    Frame();
+    EXPECT_FALSE(m_input.IsKeyDown(kKeyA));
+}
+
 TEST_F(InputManager, CombinedKeysTakeEitherSideAndAnyKeyFollowsTheKeyboard) {
     const struct {
         int key;

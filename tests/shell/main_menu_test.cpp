@@ -6,6 +6,7 @@
 #include "core/app/win32_application.h"
 #include "core/profiles/profile_manager.h"
 #include "platform/window.h"
+#include "scene/visuals/text_visual.h"
 #include "shell/edit_box_window.h"
 #include "shell/main_menu.h"
 #include "shell/message_box_yes_no.h"
@@ -21,6 +22,11 @@ constexpr int kConsoleKey = 41;
 int g_games = 0;
 void CountGame(cSceneObject* menu) {
     if (menu) ++g_games;
+}
+
+int* g_closes = nullptr;
+void CountClose(cSceneObject*) {
+    if (g_closes) ++*g_closes;
 }
 
 class MainMenu : public ShellHarness {
@@ -71,15 +77,15 @@ TEST_F(MainMenu, WithoutAPlayerItAsksForANameUntilOneIsGivenOrTheGameQuits) {
     EXPECT_TRUE(cWin32Application::Instance()->IsQuitRequested());
 }
 
-// The prompt's "cancel" and the question's "no" sit on the same spot (402, 564): a quick second
+// The prompt's "cancel" and the question's "no" sit on the same spot (602, 464): a quick second
 // click answers the question while the prompt still fades out, and the prompt must come back.
 TEST_F(MainMenu, AQuickNoWhileTheNamePromptFadesOutBringsThePromptBack) {
     menu->Show();
     ASSERT_TRUE(RunUntil([] { return g_editBox->GetState() == cWindow::kWorking; }, 1.0f));
-    ClickAt(402, 564);
+    ClickAt(602, 464);
     ASSERT_TRUE(g_messageBoxYesNo->IsVisible());
     ASSERT_EQ(g_editBox->GetState(), cWindow::kDisappear);
-    ClickAt(402, 564);
+    ClickAt(602, 464);
     ASSERT_EQ(g_messageBoxYesNo->GetState(), cWindow::kDisappear) << "the click answered no";
     EXPECT_TRUE(g_editBox->IsVisible());
     ASSERT_TRUE(RunUntil([] { return g_editBox->GetState() == cWindow::kWorking; }, 1.0f));
@@ -114,6 +120,29 @@ TEST_F(MainMenu, ANameTypedQuicklyArrivesWhole) {
     ASSERT_NE(cProfileManager::Instance()->GetCurrentProfile(), nullptr);
     EXPECT_EQ(cProfileManager::Instance()->GetCurrentProfile()->GetName(), u"Marigold7");
 }
+
+// Enter reaching the box in the frame of the name's last letter, or of the whole name when a
+// busy frame gathers every key: the letters typed before it.
+class MainMenuEnter : public MainMenu, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MainMenuEnter, InTheFrameOfTheLastLettersAcceptsTheWholeName) {
+    const std::string typedBefore = GetParam();
+    menu->Show();
+    ASSERT_TRUE(RunUntil([] { return g_editBox->GetState() == cWindow::kWorking; }, 1.0f));
+    TypeQuickly(typedBefore);
+    for (const char letter : std::string("Marigold").substr(typedBefore.size())) {
+        KeyDown(30, std::string(1, letter));
+        KeyUp(30);
+    }
+    KeyDown(28, "");
+    Frame();
+    KeyUp(28);
+    Frame();
+    ASSERT_NE(cProfileManager::Instance()->GetCurrentProfile(), nullptr);
+    EXPECT_EQ(cProfileManager::Instance()->GetCurrentProfile()->GetName(), u"Marigold");
+}
+
+INSTANTIATE_TEST_SUITE_P(TypedBefore, MainMenuEnter, ::testing::Values("Marigol", ""));
 
 // The console key held for one frame only, the code word typed quickly right after it.
 TEST_F(MainMenu, TheCodeWordTypedQuicklyAfterAShortConsoleKeyArrivesWhole) {
@@ -154,13 +183,50 @@ TEST_F(MainMenu, QuittingThroughClicksOnTheMenuAndTheBox) {
     cProfileManager::Instance()->SelectProfile(u"Ada");
     menu->Show();
     ASSERT_TRUE(RunUntil([&] { return menu->GetState() == cWindow::kWorking; }, 1.0f));
-    // The quit button sits 214 below the page's centre; the box's "yes" at (222, 204).
+    // The quit button sits 214 below the page's centre; the box's "yes" at (422, 304).
     ClickAt(512, 384 + 214);
     ASSERT_TRUE(g_messageBoxYesNo->IsVisible());
     ASSERT_TRUE(RunUntil([] { return g_messageBoxYesNo->GetState() == cWindow::kWorking; }, 1.0f));
     EXPECT_FALSE(cWin32Application::Instance()->IsQuitRequested());
-    ClickAt(222, 768 - 204);
+    ClickAt(422, 768 - 304);
     EXPECT_TRUE(cWin32Application::Instance()->IsQuitRequested());
+}
+
+// From the main menu, its options window's way back to the main menu closes the window, as
+// its close button does.
+TEST_F(MainMenu, TheOptionsWindowsMainMenuButtonClosesIt) {
+    cProfileManager::Instance()->CreateProfile(u"Ada");
+    cProfileManager::Instance()->SelectProfile(u"Ada");
+    int closed = 0;
+    g_closes = &closed;
+    menu->GetOptionsMenu()->SetEvent("close", MakeDelegate(&CountClose));
+    menu->Show();
+    ASSERT_TRUE(RunUntil([&] { return menu->GetState() == cWindow::kWorking; }, 1.0f));
+    Click(Child(menu, "options"));
+    cOptionsMenu* options = menu->GetOptionsMenu();
+    ASSERT_TRUE(RunUntil([&] { return options->GetState() == cWindow::kWorking; }, 1.0f));
+    Click(Child(options, "window_options/to_main_menu"));
+    EXPECT_EQ(options->GetState(), cWindow::kDisappear);
+    EXPECT_EQ(closed, 1);
+    g_closes = nullptr;
+}
+
+// The credits label grows into the title font under the cursor and goes back to the menu's
+// font once the cursor has left it.
+TEST_F(MainMenu, TheCreditsLabelLosesItsHoverLookWhenTheCursorLeaves) {
+    cProfileManager::Instance()->CreateProfile(u"Ada");
+    cProfileManager::Instance()->SelectProfile(u"Ada");
+    menu->Show();
+    ASSERT_TRUE(RunUntil([&] { return menu->GetState() == cWindow::kWorking; }, 1.0f));
+    cSceneObject* credits = Child(menu, "main_menu_back/text_profile_select");
+    const auto* visual = dynamic_cast<const cTextVisual*>(credits->GetVisual());
+    ASSERT_NE(visual, nullptr);
+    const int normalFont = visual->GetFontId();
+    // The label stands 274 below the page's centre, 378 right of it.
+    MoveTo(512 + 378, 384 + 274);
+    EXPECT_NE(visual->GetFontId(), normalFont);
+    MoveTo(512, 100);
+    EXPECT_EQ(visual->GetFontId(), normalFont);
 }
 
 TEST_F(MainMenu, TheConsoleSwitchesCheatModeOnTheExactCodeWordOnly) {

@@ -128,6 +128,7 @@ TEST_F(ProfileMenu, RenamesThePlayerUnlessTheNameIsTheSameOrTaken) {
     menu->Show();
     Click(Button("rename"));
     ASSERT_TRUE(Opened(g_editBox));
+    EXPECT_EQ(ShownText(Child(g_editBox, "window_profile_small_q/text_title")), "Rename player");
     EXPECT_EQ(Child(g_editBox, "window_profile_small_q/edit_box")->GetProperty("text"), "Ada");
     Click(Child(g_editBox, "window_profile_small_q/ok"));
     ASSERT_TRUE(Closed(g_editBox));

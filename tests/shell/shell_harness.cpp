@@ -217,6 +217,15 @@ void ShellHarness::ClickAt(int x, int y) {
     Frame();
 }
 
+void ShellHarness::MoveTo(int x, int y) {
+    platform::Event event;
+    event.type = platform::EventType::MouseMotion;
+    event.x = x;
+    event.y = y;
+    cInputManager::Instance()->HandleEvent(event);
+    Frame();
+}
+
 void ShellHarness::Click(cSceneObject* object) {
     ASSERT_NE(object, nullptr);
     object->RaiseEvent("on_click");

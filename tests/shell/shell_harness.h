@@ -55,6 +55,8 @@ protected:
     void TypeQuickly(const std::string& word);
     // A left click at the logical screen point (y downwards).
     void ClickAt(int x, int y);
+    // The mouse moves to the logical screen point (y downwards), then a frame runs.
+    void MoveTo(int x, int y);
     // What the widget would report for a completed click on it.
     static void Click(cSceneObject* object);
 

@@ -193,9 +193,9 @@ TEST(GameMainRun, ANewPlayerNamesThemselfAndQuitsThroughTheQuestion) {
              close.type = EventType::CloseRequest;
              return PlayerScript::Events{close};
          }},
-        // The question's "yes" sits at (222, 204) from the bottom left.
+        // The question's "yes" sits at (422, 304) from the bottom left.
         {"the quit question", [] { return Working(g_messageBoxYesNo); },
-         [] { return ClickAt(222, 768 - 204); }},
+         [] { return ClickAt(422, 768 - 304); }},
     });
     SteppingClock clock;
     cWin32Application::Instance()->SetEventSource(&script);
