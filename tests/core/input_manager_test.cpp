@@ -187,12 +187,16 @@ TEST_F(InputManager, AKeyTappedBetweenTwoFramesIsSeenForExactlyOneFrame) {
     Frame();
     EXPECT_FALSE(combined.IsDown(cInputManager::kEnter));
     EXPECT_FALSE(m_input.IsKeyDown(28));
+    // Pressed twice within one frame: each press has a frame of its own, in order.
     Send(EventType::KeyDown, kKeyA);
     Send(EventType::KeyUp, kKeyA);
     Send(EventType::KeyDown, kKeyA);
     Frame();
+    EXPECT_TRUE(m_input.IsKeyPressed(kKeyA));
     Frame();
-    EXPECT_TRUE(m_input.IsKeyDown(kKeyA));
+    EXPECT_FALSE(m_input.IsKeyDown(kKeyA));
+    Frame();
+    EXPECT_TRUE(m_input.IsKeyPressed(kKeyA));
     Send(EventType::KeyUp, kKeyA);
     Frame();
     EXPECT_FALSE(m_input.IsKeyDown(kKeyA));

@@ -103,7 +103,7 @@ TEST_F(PanelOnLocationTest, AResumedTextListSearchListsWhatIsLeftToFind) {
     location->Show();
     ASSERT_TRUE(RunUntil([&] { return location->GetState() == cWindow::kWorking; }));
     EXPECT_EQ(location->GetStateName(), "search");
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"Cup", "Featherx2", "Coin"}));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"Cup", "Feather x2", "Coin"}));
     ASSERT_TRUE(RunUntil([] { return Game().searchStarted; }));
     ASSERT_TRUE(RunUntil([&] { return !panel->GetMotionController().IsMotionPlaying("ispy_open"); }));
     ClickOn(location->FindChild("feather_1"));

@@ -121,7 +121,7 @@ TEST_F(MainMenu, ANameTypedQuicklyArrivesWhole) {
     EXPECT_EQ(cProfileManager::Instance()->GetCurrentProfile()->GetName(), u"Marigold7");
 }
 
-// Enter reaching the box in the frame of the name's last letter, or of the whole name when a
+// Enter reaching the box with the name's last letter, or with the whole name when a
 // busy frame gathers every key: the letters typed before it.
 class MainMenuEnter : public MainMenu, public ::testing::WithParamInterface<const char*> {};
 
@@ -130,15 +130,16 @@ TEST_P(MainMenuEnter, InTheFrameOfTheLastLettersAcceptsTheWholeName) {
     menu->Show();
     ASSERT_TRUE(RunUntil([] { return g_editBox->GetState() == cWindow::kWorking; }, 1.0f));
     TypeQuickly(typedBefore);
+    // Each letter on a key of its own, as a hand types them.
+    int key = 30;
     for (const char letter : std::string("Marigold").substr(typedBefore.size())) {
-        KeyDown(30, std::string(1, letter));
-        KeyUp(30);
+        KeyDown(key, std::string(1, letter));
+        KeyUp(key++);
     }
     KeyDown(28, "");
-    Frame();
     KeyUp(28);
-    Frame();
-    ASSERT_NE(cProfileManager::Instance()->GetCurrentProfile(), nullptr);
+    // Keys a busy frame gathered come in order over the next frames; none is lost.
+    ASSERT_TRUE(RunUntil([] { return cProfileManager::Instance()->GetCurrentProfile(); }, 1.0f));
     EXPECT_EQ(cProfileManager::Instance()->GetCurrentProfile()->GetName(), u"Marigold");
 }
 

@@ -196,8 +196,8 @@ TEST_F(LoadingForm, TheThreadBuildsInOrderAndHandsEverythingOverInOneUpdate) {
     EXPECT_FLOAT_EQ(hint.x, 960.0f);
     EXPECT_FLOAT_EQ(hint.y, 55.0f);
     const Vec3 close = g_diaryMap->FindChild("close")->GetTransform().GetWorld().Translation();
-    EXPECT_FLOAT_EQ(close.x, 930.0f);
-    EXPECT_FLOAT_EQ(close.y, 690.0f);
+    EXPECT_FLOAT_EQ(close.x, 890.0f);
+    EXPECT_FLOAT_EQ(close.y, 680.0f);
 }
 
 TEST_F(LoadingForm, TheBarNeverRunsAheadOfTheBuild) {
