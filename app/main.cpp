@@ -5,7 +5,7 @@
 #include "core/app/win32_application.h"
 #include "core/crash/crash_handler.h"
 #include "core/singleton.h"
-#include "game/game_main.h"
+#include "game/startup/game_main.h"
 #include "platform/memory_release.h"
 #include "platform/quit_signals.h"
 

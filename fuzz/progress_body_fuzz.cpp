@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/files/memory_stream.h"
-#include "game/game_progress.h"
-#include "game/progress_body.h"
+#include "game/progress/game_progress.h"
+#include "game/progress/progress_body.h"
 #include "support/fuzz_support.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "game/game_types.h"
 
-#include "game/character.h"
-#include "game/inventory_cell.h"
-#include "game/light_object.h"
+#include "game/location/character.h"
+#include "game/location/light_object.h"
+#include "game/panel/inventory_cell.h"
 #include "scene/scene_manager.h"
 #include "scene/scene_types.h"
 

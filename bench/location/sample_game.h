@@ -14,7 +14,7 @@
 
 #include "core/resources/resource_group.h"
 #include "game/game_core.h"
-#include "game/location_form.h"
+#include "game/location/location_form.h"
 #include "graphics/graphics_bench.h"
 #include "platform/support/frame_capture.h"
 

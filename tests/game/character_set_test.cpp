@@ -1,11 +1,11 @@
-#include "game/character_set.h"
+#include "game/location/character_set.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "core/random.h"
-#include "game/character.h"
+#include "game/location/character.h"
 #include "scene/scene_manager.h"
 
 namespace {

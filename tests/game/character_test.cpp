@@ -1,4 +1,4 @@
-#include "game/character.h"
+#include "game/location/character.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/comics_form.h"
-#include "game/movie_form.h"
+#include "game/windows/comics_form.h"
+#include "game/windows/movie_form.h"
 #include "game_window_fixture.h"
 #include "scene/scene_manager.h"
 

@@ -1,4 +1,4 @@
-#include "game/dialog_manager.h"
+#include "game/windows/dialog_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "core/files/memory_stream.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_node.h"
-#include "game/dialog_table.h"
+#include "game/windows/dialog_table.h"
 #include "game_window_fixture.h"
 #include "scene/cursor_manager.h"
 

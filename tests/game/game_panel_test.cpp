@@ -1,4 +1,4 @@
-#include "game/game_panel.h"
+#include "game/panel/game_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "core/singleton.h"
 #include "core/strings.h"
 #include "core/xml/xml_document.h"
-#include "game/game_progress.h"
-#include "game/game_state.h"
+#include "game/progress/game_progress.h"
+#include "game/progress/game_state.h"
 #include "panel_fixtures.h"
 #include "scene/scene_manager.h"
 #include "scene/scene_resource.h"

@@ -1,4 +1,4 @@
-#include "game/game_progress.h"
+#include "game/progress/game_progress.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "game/help_manager.h"
+#include "game/panel/help_manager.h"
 
 #include <gtest/gtest.h>
 
-#include "game/game_progress.h"
-#include "game/light_object.h"
+#include "game/location/light_object.h"
+#include "game/progress/game_progress.h"
 #include "game_window_fixture.h"
 #include "graphics/math/matrix.h"
 #include "scene/scene_manager.h"

@@ -1,10 +1,10 @@
 // The inventory row of the real panel over the sample courtyard, played with injected input.
 #include <gtest/gtest.h>
 
-#include "game/game_panel.h"
-#include "game/game_progress.h"
-#include "game/inventory_cell.h"
-#include "game/location_form.h"
+#include "game/location/location_form.h"
+#include "game/panel/game_panel.h"
+#include "game/panel/inventory_cell.h"
+#include "game/progress/game_progress.h"
 #include "game/support/courtyard_with_panel.h"
 
 namespace {

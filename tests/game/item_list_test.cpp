@@ -1,4 +1,4 @@
-#include "game/item_list.h"
+#include "game/panel/item_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "game/light_object.h"
+#include "game/location/light_object.h"
 
 #include <gtest/gtest.h>
 
-#include "game/game_state.h"
+#include "game/progress/game_state.h"
 #include "game_window_fixture.h"
 #include "graphics/math/matrix.h"
 #include "scene/widgets/geometry_object.h"

@@ -1,4 +1,4 @@
-#include "game/list_pages.h"
+#include "game/panel/list_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/singleton.h"
-#include "game/effect_library.h"
-#include "game/game_progress.h"
-#include "game/item_list.h"
+#include "game/location/effect_library.h"
+#include "game/panel/item_list.h"
+#include "game/progress/game_progress.h"
 #include "graphics/model/model_controller.h"
 #include "graphics/particles/particle_system.h"
 #include "panel_fixtures.h"

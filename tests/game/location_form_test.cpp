@@ -1,7 +1,7 @@
 // The location form on the sample game's courtyard: how it sorts its objects, how its states
 // and clicks drive the script, the well zoom, the hidden-object search, saving and restoring,
 // the cheat keys, ambient sounds and the deletion of closed locations.
-#include "game/location_form.h"
+#include "game/location/location_form.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +10,15 @@
 
 #include "core/resources/xml_resource.h"
 #include "core/strings.h"
-#include "game/dialog_manager.h"
-#include "game/game_progress.h"
-#include "game/game_state.h"
+#include "game/location/object_state.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/support/scene_override.h"
-#include "game/object_state.h"
 #include "game/panel_fixtures.h"
+#include "game/progress/game_progress.h"
+#include "game/progress/game_state.h"
 #include "game/support/game_harness.h"
 #include "game/support/recording_panel.h"
+#include "game/windows/dialog_manager.h"
 #include "scene/draw_list.h"
 #include "scene/recording_objects.h"
 #include "scene/scene_manager.h"

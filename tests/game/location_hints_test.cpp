@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "game/dialog_manager.h"
-#include "game/game_panel.h"
-#include "game/game_progress.h"
-#include "game/game_state.h"
-#include "game/help_manager.h"
-#include "game/inventory_cell.h"
-#include "game/location_form.h"
+#include "game/location/location_form.h"
+#include "game/panel/game_panel.h"
+#include "game/panel/help_manager.h"
+#include "game/panel/inventory_cell.h"
+#include "game/progress/game_progress.h"
+#include "game/progress/game_state.h"
 #include "game/support/courtyard_with_panel.h"
+#include "game/windows/dialog_manager.h"
 #include "graphics/math/matrix.h"
 #include "scene/cursor_manager.h"
 #include "shell/shell_scene.h"

@@ -1,7 +1,7 @@
 // The random player of long unattended runs: its argument, a sequence that depends on its seed
 // alone, its heartbeat and clean end, and the way it gets a new player past the name prompt
 // and into the cheat mode in the sample game's main menu.
-#include "game/random_input.h"
+#include "game/players/random_input.h"
 
 #include <gtest/gtest.h>
 

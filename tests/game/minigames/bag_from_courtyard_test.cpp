@@ -2,7 +2,7 @@
 // it takes the bag out of play.
 #include <gtest/gtest.h>
 
-#include "game/location_form.h"
+#include "game/location/location_form.h"
 #include "game/minigames/bag_minigame.h"
 #include "game/minigames/support/courtyard_fixture.h"
 #include "scene/window.h"

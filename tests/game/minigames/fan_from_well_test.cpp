@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/input/input_manager.h"
-#include "game/location_form.h"
+#include "game/location/location_form.h"
 #include "game/minigames/fan_minigame.h"
 #include "game/minigames/support/courtyard_fixture.h"
 #include "platform/events.h"

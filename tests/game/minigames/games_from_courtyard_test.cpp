@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/input/input_manager.h"
-#include "game/location_form.h"
+#include "game/location/location_form.h"
 #include "game/minigames/hammer_minigame.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/support/courtyard_fixture.h"

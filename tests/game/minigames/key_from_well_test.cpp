@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/input/input_manager.h"
-#include "game/location_form.h"
+#include "game/location/location_form.h"
 #include "game/minigames/key_minigame.h"
 #include "game/minigames/support/courtyard_fixture.h"
 #include "platform/events.h"

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "core/input/input_manager.h"
-#include "game/game_state.h"
-#include "game/location_form.h"
+#include "game/location/location_form.h"
 #include "game/minigames/lock_minigame.h"
 #include "game/minigames/support/courtyard_fixture.h"
+#include "game/progress/game_state.h"
 #include "platform/events.h"
 #include "scene/window.h"
 

@@ -1,9 +1,9 @@
 // The minigame base beside the game panel and the dialog manager: the hint and the objective
 // line are off while a game is open, clicks the panel takes never close the game, and the need-code dialogue
 // takes the game out of input until it is over.
-#include "game/dialog_manager.h"
-#include "game/game_panel.h"
 #include "game/minigames/support/minigame_harness.h"
+#include "game/panel/game_panel.h"
+#include "game/windows/dialog_manager.h"
 #include "scene/modal_window.h"
 #include "scene/scene_manager.h"
 #include "scene/window.h"

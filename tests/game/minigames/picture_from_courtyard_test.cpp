@@ -2,7 +2,7 @@
 // it fills the hint and takes the mosaic out of play.
 #include <gtest/gtest.h>
 
-#include "game/location_form.h"
+#include "game/location/location_form.h"
 #include "game/minigames/picture_minigame.h"
 #include "game/minigames/support/courtyard_fixture.h"
 #include "scene/window.h"

@@ -2,7 +2,7 @@
 // opens the shed and starts the search.
 #include <gtest/gtest.h>
 
-#include "game/location_form.h"
+#include "game/location/location_form.h"
 #include "game/minigames/support/courtyard_fixture.h"
 #include "game/minigames/wire_minigame.h"
 #include "scene/window.h"

@@ -16,7 +16,7 @@
 #include "core/app/win32_application.h"
 #include "core/profiles/profile.h"
 #include "core/singleton.h"
-#include "game/game_main.h"
+#include "game/startup/game_main.h"
 #include "graphics/graphics.h"
 #include "platform/events.h"
 #include "scene/window.h"

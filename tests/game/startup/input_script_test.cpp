@@ -1,5 +1,5 @@
 // The test-only input script: what it reads and what it refuses, and the paths it finds.
-#include "game/input_script.h"
+#include "game/players/input_script.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // the location is activated once the main thread has attached it, the map shows it when it is
 // closed, a requested next location replaces the current one, the panel's buttons and the
 // script's return reach the map and the main menu, and closing the game stops a loader.
-#include "game/location_loader.h"
+#include "game/location/location_loader.h"
 
 #include <memory>
 #include <string>
@@ -11,14 +11,14 @@
 #include "core/profiles/profile_manager.h"
 #include "core/resources/xml_resource.h"
 #include "core/xml/xml_document.h"
-#include "game/diary_map_form.h"
 #include "game/game_core.h"
-#include "game/game_panel.h"
-#include "game/game_progress.h"
-#include "game/game_state.h"
-#include "game/loading_form.h"
-#include "game/location_form.h"
+#include "game/location/location_form.h"
+#include "game/panel/game_panel.h"
 #include "game/panel_fixtures.h"
+#include "game/progress/game_progress.h"
+#include "game/progress/game_state.h"
+#include "game/startup/loading_form.h"
+#include "game/windows/diary_map_form.h"
 #include "played_start.h"
 #include "scene/cursor_manager.h"
 #include "scene/scene_resource.h"

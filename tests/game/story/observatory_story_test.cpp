@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "core/strings.h"
-#include "game/dialog_manager.h"
-#include "game/game_panel.h"
-#include "game/game_progress.h"
-#include "game/game_state.h"
-#include "game/inventory_cell.h"
-#include "game/location_form.h"
+#include "game/location/location_form.h"
+#include "game/panel/game_panel.h"
+#include "game/panel/inventory_cell.h"
+#include "game/progress/game_progress.h"
+#include "game/progress/game_state.h"
+#include "game/windows/dialog_manager.h"
 #include "scene/popup_window.h"
 #include "scene/visuals/text_visual.h"
 #include "story_harness.h"

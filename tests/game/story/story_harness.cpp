@@ -1,11 +1,11 @@
 #include "story_harness.h"
 
-#include "game/game_panel.h"
-#include "game/game_progress.h"
-#include "game/game_state.h"
-#include "game/help_manager.h"
-#include "game/location_form.h"
+#include "game/location/location_form.h"
 #include "game/minigames/minigame.h"
+#include "game/panel/game_panel.h"
+#include "game/panel/help_manager.h"
+#include "game/progress/game_progress.h"
+#include "game/progress/game_state.h"
 #include "scene/popup_window.h"
 #include "scene/window.h"
 

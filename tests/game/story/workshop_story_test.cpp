@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
-#include "game/game_panel.h"
-#include "game/game_progress.h"
-#include "game/game_state.h"
-#include "game/help_manager.h"
-#include "game/inventory_cell.h"
-#include "game/location_form.h"
+#include "game/location/location_form.h"
 #include "game/minigames/minigame.h"
+#include "game/panel/game_panel.h"
+#include "game/panel/help_manager.h"
+#include "game/panel/inventory_cell.h"
+#include "game/progress/game_progress.h"
+#include "game/progress/game_state.h"
 #include "sound/sound_player.h"
 #include "story_harness.h"
 

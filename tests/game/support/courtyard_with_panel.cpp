@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/game_panel.h"
-#include "game/location_form.h"
+#include "game/location/location_form.h"
+#include "game/panel/game_panel.h"
 #include "scene/window.h"
 
 namespace game_testing {

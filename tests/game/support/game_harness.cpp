@@ -13,10 +13,10 @@
 #include "core/strings.h"
 #include "core/text/text_manager.h"
 #include "core/xml/xml_node.h"
-#include "game/game_progress.h"
-#include "game/game_state.h"
-#include "game/location_loader.h"
 #include "game/game_types.h"
+#include "game/location/location_loader.h"
+#include "game/progress/game_progress.h"
+#include "game/progress/game_state.h"
 #include "graphics/graphics.h"
 #include "graphics/math/matrix.h"
 #include "graphics/text/font_resource.h"
@@ -26,9 +26,9 @@
 #include "scene/scene_manager.h"
 #include "scene/scene_startup.h"
 #include "scene/widgets/camera_object.h"
+#include "shell/shell_harness.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_player.h"
-#include "shell/shell_harness.h"
 
 namespace game_testing {
 

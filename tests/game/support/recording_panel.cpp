@@ -1,7 +1,7 @@
 #include "game/support/recording_panel.h"
 
 #include "core/strings.h"
-#include "game/game_state.h"
+#include "game/progress/game_state.h"
 
 namespace game_testing {
 

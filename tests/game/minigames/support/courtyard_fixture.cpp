@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/input/input_manager.h"
-#include "game/location_form.h"
+#include "game/location/location_form.h"
 #include "scene/window.h"
 
 namespace game_testing {

@@ -1,6 +1,0 @@
-#include "game/game_state.h"
-
-GameState& Game() {
-    static GameState state;
-    return state;
-}
