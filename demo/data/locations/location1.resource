@@ -43,7 +43,7 @@
 		<geometry name="acorn" model="acorn" local="1 0 0 0 1 0 0 0 1 240 120 20" ispy="true"/>
 		<!-- A note to read: the travel bag's tag with its combination. -->
 		<geometry name="note_bag" model="note_bag" local="1 0 0 0 1 0 0 0 1 130 545 48" ignore="true">
-			<text name="text" model="frame_210_32" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="0" alignment="cc" text_id="location1\note_bag" ignore="true"/>
+			<text name="text" model="frame_200_32" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="0" alignment="cc" text_id="location1\note_bag" ignore="true"/>
 		</geometry>
 		<geometry name="indian" model="indian" local="1 0 0 0 1 0 0 0 1 40 300 50" ignore="true"/>
 	</resource>
