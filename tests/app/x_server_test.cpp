@@ -19,7 +19,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/support/played_game.h"
@@ -29,6 +28,7 @@
 #include "core/xml/xml_node.h"
 #include "support/game_process.h"
 #include "support/temp_dir.h"
+#include "support/wait_for.h"
 
 namespace {
 
@@ -190,13 +190,8 @@ protected:
     // Checks again and again (each look is quick) until the condition holds, the game has
     // ended, or the hang guard runs out.
     bool WaitFor(const std::function<bool()>& condition) {
-        const auto until = std::chrono::steady_clock::now() + kHangGuard;
-        while (!condition()) {
-            if (m_game && m_game->HasEnded() && !condition()) return false;
-            if (std::chrono::steady_clock::now() > until) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return true;
+        return testing_support::WaitFor(condition, kHangGuard,
+                                        [this] { return m_game && m_game->HasEnded(); });
     }
 
     // The processors a process may run on, as the kernel lists them ("3", "0-7").
