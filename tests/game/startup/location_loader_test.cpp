@@ -14,7 +14,7 @@
 #include "game/game_core.h"
 #include "game/location/location_form.h"
 #include "game/panel/game_panel.h"
-#include "game/panel_fixtures.h"
+#include "game/support/panel_fixtures.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
 #include "game/startup/loading_form.h"

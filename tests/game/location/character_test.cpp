@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/resources/resource_handle.h"
-#include "game_window_fixture.h"
+#include "game/support/game_window_fixture.h"
 #include "graphics/model/model_controller.h"
 #include "graphics/texture_resource.h"
 #include "scene/object_visual.h"

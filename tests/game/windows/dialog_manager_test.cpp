@@ -8,7 +8,7 @@
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_node.h"
 #include "game/windows/dialog_table.h"
-#include "game_window_fixture.h"
+#include "game/support/game_window_fixture.h"
 #include "scene/cursor_manager.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "game/progress/game_progress.h"
 #include "graphics/model/model_controller.h"
 #include "graphics/particles/particle_system.h"
-#include "panel_fixtures.h"
+#include "game/support/panel_fixtures.h"
 #include "scene/scene_manager.h"
 #include "scene/scene_object.h"
 

@@ -3,7 +3,7 @@
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
 #include "game/windows/diary_map_form.h"
-#include "game_window_fixture.h"
+#include "game/support/game_window_fixture.h"
 #include "scene/scene_manager.h"
 #include "shell/shell_scene.h"
 

@@ -13,7 +13,7 @@
 #include "game/location/object_state.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/support/scene_override.h"
-#include "game/panel_fixtures.h"
+#include "game/support/panel_fixtures.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
 #include "game/support/game_harness.h"

@@ -12,7 +12,7 @@
 #include "game/panel/game_panel.h"
 #include "game/panel/inventory_cell.h"
 #include "game/progress/game_progress.h"
-#include "panel_fixtures.h"
+#include "game/support/panel_fixtures.h"
 #include "scene/scene_manager.h"
 #include "scene/scene_resource.h"
 #include "scene/scene_resource_types.h"

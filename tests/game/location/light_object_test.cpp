@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/progress/game_state.h"
-#include "game_window_fixture.h"
+#include "game/support/game_window_fixture.h"
 #include "graphics/math/matrix.h"
 #include "scene/widgets/geometry_object.h"
 

@@ -1,4 +1,4 @@
-#include "game_window_fixture.h"
+#include "game/support/game_window_fixture.h"
 
 
 #include "core/config.h"

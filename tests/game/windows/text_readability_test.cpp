@@ -50,7 +50,7 @@
 #include "game/windows/dialog_manager.h"
 #include "game/windows/dialog_table.h"
 #include "game/windows/diary_map_form.h"
-#include "game_window_fixture.h"
+#include "game/support/game_window_fixture.h"
 #include "graphics/model/model.h"
 #include "graphics/model/model_controller.h"
 #include "graphics/text/font_resource.h"

@@ -4,7 +4,7 @@
 
 #include "game/location/light_object.h"
 #include "game/progress/game_progress.h"
-#include "game_window_fixture.h"
+#include "game/support/game_window_fixture.h"
 #include "graphics/math/matrix.h"
 #include "scene/scene_manager.h"
 #include "scene/widgets/button.h"

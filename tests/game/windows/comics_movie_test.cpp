@@ -2,7 +2,7 @@
 
 #include "game/windows/comics_form.h"
 #include "game/windows/movie_form.h"
-#include "game_window_fixture.h"
+#include "game/support/game_window_fixture.h"
 #include "scene/scene_manager.h"
 
 namespace {
