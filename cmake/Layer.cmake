@@ -1,3 +1,9 @@
+# The standard headers nearly every source includes, compiled once per library instead of once
+# per source; the test suites add the test framework's headers, which cost a third of a test's
+# compile. A source still includes what it uses: these only make it cheaper.
+set(GAME_COMMON_HEADERS <algorithm> <functional> <map> <memory> <string> <unordered_map> <vector>)
+set(GAME_TEST_HEADERS <gmock/gmock.h> <gtest/gtest.h> ${GAME_COMMON_HEADERS})
+
 # game_add_layer(NAME DIR DEPS...) makes the static library game_NAME from every .cpp below
 # DIR but its support/ folder. New files join their layer without editing any CMake file (re-run
 # happens through CONFIGURE_DEPENDS). Headers are included from the engine folder ("core/log.h")
@@ -15,6 +21,9 @@ function(game_add_layer name dir)
   endif()
   target_include_directories(${target} ${scope} ${PROJECT_SOURCE_DIR}/engine ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} ${scope} ${ARGN})
+  if(sources)
+    target_precompile_headers(${target} PRIVATE ${GAME_COMMON_HEADERS})
+  endif()
 endfunction()
 
 # game_add_support(NAME DEPS... LAYERS DIRS...) makes the static library game_NAME from the
@@ -40,6 +49,7 @@ function(game_add_test_suite layer lib)
   add_executable(test_${layer} ${sources})
   target_link_libraries(test_${layer} PRIVATE ${lib} game_test_support GTest::gtest_main
                                               GTest::gmock)
+  target_precompile_headers(test_${layer} PRIVATE ${GAME_TEST_HEADERS})
   # Fixtures are found from the source tree, built programs from the build tree.
   target_compile_definitions(test_${layer} PRIVATE GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                                    GAME_BUILD_DIR="${PROJECT_BINARY_DIR}")

@@ -11,10 +11,7 @@ build="$root/build/bench"
 seconds="${BENCH_SECONDS:-2}"
 export SDL_VIDEODRIVER=offscreen
 export SDL_AUDIODRIVER=dummy
-launcher=()
-if command -v ccache > /dev/null; then
-  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
+source "$root/scripts/compiler_cache.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_TESTS=OFF \
   "${launcher[@]}" > /dev/null
 cmake --build "$build" > /dev/null

@@ -28,10 +28,7 @@ test_build="$root/build/test"
 # The fuzz build's own compilers: Debian's clang with its sanitizer and libFuzzer runtimes.
 "$root/scripts/install-deps.sh" "$root/scripts/fuzz-packages.txt"
 
-launcher=()
-if command -v ccache > /dev/null; then
-  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
+source "$root/scripts/compiler_cache.sh"
 # -O1 with line tables: fast enough to fuzz, quick to build, and every report names its line.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
@@ -40,20 +37,21 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DGAME_FUZZ=ON -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF "${launcher[@]}" > /dev/null
 nice -n 10 cmake --build "$build" --target fuzz_all -j "$jobs"
 
-# The sample game's data, as folders and as packs, from the data builder of the test build
-# (scripts/test.sh has built it already in CI).
+# The sample game's data, as folders and as packs, as the test build makes them (its demo_data
+# target; scripts/test.sh has built it already in CI); the packs' entries are taken out here.
 if [[ ! -f "$test_build/CMakeCache.txt" ]]; then
   cmake -S "$root" -B "$test_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON \
     "${launcher[@]}" > /dev/null
 fi
-nice -n 10 cmake --build "$test_build" --target data_builder -j "$jobs"
-data="$build/sample_data"
-rm -rf "$data"
-"$test_build/tools/data_builder" "$root/demo" "$data/game" --pack "$data/packs" > /dev/null
-for pack in "$data"/packs/*; do
+nice -n 10 cmake --build "$test_build" --target demo_data -j "$jobs"
+game_data="$test_build/game"
+packs="$test_build/packs"
+entries="$build/sample_entries"
+rm -rf "$entries"
+for pack in "$packs"/*; do
   [[ -f "$pack" ]] || continue
   case "$pack" in *.txt | *.xml) continue ;; esac
-  "$build/fuzz/fuzz_pack_seeds" "$pack" "$data/entries"
+  "$build/fuzz/fuzz_pack_seeds" "$pack" "$entries"
 done
 
 seeds="$build/seeds"
@@ -64,7 +62,8 @@ seed() {
   local target=$1
   shift
   mkdir -p "$seeds/$target"
-  find "$data" "$root/tests" "$root/demo" -type f \( "$@" \) -size -1024k \
+  find "$game_data" "$packs" "$entries" "$root/tests" "$root/demo" -type f \( "$@" \) \
+    -size -1024k \
     -exec cp -t "$seeds/$target" --backup=numbered {} + 2> /dev/null || true
   local own="$root/fuzz/seeds/${target#fuzz_}"
   if [[ -d "$own" ]]; then
@@ -76,11 +75,11 @@ seed fuzz_resource_list -name '*.resource'
 seed fuzz_scene_xml -name '*.resource'
 seed fuzz_font_xml -name 'font*.resource'
 seed fuzz_text_xml -name 'strings*.xml' -o -path '*/localization/*.xml'
-seed fuzz_pack_index -path "$data/packs/*" ! -name '*.txt' ! -name '*.xml'
-seed fuzz_zlib_blob -path "$data/entries/method_*"
-seed fuzz_text_table -path "$data/entries/text_resource/*"
-seed fuzz_compiled_scene -path "$data/entries/scene_resource/*"
-seed fuzz_font -path "$data/entries/font/*"
+seed fuzz_pack_index -path "$packs/*" ! -name '*.txt' ! -name '*.xml'
+seed fuzz_zlib_blob -path "$entries/method_*"
+seed fuzz_text_table -path "$entries/text_resource/*"
+seed fuzz_compiled_scene -path "$entries/scene_resource/*"
+seed fuzz_font -path "$entries/font/*"
 seed fuzz_motion_keys -name '*.motion'
 seed fuzz_model -name '*.model'
 seed fuzz_particle -name '*.psys'

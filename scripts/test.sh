@@ -13,11 +13,7 @@ export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0"
 build="$root/build/test"
 # The benchmarks are built at Release by scripts/bench.sh; the sanitizer build leaves them out.
-# A compiler cache, where one is installed, shares objects between work trees and rebuilds.
-launcher=()
-if command -v ccache > /dev/null; then
-  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
+source "$root/scripts/compiler_cache.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON \
   -DGAME_BUILD_BENCH=OFF "${launcher[@]}"
 cmake --build "$build"

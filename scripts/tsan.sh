@@ -6,10 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 export SDL_VIDEODRIVER=offscreen
 export SDL_AUDIODRIVER=dummy
 build="$root/build/tsan"
-launcher=()
-if command -v ccache > /dev/null; then
-  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
+source "$root/scripts/compiler_cache.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_TSAN=ON \
       -DGAME_BUILD_BENCH=OFF "${launcher[@]}"
 cmake --build "$build" --target test_threads -j "${JOBS:-$(nproc)}"

@@ -58,7 +58,7 @@ void SampleGame::Close() {
 bool SampleGame::Open() {
     const std::string folder = std::string(GAME_BUILD_DIR) + "/packs";
     if (!fs::is_regular_file(folder + "/data") || !fs::is_regular_file(folder + "/localization")) {
-        std::fprintf(stderr, "no sample game packs in %s (build the demo_packs target)\n",
+        std::fprintf(stderr, "no sample game packs in %s (build the demo_data target)\n",
                      folder.c_str());
         return false;
     }

@@ -1,4 +1,4 @@
-// Runs the built data builder over demo/ and reads what it wrote: the group folders and the
+// Reads what the build's run of the data builder over demo/ wrote: the group folders and the
 // packs must hold the same resources, and the texts must read as the game reads them.
 #include <gtest/gtest.h>
 
@@ -23,7 +23,6 @@
 #include "scene/scene_manager.h"
 #include "scene/scene_resource.h"
 #include "scene/scene_startup.h"
-#include "support/temp_dir.h"
 
 namespace {
 
@@ -38,27 +37,34 @@ std::string BytesOf(cResource* resource) {
     return std::string(bytes.GetData() ? bytes.GetData() : "", size_t(bytes.GetSize()));
 }
 
+// The build's own run of the builder over demo/ (the demo_data target, which the test programs
+// depend on): the working folder build/<type>/game and the packs build/<type>/packs.
 class DataBuilderTest : public testing::Test {
 protected:
     void SetUp() override {
-        const std::string builder = BuildDir() + "/tools/data_builder";
-        const std::string demo = SourceDir() + "/demo";
-        ASSERT_TRUE(fs::exists(builder)) << builder;
-        const std::string command = "'" + builder + "' '" + demo + "' '" + Folder("game") +
-                                    "' --pack '" + Folder("packed") + "' > /dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        ASSERT_TRUE(fs::is_regular_file(Folder("game/startup.txt"))) << Folder("game");
+        ASSERT_TRUE(fs::is_regular_file(Folder("packed/data"))) << Folder("packed");
         RegisterEngineTypes();
         RegisterGameObjectTypes();
     }
 
-    std::string Folder(const std::string& name) const { return (m_dir.path() / name).string(); }
-
-    testing_support::TempDir m_dir;
+    // "game/..." below the working folder, "packed/..." below the packs.
+    static std::string Folder(const std::string& name) {
+        const std::string packed = "packed";
+        if (name.rfind(packed, 0) == 0) return BuildDir() + "/packs" + name.substr(packed.size());
+        return BuildDir() + "/" + name;
+    }
+    static std::string Read(const std::string& name) {
+        std::ifstream file(Folder(name), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        return bytes.str();
+    }
 };
 
 TEST_F(DataBuilderTest, WritesGroupFoldersAndStartupFile) {
-    EXPECT_EQ(m_dir.Read("game/startup.txt"), "location1");
-    EXPECT_EQ(m_dir.Read("packed/startup.txt"), "location1");
+    EXPECT_EQ(Read("game/startup.txt"), "location1");
+    EXPECT_EQ(Read("packed/startup.txt"), "location1");
     EXPECT_FALSE(fs::exists(Folder("game/recipes")));
     cResourceGroup data(Folder("game/data"));
     cResourceGroup localization(Folder("game/localization"));
@@ -119,21 +125,21 @@ TEST_F(DataBuilderTest, EveryTextureDecodesAndTheEffectReads) {
         "data/textures/keeper_figure.bmp", "data/textures/cell_64.tga",
         "data/textures/sparkle.dds",       "data/textures/btn_hint.png"};
     for (const std::string& name : names) {
-        const std::string bytes = m_dir.Read("game/" + name);
+        const std::string bytes = Read("game/" + name);
         Image image;
         std::string error;
         EXPECT_TRUE(DecodeImage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()},
                                 image, error))
             << name << ": " << error;
     }
-    const std::string aimg = m_dir.Read("game/data/textures/lantern_light.aimg");
+    const std::string aimg = Read("game/data/textures/lantern_light.aimg");
     AlphaImageParts parts;
     std::string error;
     ASSERT_TRUE(SplitAlphaImage({reinterpret_cast<const uint8_t*>(aimg.data()), aimg.size()}, parts,
                                 error));
     EXPECT_FALSE(parts.colour.empty());
     EXPECT_FALSE(parts.mask.empty());
-    const std::string fx = m_dir.Read("game/data/effects/paper_tint.fx");
+    const std::string fx = Read("game/data/effects/paper_tint.fx");
     std::vector<platform::EffectPassSource> passes;
     EXPECT_TRUE(ParseEffectFile({reinterpret_cast<const uint8_t*>(fx.data()), fx.size()}, passes,
                                 error))
@@ -142,7 +148,7 @@ TEST_F(DataBuilderTest, EveryTextureDecodesAndTheEffectReads) {
 
 // The drawn arrow cursor's hotspot is its picture's top-left corner: the arrow points there.
 TEST_F(DataBuilderTest, TheArrowCursorPointsAtItsHotspotCorner) {
-    const std::string bytes = m_dir.Read("game/data/textures/cur_arrow.png");
+    const std::string bytes = Read("game/data/textures/cur_arrow.png");
     Image image;
     std::string error;
     ASSERT_TRUE(DecodeImage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, image,

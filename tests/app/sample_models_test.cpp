@@ -12,26 +12,23 @@
 #include "graphics/model/skeletal_animator.h"
 #include "graphics/model/texture_animator.h"
 #include "support/graphics_fixture.h"
-#include "support/temp_dir.h"
 
 namespace {
 
 class SampleModelsTest : public testing::Test {
 protected:
     void SetUp() override {
-        const std::string builder = std::string(GAME_BUILD_DIR) + "/tools/data_builder";
-        const std::string command = "'" + builder + "' '" + GAME_SOURCE_DIR + "/demo' '" +
-                                    (m_dir.path() / "game").string() + "' > /dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        // The build's own sample game folder (the demo_data target).
+        const std::string data = std::string(GAME_BUILD_DIR) + "/game/data";
+        ASSERT_TRUE(std::filesystem::is_directory(data)) << data;
         ASSERT_TRUE(m_graphics.Create(1024, 768));
         RegisterGraphicsResourceTypes();
-        m_group = std::make_unique<cResourceGroup>((m_dir.path() / "game" / "data").string());
+        m_group = std::make_unique<cResourceGroup>(data);
     }
     void TearDown() override { m_group.reset(); }
 
     // Instances with their own vertices keep them in the device's buffers.
     testing_support::GraphicsFixture m_graphics;
-    testing_support::TempDir m_dir;
     std::unique_ptr<cResourceGroup> m_group;
 };
 

@@ -17,7 +17,6 @@
 #include "platform/native_path.h"
 #include "platform/support/gl_support.h"
 #include "support/graphics_fixture.h"
-#include "support/temp_dir.h"
 
 namespace {
 
@@ -28,24 +27,14 @@ const char* const kFonts[] = {"font_ui",  "font_title", "font_mono",    "font_sm
 
 class SampleFonts : public testing::Test {
 public:
-    // The builder runs once, into a folder that lives as long as the program.
-    static bool Built() {
-        static const bool built = [] {
-            const std::string builder = std::string(GAME_BUILD_DIR) + "/tools/data_builder";
-            const std::string command = "'" + builder + "' '" + GAME_SOURCE_DIR + "/demo' '" +
-                                        Folder("game") + "' > /dev/null";
-            return fs::exists(builder) && std::system(command.c_str()) == 0;
-        }();
-        return built;
-    }
+    // The build's own sample game folder (the demo_data target).
     static std::string Folder(const std::string& name) {
-        static const testing_support::TempDir dir;
-        return (dir.path() / name).string();
+        return std::string(GAME_BUILD_DIR) + "/" + name;
     }
 
 protected:
     void SetUp() override {
-        if (!Built()) GTEST_SKIP() << "the data builder did not run";
+        ASSERT_TRUE(fs::is_directory(Folder("game/localization"))) << Folder("game");
         RegisterGraphicsResourceTypes();
     }
     void TearDown() override { delete cResourceManager::InstancePointer(); }
@@ -88,7 +77,7 @@ TEST_F(SampleFonts, EveryFontCoversLatin1WithinItsAtlas) {
 class SampleFontOnGl : public GlGraphicsTest {
 protected:
     void SetUp() override {
-        if (!SampleFonts::Built()) GTEST_SKIP() << "the data builder did not run";
+        ASSERT_TRUE(fs::is_directory(SampleFonts::Folder("game/localization")));
         RegisterGraphicsResourceTypes();
         GlGraphicsTest::SetUp();
         if (!graphics) return;
