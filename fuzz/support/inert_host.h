@@ -1,21 +1,19 @@
-// A location for the script readers that has nothing in it: every object is missing, every
-// request is dropped and every question answers no, so a script's commands run against the
-// fallbacks a location with a missing object takes. It keeps the current command and the states
-// of the script it read, as a location does.
+// A location for the script readers that has nothing in it (an inert host), so a script's
+// commands run against the fallbacks a location with a missing object takes. It keeps the
+// current command and the states of the script it read, as a location does.
 #pragma once
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "core/xml/xml_document.h"
-#include "game/scenario/scenario_host.h"
+#include "game/scenario/inert_scenario_host.h"
 #include "game/scenario/state_declaration.h"
 #include "scene/scene_object.h"
 
 namespace fuzz {
 
-class InertHost : public cScenarioHost {
+class InertHost : public cInertScenarioHost {
 public:
     InertHost();
     ~InertHost() override;
@@ -27,83 +25,15 @@ public:
 
     const std::string& GetLocationName() const override { return m_name; }
     cSceneObject& GetLocationObject() override { return m_location; }
-    cSceneObject* FindObject(const std::string&) override { return nullptr; }
-    const std::vector<cSceneObject*>& GetClickableObjects() const override { return m_clickable; }
     cScenarioCommand* GetCurrentStateRoot() override { return m_root; }
     cScenarioCommand* GetCurrentCommand() const override { return m_current; }
     void SetCurrentCommand(cScenarioCommand* command) override { m_current = command; }
     void SetState(const std::string& name) override;
     cScenarioCommand* FindState(const std::string& name) override;
-    void ClearWaitSet() override {}
-    bool IsWaitSetBusy() override { return false; }
-    void StartFade(cSceneObject*, int) override {}
-    void AddWaitClip(const std::string&) override {}
-    const std::string& GetClickedName() const override { return m_empty; }
-    bool IsLensActive() const override { return false; }
-    std::string GetCursorItemName() const override { return {}; }
-    void SetClickConsumed() override {}
-    bool IsLeftButtonPressed() const override { return false; }
-    double GetTime() const override { return 0.0; }
-    bool HasItem(const std::string&, int) override { return false; }
-    void RequestLocationChange(const std::string&) override {}
-    cSceneObject* GetChildLocation(const std::string&) override { return nullptr; }
-    void OpenZoom(cSceneObject*) override {}
-    void CloseZoom() override {}
-    void CollectZoomHints(cSceneObject*, std::vector<HintRecord>&) override {}
-    cSceneObject* CreateMinigame(const std::string&) override { return nullptr; }
-    void OpenMinigame(cSceneObject*, const std::string&) override {}
-    bool IsMinigameOpen(cSceneObject*) override { return false; }
-    std::string TakeMinigameResult(cSceneObject*) override { return {}; }
-    void AddAim(const std::string&, int) override {}
-    void SolveAim(const std::string&) override {}
-    void TakeItems(const std::string&, int) override {}
-    void RemoveItems(const std::string&, int) override {}
-    void CombineItems(const std::vector<std::pair<std::string, std::string>>&) override {}
-    void SetFlyStartName(const std::string&) override {}
-    void AddToCursor(const std::string&) override {}
-    void RemoveFromCursor(const std::string&) override {}
-    void RedirectDialog(const std::string&, const std::string&) override {}
-    void StartDialog(const std::string&) override {}
-    bool IsDialogBusy() override { return false; }
-    void PlayMusic(const std::string&) override {}
-    void PreloadMusic(const std::string&) override {}
-    void PlaySound(const std::string&) override {}
-    void PlaySoundLoop(const std::string&) override {}
-    void StopSound(const std::string&) override {}
-    void SetAmbientInterval(float) override {}
-    void AddAmbientSound(const std::string&, float) override {}
-    void SetAmbientOn(bool) override {}
-    void ShowGamePanel() override {}
-    void HideGamePanel() override {}
-    void ReturnToMainMenu() override {}
-    void FillHint() override {}
-    void RequestRestart() override {}
-    cSceneObject* FindPanelObject(const std::string&) override { return nullptr; }
-    void CreateListPage(const std::string&) override {}
-    void RemoveListPage(const std::string&) override {}
-    cSceneObject* GetComics(const std::string&) override { return nullptr; }
-    cSceneObject* GetMovie(const std::string&) override { return nullptr; }
-    cSceneObject* ShowComics(const std::string&) override { return nullptr; }
-    cSceneObject* ShowMovie(const std::string&) override { return nullptr; }
-    cSceneObject* OpenDiaryMap(const std::string&) override { return nullptr; }
-    bool IsWindowOpened(cSceneObject*) override { return false; }
-    void ShowHelp(const std::string&, const std::string&, cSceneObject*, cSceneObject*) override {}
-    bool IsHelpShown() override { return false; }
-    void AddIspyGroup(const std::string&) override {}
-    void PickIspyGroups(int) override {}
-    void SetSearchNeeded(int) override {}
-    void SwitchIspyMode(const std::string&, bool) override {}
-    void BeginIspySearch() override {}
-    bool IsIspySearchBusy() override { return false; }
-    bool IsIspyListClosing() override { return false; }
-    void EnableIspyHelp() override {}
-    bool TakeOnshowPending() override { return false; }
 
 private:
     std::string m_name = "fuzz location";
-    std::string m_empty;
     cSceneObject m_location;
-    std::vector<cSceneObject*> m_clickable;
     StateMap m_states;
     cScenarioCommand* m_root = nullptr;
     cScenarioCommand* m_current = nullptr;

@@ -7,38 +7,24 @@
 #include "core/log.h"
 #include "core/resources/resource_registry.h"
 #include "core/text/text_manager.h"
-#include "game/location/location_form.h"
 #include "game/minigames/minigame_effect.h"
 #include "game/panel/game_panel.h"
 #include "game/panel/help_manager.h"
 #include "game/startup/window_placement.h"
 #include "game/windows/dialog_manager.h"
 #include "game/windows/diary_map_form.h"
-#include "game/windows/movie_form.h"
 #include "graphics/texture_resource.h"
-#include "scene/cursor_manager.h"
 #include "scene/scene_manager.h"
 #include "shell/logo_screen.h"
-#include "shell/main_menu.h"
 #include "shell/message_boxes.h"
-#include "shell/options_menu.h"
 #include "shell/shell_scene.h"
 
-cMainMenu* g_mainMenu = nullptr;
 cWindow* g_pageWindow = nullptr;
 
 namespace {
 
-cMovieForm* g_credits = nullptr;
-
 // The bar has reached its end when it is this close to it.
 constexpr float kBarEndTolerance = 0.001f;
-// Above the main menu's page (60).
-constexpr int kCreditsLayer = 70;
-
-void ForgetMainMenu(cSceneObject* menu) {
-    if (menu == g_mainMenu) g_mainMenu = nullptr;
-}
 
 // The windows below a page's render target are laid out on the screen.
 void PlaceOnPage(cSceneObject& window, const cWindow* page) {
@@ -47,10 +33,6 @@ void PlaceOnPage(cSceneObject& window, const cWindow* page) {
 
 void ForgetPageWindow(cSceneObject* page) {
     if (page == g_pageWindow) g_pageWindow = nullptr;
-}
-
-void ForgetCredits(cSceneObject* credits) {
-    if (credits == g_credits) g_credits = nullptr;
 }
 
 void PlayClip(cSceneObject& object, const char* clip) {
@@ -108,7 +90,7 @@ void cLoadingForm::GetLogoEnd(bool* value) {
 void cLoadingForm::SetLogoEnd(bool* value) {
     m_logoEnd = *value;
     // Before the hand-over the menu may still be built on the thread.
-    if (m_done && m_mainMenu) m_mainMenu->SetProperty("logo_end", m_logoEnd ? "true" : "false");
+    if (m_done) m_menuWiring.PassLogoEnd(m_logoEnd);
 }
 
 void cLoadingForm::Show() {
@@ -141,17 +123,10 @@ void cLoadingForm::Update(float dt) {
 
 void cLoadingForm::SetState(int state) {
     cWindow::SetState(state);
-    if (state == kDisappear && m_done && m_mainMenu) {
-        m_mainMenu->Show();
-        PlayClip(*m_mainMenu, "working");
-        PlayClip(*m_mainMenu, "appear");
-        LOG_INFO("The main menu is shown%s",
-                 CurrentProfileName().empty() ? "; there is no player yet, so it asks for a name"
-                                              : "");
-    }
+    if (state == kDisappear && m_done) m_menuWiring.ShowFirst();
     if (state == kClosed) {
         // The logos go with this window, so none of them is left in front of the menu.
-        if (m_done && m_mainMenu) m_mainMenu->SetProperty("logo_end", "true");
+        if (m_done) m_menuWiring.PassLogoEnd(true);
         cSceneManager::Instance()->DeleteLater(this);
     }
 }
@@ -227,43 +202,20 @@ void cLoadingForm::ConnectGamePanel() {
     hooks.isDiaryMapWorking = [] {
         return g_diaryMap && g_diaryMap->GetState() == cWindow::kWorking;
     };
-    hooks.returnToMainMenu = [] { cLocationForm::ReturnToMainMenu(true); };
+    cMainMenuWiring::ConnectPanel(hooks);
     m_gamePanel->SetHooks(std::move(hooks));
 }
 
 void cLoadingForm::BuildMainMenu() {
-    // The menu queues itself (through its background) below the scene root; it stays hidden,
-    // so the main thread leaves it alone until it is shown.
-    m_mainMenu = new cMainMenu("page_rotate");
-    WireMainMenu();
-    m_menuAppear = new cSceneObject("appear", nullptr);
-    ApplySceneResource(*m_menuAppear, "main_menu_appear");
-}
-
-void cLoadingForm::WireMainMenu() {
-    cMainMenu& menu = *m_mainMenu;
-    // The menu plays its own start sound.
-    if (cSceneObject* start = menu.FindChildByPath("main_menu_back/start")) {
-        start->SetProperty("click_snd", "");
-    }
-    menu.SetHideSound("journal_page");
-    menu.SetMenuMusic("track00menu");
-    menu.SetStartSound("game_start");
-    menu.ConnectEvent("main_menu_back/text_profile_select", "on_click",
-                      MakeDelegate(&ShowCredits));
-    menu.SetEvent("on_game", *m_onGame);
-    menu.SetEvent("on_options", MakeDelegate(&FadeOutMainMenu));
-    menu.GetOptionsMenu()->SetEvent("close", MakeDelegate(&FadeInMainMenu));
-    menu.SetEvent("on_delete", MakeDelegate(&ForgetMainMenu));
-    menu.SetSubWindowShowSound("", "menu_appear");
-    menu.SetShowSound("mainmenuappear");
+    // The menu stays hidden, so the main thread leaves it alone until it is shown.
+    m_menuWiring.Build(*m_onGame);
 }
 
 void cLoadingForm::HandOver() {
     // One lock around all three, so they land in the same update.
     cSceneManager* scene = cSceneManager::Instance();
     scene->Lock();
-    scene->QueueAttach(m_menuAppear, m_mainMenu, {});
+    m_menuWiring.QueueAttach(*scene);
     scene->QueueAttach(m_mapPageWindow, scene->GetRoot(), {});
     scene->QueueAttach(m_pageWindow, scene->GetRoot(),
                        MakeDelegate(this, &cLoadingForm::OnEffectAttached));
@@ -271,8 +223,7 @@ void cLoadingForm::HandOver() {
 }
 
 void cLoadingForm::DropUnhandedTrees() {
-    delete m_menuAppear;
-    m_menuAppear = nullptr;
+    m_menuWiring.DropUnqueued();
     delete m_mapPageWindow;
     m_mapPageWindow = nullptr;
     delete m_pageWindow;
@@ -281,10 +232,8 @@ void cLoadingForm::DropUnhandedTrees() {
 
 void cLoadingForm::OnEffectAttached(cSceneObject*) {
     m_done = true;
-    g_mainMenu = m_mainMenu;
     g_pageWindow = m_pageWindow;
-    cLocationForm::SetMainMenuShower(&ShowMainMenuAgain);
-    m_mainMenu->SetProperty("logo_end", m_logoEnd ? "true" : "false");
+    m_menuWiring.Publish(m_logoEnd);
     cWin32Application::Instance()->SetCloseHandler(MakeDelegate(&OnConfirmQuit));
 }
 
@@ -303,34 +252,4 @@ void OnConfirmQuit(bool) {
 
 void RequestExit(cSceneObject*) {
     cWin32Application::Instance()->RequestQuit();
-}
-
-void ShowCredits(cSceneObject*) {
-    if (!g_credits) {
-        g_credits = new cMovieForm("credits", nullptr);
-        g_credits->SetEvent("on_delete", MakeDelegate(&ForgetCredits));
-        // A film's own layer lies below the menu's page, which would hide the credits.
-        g_credits->SetLayer(kCreditsLayer);
-    }
-    g_credits->ReorderInParent(false);
-    g_credits->Show();
-    // The credits can always be dismissed once their start-up guard has run out.
-    g_credits->SetNotClickable(false);
-}
-
-void ShowMainMenuAgain() {
-    if (g_mainMenu) {
-        g_mainMenu->Show();
-        PlayClip(*g_mainMenu, "working");
-        PlayClip(*g_mainMenu, "appear");
-    }
-    cCursorManager::Instance()->SetCursor("cursor");
-}
-
-void FadeOutMainMenu(cSceneObject*) {
-    if (g_mainMenu) PlayClip(*g_mainMenu, "fade_out");
-}
-
-void FadeInMainMenu(cSceneObject*) {
-    if (g_mainMenu) PlayClip(*g_mainMenu, "fade_in");
 }

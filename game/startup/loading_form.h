@@ -6,21 +6,18 @@
 // hands them to the scene only through the scene manager's attach queue. Once the page window
 // is attached and the bar has run to its end, the window disappears, shows the main menu and
 // deletes itself with the logos. Its event "on_game" is handed on to the main menu,
-// which fires it when the player starts a game.
+// which fires it when the player starts a game. The menu's own part is in cMainMenuWiring.
 // Threads: Run is the builder thread; everything else runs on the main thread.
 #pragma once
 
 #include <atomic>
 
 #include "core/thread.h"
+#include "game/startup/main_menu_wiring.h"
 #include "scene/window.h"
 
 class cGamePanel;
 class cLogoScreen;
-class cMainMenu;
-
-// The main menu once the loading window has put it into the scene; null before and after.
-extern cMainMenu* g_mainMenu;
 // The page window "effect" that holds the locations (below its "rt/target"), the game panel,
 // the dialog manager and the help manager, once it is in the scene; null before and after.
 extern cWindow* g_pageWindow;
@@ -57,7 +54,7 @@ protected:
     // After each build step, on the builder thread.
     virtual void ReportProgress(float fraction);
     // What the thread has built so far; for the thread itself, or once IsDone.
-    cMainMenu* GetBuiltMainMenu() const { return m_mainMenu; }
+    cMainMenu* GetBuiltMainMenu() const { return m_menuWiring.GetMenu(); }
 
 private:
     struct BuildStep {
@@ -76,7 +73,6 @@ private:
     // The panel's buttons reach the dialogues, the map and the main menu.
     void ConnectGamePanel();
     void BuildMainMenu();
-    void WireMainMenu();
     void HandOver();
     // A stopped build deletes what it has not handed over yet.
     void DropUnhandedTrees();
@@ -86,8 +82,7 @@ private:
     static inline cLoadingForm* s_current = nullptr;
 
     EventDelegate* m_onGame;
-    cMainMenu* m_mainMenu = nullptr;
-    cSceneObject* m_menuAppear = nullptr;
+    cMainMenuWiring m_menuWiring;
     cWindow* m_pageWindow = nullptr;
     cWindow* m_mapPageWindow = nullptr;
     cGamePanel* m_gamePanel = nullptr;
@@ -107,10 +102,3 @@ private:
 void OnConfirmQuit(bool quit);
 // The yes of that question.
 void RequestExit(cSceneObject* sender);
-// The menu's credits label: the credits film, made on first use.
-void ShowCredits(cSceneObject* sender);
-// The main menu as a game that is left returns to it, turning in on its page.
-void ShowMainMenuAgain();
-// The main menu's options window opens and closes over the menu.
-void FadeOutMainMenu(cSceneObject* sender);
-void FadeInMainMenu(cSceneObject* sender);

@@ -11,11 +11,11 @@
 
 #include "core/xml/xml_document.h"
 #include "game/scenario/hint_record.h"
-#include "game/scenario/scenario_host.h"
+#include "game/scenario/inert_scenario_host.h"
 #include "game/scenario/state_declaration.h"
 #include "scene/scene_object.h"
 
-class RecordingHost : public cScenarioHost {
+class RecordingHost : public cInertScenarioHost {
 public:
     explicit RecordingHost(const std::string& name = "loc");
     ~RecordingHost() override;
@@ -31,7 +31,7 @@ public:
                             bool visible = true, bool enabled = true);
     void AddClickable(cSceneObject* object) { clickable.push_back(object); }
 
-    // cScenarioHost.
+    // cScenarioHost: every call is recorded or answered from the fields below.
     const std::string& GetLocationName() const override { return m_name; }
     cSceneObject* FindObject(const std::string& path) override;
     const std::vector<cSceneObject*>& GetClickableObjects() const override { return clickable; }
