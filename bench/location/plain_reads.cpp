@@ -12,6 +12,7 @@
 #include "core/files/file.h"
 #include "core/files/file_stream.h"
 #include "core/resources/pack_file.h"
+#include "game/support/sample_services.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wconversion"
@@ -113,7 +114,7 @@ size_t OpenSound(const PlainEntry& entry) {
 
 PlainPacks::PlainPacks() {
     for (const char* group : {"data", "localization"}) {
-        const std::string path = std::string(GAME_BUILD_DIR) + "/packs/" + group;
+        const std::string path = (cSampleServices::PackFolder() / group).string();
         // The table is read with the game's own reader, untimed: only where each resource
         // lies is taken from it.
         cFileStream stream(path, kOpenExisting, kAccessRead, kShareRead);

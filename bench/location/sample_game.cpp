@@ -6,27 +6,18 @@
 #include <set>
 #include <string>
 
-#include "core/config.h"
 #include "core/delegate.h"
 #include "core/input/input_manager.h"
 #include "core/profiles/profile_manager.h"
-#include "core/random.h"
 #include "core/resources/resource.h"
 #include "core/strings.h"
-#include "core/text/text_manager.h"
-#include "game/game_types.h"
 #include "game/panel/game_panel.h"
-#include "game/progress/game_progress.h"
-#include "game/progress/game_state.h"
 #include "game/startup/game_main.h"
 #include "graphics/text/graphics_text.h"
 #include "platform/memory_release.h"
 #include "platform/support/gl_support.h"
-#include "scene/cursor_manager.h"
 #include "scene/scene_manager.h"
-#include "scene/scene_startup.h"
 #include "sound/sound_manager.h"
-#include "sound/sound_player.h"
 
 namespace location_bench {
 namespace fs = std::filesystem;
@@ -56,8 +47,8 @@ void SampleGame::Close() {
 }
 
 bool SampleGame::Open() {
-    const std::string folder = std::string(GAME_BUILD_DIR) + "/packs";
-    if (!fs::is_regular_file(folder + "/data") || !fs::is_regular_file(folder + "/localization")) {
+    const fs::path folder = cSampleServices::PackFolder();
+    if (!fs::is_regular_file(folder / "data") || !fs::is_regular_file(folder / "localization")) {
         std::fprintf(stderr, "no sample game packs in %s (build the demo_data target)\n",
                      folder.c_str());
         return false;
@@ -68,24 +59,18 @@ bool SampleGame::Open() {
     if (m_fixture == nullptr) return false;
     m_profiles = fs::temp_directory_path() / ("bench_location_" + std::to_string(getpid()));
     fs::create_directories(m_profiles);
-    SeedRandom(1);
-    Game() = GameState();
-    cConfig::Instance()->SetValue("engine_directory", m_profiles.string());
     cInputManager::Instance()->Init(false);
-    cProfileManager* profiles = cProfileManager::Instance();
-    profiles->Init(CreateGameProgress, nullptr, kGameProgressVersion);
-    StartScene();
-    cTextManager::Instance();
-    RegisterEngineTypes();
-    RegisterGameObjectTypes();
     cSoundManager::Instance();
-    for (const char* group : {"data", "localization"}) {
-        m_groups.push_back(std::make_unique<cResourceGroup>(folder + "/" + group));
-    }
+    cSampleServices::Setup setup;
+    setup.folder = folder;
+    setup.profileFolder = m_profiles;
+    m_services = std::make_unique<cSampleServices>(setup);
     cGraphicsText::Instance()->area = {0, 0, graphics_bench::kWidth, graphics_bench::kHeight};
     CreateMainCamera();
-    m_game = std::make_unique<cGameCore>();
+    m_game = &m_services->StartGame();
+    m_frames = std::make_unique<cFrameDriver>(*m_game);
     const WString player = Utf8ToWide("bench");
+    cProfileManager* profiles = cProfileManager::Instance();
     if (!profiles->CreateProfile(player) || !profiles->SelectProfile(player)) return false;
     cSceneObject* panel = new cGamePanel(nullptr);
     panel->SetParent(cSceneManager::Instance()->GetRoot(), false);
@@ -93,32 +78,23 @@ bool SampleGame::Open() {
     return true;
 }
 
-// In the game's order: the tree goes while the resources and the device its objects hold
-// still exist, and the sound services before the resources their voices play.
 SampleGame::~SampleGame() {
-    delete cSceneManager::InstancePointer();
-    m_game.reset();
-    delete cCursorManager::InstancePointer();
-    delete cProfileManager::InstancePointer();
-    delete cGraphicsText::InstancePointer();
-    delete cSoundPlayer::InstancePointer();
-    delete cSoundManager::InstancePointer();
-    m_groups.clear();
-    Game() = GameState();
+    m_frames.reset();
+    m_services.reset();
     std::error_code error;
     fs::remove_all(m_profiles, error);
 }
 
 std::vector<cResource*> SampleGame::Resources() const {
     std::vector<cResource*> all;
-    for (const auto& group : m_groups) {
+    for (const auto& group : m_services->Groups()) {
         all.insert(all.end(), group->GetResources().begin(), group->GetResources().end());
     }
     return all;
 }
 
 void SampleGame::Frame(std::vector<uint32_t>* picture) {
-    m_game->Update(kFrame);
+    m_frames->Step();
     if (picture) m_game->SetFrameDrawnHook([this, picture] { m_fixture->ReadFrame(*picture); });
     m_game->DrawFrame();
     if (picture) m_game->SetFrameDrawnHook(nullptr);
@@ -144,14 +120,10 @@ void DropLocation(cLocationForm* location) {
 
 ShownLocation::ShownLocation(SampleGame& game) : m_location(LoadLocation()) {
     m_location->Show();
-    for (int frame = 0; frame < 600 && m_location->GetState() != cWindow::kWorking; ++frame) {
-        game.core().Update(kFrame);
-    }
+    game.frames().RunUntil([this] { return m_location->GetState() == cWindow::kWorking; });
     cLocationForm::ShowPanel(true);
     cGamePanel* panel = cGamePanel::GetInstance();
-    for (int frame = 0; frame < 600 && panel && panel->GetState() != cWindow::kWorking; ++frame) {
-        game.core().Update(kFrame);
-    }
+    game.frames().RunUntil([panel] { return !panel || panel->GetState() == cWindow::kWorking; });
 }
 
 std::vector<cResource*> LocationResources(const SampleGame& game) {

@@ -15,13 +15,15 @@
 #include "core/resources/resource_group.h"
 #include "game/game_core.h"
 #include "game/location/location_form.h"
+#include "game/support/frame_driver.h"
+#include "game/support/sample_services.h"
 #include "graphics/graphics_bench.h"
 #include "platform/support/frame_capture.h"
 
 namespace location_bench {
 
 constexpr const char* kLocation = "location1";
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = cFrameDriver::kFrame;
 // The colour every frame of the game starts from.
 constexpr uint32_t kClearColour = 0xff000000u;
 
@@ -35,9 +37,13 @@ public:
 
     graphics_bench::Fixture& fixture() { return *m_fixture; }
     cGameCore& core() { return *m_game; }
+    // Updates only, as the game object makes them.
+    cFrameDriver& frames() { return *m_frames; }
     // Every resource of the sample game's groups.
     std::vector<cResource*> Resources() const;
-    const std::vector<std::unique_ptr<cResourceGroup>>& Groups() const { return m_groups; }
+    const std::vector<std::unique_ptr<cResourceGroup>>& Groups() const {
+        return m_services->Groups();
+    }
 
     // One frame as the game's main loop makes it (input, scene, cursor and sound update, then
     // the scene, cursor and overlay drawn and presented), without the pause that paces the
@@ -52,8 +58,9 @@ private:
 
     graphics_bench::Fixture* m_fixture = nullptr;
     std::filesystem::path m_profiles;
-    std::vector<std::unique_ptr<cResourceGroup>> m_groups;
-    std::unique_ptr<cGameCore> m_game;
+    std::unique_ptr<cSampleServices> m_services;
+    cGameCore* m_game = nullptr;
+    std::unique_ptr<cFrameDriver> m_frames;
 };
 
 // The location built as the loader builds it (off the tree), then attached and activated as

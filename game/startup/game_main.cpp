@@ -76,15 +76,6 @@ void UseScreenForText() {
                                        screen.y + screen.height};
 }
 
-// The scene's objects stop sounds, save progress and release resources as they go, so the
-// tree goes while every service is there. Builder threads still at work are stopped first,
-// outside the scene's lock, which they may be waiting for.
-void TearDownScene() {
-    delete cLoadingForm::Current();
-    cLocationLoader::StopRunning();
-    delete cSceneManager::InstancePointer();
-}
-
 // The test-only player of "--input-script=<file>", over the window's own events; none
 // without the argument.
 struct ScriptedInput {
@@ -132,6 +123,14 @@ void RunGame(cWin32Application& app, const StartupParams& params) {
 }
 
 }  // namespace
+
+// Builder threads still at work are stopped first, outside the scene's lock, which they may be
+// waiting for.
+void TearDownScene() {
+    delete cLoadingForm::Current();
+    cLocationLoader::StopRunning();
+    delete cSceneManager::InstancePointer();
+}
 
 void CreateMainCamera() {
     auto* camera = new cCameraObject("camera", cSceneManager::Instance()->GetRoot());

@@ -9,6 +9,10 @@ struct StartupParams;
 // could not start or could not write its packs.
 int GameMain(const StartupParams& params);
 
+// Deletes the scene tree while every service is there: its objects stop sounds, save progress
+// and release resources as they go.
+void TearDownScene();
+
 // The camera every screen of the game is seen through, on the scene's root: the logical screen
 // of 1024 x 768, y up.
 void CreateMainCamera();

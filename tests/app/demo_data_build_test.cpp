@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "game/support/sample_services.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -24,7 +26,7 @@ std::string BuildDemoData() {
 
 TEST(DemoDataBuild, ASecondBuildWithNothingChangedLeavesTheDataAlone) {
     ASSERT_FALSE(BuildDemoData().empty());
-    const fs::path startup = fs::path(GAME_BUILD_DIR) / "game" / "startup.txt";
+    const fs::path startup = cSampleServices::Folder() / "startup.txt";
     ASSERT_TRUE(fs::exists(startup));
     const fs::file_time_type built = fs::last_write_time(startup);
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "game/support/sample_services.h"
 #include "support/game_process.h"
 #include "support/temp_dir.h"
 #include "support/wait_for.h"
@@ -45,7 +46,7 @@ protected:
     // withSplash: the optional splash group comes along.
     void CopyGame(bool withSplash) {
         // Each test plays a copy of its own.
-        fs::copy(GameProcess::SampleGameFolder(), Game(), fs::copy_options::recursive);
+        fs::copy(cSampleServices::Folder(), Game(), fs::copy_options::recursive);
         if (!withSplash) fs::remove_all(Game() / "splash");
     }
     fs::path Game() const { return m_home.path() / "game"; }

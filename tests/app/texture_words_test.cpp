@@ -11,8 +11,8 @@
 #include <string>
 #include <tuple>
 
+#include "game/support/sample_services.h"
 #include "graphics/image/image.h"
-#include "support/game_process.h"
 #include "tools/texture_assets.h"
 
 namespace {
@@ -77,7 +77,7 @@ TEST(TextureWords, ALineIsDrawnCentredInItsInkAndShrunkToFit) {
 
 TEST(TextureWords, ThePanelsButtonsCarryTheirWordInEveryLook) {
     const std::filesystem::path path =
-        testing_support::GameProcess::SampleGameFolder() / "data" / "textures" / "panel_menu.png";
+        cSampleServices::Folder() / "data" / "textures" / "panel_menu.png";
     std::ifstream in(path, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     Image image;

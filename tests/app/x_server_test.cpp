@@ -26,6 +26,7 @@
 #include "core/files/memory_stream.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_node.h"
+#include "game/support/sample_services.h"
 #include "support/game_process.h"
 #include "support/temp_dir.h"
 #include "support/wait_for.h"
@@ -180,7 +181,7 @@ protected:
             {"SDL_VIDEODRIVER", "x11"},
             {"LSAN_OPTIONS", "print_suppressions=0:suppressions=" + std::string(GAME_SOURCE_DIR) +
                                  "/tests/app/support/x_server_leaks.txt"}};
-        start.folder = GameProcess::SampleGameFolder();
+        start.folder = cSampleServices::Folder();
         start.errorOutput = m_home.path() / "errors.txt";
         fs::create_directories(m_home.path() / "run");
         fs::permissions(m_home.path() / "run", fs::perms::owner_all);

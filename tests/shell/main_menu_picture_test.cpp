@@ -97,16 +97,17 @@ protected:
         m_graphics = testing_support::CreateGraphicsOnGl(m_window);
         ASSERT_NE(m_graphics, nullptr);
         m_graphics->SetScreenRect(0, 0, kWidth, kHeight);
-        m_groups = LoadSampleGame(m_profiles.path());
+        m_services = LoadSampleGame(m_profiles.path());
     }
 
     void TearDown() override {
-        ReleaseSampleGameUsers();
-        m_groups.clear();
+        m_services.reset();
         delete m_graphics;
         delete cConfig::InstancePointer();
         SingletoneBase::DestroyAll();
     }
+
+    static void Frame() { cFrameDriver().Step(); }
 
     Picture Draw() {
         m_graphics->BeginFrame();
@@ -122,18 +123,18 @@ protected:
     cHiddenWindow m_window{kWidth, kHeight};
     testing_support::TempDir m_profiles;
     cGraphics* m_graphics = nullptr;
-    std::vector<std::unique_ptr<cResourceGroup>> m_groups;
+    std::unique_ptr<cSampleServices> m_services;
 };
 
 TEST_F(MainMenuPicture, IsNotBlank) {
-    AddScreenCamera();
+    cSampleServices::AddScreenCamera();
     CreateMessageBoxes();
     cProfileManager::Instance()->CreateProfile(u"Ada");
     cProfileManager::Instance()->SelectProfile(u"Ada");
     cMainMenu* menu = new cMainMenu("page_rotate");
-    RunFrame(1.0f / 60);
+    Frame();
     menu->Show();
-    for (int i = 0; i < 60; ++i) RunFrame(1.0f / 60);
+    for (int i = 0; i < 60; ++i) Frame();
     ASSERT_EQ(menu->GetState(), cWindow::kWorking);
     const std::vector<uint32_t> pixels = Draw();
     ASSERT_EQ(pixels.size(), 1024u * 768u);
@@ -155,7 +156,7 @@ protected:
     void SetUp() override {
         MainMenuPicture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        AddScreenCamera();
+        cSampleServices::AddScreenCamera();
         CreateMessageBoxes();
         cProfileManager::Instance()->CreateProfile(u"Ada");
         cProfileManager::Instance()->SelectProfile(u"Ada");
@@ -165,7 +166,7 @@ protected:
         cSceneManager::Instance()->QueueAttach(banner, menu, {});
         menu->SetEvent("on_options", MakeDelegate(&FadeOutMenu));
         menu->GetOptionsMenu()->SetEvent("close", MakeDelegate(&FadeInMenu));
-        RunFrame(kFrame);
+        Frame();
         menu->Show();
         PlayClip(*menu, "appear");
         ASSERT_TRUE(Settled(menu));
@@ -179,7 +180,7 @@ protected:
     // The window works and every clip has run out.
     static bool Settled(cWindow* window) {
         for (float t = 0; t < 3.0f; t += kFrame) {
-            RunFrame(kFrame);
+            Frame();
             if (window->GetState() == cWindow::kWorking && !AnythingPlays()) return true;
         }
         return false;
@@ -196,7 +197,7 @@ protected:
         Picture picture = Draw();
         for (cSceneObject* object : hidden) object->SetVisible(true);
         // Shown again, they are drawn after their next update.
-        RunFrame(kFrame);
+        Frame();
         return picture;
     }
 
@@ -279,11 +280,11 @@ TEST_F(ShellComposition, ACheckedCheckboxLooksPlainlyUnlikeAnUncheckedOne) {
     // The display already as each state asks, so ticking the box resets no device.
     config->SetValue("video.window", "true");
     checkbox->SetProperty("checked", "false");
-    RunFrame(kFrame);
+    Frame();
     const Picture unchecked = Draw();
     config->SetValue("video.window", "false");
     checkbox->SetProperty("checked", "true");
-    RunFrame(kFrame);
+    Frame();
     const Picture checked = Draw();
     const Matrix& world = checkbox->GetTransform().GetWorld();
     const int x = int(world._41), y = kHeight - int(world._42);

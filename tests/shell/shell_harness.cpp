@@ -3,39 +3,14 @@
 #include <cctype>
 #include <filesystem>
 
-#include "core/config.h"
 #include "core/input/input_manager.h"
 #include "core/profiles/profile.h"
-#include "core/profiles/profile_manager.h"
-#include "core/resources/resource_handle.h"
-#include "core/resources/xml_resource.h"
-#include "core/singleton.h"
 #include "core/strings.h"
-#include "core/text/text_manager.h"
-#include "core/text/text_resource.h"
-#include "core/xml/xml_node.h"
-#include "game/game_types.h"
-#include "graphics/graphics.h"
-#include "graphics/math/matrix.h"
-#include "graphics/text/font_resource.h"
-#include "graphics/text/graphics_text.h"
 #include "platform/events.h"
-#include "scene/cursor_manager.h"
-#include "scene/cursor_resource.h"
 #include "scene/scene_manager.h"
-#include "scene/scene_resource_types.h"
-#include "scene/scene_startup.h"
-#include "scene/scene_types.h"
 #include "scene/visuals/text_visual.h"
-#include "scene/widgets/camera_object.h"
-#include "sound/sound_manager.h"
-#include "sound/sound_player.h"
-#include "sound/sound_resource.h"
-#include "support/game_process.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The version the game gives its profile list.
 constexpr uint32_t kProfileVersion = 17;
@@ -44,105 +19,42 @@ cProfile* MakeProfile() {
     return new cProfile();
 }
 
-// The fonts the sample game's configuration lists, by id.
-void RegisterFonts() {
-    const ResourceHandle<cXmlResource> config("game_config");
-    ASSERT_TRUE(config);
-    const cXmlNode* fonts = config->GetDocument().GetRoot().FindChild("fonts");
-    ASSERT_NE(fonts, nullptr);
-    for (const cXmlNode* font = fonts->GetFirstChild(); font; font = font->GetNext()) {
-        cFontResource* resource =
-            cResourceManager::Instance()->Find<cFontResource>(GetAttribute(*font, "name", ""));
-        if (!resource) continue;
-        cGraphicsText::Instance()->AddFont(std::stoi(GetAttribute(*font, "id", "0")), resource);
-        resource->Release();
-    }
-}
-
 }  // namespace
 
-const std::string& SampleGameFolder() {
-    // The build makes this folder (the demo_data target) before the test programs; tests only
-    // read it, so every test process shares one build of the data.
-    static const std::string game = testing_support::GameProcess::SampleGameFolder().string();
-    return game;
-}
-
-std::vector<std::unique_ptr<cResourceGroup>> LoadSampleGame(const fs::path& profileFolder) {
-    cConfig::Instance()->SetValue("engine_directory", profileFolder.string());
-    StartScene();
-    RegisterEngineTypes();
-    RegisterGameObjectTypes();
-    std::vector<std::unique_ptr<cResourceGroup>> groups;
-    for (const char* group : {"data", "localization", "splash"}) {
-        groups.push_back(std::make_unique<cResourceGroup>(SampleGameFolder() + "/" + group));
-    }
-    cTextManager::Instance()->LoadTexts(ResourceHandle<cXmlResource>("strings"));
-    RegisterFonts();
-    cProfileManager::Instance()->Init(MakeProfile, nullptr, kProfileVersion);
-    return groups;
-}
-
-void ReleaseSampleGameUsers() {
-    // The tree goes first, while the resources and the device its objects hold still exist.
-    delete cSceneManager::InstancePointer();
-    delete cCursorManager::InstancePointer();
-    delete cProfileManager::InstancePointer();
-    delete cGraphicsText::InstancePointer();
-    delete cSoundPlayer::InstancePointer();
-    delete cSoundManager::InstancePointer();
-}
-
-void RunFrame(float dt) {
-    cInputManager::Instance()->Update(dt);
-    cSceneManager::Instance()->ProcessInput();
-    cSceneManager::Instance()->Update(dt);
-    cCursorManager::Instance()->Update(dt);
-}
-
-void AddScreenCamera() {
-    auto* camera = new cCameraObject("camera", cSceneManager::Instance()->GetRoot());
-    camera->GetCamera().SetOrtho(0, 0, 1024, 768, 1, 4000);
-    Matrix placement;
-    MakeTranslationMatrix(placement, Vec3(0, 0, -1800));
-    LookAt(placement, Vec3(0, 0, 0));
-    camera->GetCamera().SetView(placement);
+std::unique_ptr<cSampleServices> LoadSampleGame(const std::filesystem::path& profileFolder) {
+    cSampleServices::Setup setup;
+    setup.groups.push_back("splash");
+    setup.profileFolder = profileFolder;
+    setup.makeProfile = MakeProfile;
+    setup.profileVersion = kProfileVersion;
+    auto services = std::make_unique<cSampleServices>(setup);
+    EXPECT_TRUE(cSampleServices::LoadTextsAndFonts());
+    return services;
 }
 
 ShellHarness::ShellHarness() {
     EXPECT_TRUE(m_graphics.Create(1024, 768));
     m_graphics.graphics().SetScreenRect(0, 0, 1024, 768);
-    m_groups = LoadSampleGame(m_profiles.path());
-    AddScreenCamera();
+    m_services = LoadSampleGame(m_profiles.path());
+    cSampleServices::AddScreenCamera();
 }
 
-ShellHarness::~ShellHarness() {
-    ReleaseSampleGameUsers();
-    m_groups.clear();
-}
-
-ShellHarness::SingletonsLeft::~SingletonsLeft() {
-    SingletoneBase::DestroyAll();
-}
+ShellHarness::~ShellHarness() = default;
 
 cSceneObject* ShellHarness::Root() const {
     return cSceneManager::Instance()->GetRoot();
 }
 
 void ShellHarness::Frame(float dt) {
-    RunFrame(dt);
+    m_frames.Step(dt);
 }
 
 bool ShellHarness::RunUntil(const std::function<bool()>& condition, float seconds) {
-    for (float t = 0.0f; t <= seconds; t += kFrame) {
-        if (condition()) return true;
-        Frame();
-    }
-    return condition();
+    return m_frames.RunUntil(condition, seconds);
 }
 
 void ShellHarness::RunFor(float seconds) {
-    for (float t = 0.0f; t < seconds; t += kFrame) Frame();
+    m_frames.RunFor(seconds);
 }
 
 void ShellHarness::Send(int type, int key, int button, const std::string& text) {

@@ -10,29 +10,21 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "core/resources/resource_group.h"
+#include "game/support/frame_driver.h"
+#include "game/support/sample_services.h"
 #include "scene/scene_object.h"
 #include "support/graphics_fixture.h"
 #include "support/temp_dir.h"
 
-// The sample game's folder, made by the build (the demo_data target) and only read by tests.
-const std::string& SampleGameFolder();
-// Registers every type, loads the groups, the texts and the fonts, and starts a profile
-// manager writing into profileFolder; the groups must outlive the scene tree.
-std::vector<std::unique_ptr<cResourceGroup>> LoadSampleGame(const std::filesystem::path& profileFolder);
-// Frees, in order, what holds resources of the groups: the tree, the cursor manager, the
-// profiles, the fonts and the sounds.
-void ReleaseSampleGameUsers();
-// The game's start-up camera below the scene root: the logical screen, y up, seen from z -1800.
-void AddScreenCamera();
-// One frame: input snapshot, input walk, update walk, cursor.
-void RunFrame(float dt);
+// The sample game's services with the splash group, the texts and the fonts, and a profile
+// manager of the engine's own profiles writing into profileFolder; the graphics device must
+// outlive them.
+std::unique_ptr<cSampleServices> LoadSampleGame(const std::filesystem::path& profileFolder);
 
 class ShellHarness : public testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = cFrameDriver::kFrame;
 
     ShellHarness();
     ~ShellHarness() override;
@@ -67,13 +59,11 @@ protected:
 private:
     void Send(int type, int key, int button, const std::string& text);
 
-    // Destroyed last: every service the graphics fixture does not delete itself.
-    struct SingletonsLeft {
-        ~SingletonsLeft();
-    } m_singletonsLeft;
+    cSampleServices::LeftoverSingletons m_singletonsLeft;
     testing_support::TempDir m_profiles;
     testing_support::GraphicsFixture m_graphics;
-    std::vector<std::unique_ptr<cResourceGroup>> m_groups;
+    std::unique_ptr<cSampleServices> m_services;
+    cFrameDriver m_frames;
 };
 
 // The child at path below object, failing the test when it is missing.

@@ -80,8 +80,4 @@ std::string GameProcess::GamePath() {
     return std::string(GAME_BUILD_DIR) + "/app/game";
 }
 
-std::filesystem::path GameProcess::SampleGameFolder() {
-    return std::filesystem::path(GAME_BUILD_DIR) / "game";
-}
-
 }  // namespace testing_support

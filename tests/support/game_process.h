@@ -43,9 +43,6 @@ public:
     bool HasEnded();
 
     static std::string GamePath();
-    // The sample game's folder the build makes (the demo_data target) beside the game. Tests
-    // only read it; one that plays or writes there plays a copy of its own.
-    static std::filesystem::path SampleGameFolder();
 
 private:
     pid_t m_pid = -1;

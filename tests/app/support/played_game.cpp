@@ -1,5 +1,6 @@
 #include "app/support/played_game.h"
 
+#include "game/support/sample_services.h"
 #include "support/wait_for.h"
 
 namespace app_testing {
@@ -29,7 +30,7 @@ std::string Tail(const std::string& log) {
 }  // namespace
 
 PlayedGame::PlayedGame() {
-    fs::copy(GameProcess::SampleGameFolder(), Game(), fs::copy_options::recursive);
+    fs::copy(cSampleServices::Folder(), Game(), fs::copy_options::recursive);
 }
 
 testing_support::GameStart PlayedGame::Start(const fs::path& folder,

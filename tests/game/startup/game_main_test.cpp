@@ -159,7 +159,7 @@ public:
         Set("XDG_DATA_HOME", (home / "data").string());
         Set("XDG_RUNTIME_DIR", home.string());
         Set("HOME", home.string());
-        fs::current_path(SampleGame());
+        fs::current_path(cSampleServices::Folder());
     }
     ~PlayerEnvironment() {
         fs::current_path(m_folder);

@@ -7,13 +7,12 @@
 #include "game/startup/loading_form.h"
 #include "game/windows/diary_map_form.h"
 #include "shell/main_menu.h"
-#include "shell/shell_harness.h"
 #include "support/wait_for.h"
 
 namespace startup_test {
 
 PlayedStart::PlayedStart() : StartupHarness(false) {
-    AddScreenCamera();
+    cSampleServices::AddScreenCamera();
 }
 
 void PlayedStart::ReachTheMainMenu() {

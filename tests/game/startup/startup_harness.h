@@ -8,22 +8,18 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "core/resources/resource_group.h"
+#include "game/support/frame_driver.h"
+#include "game/support/sample_services.h"
 #include "scene/scene_object.h"
 #include "support/graphics_fixture.h"
 #include "support/temp_dir.h"
 
 namespace startup_test {
 
-// The sample game's folder, made by the data builder.
-const std::string& SampleGame();
-
 class StartupHarness : public testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = cFrameDriver::kFrame;
 
     // withSplash: the splash group is loaded as well.
     explicit StartupHarness(bool withSplash = true);
@@ -44,13 +40,11 @@ protected:
     testing_support::GraphicsFixture& Graphics() { return m_graphics; }
 
 private:
-    // Destroyed last: every service the graphics fixture does not delete itself.
-    struct SingletonsLeft {
-        ~SingletonsLeft();
-    } m_singletonsLeft;
+    cSampleServices::LeftoverSingletons m_singletonsLeft;
     testing_support::TempDir m_profiles;
     testing_support::GraphicsFixture m_graphics;
-    std::vector<std::unique_ptr<cResourceGroup>> m_groups;
+    std::unique_ptr<cSampleServices> m_services;
+    cFrameDriver m_frames;
 };
 
 }  // namespace startup_test

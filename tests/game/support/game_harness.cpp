@@ -1,34 +1,11 @@
 #include "game/support/game_harness.h"
 
-
-#include "core/config.h"
 #include "core/input/input_manager.h"
-#include "core/profiles/profile.h"
 #include "core/profiles/profile_manager.h"
-#include "core/random.h"
-#include "core/resources/resource_handle.h"
-#include "core/resources/resource_manager.h"
-#include "core/resources/xml_resource.h"
-#include "core/singleton.h"
 #include "core/strings.h"
-#include "core/text/text_manager.h"
-#include "core/xml/xml_node.h"
-#include "game/game_types.h"
-#include "game/location/location_loader.h"
-#include "game/progress/game_progress.h"
-#include "game/progress/game_state.h"
 #include "graphics/graphics.h"
-#include "graphics/math/matrix.h"
-#include "graphics/text/font_resource.h"
-#include "graphics/text/graphics_text.h"
 #include "platform/events.h"
-#include "scene/cursor_manager.h"
 #include "scene/scene_manager.h"
-#include "scene/scene_startup.h"
-#include "scene/widgets/camera_object.h"
-#include "shell/shell_harness.h"
-#include "sound/sound_manager.h"
-#include "sound/sound_player.h"
 
 namespace game_testing {
 
@@ -36,96 +13,35 @@ namespace {
 
 constexpr int kScreenHeight = 768;
 
-void RegisterFonts() {
-    const ResourceHandle<cXmlResource> config("game_config");
-    if (!config) return;
-    const cXmlNode* fonts = config->GetDocument().GetRoot().FindChild("fonts");
-    for (const cXmlNode* font = fonts ? fonts->GetFirstChild() : nullptr; font;
-         font = font->GetNext()) {
-        cFontResource* resource =
-            cResourceManager::Instance()->Find<cFontResource>(GetAttribute(*font, "name", ""));
-        if (!resource) continue;
-        cGraphicsText::Instance()->AddFont(std::stoi(GetAttribute(*font, "id", "0")), resource);
-        resource->Release();
-    }
-}
-
-// The game's start-up camera: the logical screen, y up, seen from z -1800.
-void AddScreenCamera() {
-    auto* camera = new cCameraObject("camera", cSceneManager::Instance()->GetRoot());
-    camera->GetCamera().SetOrtho(0, 0, 1024, 768, 1, 4000);
-    Matrix placement;
-    MakeTranslationMatrix(placement, Vec3(0, 0, -1800));
-    LookAt(placement, Vec3(0, 0, 0));
-    camera->GetCamera().SetView(placement);
-}
-
 }  // namespace
-
-const std::string& SampleGameFolder() {
-    return ::SampleGameFolder();
-}
 
 GameHarness::GameHarness() {
     EXPECT_TRUE(m_graphics.Create(1024, 768));
     m_graphics.graphics().SetScreenRect(0, 0, 1024, 768);
-    SeedRandom(1);
-    Game() = GameState();
-    cConfig::Instance()->SetValue("engine_directory", m_profiles.path().string());
-    StartScene();
-    RegisterEngineTypes();
-    RegisterGameObjectTypes();
-    for (const char* group : {"data", "localization"}) {
-        m_groups.push_back(std::make_unique<cResourceGroup>(SampleGameFolder() + "/" + group));
-    }
-    cTextManager::Instance()->LoadTexts(ResourceHandle<cXmlResource>("strings"));
-    RegisterFonts();
-    cProfileManager::Instance()->Init(CreateGameProgress, nullptr, kGameProgressVersion);
+    cSampleServices::Setup setup;
+    setup.profileFolder = m_profiles.path();
+    m_services = std::make_unique<cSampleServices>(setup);
+    cSampleServices::LoadTextsAndFonts();
     cInputManager::Instance()->SetCursorMapping(0, 0, 1024, 768, 1024, 768);
-    AddScreenCamera();
+    cSampleServices::AddScreenCamera();
 }
 
-GameHarness::~GameHarness() {
-    // A location loader still at work stops first; then the tree goes, while the resources
-    // and the device its objects hold still exist.
-    cLocationLoader::StopRunning();
-    delete cSceneManager::InstancePointer();
-    delete cCursorManager::InstancePointer();
-    delete cProfileManager::InstancePointer();
-    delete cGraphicsText::InstancePointer();
-    delete cSoundPlayer::InstancePointer();
-    delete cSoundManager::InstancePointer();
-    m_groups.clear();
-    Game() = GameState();
-}
-
-GameHarness::SingletonsLeft::~SingletonsLeft() {
-    SingletoneBase::DestroyAll();
-}
+GameHarness::~GameHarness() = default;
 
 cSceneObject* GameHarness::Root() const {
     return cSceneManager::Instance()->GetRoot();
 }
 
 void GameHarness::Frame(float dt) {
-    // Sounds that have ended go first, so the sounds a frame starts stay listed until the next.
-    cSoundPlayer::Instance()->DropFinished();
-    cInputManager::Instance()->Update(dt);
-    cSceneManager::Instance()->ProcessInput();
-    cSceneManager::Instance()->Update(dt);
-    cCursorManager::Instance()->Update(dt);
+    m_frames.Step(dt);
 }
 
 bool GameHarness::RunUntil(const std::function<bool()>& condition, float seconds) {
-    for (float t = 0.0f; t <= seconds; t += kFrame) {
-        if (condition()) return true;
-        Frame();
-    }
-    return condition();
+    return m_frames.RunUntil(condition, seconds);
 }
 
 void GameHarness::RunFor(float seconds) {
-    for (float t = 0.0f; t < seconds; t += kFrame) Frame();
+    m_frames.RunFor(seconds);
 }
 
 void GameHarness::PressKey(int code) {

@@ -21,21 +21,18 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "core/resources/resource_group.h"
+#include "game/support/frame_driver.h"
+#include "game/support/sample_services.h"
 #include "scene/scene_object.h"
 #include "support/graphics_fixture.h"
 #include "support/temp_dir.h"
 
 namespace game_testing {
 
-// The sample game's working folder (the shell harness's one, made by the build).
-const std::string& SampleGameFolder();
-
 class GameHarness : public testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = cFrameDriver::kFrame;
 
     GameHarness();
     ~GameHarness() override;
@@ -67,13 +64,12 @@ protected:
 private:
     void SendMouse(int type, float x, float y);
 
-    // Destroyed last: every service the graphics fixture does not delete itself.
-    struct SingletonsLeft {
-        ~SingletonsLeft();
-    } m_singletonsLeft;
+    cSampleServices::LeftoverSingletons m_singletonsLeft;
     testing_support::TempDir m_profiles;
     testing_support::GraphicsFixture m_graphics;
-    std::vector<std::unique_ptr<cResourceGroup>> m_groups;
+    std::unique_ptr<cSampleServices> m_services;
+    // Sounds that have ended go first, so the sounds a frame starts stay listed until the next.
+    cFrameDriver m_frames{cFrameDriver::SoundDrop::kFirst};
 };
 
 }  // namespace game_testing

@@ -8,9 +8,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "core/resources/resource_group.h"
+#include "game/support/frame_driver.h"
+#include "game/support/sample_services.h"
 #include "scene/window.h"
 #include "support/graphics_fixture.h"
 #include "support/temp_dir.h"
@@ -19,7 +19,7 @@ class cGameProgress;
 
 class GameWindowTest : public testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = cFrameDriver::kFrame;
 
     GameWindowTest();
     ~GameWindowTest() override;
@@ -46,12 +46,11 @@ protected:
 private:
     void SendMouse(int type, int x, int y);
 
-    struct SingletonsLeft {
-        ~SingletonsLeft();
-    } m_singletonsLeft;
+    cSampleServices::LeftoverSingletons m_singletonsLeft;
     testing_support::TempDir m_profiles;
     testing_support::GraphicsFixture m_graphics;
-    std::vector<std::unique_ptr<cResourceGroup>> m_groups;
+    std::unique_ptr<cSampleServices> m_services;
+    cFrameDriver m_frames;
 };
 
 // The child at path below object, failing the test when it is missing.

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "game/support/game_harness.h"
+#include "game/support/sample_services.h"
 #include "graphics/model/model.h"
 #include "graphics/model/model_controller.h"
 #include "platform/vertex_format.h"
@@ -94,14 +94,14 @@ Rgb FromHex(const std::string& text) {
 const Image* Pictures::Texture(const std::string& name) {
     for (const char* extension : {".png", ".jpg", ".bmp", ".tga", ".dds"}) {
         const fs::path path =
-            fs::path(game_testing::SampleGameFolder()) / "data" / "textures" / (name + extension);
+            cSampleServices::Folder() / "data" / "textures" / (name + extension);
         if (fs::exists(path)) return Decoded(path.string());
     }
     return nullptr;
 }
 
 const Image* Pictures::FontAtlas(const std::string& textureName) {
-    return Decoded((fs::path(game_testing::SampleGameFolder()) / "localization" / "fonts" /
+    return Decoded((cSampleServices::Folder() / "localization" / "fonts" /
                     (textureName + ".png"))
                        .string());
 }

@@ -59,6 +59,7 @@ int SoundRecorder::Count(const std::string& name) const {
 }
 
 MinigameHarness::MinigameHarness() {
+    m_steps.SetObserver([this] { m_sounds.Poll(); });
     CreateMinigameEffect();
     m_location = new cSceneObject("test_location", Root());
     Step();
@@ -84,21 +85,15 @@ void MinigameHarness::SetCheatMode(bool on) {
 }
 
 void MinigameHarness::Step() {
-    Frame();
-    m_sounds.Poll();
-    cSoundPlayer::Instance()->DropFinished();
+    m_steps.Step();
 }
 
 bool MinigameHarness::RunUntil(const std::function<bool()>& condition, float seconds) {
-    for (float t = 0.0f; t <= seconds; t += kFrame) {
-        if (condition()) return true;
-        Step();
-    }
-    return condition();
+    return m_steps.RunUntil(condition, seconds);
 }
 
 void MinigameHarness::RunFor(float seconds) {
-    for (float t = 0.0f; t < seconds; t += kFrame) Step();
+    m_steps.RunFor(seconds);
 }
 
 bool MinigameHarness::RunUntilClosed(float seconds) {

@@ -88,5 +88,7 @@ private:
     cSceneObject* m_location = nullptr;
     cMinigame* m_game = nullptr;
     SoundRecorder m_sounds;
+    // Frames as the game loop makes them, finished sounds dropped last, after the recorder.
+    cFrameDriver m_steps{cFrameDriver::SoundDrop::kLast};
     Vec3 m_cursor{512, 384, 0};
 };
