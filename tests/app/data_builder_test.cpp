@@ -16,6 +16,7 @@
 #include "core/text/text_manager.h"
 #include "core/text/text_resource.h"
 #include "game/game_types.h"
+#include "game/support/sample_services.h"
 #include "graphics/effect_file.h"
 #include "graphics/image/image.h"
 #include "graphics/text/font_resource.h"
@@ -28,7 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string BuildDir() { return GAME_BUILD_DIR; }
 std::string SourceDir() { return GAME_SOURCE_DIR; }
 
 std::string BytesOf(cResource* resource) {
@@ -50,9 +50,11 @@ protected:
 
     // "game/..." below the working folder, "packed/..." below the packs.
     static std::string Folder(const std::string& name) {
-        const std::string packed = "packed";
-        if (name.rfind(packed, 0) == 0) return BuildDir() + "/packs" + name.substr(packed.size());
-        return BuildDir() + "/" + name;
+        const fs::path path(name);
+        const fs::path rest = path.lexically_relative(*path.begin());
+        const fs::path top =
+            *path.begin() == "packed" ? cSampleServices::PackFolder() : cSampleServices::Folder();
+        return (rest == "." ? top : top / rest).string();
     }
     static std::string Read(const std::string& name) {
         std::ifstream file(Folder(name), std::ios::binary);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/resources/resource_group.h"
+#include "game/support/sample_services.h"
 #include "graphics/model/model_controller.h"
 #include "graphics/model/morphing_animator.h"
 #include "graphics/model/skeletal_animator.h"
@@ -19,7 +20,7 @@ class SampleModelsTest : public testing::Test {
 protected:
     void SetUp() override {
         // The build's own sample game folder (the demo_data target).
-        const std::string data = std::string(GAME_BUILD_DIR) + "/game/data";
+        const std::string data = (cSampleServices::Folder() / "data").string();
         ASSERT_TRUE(std::filesystem::is_directory(data)) << data;
         ASSERT_TRUE(m_graphics.Create(1024, 768));
         RegisterGraphicsResourceTypes();

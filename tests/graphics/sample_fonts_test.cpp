@@ -9,6 +9,7 @@
 
 #include "core/resources/resource_group.h"
 #include "core/resources/resource_manager.h"
+#include "game/support/sample_services.h"
 #include "gl_graphics_test.h"
 #include "graphics/camera.h"
 #include "graphics/graphics.h"
@@ -27,14 +28,14 @@ const char* const kFonts[] = {"font_ui",  "font_title", "font_mono",    "font_sm
 
 class SampleFonts : public testing::Test {
 public:
-    // The build's own sample game folder (the demo_data target).
-    static std::string Folder(const std::string& name) {
-        return std::string(GAME_BUILD_DIR) + "/" + name;
+    // The localization group of the sample game folder the build makes.
+    static std::string Localization() {
+        return (cSampleServices::Folder() / "localization").string();
     }
 
 protected:
     void SetUp() override {
-        ASSERT_TRUE(fs::is_directory(Folder("game/localization"))) << Folder("game");
+        ASSERT_TRUE(fs::is_directory(Localization())) << Localization();
         RegisterGraphicsResourceTypes();
     }
     void TearDown() override { delete cResourceManager::InstancePointer(); }
@@ -51,7 +52,7 @@ protected:
 TEST_F(SampleFonts, EveryFontCoversLatin1WithinItsAtlas) {
     testing_support::GraphicsFixture graphics;
     ASSERT_TRUE(graphics.Create(800, 600));
-    const cResourceGroup folder(platform::ToProgramPath(Folder("game") + "/localization"));
+    const cResourceGroup folder(platform::ToProgramPath(Localization()));
     for (const char* name : kFonts) {
         cFontResource* font = FontIn(folder, name);
         ASSERT_NE(font, nullptr) << name;
@@ -77,7 +78,7 @@ TEST_F(SampleFonts, EveryFontCoversLatin1WithinItsAtlas) {
 class SampleFontOnGl : public GlGraphicsTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(fs::is_directory(SampleFonts::Folder("game/localization")));
+        ASSERT_TRUE(fs::is_directory(SampleFonts::Localization()));
         RegisterGraphicsResourceTypes();
         GlGraphicsTest::SetUp();
         if (!graphics) return;
@@ -92,7 +93,7 @@ protected:
 };
 
 TEST_F(SampleFontOnGl, ShortTextDrawsItsGlyphsInTheTextColour) {
-    const cResourceGroup group(platform::ToProgramPath(SampleFonts::Folder("game") + "/localization"));
+    const cResourceGroup group(platform::ToProgramPath(SampleFonts::Localization()));
     cGraphicsText* text = cGraphicsText::CreateInstance();
     cFontResource* font = GetFont("font_ui");
     ASSERT_NE(font, nullptr);
