@@ -5,7 +5,7 @@
 // their decoded samples are not part of what the location needs (location_memory_ratio). The
 // loads measured follow one that is not, as a process's first load also makes what it keeps.
 // surfaces_mib is what the device's copies of the pictures take: each picture lies on a surface
-// whose sides are powers of two, so that part of the ratio is the padding's, not a waste.
+// of its own size, so it is the pictures' part of decoded_mib.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -57,8 +57,7 @@ double DecodedSize(const std::vector<cResource*>& resources) {
     return total;
 }
 
-// The bytes of the surfaces the location's pictures are decoded onto, which the device copies:
-// each side padded to a power of two.
+// The bytes of the surfaces the location's pictures are decoded onto, which the device copies.
 double SurfaceSize(const std::vector<cResource*>& resources) {
     double total = 0.0;
     for (cResource* resource : resources) {

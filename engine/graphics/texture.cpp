@@ -54,9 +54,9 @@ bool CodeHasAlpha(int code) {
 cTexture::cTexture() = default;
 
 cTexture::cTexture(std::span<const uint8_t> imageFile, int formatCode, bool managed) {
-    PaddedImage image;
+    Image image;
     std::string reason;
-    if (!DecodeImagePadded(imageFile, image, reason)) {
+    if (!DecodeImage(imageFile, image, reason)) {
         LOG_ERROR("Loading image failed: %x (%s)\n", kDecodeFailed, reason.c_str());
         return;
     }
@@ -64,21 +64,24 @@ cTexture::cTexture(std::span<const uint8_t> imageFile, int formatCode, bool mana
 }
 
 cTexture::cTexture(const Image& image, int formatCode, bool managed) {
-    CreateFromImage(PadImage(image), formatCode, managed);
+    CreateFromImage(image, formatCode, managed);
 }
 
-void cTexture::CreateFromImage(PaddedImage image, int formatCode, bool managed) {
+void cTexture::CreateFromImage(Image image, int formatCode, bool managed) {
     platform::RenderDevice* device = GraphicsDevice();
-    if (device == nullptr || image.bgra.empty()) {
+    const bool whole =
+        !image.Empty() && image.bgra.size() >= static_cast<size_t>(image.width) * image.height * 4;
+    if (device == nullptr || !whole) {
         LOG_ERROR("Loading image failed: %x (%s)\n", device ? kDecodeFailed : kNoDevice,
                   device ? "empty image" : "no device");
         return;
     }
     const int code = formatCode == kFormatNone ? kFormatA8R8G8B8 : formatCode;
-    const int width = image.surfaceWidth, height = image.surfaceHeight;
+    const int width = image.width, height = image.height;
+    image.bgra.resize(static_cast<size_t>(width) * height * 4);
     m_pool = managed ? Pool::Managed : Pool::SystemMem;
-    // The padded surface becomes the texture's level as it stands (its padding transparent
-    // black), so the level is neither cleared nor filled again.
+    // The decoded rows become the texture's level as they stand, so the level is neither
+    // cleared nor filled again.
     m_texture = device->CreateTextureWithPixels(width, height, SurfaceFormatOfCode(code), m_pool,
                                                 std::move(image.bgra));
     if (!m_texture) {
@@ -87,9 +90,7 @@ void cTexture::CreateFromImage(PaddedImage image, int formatCode, bool managed) 
         MakeEmpty();
         return;
     }
-    Describe(image.width, image.height);
-    m_matrix._11 = static_cast<float>(image.width) / static_cast<float>(width);
-    m_matrix._22 = static_cast<float>(image.height) / static_cast<float>(height);
+    Describe(width, height);
 }
 
 cTexture::cTexture(int width, int height, int formatCode, platform::Pool pool, bool renderTarget) {

@@ -1,10 +1,10 @@
-// One texture of the render device with the size of the picture it holds and the texture
-// matrix that maps the picture's 0..1 coordinates into the (power-of-two) surface. Textures
-// are made from image files, from decoded pixels, or as render targets of the back buffer's
-// size that are made again after every device reset. Every failure gives the empty texture:
-// no device texture, an empty rectangle, format code 0; drawing with it binds no texture, so
-// the stage reads opaque white. Creation and locks are safe on any thread; Apply belongs to
-// the main thread.
+// One texture of the render device with the size of the picture it holds and its texture
+// matrix: the identity, as a picture's surface has the picture's own size (OpenGL 3.3 takes any
+// side), so the picture's 0..1 coordinates are the surface's. Textures are made from image
+// files, from decoded pixels, or as render targets of the back buffer's size that are made
+// again after every device reset. Every failure gives the empty texture: no device texture, an
+// empty rectangle, format code 0; drawing with it binds no texture, so the stage reads opaque
+// white. Creation and locks are safe on any thread; Apply belongs to the main thread.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,6 @@
 #include "platform/render_types.h"
 
 struct Image;
-struct PaddedImage;
 
 namespace platform {
 class DeviceTexture;
@@ -52,8 +51,8 @@ class cTexture : public cDirectXGraphicsObject {
 public:
     // The empty texture.
     cTexture();
-    // Decodes an image file (bmp, jpg, png, tga, dds) into a power-of-two texture, managed or
-    // in system memory. Code 0 means kFormatA8R8G8B8.
+    // Decodes an image file (bmp, jpg, png, tga, dds) into a texture of the picture's size,
+    // managed or in system memory. Code 0 means kFormatA8R8G8B8.
     cTexture(std::span<const uint8_t> imageFile, int formatCode, bool managed);
     // The same from pixels decoded already.
     cTexture(const Image& image, int formatCode, bool managed);
@@ -100,7 +99,7 @@ public:
     const std::shared_ptr<platform::DeviceTexture>& GetDeviceTexture() const { return m_texture; }
 
 private:
-    void CreateFromImage(PaddedImage image, int formatCode, bool managed);
+    void CreateFromImage(Image image, int formatCode, bool managed);
     // Description, rectangle, format code and alpha of the device texture just made, with the
     // identity texture matrix.
     void Describe(int imageWidth, int imageHeight);

@@ -129,6 +129,8 @@ public:
 
     const SurfaceDesc& Desc() const { return m_desc; }
     bool IsRenderTarget() const { return (m_desc.usage & kUsageRenderTarget) != 0; }
+    // Made from decoded pixels.
+    bool IsPicture() const { return m_picture; }
     // Whether the CPU copy must stay once a backend has its own: false for managed pictures,
     // which nothing locks once they are drawn.
     bool KeepsCpuCopy() const { return !m_picture || m_desc.pool != Pool::Managed; }

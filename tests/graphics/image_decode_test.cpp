@@ -64,13 +64,6 @@ Bytes Dds565() {
     return out;
 }
 
-// Three 565 pixels in one row.
-Bytes Dds565Row() {
-    Bytes out = image_fixtures::DdsHeader(3, 1, 0x40, 0, 16, 0xf800, 0x07e0, 0x001f, 0);
-    for (uint16_t pixel : {0xf800, 0x07e0, 0x001f}) image_fixtures::AppendU16(out, pixel);
-    return out;
-}
-
 class DecodeFormat : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(DecodeFormat, GivesTheKnownPixelsTopRowFirst) {
@@ -410,61 +403,6 @@ TEST(DecodeImage, APngHeaderIsBoundedByTheRawRowsItStates) {
         std::string error;
         DecodeImage(png, image, error);
         EXPECT_EQ(error == "image size larger than its file can hold", c.refused) << c.name << ": " << error;
-    }
-}
-
-// The padded decode gives DecodeImage's picture at the top left of its power-of-two surface
-// and zero around it, for the stb formats and the dds reader alike.
-TEST(DecodeImagePadded, PlacesThePictureOnAZeroedPowerOfTwoSurface) {
-    const struct {
-        const char* name;
-        Bytes file;
-        int surfaceWidth, surfaceHeight;
-    } cases[] = {
-        {"exact png", image_fixtures::Png(image_fixtures::Quad2x2()), 2, 2},
-        {"wide png", image_fixtures::Png(image_fixtures::Solid(5, 3, 0x80102030)), 8, 4},
-        {"tall bmp", image_fixtures::Bmp(image_fixtures::Solid(1, 9, 0xff405060)), 1, 16},
-        {"rle bmp", image_fixtures::File("bmp_rle8_picture.bmp"), 64, 64},
-        {"dds", image_fixtures::DdsArgb32(), 2, 2},
-        {"wide dds", Dds565Row(), 4, 1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Image image;
-        PaddedImage padded;
-        std::string error;
-        ASSERT_TRUE(DecodeImage(c.file, image, error)) << error;
-        ASSERT_TRUE(DecodeImagePadded(c.file, padded, error)) << error;
-        EXPECT_EQ(padded.width, image.width);
-        EXPECT_EQ(padded.height, image.height);
-        ASSERT_EQ(padded.surfaceWidth, c.surfaceWidth);
-        ASSERT_EQ(padded.surfaceHeight, c.surfaceHeight);
-        ASSERT_EQ(padded.bgra.size(), size_t(c.surfaceWidth) * c.surfaceHeight * 4);
-        for (int y = 0; y < padded.surfaceHeight; ++y) {
-            for (int x = 0; x < padded.surfaceWidth; ++x) {
-                const uint8_t* got = &padded.bgra[(size_t(y) * padded.surfaceWidth + x) * 4];
-                const bool inside = x < image.width && y < image.height;
-                for (int k = 0; k < 4; ++k) {
-                    EXPECT_EQ(got[k], inside ? image.Pixel(x, y)[k] : 0) << x << "," << y;
-                }
-            }
-        }
-        EXPECT_EQ(PadImage(image).bgra, padded.bgra);
-    }
-    EXPECT_TRUE(PadImage(Image{}).bgra.empty());
-}
-
-// What DecodeImage refuses, the padded decode refuses with the same reason.
-TEST(DecodeImagePadded, RefusesWhatDecodeImageRefuses) {
-    for (const Bytes& file : {TgaClaimingMoreThanItsFile(), PngChunkLongerThanItsFile(),
-                              JpgWithOversizedTable(), Bytes{'h', 'i'}}) {
-        Image image;
-        PaddedImage padded;
-        std::string error, paddedError;
-        EXPECT_FALSE(DecodeImage(file, image, error));
-        EXPECT_FALSE(DecodeImagePadded(file, padded, paddedError));
-        EXPECT_EQ(paddedError, error);
-        EXPECT_TRUE(padded.bgra.empty());
     }
 }
 

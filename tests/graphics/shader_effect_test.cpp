@@ -111,10 +111,10 @@ TEST_F(ShaderEffectTest, CopiesShareOneEffectAndItsValues) {
     cShaderEffect assigned(Bytes(EffectFile({"o_color = vec4(0);"})));
     assigned = original;
     const cTexture texture(image_fixtures::Png(image_fixtures::Solid(100, 60, ~0u)), 0, true);
-    copy.SetStageTexture(0, &texture);
+    copy.SetStageTexture(0, &texture, texture.MatrixWithOffset(0.5f, 0.25f));
     const auto& shared = *assigned.GetDeviceEffect();
     EXPECT_EQ(shared.Texture(0), texture.GetDeviceTexture());
-    EXPECT_FLOAT_EQ(shared.Matrix(EffectParameter::TextureOffset0)[0], 0.78125f);
+    EXPECT_FLOAT_EQ(shared.Matrix(EffectParameter::TextureOffset0)[8], 0.5f);  // _31
     copy.SetStageTexture(0, nullptr);
     EXPECT_EQ(shared.Texture(0), nullptr);
     cShaderEffect& self = assigned;

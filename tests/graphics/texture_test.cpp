@@ -1,16 +1,18 @@
-// Textures on the recording device: padding into power-of-two surfaces and the texture matrix,
-// alpha textures, stage application, screen targets across resets and bad files.
+// Textures on the recording device: pictures on surfaces of their own size and the texture
+// matrix, alpha textures, stage application, screen targets across resets and bad files.
+#include "graphics/texture.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <thread>
 
 #include "core/log.h"
 #include "core/resources/resource_manager.h"
-#include "graphics/texture.h"
-#include "graphics/texture_resource.h"
 #include "font_fixtures.h"
+#include "graphics/texture_resource.h"
 #include "image_fixtures.h"
 #include "platform/render_resources.h"
 #include "support/graphics_fixture.h"
@@ -55,21 +57,31 @@ protected:
     std::vector<std::unique_ptr<cResource>> owned;
 };
 
-TEST_F(TextureTest, ImageIsPaddedToPowersOfTwoAndTheMatrixScalesIntoIt) {
-    const Image image = image_fixtures::Solid(100, 60, 0xff112233);
+TEST_F(TextureTest, PictureKeepsItsOwnSizeAndTheIdentityMatrix) {
+    Image image = image_fixtures::Solid(100, 60, 0xff112233);
+    const uint32_t corners[2] = {0xff445566, 0xff778899};  // B, G, R, A in memory
+    std::memcpy(image.Pixel(0, 0), &corners[0], 4);
+    std::memcpy(image.Pixel(99, 59), &corners[1], 4);
+    const cTexture fromImage(image, kFormatNone, true);
     cTexture texture(image_fixtures::Png(image), kFormatNone, true);
-    ASSERT_FALSE(texture.IsEmpty());
-    EXPECT_EQ(texture.GetDesc().width, 128);
-    EXPECT_EQ(texture.GetDesc().height, 64);
-    EXPECT_EQ(texture.GetRect(), (TextureRect{0, 0, 100, 60}));
-    EXPECT_FLOAT_EQ(texture.GetMatrix()._11, 0.78125f);
-    EXPECT_FLOAT_EQ(texture.GetMatrix()._22, 0.9375f);
-    EXPECT_EQ(texture.GetFormatCode(), kFormatA8R8G8B8);
-    EXPECT_TRUE(texture.HasAlpha());
-    EXPECT_EQ(texture.GetPool(), platform::Pool::Managed);
-    EXPECT_EQ(Texel(texture, 99, 59), 0xff112233u);
-    EXPECT_EQ(Texel(texture, 100, 0), 0u);  // padding: transparent black
-    EXPECT_EQ(Texel(texture, 0, 60), 0u);
+    for (const cTexture* made : {&fromImage, static_cast<const cTexture*>(&texture)}) {
+        ASSERT_FALSE(made->IsEmpty());
+        EXPECT_EQ(made->GetDesc().width, 100);
+        EXPECT_EQ(made->GetDesc().height, 60);
+        EXPECT_EQ(made->GetRect(), (TextureRect{0, 0, 100, 60}));
+        EXPECT_EQ(made->GetMatrix(), kIdentityMatrix);
+        EXPECT_EQ(made->GetFormatCode(), kFormatA8R8G8B8);
+        EXPECT_TRUE(made->HasAlpha());
+        EXPECT_EQ(made->GetPool(), platform::Pool::Managed);
+        EXPECT_TRUE(made->GetDeviceTexture()->IsPicture());
+    }
+    const TextureLock lock = texture.LockLevel0();
+    EXPECT_EQ(lock.pitch, 400);
+    EXPECT_EQ(lock.height, 60);
+    texture.UnlockLevel0();
+    EXPECT_EQ(Texel(texture, 0, 0), 0xff445566u);
+    EXPECT_EQ(Texel(texture, 99, 59), 0xff778899u);
+    EXPECT_EQ(Texel(texture, 50, 30), 0xff112233u);
 }
 
 TEST_F(TextureTest, EmptyTextureAfterAnyFailure) {
@@ -120,12 +132,12 @@ TEST_F(TextureTest, OffsetGoesThroughTheAppliedMatrixOnly) {
     fixture.device().ClearCalls();
     texture.Apply(0, 0.5f, 0.25f);
     const Matrix applied = texture.MatrixWithOffset(0.5f, 0.25f);
-    EXPECT_FLOAT_EQ(applied._31, 0.78125f * 0.5f);
-    EXPECT_FLOAT_EQ(applied._32, 0.9375f * 0.25f);
+    EXPECT_FLOAT_EQ(applied._31, 0.5f);
+    EXPECT_FLOAT_EQ(applied._32, 0.25f);
     EXPECT_EQ(texture.GetMatrix()._31, 0.0f);
     const auto transforms = fixture.device().CallsStartingWith("SetTransform(3,");
     ASSERT_EQ(transforms.size(), 1u);
-    EXPECT_NE(transforms[0].find("0.390625 0.234375"), std::string::npos) << transforms[0];
+    EXPECT_NE(transforms[0].find("0.5 0.25"), std::string::npos) << transforms[0];
 }
 
 TEST_F(TextureTest, ScreenTargetFollowsTheBackBufferThroughAReset) {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/gl/gl_render_system.h"
+#include "platform/support/gl_support.h"
 #include "support/gl_test_window.h"
 
 namespace {
@@ -394,6 +395,58 @@ TEST_F(GlDeviceTest, TextureChangesAfterTheFirstUploadAreSeen) {
     device().SetRenderState(RenderState::ZFunc, kCmpAlways);
     Draw(QuadVertices(0, 0, 64, 48, 0.5f, 0xffffffff));
     ExpectRgb(32, 24, 0x00ff00);
+}
+
+// Columns red, green, blue of a 3 x 3 picture, rows `pitch` pixels apart (the rest zero), as
+// B, G, R, A bytes.
+std::vector<uint8_t> ThreeColumns(int pitch, int rows) {
+    std::vector<uint32_t> argb(static_cast<size_t>(pitch) * rows, 0);
+    for (int y = 0; y < 3; ++y) {
+        argb[size_t(y * pitch + 0)] = 0xffff0000;
+        argb[size_t(y * pitch + 1)] = 0xff00ff00;
+        argb[size_t(y * pitch + 2)] = 0xff0000ff;
+    }
+    std::vector<uint8_t> bytes(argb.size() * 4);
+    std::memcpy(bytes.data(), argb.data(), bytes.size());
+    return bytes;
+}
+
+// A picture lies on a surface of its own size. Drawn magnified with filtering, it must look as
+// it would on a power-of-two surface padded with transparent black: its edges fade out, and its
+// left edge takes in nothing of its right one. A texture made by size still wraps.
+TEST_F(GlDeviceTest, MagnifiedPictureEdgesAreThoseOfItsPaddedSurface) {
+    auto exact = device().CreateTextureWithPixels(3, 3, SurfaceFormat::A8R8G8B8, Pool::Managed,
+                                                  ThreeColumns(3, 3));
+    auto padded = device().CreateTextureWithPixels(4, 4, SurfaceFormat::A8R8G8B8, Pool::Managed,
+                                                   ThreeColumns(4, 4));
+    auto bySize = Texture(3, 3,
+                          {0xffff0000, 0xff00ff00, 0xff0000ff, 0xffff0000, 0xff00ff00, 0xff0000ff,
+                           0xffff0000, 0xff00ff00, 0xff0000ff});
+    ASSERT_TRUE(exact && padded);
+    EXPECT_EQ(exact->Desc().width, 3);
+    EXPECT_EQ(exact->Desc().height, 3);
+    device().SetSamplerState(0, SamplerState::MinFilter, kFilterLinear);
+    device().SetSamplerState(0, SamplerState::MagFilter, kFilterLinear);
+    const auto drawn = [&](const std::shared_ptr<DeviceTexture>& texture, float end) {
+        device().Clear(kClearTarget | kClearZBuffer, 0xff000000, 1.0f, 0);
+        device().SetTexture(0, texture);
+        Draw(QuadVertices(8, 0, 56, 48, 0.5f, 0xffffffff, 0, 0, end, end));
+        std::vector<uint32_t> pixels;
+        EXPECT_TRUE(gl::ReadRenderTargetPixels(device(), 0, 0, kWidth, kHeight, pixels));
+        return pixels;
+    };
+    const std::vector<uint32_t> own = drawn(exact, 1.0f), reference = drawn(padded, 0.75f);
+    ASSERT_EQ(own.size(), reference.size());
+    int differing = 0;
+    for (size_t i = 0; i < own.size(); ++i) {
+        differing += !testing_support::ColorNear(own[i] & 0xffffff, reference[i] & 0xffffff, 1);
+    }
+    EXPECT_EQ(differing, 0);
+    const uint32_t leftEdge = own[size_t(24 * kWidth + 8)];
+    EXPECT_LT(leftEdge & 0xff, 8u) << std::hex << leftEdge;  // no blue from the right edge
+    EXPECT_GT((leftEdge >> 16) & 0xff, 0x60u) << std::hex << leftEdge;  // red, half faded
+    const uint32_t wrapped = drawn(bySize, 1.0f)[size_t(24 * kWidth + 8)];
+    EXPECT_GT(wrapped & 0xff, 0x60u) << std::hex << wrapped;
 }
 
 TEST_F(GlDeviceTest, RenderTargetWithItsOwnDepthSurface) {

@@ -45,12 +45,12 @@ public:
                                static_cast<uint32_t>(vertices.size() / 3));
     }
 
-    // A 4x4 picture of varied colours and alphas, as decoded pictures are made.
-    std::shared_ptr<DeviceTexture> Picture() {
-        std::vector<uint8_t> pixels(4 * 4 * 4);
+    // A picture of varied colours and alphas, as decoded pictures are made.
+    std::shared_ptr<DeviceTexture> Picture(int width = 4, int height = 4) {
+        std::vector<uint8_t> pixels(size_t(width) * height * 4);
         for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 37 + 11);
-        return device().CreateTextureWithPixels(4, 4, SurfaceFormat::A8R8G8B8, Pool::Managed,
-                                                std::move(pixels));
+        return device().CreateTextureWithPixels(width, height, SurfaceFormat::A8R8G8B8,
+                                                Pool::Managed, std::move(pixels));
     }
 
     void SetStage(uint32_t colourOp, uint32_t colourArg1, uint32_t colourArg2, uint32_t alphaOp,
@@ -118,6 +118,15 @@ TEST_F(ReferenceFrameTest, TheMinimalLoopDrawsTheCapturedFrameAgain) {
              std::vector<ColorVertex> reversed = QuadVertices(20, 20, 64, 48, 0.5f, 0xff3060a0);
              std::swap(reversed[1], reversed[2]);
              t.Draw(reversed);
+         }},
+        {"a picture of 3x5 texels magnified and filtered, past its edges",
+         [](ReferenceFrameTest& t) {
+             t.device().SetTexture(0, t.Picture(3, 5));
+             t.SetStage(kTopSelectArg1, kTaTexture, kTaDiffuse, kTopSelectArg1, kTaTexture,
+                        kTaDiffuse);
+             t.device().SetSamplerState(0, SamplerState::MinFilter, kFilterLinear);
+             t.device().SetSamplerState(0, SamplerState::MagFilter, kFilterLinear);
+             t.Draw(QuadVertices(4, 4, 60, 44, 0.5f, 0xffffffff, -0.25f, -0.25f, 1.25f, 1.25f));
          }},
         {"depth tested and an alpha test",
          [](ReferenceFrameTest& t) {

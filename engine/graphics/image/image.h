@@ -27,21 +27,6 @@ constexpr int kMaxImageSide = 8192;
 // bit-field masks).
 bool DecodeImage(std::span<const uint8_t> bytes, Image& out, std::string& error);
 
-// A picture at the top left of a surface whose sides are the powers of two at least its own,
-// rows of the surface's width, the rest of the surface zero (transparent black): the level of
-// a texture of the render device.
-struct PaddedImage {
-    int width = 0, height = 0;  // the picture's
-    int surfaceWidth = 0, surfaceHeight = 0;
-    std::vector<uint8_t> bgra;  // surfaceWidth * surfaceHeight * 4 bytes
-};
-
-// DecodeImage straight onto the padded surface: the decoder's pixels are copied once, into
-// their rows there, so that a texture's level is written once and never cleared first.
-bool DecodeImagePadded(std::span<const uint8_t> bytes, PaddedImage& out, std::string& error);
-// The picture on its padded surface; empty for an empty picture or one short of pixels.
-PaddedImage PadImage(const Image& image);
-
 enum class ImageFileType { Png, Bmp, Tga, Jpg };
 
 // The picture as an image file (the data builder writes its textures this way); jpg drops

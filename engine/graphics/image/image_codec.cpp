@@ -46,34 +46,6 @@ void SwapRedBlue(std::vector<uint8_t>& pixels) {
     SwapRedBlue(pixels.data(), pixels.size());
 }
 
-int PowerOfTwoAtLeast(int n) {
-    int size = 1;
-    while (size < n) size *= 2;
-    return size;
-}
-
-// The rows of a width x height picture (four bytes a pixel, rows adjacent) on their padded
-// surface; `swap` turns RGBA into BGRA on the way.
-void Pad(const uint8_t* pixels, int width, int height, bool swap, PaddedImage& out) {
-    out.width = width;
-    out.height = height;
-    out.surfaceWidth = PowerOfTwoAtLeast(width);
-    out.surfaceHeight = PowerOfTwoAtLeast(height);
-    const size_t row = static_cast<size_t>(width) * 4;
-    const size_t pitch = static_cast<size_t>(out.surfaceWidth) * 4;
-    // The zeros are one fast fill; the rows are then copied over them in one pass each.
-    out.bgra.assign(pitch * static_cast<size_t>(out.surfaceHeight), 0);
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* from = pixels + static_cast<size_t>(y) * row;
-        uint8_t* to = out.bgra.data() + static_cast<size_t>(y) * pitch;
-        if (swap) {
-            CopySwappingRedBlue(from, to, row);
-        } else {
-            std::memcpy(to, from, row);
-        }
-    }
-}
-
 // stb_image grows its buffer to a PNG data chunk's stated length before reading the chunk, so
 // every chunk up to the end marker must lie inside the file; and it copies an empty data chunk
 // into a buffer it may not have made yet. Whole empty data chunks are dropped before this, so
@@ -169,32 +141,6 @@ bool DecodeImage(std::span<const uint8_t> bytes, Image& out, std::string& error)
     if (!DecodeWithStb(bytes, image, error)) return false;
     out = std::move(image);
     return true;
-}
-
-bool DecodeImagePadded(std::span<const uint8_t> bytes, PaddedImage& out, std::string& error) {
-    out = PaddedImage{};
-    if (IsDds(bytes) || IsRleBmp(bytes)) {
-        Image image;
-        if (!DecodeImage(bytes, image, error)) return false;
-        out = PadImage(image);
-        return true;
-    }
-    std::vector<uint8_t> repaired;
-    if (!PrepareForStb(bytes, repaired, error)) return false;
-    int width = 0, height = 0;
-    const StbPixels pixels = LoadWithStb(bytes, width, height, error);
-    if (!pixels) return false;
-    Pad(pixels.get(), width, height, true, out);
-    return true;
-}
-
-PaddedImage PadImage(const Image& image) {
-    PaddedImage padded;
-    const size_t bytes = image.Empty() ? 0 : static_cast<size_t>(image.width) * image.height * 4;
-    if (bytes > 0 && image.bgra.size() >= bytes) {
-        Pad(image.bgra.data(), image.width, image.height, false, padded);
-    }
-    return padded;
 }
 
 std::vector<uint8_t> EncodeImage(const Image& image, ImageFileType type) {

@@ -340,6 +340,7 @@ void GlRenderDevice::ForgetGlState() {
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(m_vao);
     for (int stage = 0; stage < kMaxStages; ++stage) glBindSampler(stage, m_samplers[stage]);
+    m_wraps.fill({0, 0});
     m_states.MarkDirty(kDirtyAll);
 }
 

@@ -62,6 +62,9 @@ private:
     void BindTextures(int stages, const GlProgram& program);
     // Binds the texture to the unit (the white texture for none, or for the target drawn into).
     void BindUnit(int unit, DeviceTexture* texture);
+    void BindUnitTexture(int unit, DeviceTexture* texture);
+    // The unit's wrap for the sides of the texture it samples (null: the white texture).
+    void ApplyWrap(int unit, const DeviceTexture* texture);
     bool PrepareEffectDraw(DeviceEffect& effect, int pass);
     void ApplySamplers();
     bool BindVertices();
@@ -96,6 +99,8 @@ private:
     unsigned m_vao = 0, m_white = 0;
     std::array<unsigned, kMaxStages> m_samplers{};
     std::array<unsigned, kMaxStages> m_boundTextures{};
+    // The wrap modes each sampler holds, set as the unit's texture is bound (0: unknown).
+    std::array<std::array<int, 2>, kMaxStages> m_wraps{};
     unsigned m_activeUnit = 0;
     unsigned m_currentProgram = 0;
     // Depth for texture targets paired with the device's own depth surface (which belongs to

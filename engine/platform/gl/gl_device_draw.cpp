@@ -97,11 +97,22 @@ void GlRenderDevice::ApplySamplers() {
                             GlFilter(m_states.Get(stage, SamplerState::MinFilter)));
         glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER,
                             GlFilter(m_states.Get(stage, SamplerState::MagFilter)));
-        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S,
-                            GlAddress(m_states.Get(stage, SamplerState::AddressU)));
-        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T,
-                            GlAddress(m_states.Get(stage, SamplerState::AddressV)));
     }
+}
+
+void GlRenderDevice::ApplyWrap(int unit, const DeviceTexture* texture) {
+    const SurfaceDesc* picture = texture && texture->IsPicture() ? &texture->Desc() : nullptr;
+    const auto address = [&](SamplerState state, int side) {
+        const unsigned mode = m_states.Get(unit, state);
+        return picture ? GlPictureAddress(mode, side) : GlAddress(mode);
+    };
+    const std::array<int, 2> wrap = {
+        address(SamplerState::AddressU, picture ? picture->width : 1),
+        address(SamplerState::AddressV, picture ? picture->height : 1)};
+    if (m_wraps[unit] == wrap) return;
+    glSamplerParameteri(m_samplers[unit], GL_TEXTURE_WRAP_S, wrap[0]);
+    glSamplerParameteri(m_samplers[unit], GL_TEXTURE_WRAP_T, wrap[1]);
+    m_wraps[unit] = wrap;
 }
 
 void GlRenderDevice::BindTextures(int stages, const GlProgram&) {
@@ -112,12 +123,18 @@ void GlRenderDevice::BindTextures(int stages, const GlProgram&) {
 }
 
 void GlRenderDevice::BindUnit(int unit, DeviceTexture* texture) {
+    const bool drawnInto = texture && m_renderTarget->Texture().get() == texture;
+    DeviceTexture* sampled = drawnInto ? nullptr : texture;
+    BindUnitTexture(unit, sampled);
+    ApplyWrap(unit, sampled);
+}
+
+void GlRenderDevice::BindUnitTexture(int unit, DeviceTexture* texture) {
     if (m_activeUnit != static_cast<unsigned>(unit)) {
         glActiveTexture(GL_TEXTURE0 + unit);
         m_activeUnit = static_cast<unsigned>(unit);
     }
-    const bool drawnInto = texture && m_renderTarget->Texture().get() == texture;
-    if (texture == nullptr || drawnInto) {
+    if (texture == nullptr) {
         if (m_boundTextures[unit] != m_white) glBindTexture(GL_TEXTURE_2D, m_white);
         m_boundTextures[unit] = m_white;
         return;

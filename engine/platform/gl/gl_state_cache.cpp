@@ -64,6 +64,12 @@ GLint GlAddress(unsigned address) {
     }
 }
 
+GLint GlPictureAddress(unsigned address, int side) {
+    const bool powerOfTwo = side > 0 && (side & (side - 1)) == 0;
+    // The samplers' border is transparent black (opaque black without alpha).
+    return GlAddress(address) == GL_REPEAT && !powerOfTwo ? GL_CLAMP_TO_BORDER : GlAddress(address);
+}
+
 void GlStateCache::ForceDepthWrite() {
     glDepthMask(GL_TRUE);
     m_current.depthWrite = true;

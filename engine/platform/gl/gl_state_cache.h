@@ -40,5 +40,11 @@ void MultiplyMatrices(const float* a, const float* b, float* out);
 // Sampler state values as GL texture parameters.
 GLint GlFilter(unsigned filter);
 GLint GlAddress(unsigned address);
+// The same for a side of that many texels of a picture (a texture made from decoded pixels).
+// Pictures lie on surfaces of their own size; wrapped, a side that is not a power of two reads
+// transparent black past its ends, as on a power-of-two surface padded with transparent black:
+// filtering at the edges of a scaled picture fades out instead of taking in a line of the
+// opposite edge.
+GLint GlPictureAddress(unsigned address, int side);
 
 }  // namespace platform::gl

@@ -165,7 +165,11 @@ int FrameCapture::TextureIndex(const std::shared_ptr<DeviceTexture>& texture) {
     if (known != m_sources.end()) return static_cast<int>(known - m_sources.begin());
     m_sources.push_back(texture);
     const SurfaceDesc& desc = texture->Desc();
-    m_textures.push_back({desc.width, desc.height, desc.format == SurfaceFormat::A8R8G8B8, {}});
+    m_textures.push_back({desc.width,
+                          desc.height,
+                          desc.format == SurfaceFormat::A8R8G8B8,
+                          texture->IsPicture(),
+                          {}});
     return static_cast<int>(m_textures.size()) - 1;
 }
 

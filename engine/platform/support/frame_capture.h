@@ -23,11 +23,13 @@ struct CapturedVertex {
     float u, v;     // the stage's texture set before the texture matrix
 };
 
-// A texture a draw sampled, as it was drawn: its level's pixels (B, G, R, A) and whether its
-// format keeps alpha.
+// A texture a draw sampled, as it was drawn: its level's pixels (B, G, R, A), whether its
+// format keeps alpha and whether it is a picture (DeviceTexture::IsPicture), whose sides wrap
+// as GlPictureAddress says.
 struct CapturedTexture {
     int width = 0, height = 0;
     bool alpha = true;
+    bool picture = false;
     std::vector<uint8_t> bgra;
 };
 

@@ -118,17 +118,27 @@ unsigned ReferenceFrame::TextureFor(const FrameCapture& capture, int index) {
     return name;
 }
 
-unsigned ReferenceFrame::SamplerFor(const CapturedDraw& draw) {
-    const uint32_t key =
-        (draw.minFilter << 24) | (draw.magFilter << 16) | (draw.addressU << 8) | draw.addressV;
+unsigned ReferenceFrame::SamplerFor(const FrameCapture& capture, const CapturedDraw& draw) {
+    const auto& textures = capture.Textures();
+    const bool known = draw.texture >= 0 && size_t(draw.texture) < textures.size();
+    const CapturedTexture* texture = known ? &textures[size_t(draw.texture)] : nullptr;
+    // A texture without pixels is drawn as the white one.
+    const CapturedTexture* picture =
+        texture && texture->picture && !texture->bgra.empty() ? texture : nullptr;
+    const auto address = [&](uint32_t mode, int side) {
+        return picture ? GlPictureAddress(mode, side) : GlAddress(mode);
+    };
+    const std::array<int, 4> key = {GlFilter(draw.minFilter), GlFilter(draw.magFilter),
+                                    address(draw.addressU, picture ? picture->width : 1),
+                                    address(draw.addressV, picture ? picture->height : 1)};
     auto found = m_samplers.find(key);
     if (found != m_samplers.end()) return found->second;
     GLuint name = 0;
     glGenSamplers(1, &name);
-    glSamplerParameteri(name, GL_TEXTURE_MIN_FILTER, GlFilter(draw.minFilter));
-    glSamplerParameteri(name, GL_TEXTURE_MAG_FILTER, GlFilter(draw.magFilter));
-    glSamplerParameteri(name, GL_TEXTURE_WRAP_S, GlAddress(draw.addressU));
-    glSamplerParameteri(name, GL_TEXTURE_WRAP_T, GlAddress(draw.addressV));
+    glSamplerParameteri(name, GL_TEXTURE_MIN_FILTER, key[0]);
+    glSamplerParameteri(name, GL_TEXTURE_MAG_FILTER, key[1]);
+    glSamplerParameteri(name, GL_TEXTURE_WRAP_S, key[2]);
+    glSamplerParameteri(name, GL_TEXTURE_WRAP_T, key[3]);
     m_samplers.emplace(key, name);
     return name;
 }
@@ -151,7 +161,7 @@ void ReferenceFrame::Upload(const FrameCapture& capture) {
         step.cull = !before || before->cull != draw.cull;
         step.viewport = !before || !(before->viewport == draw.viewport);
         step.textureName = TextureFor(capture, draw.texture);
-        step.samplerName = SamplerFor(draw);
+        step.samplerName = SamplerFor(capture, draw);
         step.texture = !before || m_steps.back().textureName != step.textureName;
         step.sampler = !before || m_steps.back().samplerName != step.samplerName;
         step.firstVertex = static_cast<int>(vertices.size());

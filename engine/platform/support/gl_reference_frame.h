@@ -7,6 +7,7 @@
 // use (ForgetGlState, gl_reference_quads.h).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -42,13 +43,13 @@ private:
     void MakeProgram();
     void Upload(const FrameCapture& capture);
     unsigned TextureFor(const FrameCapture& capture, int texture);
-    unsigned SamplerFor(const CapturedDraw& draw);
+    unsigned SamplerFor(const FrameCapture& capture, const CapturedDraw& draw);
     void Prepare(const CapturedDraw& draw, const Step& step, int height);
 
     std::vector<CapturedDraw> m_draws;  // without their vertices and indices once uploaded
     std::vector<Step> m_steps;
     std::map<int, unsigned> m_textures;  // by the capture's index
-    std::map<uint32_t, unsigned> m_samplers;
+    std::map<std::array<int, 4>, unsigned> m_samplers;  // filters, wraps
     bool m_depth = false;
     unsigned m_program = 0, m_vao = 0, m_vertices = 0, m_indices = 0, m_white = 0;
     int m_wvp = -1, m_textureMatrix = -1, m_factor = -1, m_mask = -1, m_alphaFunc = -1,
