@@ -14,7 +14,7 @@ export SDL_AUDIODRIVER=dummy
 source "$root/scripts/compiler_cache.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_TESTS=OFF \
   "${launcher[@]}" > /dev/null
-cmake --build "$build" > /dev/null
+cmake --build "$build" --target bench_all > /dev/null
 
 # The median lines of a program's cases.
 medians() {
