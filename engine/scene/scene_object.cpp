@@ -38,6 +38,7 @@ void cSceneObject::Draw() {
 }
 
 void cSceneObject::CollectDrawables(cDrawList& list, const cCamera*& camera) {
+    cFrameOrder::PrefetchAhead(m_children.GetWalkIndex(), cObjectChildren::kCollectLines);
     if (!(m_transform.GetWorldAlpha() > 0.0001f)) return;
     if (m_visual || m_drawWithoutVisual) list.Add(this, camera);
     const std::vector<cSceneObject*>& children = m_children.GetList();
@@ -51,6 +52,7 @@ void cSceneObject::CollectDrawables(cDrawList& list, const cCamera*& camera) {
 }
 
 void cSceneObject::Update(float dt) {
+    cFrameOrder::PrefetchAhead(m_children.GetWalkIndex(), cObjectChildren::kUpdateLines);
     SetSkipDrawOnce(false);
     if (m_visual) m_visual->Update(dt);
     if (cMotionPlayer* player = m_motionController.GetPlayer()) player->Update(dt);
@@ -93,6 +95,7 @@ bool cSceneObject::IsBelow(const cSceneObject* ancestor) const {
 }
 
 void cSceneObject::UpdateWorldTree() {
+    cFrameOrder::PrefetchAhead(m_children.GetWalkIndex(), cObjectChildren::kUpdateLines);
     m_transform.UpdateWorld();
     const std::vector<cSceneObject*>& children = m_children.GetList();
     for (size_t i = 0; i < children.size(); ++i) {
