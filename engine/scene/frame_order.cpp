@@ -6,6 +6,10 @@
 
 namespace {
 
+// Far enough that the memory arrives before the walk does, near enough that what was asked
+// for is still in the cache when it is read.
+constexpr size_t kAhead = 8;
+
 std::atomic<uint64_t> g_shape{0};
 thread_local const cFrameOrder* t_order = nullptr;
 
@@ -40,12 +44,12 @@ void cFrameOrder::List(cSceneObject& object) {
     for (cSceneObject* child : children) List(*child);
 }
 
-void cFrameOrder::PrefetchAhead(uint32_t index, int lines) {
+void cFrameOrder::PrefetchAhead(uint32_t index, int lines, bool visual) {
     const cFrameOrder* order = t_order;
     if (!order || size_t{index} + kAhead >= order->m_records.size()) return;
     const Record& record = order->m_records[index + kAhead];
     const char* bytes = reinterpret_cast<const char*>(record.object);
     for (int line = 0; line < lines; ++line) __builtin_prefetch(bytes + 64 * line);
-    if (record.visual) __builtin_prefetch(record.visual);
+    if (visual && record.visual) __builtin_prefetch(record.visual);
     if (record.children) __builtin_prefetch(record.children);
 }

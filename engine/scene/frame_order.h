@@ -19,8 +19,6 @@ class cFrameOrder {
 public:
     // An object listed in no order yet.
     static constexpr uint32_t kUnlisted = UINT32_MAX;
-    // How many objects ahead of the current one a walk asks for.
-    static constexpr uint32_t kAhead = 8;
 
     // While it lives, this thread's walks ask for memory from order; scopes do not nest.
     class Scope {
@@ -37,8 +35,9 @@ public:
     // changed since the last listing, or root is another one.
     void Refresh(cSceneObject& root);
     // The walk has reached the object listed at index: asks for the first lines of the object
-    // kAhead places on, its visual and its child list. Nothing outside a scope.
-    static void PrefetchAhead(uint32_t index, int lines);
+    // a few places on, its child list and, when the walk reads it, its visual. Nothing outside
+    // a scope.
+    static void PrefetchAhead(uint32_t index, int lines, bool visual);
 
     size_t GetSize() const { return m_records.size(); }
     const cSceneObject* GetObject(size_t index) const { return m_records[index].object; }

@@ -62,10 +62,10 @@ public:
     }
 
     // Asks the processor to start loading the first cache lines of an object, where the frame's
-    // walks find what they read (see cSceneObject): five for the update, two for the collection
-    // and the draw. A walk over a large tree then waits less on memory, and asks for no line it
-    // does not read.
-    static constexpr int kUpdateLines = 5, kCollectLines = 2;
+    // walks find what they read (see cSceneObject): three for the update, two for the
+    // collection, one for the draw. A walk over a large tree then waits less on memory, and
+    // asks for no line it does not read in a still frame.
+    static constexpr int kUpdateLines = 3, kCollectLines = 2, kDrawLines = 1;
     static void Prefetch(const cSceneObject* object, int lines = kUpdateLines) {
         const char* bytes = reinterpret_cast<const char*>(object);
         for (int line = 0; line < lines; ++line) __builtin_prefetch(bytes + 64 * line);
