@@ -27,15 +27,21 @@ uint64_t cDrawList::OrderOf(const cSceneObject& object) {
 }
 
 void cDrawList::Add(cSceneObject* object, const cCamera* camera) {
+    if (m_inDrawOrder) {
+        m_order.FollowSortedOrder();
+        m_inDrawOrder = false;
+    }
     m_order.Add(OrderOf(*object));
     m_entries.push_back({object, camera});
 }
 
 void cDrawList::Sort() {
+    if (m_inDrawOrder) return;
     // The keys sit in a compact array of their own, so sorting never touches the objects.
     m_sorted.clear();
     for (const uint32_t index : m_order.Sort()) m_sorted.push_back(m_entries[index]);
     m_entries.swap(m_sorted);
+    m_inDrawOrder = true;
 }
 
 void cDrawList::Draw(cCameraTarget* target) const {

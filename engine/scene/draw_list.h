@@ -28,12 +28,14 @@ public:
     void Clear() {
         m_entries.clear();
         m_order.Clear();
+        m_inDrawOrder = false;
     }
     // The object's layer and world depth are read now, while the walk has the object at hand.
     void Add(cSceneObject* object, const cCamera* camera);
     const std::vector<DrawEntry>& GetEntries() const { return m_entries; }
 
-    // A depth that is not a number sorts as the farthest, so the order stays total.
+    // A depth that is not a number sorts as the farthest, so the order stays total. Entries
+    // added after a sort are sorted in by the next one.
     void Sort();
     // Draws in order; a camera is applied (when there is a target) only where it differs from
     // the previous entry's, and an entry without camera keeps the one in force.
@@ -46,4 +48,6 @@ private:
     std::vector<DrawEntry> m_entries;
     std::vector<DrawEntry> m_sorted;
     cDrawOrder m_order;
+    // The entries stand in the order the last sort gave.
+    bool m_inDrawOrder = false;
 };

@@ -46,3 +46,10 @@ void cDrawOrder::RadixSort() {
     m_order.resize(count);
     for (size_t i = 0; i < count; ++i) m_order[i] = m_work[i].index;
 }
+
+void cDrawOrder::FollowSortedOrder() {
+    const size_t count = m_order.size();
+    m_work.resize(count);
+    for (size_t i = 0; i < count; ++i) m_work[i].key = m_keys[m_order[i]];
+    for (size_t i = 0; i < count; ++i) m_keys[i] = m_work[i].key;
+}

@@ -16,6 +16,9 @@ public:
     void Add(uint64_t key) { m_keys.push_back(key); }
     // The indices of the keys added since Clear, in draw order.
     const std::vector<uint32_t>& Sort();
+    // Puts the keys in the order the last Sort gave, for a list that has been put in that order
+    // and takes more entries before it is sorted again.
+    void FollowSortedOrder();
 
 private:
     struct SortKey {

@@ -36,6 +36,15 @@ TEST(DrawOrder, SortsByKeyAndKeepsTheAddedOrderOfEqualKeys) {
     for (const std::vector<uint64_t>& keys : frames) EXPECT_EQ(Sorted(order, keys), Expected(keys));
 }
 
+TEST(DrawOrder, KeysAddedAfterASortFollowTheSortedOnes) {
+    cDrawOrder order;
+    EXPECT_EQ(Sorted(order, {3, 1, 2, 1}), (std::vector<uint32_t>{1, 3, 2, 0}));
+    // The list now stands as 1, 1, 2, 3; a new 2 goes after the 2 already there.
+    order.FollowSortedOrder();
+    order.Add(2);
+    EXPECT_EQ(order.Sort(), (std::vector<uint32_t>{0, 1, 2, 4, 3}));
+}
+
 // Frames after frames, each changed from the one before as a scene changes (an object moves,
 // changes layer, comes or goes) or not at all: the order is always what a fresh sort gives.
 TEST(DrawOrder, EveryFrameGetsTheOrderOfItsOwnKeys) {
