@@ -1,6 +1,9 @@
-// Speed of one scene frame (update pass, world recompute, draw collection and sort) over
-// trees of 1,000, 10,000 and 100,000 objects. The counter ns_per_object should stay nearly
-// flat across the sizes: no step may grow faster than n log n.
+// Speed of one scene frame (update pass, world recompute, draw collection, sort and draw) over
+// trees of 1,000, 10,000 and 100,000 objects. Nothing moves from frame to frame, as in most
+// frames of a hidden-object scene: every world is found current and the draw order is the one
+// of the frame before, so a frame costs what its walks over the objects' memory cost. The
+// counter ns_per_object should stay nearly flat across the sizes: no step may grow faster than
+// n log n.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

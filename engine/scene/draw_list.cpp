@@ -10,8 +10,7 @@
 void cDrawList::Reserve(size_t count) {
     m_entries.reserve(count);
     m_sorted.reserve(count);
-    m_keys.reserve(count);
-    m_keysScratch.reserve(count);
+    m_order.Reserve(count);
 }
 
 uint64_t cDrawList::OrderOf(const cSceneObject& object) {
@@ -28,62 +27,34 @@ uint64_t cDrawList::OrderOf(const cSceneObject& object) {
 }
 
 void cDrawList::Add(cSceneObject* object, const cCamera* camera) {
-    m_keys.push_back({OrderOf(*object), static_cast<uint32_t>(m_entries.size())});
+    if (m_inDrawOrder) {
+        m_order.FollowSortedOrder();
+        m_inDrawOrder = false;
+    }
+    m_order.Add(OrderOf(*object));
     m_entries.push_back({object, camera});
 }
 
 void cDrawList::Sort() {
-    // The keys sit in a compact array, so sorting never touches the objects, and a radix sort
-    // keeps the cost linear in the number of entries.
-    RadixSortKeys();
+    if (m_inDrawOrder) return;
+    // The keys sit in a compact array of their own, so sorting never touches the objects.
     m_sorted.clear();
-    for (SortKey& key : m_keys) {
-        m_sorted.push_back(m_entries[key.index]);
-        key.index = static_cast<uint32_t>(m_sorted.size() - 1);
-    }
+    for (const uint32_t index : m_order.Sort()) m_sorted.push_back(m_entries[index]);
     m_entries.swap(m_sorted);
-}
-
-void cDrawList::RadixSortKeys() {
-    constexpr int kDigits = 8;
-    const size_t count = m_keys.size();
-    size_t histogram[kDigits][256] = {};
-    for (const SortKey& key : m_keys) {
-        for (int digit = 0; digit < kDigits; ++digit) {
-            ++histogram[digit][(key.order >> (8 * digit)) & 0xff];
-        }
-    }
-    m_keysScratch.resize(count);
-    for (int digit = 0; digit < kDigits; ++digit) {
-        size_t* buckets = histogram[digit];
-        // A digit that every key shares (most of the layer's) changes nothing.
-        if (buckets[(m_keys.empty() ? 0 : m_keys[0].order >> (8 * digit)) & 0xff] == count) {
-            continue;
-        }
-        size_t offset = 0;
-        for (int bucket = 0; bucket < 256; ++bucket) {
-            const size_t size = buckets[bucket];
-            buckets[bucket] = offset;
-            offset += size;
-        }
-        for (const SortKey& key : m_keys) {
-            m_keysScratch[buckets[(key.order >> (8 * digit)) & 0xff]++] = key;
-        }
-        m_keys.swap(m_keysScratch);
-    }
+    m_inDrawOrder = true;
 }
 
 void cDrawList::Draw(cCameraTarget* target) const {
     // The draw order is not the order the objects lie in memory, so each object is asked for a
     // few entries before its turn, and its visual once the object itself has come: the memory
     // of several objects is then on its way at once.
-    constexpr size_t kObjectsAhead = 8, kVisualsAhead = 4;
+    constexpr size_t kObjectsAhead = 16, kVisualsAhead = 8;
     const cCamera* previous = nullptr;
     const size_t count = m_entries.size();
     for (size_t i = 0; i < count; ++i) {
         if (i + kObjectsAhead < count)
             cObjectChildren::Prefetch(m_entries[i + kObjectsAhead].object,
-                                      cObjectChildren::kCollectLines);
+                                      cObjectChildren::kDrawLines);
         if (i + kVisualsAhead < count) {
             __builtin_prefetch(m_entries[i + kVisualsAhead].object->GetVisual());
         }

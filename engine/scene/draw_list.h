@@ -1,12 +1,15 @@
 // The list of objects to draw in one frame, each with the camera that was current when the
 // collection walk reached it. Sorted by layer (smaller first), then by world depth (farther
-// first); objects equal in both keep the order of the walk. Storage is reserved once and
-// reused every frame. Main thread.
+// first); objects equal in both keep the order of the walk; a frame with the layers and depths
+// of the frame before takes its order without sorting (cDrawOrder). Storage is reserved once
+// and reused every frame. Main thread.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "scene/draw_order.h"
 
 class cCamera;
 class cCameraTarget;
@@ -24,13 +27,15 @@ public:
     // Keeps the storage.
     void Clear() {
         m_entries.clear();
-        m_keys.clear();
+        m_order.Clear();
+        m_inDrawOrder = false;
     }
     // The object's layer and world depth are read now, while the walk has the object at hand.
     void Add(cSceneObject* object, const cCamera* camera);
     const std::vector<DrawEntry>& GetEntries() const { return m_entries; }
 
-    // A depth that is not a number sorts as the farthest, so the order stays total.
+    // A depth that is not a number sorts as the farthest, so the order stays total. Entries
+    // added after a sort are sorted in by the next one.
     void Sort();
     // Draws in order; a camera is applied (when there is a target) only where it differs from
     // the previous entry's, and an entry without camera keeps the one in force.
@@ -38,17 +43,11 @@ public:
 
 private:
     // Layer and depth folded into one unsigned number that orders as the draw order does.
-    struct SortKey {
-        uint64_t order;
-        uint32_t index;
-    };
-
     static uint64_t OrderOf(const cSceneObject& object);
-    // Stable, so entries of equal order keep the order of the walk.
-    void RadixSortKeys();
 
     std::vector<DrawEntry> m_entries;
     std::vector<DrawEntry> m_sorted;
-    std::vector<SortKey> m_keys;
-    std::vector<SortKey> m_keysScratch;
+    cDrawOrder m_order;
+    // The entries stand in the order the last sort gave.
+    bool m_inDrawOrder = false;
 };

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "scene/frame_order.h"
+
 class cSceneObject;
 
 class cObjectChildren {
@@ -19,7 +21,10 @@ public:
     cSceneObject* GetOwner() const { return m_owner; }
     cSceneObject* GetParent() const { return m_parent; }
     const std::vector<cSceneObject*>& GetList() const { return m_children; }
-    uint64_t GetVersion() const { return m_version; }
+    uint32_t GetVersion() const { return m_version; }
+    // The owner's place in the scene manager's frame order (cFrameOrder), a hint for the walks.
+    uint32_t GetWalkIndex() const { return m_walkIndex; }
+    void SetWalkIndex(uint32_t index) { m_walkIndex = index; }
 
     // Moves the owner below newParent (null detaches it). With keepWorld the owner keeps its
     // world placement and its local matrix changes; without it the local matrix stays. Refuses
@@ -45,7 +50,7 @@ public:
     // may have deleted the child otherwise).
     template <class Visit, class Then>
     bool ForEachWhileUnchanged(Visit&& visit, Then&& then) {
-        const uint64_t version = m_version;
+        const uint32_t version = m_version;
         for (size_t i = 0; i < m_children.size(); ++i) {
             if (i + 1 < m_children.size()) Prefetch(m_children[i + 1]);
             cSceneObject* child = m_children[i];
@@ -57,10 +62,10 @@ public:
     }
 
     // Asks the processor to start loading the first cache lines of an object, where the frame's
-    // walks find what they read (see cSceneObject): five for the update, two for the collection
-    // and the draw. A walk over a large tree then waits less on memory, and asks for no line it
-    // does not read.
-    static constexpr int kUpdateLines = 5, kCollectLines = 2;
+    // walks find what they read (see cSceneObject): three for the update, two for the
+    // collection, one for the draw. A walk over a large tree then waits less on memory, and
+    // asks for no line it does not read in a still frame.
+    static constexpr int kUpdateLines = 3, kCollectLines = 2, kDrawLines = 1;
     static void Prefetch(const cSceneObject* object, int lines = kUpdateLines) {
         const char* bytes = reinterpret_cast<const char*>(object);
         for (int line = 0; line < lines; ++line) __builtin_prefetch(bytes + 64 * line);
@@ -80,13 +85,19 @@ public:
                                 const std::string& value) const;
 
 private:
-    void Changed() { ++m_version; }
+    void Changed() {
+        ++m_version;
+        cFrameOrder::NoteShapeChange();
+    }
     // Takes a child out of the list and clears its transform link; false when it is not there.
     bool RemoveChild(cSceneObject* child);
 
     // What every walk reads first.
     std::vector<cSceneObject*> m_children;
-    uint64_t m_version = 0;
+    // 32 bits are plenty to tell a change during one visit, and leave room for the index
+    // without growing the object.
+    uint32_t m_version = 0;
+    uint32_t m_walkIndex = cFrameOrder::kUnlisted;
     cSceneObject* m_parent = nullptr;
     cSceneObject* m_owner;
 };

@@ -42,8 +42,13 @@ bool cObjectTransform::IsWalked() const {
     return t_walk.running && m_walk == t_walk.id;
 }
 
-void cObjectTransform::Changing() const {
+void cObjectTransform::Changing() {
     if (IsWalked()) t_walk.stale = true;
+    m_dirty = true;
+}
+
+bool cObjectTransform::IsCurrent() const {
+    return !m_dirty && (!m_parent || m_parent->m_revision == m_parentRevision);
 }
 
 void cObjectTransform::SetParent(cObjectTransform* parent) {
@@ -64,17 +69,27 @@ void cObjectTransform::SetColor(const Color& color) {
 void cObjectTransform::SetWorldMatrix(const Matrix& m) {
     Changing();
     m_world = m;
+    ++m_revision;
     m_worldDepth = m._43;
     m_local = m_parent ? m * m_parent->GetInverseWorld() : m;
     m_inverseValid = false;
 }
 
 void cObjectTransform::UpdateWorld() {
+    if (!IsCurrent()) ComputeWorld();
+    if (!t_walk.running) return;
+    // A parent the walk has not passed yet may still change: only the walk after it knows.
+    if (m_parent && !m_parent->IsWalked()) t_walk.stale = true;
+    m_walk = t_walk.id;
+}
+
+void cObjectTransform::ComputeWorld() {
     if (m_parent) {
         m_world = m_local * m_parent->m_world;
         const Color& parent = m_parent->m_worldColor;
         m_worldColor = {std::min(parent.a, m_localColor.a), std::min(parent.r, m_localColor.r),
                         std::min(parent.g, m_localColor.g), std::min(parent.b, m_localColor.b)};
+        m_parentRevision = m_parent->m_revision;
     } else {
         m_world = m_local;
         m_worldColor = m_localColor;
@@ -82,10 +97,8 @@ void cObjectTransform::UpdateWorld() {
     m_worldDepth = m_world._43;
     m_worldAlpha = m_worldColor.a;
     m_inverseValid = false;
-    if (!t_walk.running) return;
-    // A parent the walk has not passed yet may still change: only the walk after it knows.
-    if (m_parent && !m_parent->IsWalked()) t_walk.stale = true;
-    m_walk = t_walk.id;
+    m_dirty = false;
+    ++m_revision;
 }
 
 const Matrix& cObjectTransform::GetInverseWorld() {

@@ -9,6 +9,12 @@
 // would give unless the walk later changes what it came from: setting the local matrix, colour,
 // world matrix or parent of a transform the walk has passed marks the walk stale, and the
 // manager then recomputes every world as before.
+//
+// A world is computed again only when what it comes from changed since: the local matrix or
+// colour, the parent, or the parent's world (each world counts its changes, and remembers the
+// parent's count it was computed from). In a still scene the walk then reads a few bytes of
+// each object instead of its matrices, and every world keeps the value a full computation
+// would give it.
 #pragma once
 
 #include <cstdint>
@@ -64,15 +70,21 @@ public:
 
 private:
     void EnsureInverse();
+    void ComputeWorld();
     // Before an input of the world changes.
-    void Changing() const;
+    void Changing();
+    // Whether the world is still what the local values and the parent's world give.
+    bool IsCurrent() const;
 
-    // What every frame reads first (the collection only the first 16 bytes), the inverse
-    // (needed only for picking) last.
-    cObjectTransform* m_parent = nullptr;
+    // What every frame reads first (the collection only the first 8 bytes), what a world
+    // computed again reads next, the inverse (needed only for picking) last.
     float m_worldDepth = 0.0f;
     float m_worldAlpha = 1.0f;
-    uint32_t m_walk = 0;  // the walk that computed the world, 0 for none
+    uint32_t m_walk = 0;      // the walk that computed the world, 0 for none
+    uint32_t m_revision = 0;  // counts the changes of the world matrix and colour
+    cObjectTransform* m_parent = nullptr;
+    uint32_t m_parentRevision = 0;  // the parent's revision the world was computed from
+    bool m_dirty = true;            // the local values or the parent changed since
     bool m_inverseValid = false;
     bool m_invertible = true;
     Color m_worldColor{1.0f, 1.0f, 1.0f, 1.0f};

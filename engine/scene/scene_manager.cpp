@@ -104,6 +104,8 @@ void cSceneManager::Update(float dt) {
     CriticalSectionLock lock(&m_lock);
     PerformDeletions();
     PerformAttachments();
+    m_frameOrder.Refresh(m_root);
+    const cFrameOrder::Scope scope(m_frameOrder);
     {
         // One walk updates the visible objects and computes every world as it goes; only when
         // it finds a world it computed overtaken by a later change are they all computed again.
@@ -118,6 +120,8 @@ void cSceneManager::Update(float dt) {
 void cSceneManager::Draw() {
     CriticalSectionLock lock(&m_lock);
     m_drawList.Clear();
+    m_frameOrder.Refresh(m_root);
+    const cFrameOrder::Scope scope(m_frameOrder);
     const cCamera* camera = nullptr;
     m_root.CollectDrawables(m_drawList, camera);
     m_drawList.Sort();

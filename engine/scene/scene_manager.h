@@ -16,6 +16,7 @@
 #include "core/singleton.h"
 #include "graphics/math/ray.h"
 #include "scene/draw_list.h"
+#include "scene/frame_order.h"
 #include "scene/modal_list.h"
 #include "scene/scene_object.h"
 
@@ -101,6 +102,7 @@ private:
     std::list<cSceneObject*> m_deleteList;
     Ray m_pickRay;
     cDrawList m_drawList;
+    cFrameOrder m_frameOrder;
     cCameraTarget* m_cameraTarget = nullptr;
     // Last, so it is destroyed first, while the lists its objects leave still exist.
     cSceneObject m_root;

@@ -38,19 +38,16 @@ void cSceneObject::Draw() {
 }
 
 void cSceneObject::CollectDrawables(cDrawList& list, const cCamera*& camera) {
+    cFrameOrder::PrefetchAhead(m_children.GetWalkIndex(), cObjectChildren::kCollectLines, false);
     if (!(m_transform.GetWorldAlpha() > 0.0001f)) return;
     if (m_visual || m_drawWithoutVisual) list.Add(this, camera);
-    const std::vector<cSceneObject*>& children = m_children.GetList();
-    for (size_t i = 0; i < children.size(); ++i) {
-        if (i + 1 < children.size()) {
-            cObjectChildren::Prefetch(children[i + 1], cObjectChildren::kCollectLines);
-        }
-        cSceneObject* child = children[i];
+    for (cSceneObject* child : m_children.GetList()) {
         if (child->IsVisible() && !child->IsSkipDrawOnce()) child->CollectDrawables(list, camera);
     }
 }
 
 void cSceneObject::Update(float dt) {
+    cFrameOrder::PrefetchAhead(m_children.GetWalkIndex(), cObjectChildren::kUpdateLines, true);
     SetSkipDrawOnce(false);
     if (m_visual) m_visual->Update(dt);
     if (cMotionPlayer* player = m_motionController.GetPlayer()) player->Update(dt);
@@ -93,12 +90,9 @@ bool cSceneObject::IsBelow(const cSceneObject* ancestor) const {
 }
 
 void cSceneObject::UpdateWorldTree() {
+    cFrameOrder::PrefetchAhead(m_children.GetWalkIndex(), cObjectChildren::kUpdateLines, false);
     m_transform.UpdateWorld();
-    const std::vector<cSceneObject*>& children = m_children.GetList();
-    for (size_t i = 0; i < children.size(); ++i) {
-        if (i + 1 < children.size()) cObjectChildren::Prefetch(children[i + 1]);
-        children[i]->UpdateWorldTree();
-    }
+    for (cSceneObject* child : m_children.GetList()) child->UpdateWorldTree();
 }
 
 bool cSceneObject::GetLocalPickRay(Ray& out) {

@@ -156,16 +156,18 @@ public:
 
 private:
     // What the frame's walks read comes first, so that they read few of the object's cache
-    // lines, which cObjectChildren::Prefetch asks for: the collection and the draw the first two
-    // (the children, the flags, the layer, the visual and the first 16 bytes of the transform,
-    // which hold the world depth and alpha, end at byte 128), the update the first five (the
-    // motion, the transform's colours and matrices). What no frame reads (the inverse world
-    // matrix at the transform's end, the name, the events) comes after.
+    // lines, which cObjectChildren::Prefetch asks for: the draw the first (the visual), the
+    // collection the first two (the children, the flags, the layer and the first 8 bytes of the
+    // transform, which hold the world depth and alpha, end at byte 128), the update the first
+    // three (the motion, and what tells the transform whether its world must be computed
+    // again). The colours and matrices follow, read only when a world is computed again; what
+    // no frame reads (the inverse world matrix at the transform's end, the name, the events)
+    // comes after.
+    std::unique_ptr<cObjectVisual> m_visual;
     cObjectChildren m_children;
     cObjectProperties m_properties;
     int m_layer = 0;
     bool m_drawWithoutVisual = false;
-    std::unique_ptr<cObjectVisual> m_visual;
     cMotionController m_motionController;
     cObjectTransform m_transform;
     cAnimationController m_animationController;

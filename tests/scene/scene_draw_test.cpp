@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <string>
@@ -97,6 +98,39 @@ TEST_F(SceneDraw, OrderTable) {
         for (const Item& item : c.items)
             Drawable(item.name, manager->GetRoot(), item.layer, item.z);
         EXPECT_EQ(Frame(), c.order) << c.order.front();
+    }
+}
+
+// A frame whose layers and depths are those of the frame before takes its order: the frames
+// after a change must still get their own.
+TEST_F(SceneDraw, OrderFollowsTheObjectsFromFrameToFrame) {
+    cSceneObject* root = manager->GetRoot();
+    cSceneObject* a = Drawable("a", root, 0, 10);
+    Drawable("b", root, 0, 20);
+    cSceneObject* c = Drawable("c", root, 0, 30);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        EventLog order;
+    };
+    const Step steps[] = {
+        {"first", [] {}, {"c.draw", "b.draw", "a.draw"}},
+        {"still", [] {}, {"c.draw", "b.draw", "a.draw"}},
+        {"moved", [&] { a->GetTransform().SetLocal(At(0, 0, 40)); },
+         {"a.draw", "c.draw", "b.draw"}},
+        {"layer", [&] { c->SetLayer(1); }, {"a.draw", "b.draw", "c.draw"}},
+        {"added", [&] { Drawable("d", root, 0, 50); }, {"d.draw", "a.draw", "b.draw", "c.draw"}},
+        {"removed", [&] { delete a; }, {"d.draw", "b.draw", "c.draw"}},
+        {"moved below another",
+         [&] {
+             Drawable("e", c, 0, 0);
+             root->FindChild("d")->SetParent(c, false);
+         },
+         {"d.draw", "e.draw", "b.draw", "c.draw"}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(Frame(), step.order) << step.what;
     }
 }
 

@@ -3,6 +3,7 @@
 // update is what a whole recompute from the locals the update left gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -30,6 +31,26 @@ Matrix At(float x, float y, float z) {
     Matrix m;
     MakeTranslationMatrix(m, {x, y, z});
     return m;
+}
+
+// Every world computed afresh from the locals, top down, as a world depends on them; it
+// relies on nothing the transforms keep between computations.
+using Worlds = std::map<const cSceneObject*, std::pair<Matrix, Color>>;
+void ComputeFresh(const cSceneObject& object, const std::pair<Matrix, Color>* parent,
+                  Worlds& out) {
+    const cObjectTransform& transform = object.GetTransform();
+    std::pair<Matrix, Color> world = {transform.GetLocal(), transform.GetColor()};
+    if (parent) {
+        const Color& above = parent->second;
+        Color& color = world.second;
+        world.first = world.first * parent->first;
+        color = {std::min(above.a, color.a), std::min(above.r, color.r),
+                 std::min(above.g, color.g), std::min(above.b, color.b)};
+    }
+    out[&object] = world;
+    for (const cSceneObject* child : object.GetChildren().GetList()) {
+        ComputeFresh(*child, &world, out);
+    }
 }
 
 // root - a (a1, a2 (a21)), b hidden (b1), c (c1), each placed and coloured apart.
@@ -92,6 +113,15 @@ TEST(SceneUpdateWalk, WorldsAreWhatAWholeRecomputeGivesWhateverTheUpdatesDo) {
          [](Tree& t) {
              t.c->before = [&t] { t.a1->GetTransform().SetWorldMatrix(At(100, 0, 0)); };
          }},
+        {"an object above two others moved before the update",
+         [](Tree& t) { t.a->GetTransform().SetLocal(At(0, 0, 40)); }},
+        {"a parent recoloured before the update",
+         [](Tree& t) { t.a2->SetColor({0.2f, 0.4f, 0.6f, 0.8f}); }},
+        {"a parent placed in world space before the update",
+         [](Tree& t) { t.a2->GetTransform().SetWorldMatrix(At(0, -60, 0)); }},
+        {"an object moved below another before the update",
+         [](Tree& t) { t.a2->SetParent(t.c1, false); }},
+        {"nothing changed since the last update", [](Tree&) {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,16 +129,21 @@ TEST(SceneUpdateWalk, WorldsAreWhatAWholeRecomputeGivesWhateverTheUpdatesDo) {
             Tree tree;
             c.script(tree);
             cSceneManager::Instance()->Update(0.016f);
-            std::map<const cSceneObject*, std::pair<Matrix, Color>> walked;
+            Worlds walked;
             for (const ScriptedObject* object : tree.all) {
                 walked[object] = {object->GetTransform().GetWorld(),
                                   object->GetTransform().GetWorldColor()};
             }
-            cSceneManager::Instance()->GetRoot()->UpdateWorldTree();
+            cSceneObject* root = cSceneManager::Instance()->GetRoot();
+            root->UpdateWorldTree();
+            Worlds fresh;
+            ComputeFresh(*root, nullptr, fresh);
             for (const ScriptedObject* object : tree.all) {
                 SCOPED_TRACE(object->GetName());
                 EXPECT_EQ(walked[object].first, object->GetTransform().GetWorld());
                 EXPECT_EQ(walked[object].second, object->GetTransform().GetWorldColor());
+                EXPECT_EQ(walked[object].first, fresh[object].first);
+                EXPECT_EQ(walked[object].second, fresh[object].second);
             }
         }
         delete cSceneManager::InstancePointer();
