@@ -9,11 +9,10 @@
 #include "core/resources/xml_resource.h"
 #include "core/text/text_manager.h"
 #include "core/xml/xml_node.h"
-#include "game/location/location_panel.h"
+#include "game/location/location_access.h"
 #include "game/location/object_state.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/minigame_factory.h"
-#include "game/panel/game_panel.h"
 #include "game/panel/help_manager.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
@@ -29,16 +28,14 @@
 #include "sound/sound_manager.h"
 #include "sound/sound_player.h"
 
+using location_access::Panel;
+
 namespace {
 
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 bool IsTrueText(const std::string& text) {
     return text == "1" || text == "true";
-}
-
-cLocationPanel* Panel() {
-    return Game().panel;
 }
 
 // The window that pages the current location in and out: the window two levels up
@@ -68,18 +65,25 @@ void CaptureObject(cSceneObject& object, ObjectState& record) {
 }  // namespace
 
 cLocationForm::cLocationForm(const std::string& name, cLocationForm* parent)
-    : cWindow(name, parent, false), m_waitSet(m_faders, this), m_ownerLocation(parent) {
+    : cWindow(name, parent, false),
+      m_waitSet(m_faders.GetAll(), this),
+      m_search(*this),
+      m_cheats(*this, m_search),
+      m_ownerLocation(parent) {
     Build();
     if (IsTopLevel()) Activate();
 }
 
 cLocationForm::cLocationForm(const std::string& name, Detached)
-    : cWindow(name, nullptr, false), m_waitSet(m_faders, this), m_ownerLocation(nullptr) {
+    : cWindow(name, nullptr, false),
+      m_waitSet(m_faders.GetAll(), this),
+      m_search(*this),
+      m_cheats(*this, m_search),
+      m_ownerLocation(nullptr) {
     Build();
 }
 
 void cLocationForm::Build() {
-    m_foundSound.Load("i_spy");
     const ResourceHandle<cSceneResource> scene(GetName());
     if (scene && scene->GetRoot()) {
         ApplyDescription(*scene->GetRoot());
@@ -111,7 +115,7 @@ void cLocationForm::SortChildren() {
     for (cSceneObject* child : children) {
         m_savedChildren.push_back(child);
         if (child->GetProperty("ispy") == "true") {
-            AddToGroups(m_catalogue, child, GetObjectText(child->GetName()));
+            m_search.AddToCatalogue(child, GetObjectText(child->GetName()));
             child->SetEnabled(false);
             child->SetVisible(true);
         } else if (child->GetProperty("ignore") != "true") {
@@ -149,7 +153,7 @@ void cLocationForm::Activate() {
             // The list page the script asked for may still wait for the panel's first frame,
             // which a game started on a saved search has not had yet; without the page the
             // search would count nothing and show every picture as found.
-            if (cGamePanel* panel = cGamePanel::GetInstance()) panel->TakeOverListPages();
+            if (Panel()) Panel()->TakeOverListPages();
             game.ispyMode = !progress->ispyMode;
             SetIspyMode(progress->ispyListName, progress->ispyMode, false);
         }
@@ -157,8 +161,7 @@ void cLocationForm::Activate() {
             if (!item.empty()) AddIspyGroup(item);
         }
         Update(0.0f);
-        m_foundCount = progress->foundCount;
-        m_neededCount = progress->neededCount;
+        m_search.RestoreCounts(*progress);
     }
     if (progress) progress->savedLocation = GetName();
     game.nextLocationName.clear();
@@ -252,11 +255,7 @@ void cLocationForm::CloseZoom() {
 }
 
 void cLocationForm::StartFade(cSceneObject* object, int direction) {
-    m_faders.emplace_back();
-    FadeRecord& fader = m_faders.back();
-    fader.id = ++m_lastFaderId;
-    fader.Start(object, direction);
-    m_waitSet.AddFader(fader);
+    m_waitSet.AddFader(m_faders.Start(object, direction));
 }
 
 cCharacterSet* cLocationForm::GetCharacterSet(const std::string& name, cCharacter* character) {
@@ -271,17 +270,6 @@ void cLocationForm::SayWrongRemark() {
     g_dialogManager->StartDialog("special", "wrong" + std::to_string(Rand() % 15 + 1));
 }
 
-void cLocationForm::AddAmbientSound(const std::string& name, float weight) {
-    AmbientSound sound;
-    sound.sound.Load(name);
-    if (!sound.sound) return;
-    sound.weight = weight;
-    m_ambientWeightSum += weight;
-    m_ambientSounds.push_back(std::move(sound));
-}
-
-// A found object's flight draws its effect from the object's model: it must not outlive the
-// object, nor go on from an object that a reset puts back.
 void cLocationForm::EndFlights() {
     if (Panel()) Panel()->EndFlightsFrom(*this);
 }
@@ -322,7 +310,7 @@ void cLocationForm::ResetCurrentGame() {
         Panel()->ClearList();
         Panel()->ClearInventory();
     }
-    m_searchList.clear();
+    m_search.ClearList();
     Game().searchStarted = false;
     SetIspyMode(std::string(), false, false);
 }
@@ -334,13 +322,7 @@ void cLocationForm::ResetObjects() {
         object->SetVisible(shown);
         object->SetColor(kWhite);
     }
-    for (IspyGroup& group : m_catalogue) {
-        for (cSceneObject* object : group.objects) {
-            object->SetEnabled(false);
-            object->SetVisible(true);
-            object->SetColor(kWhite);
-        }
-    }
+    m_search.ResetCatalogue();
 }
 
 // Nothing saved is applied to the objects until all of it is known to fit, zoom locations
@@ -393,14 +375,7 @@ void cLocationForm::Save() {
     if (IsCurrent()) {
         progress->searchStarted = Game().searchStarted;
         progress->ispyMode = Game().ispyMode;
-        progress->foundCount = m_foundCount;
-        progress->neededCount = m_neededCount;
-        progress->remainingItems.clear();
-        for (const IspyGroup& group : m_searchList) {
-            for (const cSceneObject* object : group.objects) {
-                progress->remainingItems.push_back(object->GetName());
-            }
-        }
+        m_search.Save(*progress);
     }
     CaptureObjects(progress->locations[GetName()].root);
     for (cLocationForm* zoom : m_zooms) zoom->Save();
@@ -561,16 +536,16 @@ void cLocationForm::Show() {
     m_cursorDelay = 0.5f;
     m_lens = false;
     m_drawnMinigame = nullptr;
-    m_ambientOn = true;
+    m_sounds.SetAmbientOn(true);
     m_clicked.clear();
     m_onshowPending = true;
     cWindow::Show();
-    m_ambientCountdown = (0.8f + 0.4f * float(Rand()) / float(kRandMax)) * m_ambientInterval;
+    m_sounds.RestartAmbientCountdown();
     m_pressed = false;
     m_firstUpdateDone = false;
     cGameProgress* progress = cGameProgress::GetCurrent();
     if (IsCurrent() || IsTopLevel()) {
-        if (cGamePanel* gamePanel = cGamePanel::GetInstance()) gamePanel->SetHintEnabled(true);
+        if (Panel()) Panel()->SetHintEnabled(true);
         cSoundPlayer::Instance()->StopAll();
         if (cWindow* page = PageWindow(this)) {
             page->GetTransform().SetLocal(kIdentityMatrix);
@@ -586,14 +561,7 @@ void cLocationForm::Show() {
         }
         ShowManagers();
     }
-    if (progress) {
-        m_music.Load(progress->currentMusic);
-        if (m_music) cSoundManager::Instance()->PlayMusic(m_music);
-        for (const std::string& name : progress->loopingSounds) {
-            const ResourceHandle<cSoundResource> sound(name);
-            if (sound) cSoundPlayer::Instance()->Play(sound, true);
-        }
-    }
+    m_sounds.ResumeFromProgress();
     if (m_command) m_command = m_command->Step();
 }
 
@@ -637,7 +605,7 @@ void cLocationForm::Hide() {
     } else {
         cWindow::Hide();
     }
-    FinishFaders();
+    m_faders.FinishAll();
     if (IsCurrent()) Save();
 }
 

@@ -12,7 +12,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +21,10 @@
 #include "core/types.h"
 #include "game/location/character_set.h"
 #include "game/location/fade_record.h"
+#include "game/location/location_cheats.h"
+#include "game/location/location_faders.h"
+#include "game/location/location_search.h"
+#include "game/location/location_sounds.h"
 #include "game/location/wait_set.h"
 #include "game/scenario/scenario_host.h"
 #include "scene/window.h"
@@ -31,12 +34,6 @@ class cGameProgress;
 class cStateDeclaration;
 struct HintRecord;
 struct ObjectState;
-
-// The hidden objects that share one display text: finding any of them counts for the text.
-struct IspyGroup {
-    WString text;
-    std::list<cSceneObject*> objects;
-};
 
 class cLocationForm : public cWindow, public cScenarioHost, public cCharacterSetOwner {
 public:
@@ -82,12 +79,14 @@ public:
 
     // Fading; the fader joins the wait set.
     void StartFade(cSceneObject* object, int direction) override;
-    const std::vector<FadeRecord>& GetFaders() const { return m_faders; }
+    const std::vector<FadeRecord>& GetFaders() const { return m_faders.GetAll(); }
     cWaitSet& GetWaitSet() { return m_waitSet; }
 
     // Ambient sounds: the mean pause between two and the sounds with their weights.
-    void SetAmbientInterval(float seconds) override { m_ambientInterval = seconds; }
-    void AddAmbientSound(const std::string& name, float weight) override;
+    void SetAmbientInterval(float seconds) override { m_sounds.SetAmbientInterval(seconds); }
+    void AddAmbientSound(const std::string& name, float weight) override {
+        m_sounds.AddAmbientSound(name, weight);
+    }
 
     // Saving: into the current progress, then the profile file is written.
     void Reset();
@@ -102,13 +101,13 @@ public:
     void AddIspyGroup(const std::string& name) override;
     // Adds count random groups of the catalogue to the search list (current location).
     void PickIspyGroups(int count) override;
-    void SetIspyNeeded(int count) { m_neededCount = count; }
+    void SetIspyNeeded(int count) { m_search.SetNeeded(count); }
     static void StartIspySearch();
-    void EnableIspyHelp() override { m_ispyHelpEnabled = true; }
-    const std::vector<IspyGroup>& GetIspyCatalogue() const { return m_catalogue; }
-    const std::vector<IspyGroup>& GetSearchList() const { return m_searchList; }
-    int GetNeededCount() const { return m_neededCount; }
-    int GetFoundCount() const { return m_foundCount; }
+    void EnableIspyHelp() override { m_search.EnableHelp(); }
+    const std::vector<IspyGroup>& GetIspyCatalogue() const { return m_search.GetCatalogue(); }
+    const std::vector<IspyGroup>& GetSearchList() const { return m_search.GetList(); }
+    int GetNeededCount() const { return m_search.GetNeededCount(); }
+    int GetFoundCount() const { return m_search.GetFoundCount(); }
 
     // The character set of that name, made below this location on first use, with the
     // character added.
@@ -119,6 +118,11 @@ public:
     // The game panel as the top of the screen: shown in front of the location, or hidden.
     static void ShowPanel(bool show);
     void SetNextLocation(const std::string& name);
+    // This is the top-level location being played.
+    bool IsCurrent() const;
+    // A found object's flight draws its effect from the object's model: it must not outlive
+    // the object, nor go on from an object that a reset puts back.
+    void EndFlights();
 
     // Window slots.
     bool ProcessInput() override;
@@ -192,12 +196,12 @@ public:
     void RedirectDialog(const std::string& from, const std::string& to) override;
     void StartDialog(const std::string& dialog) override;
     bool IsDialogBusy() override;
-    void PlayMusic(const std::string& name) override;
-    void PreloadMusic(const std::string& name) override;
-    void PlaySound(const std::string& name) override;
-    void PlaySoundLoop(const std::string& name) override;
-    void StopSound(const std::string& name) override;
-    void SetAmbientOn(bool on) override { m_ambientOn = on; }
+    void PlayMusic(const std::string& name) override { m_sounds.PlayMusic(name); }
+    void PreloadMusic(const std::string& name) override { m_sounds.PreloadMusic(name); }
+    void PlaySound(const std::string& name) override { m_sounds.PlaySound(name, m_waitSet); }
+    void PlaySoundLoop(const std::string& name) override { m_sounds.PlaySoundLoop(name); }
+    void StopSound(const std::string& name) override { m_sounds.StopSound(name); }
+    void SetAmbientOn(bool on) override { m_sounds.SetAmbientOn(on); }
     void ShowGamePanel() override;
     void HideGamePanel() override;
     void ReturnToMainMenu() override { ReturnToMainMenu(false); }
@@ -230,25 +234,18 @@ public:
     static void StopSoundsAndHide();
 
 private:
-    struct AmbientSound {
-        ResourceHandle<cSoundResource> sound;
-        float weight = 0.0f;
-    };
-
     // Construction.
     void Build();
     void SortChildren();
     void ReadScript();
     void OnCloseClicked(cSceneObject* sender);
 
-    bool IsCurrent() const;
     std::string CursorPath(const cSceneObject& object, const std::string& named) const;
     bool IsTopLevel() const { return m_ownerLocation == nullptr; }
     void ResetObjects();
     bool RestoreScript(cGameProgress& progress);
     bool HasObjectRecords(const cGameProgress& progress) const;
     void ApplyObjectRecords(cGameProgress& progress);
-    void EndFlights();
     void ResetCurrentGame();
     void CaptureObjects(ObjectState& root) const;
     static void ShowManagers();
@@ -259,50 +256,24 @@ private:
     bool UpdateZoomPress();
     void GiveInventoryBack();
     void UpdateCursor(float dt);
-    void UpdateAmbient(float dt);
     void UpdateScript();
-    void UpdateCheatKeys();
-    void UpdateFaders(float dt);
-    void FinishFaders();
-    bool ProcessCheatKeys();
     bool IsHandedPressUsed() const;
     void PickClickable();
-    static bool IsCheatKeyPressed(int code);
 
-    // The hidden-object search (hidden_object_mode.cpp).
-    void PickIspyObject();
-    void UpdateIspyHelp(float dt);
-    void UpdateIspyEnd();
-    void EndIspySearch();
-    void CountListPictures(cSceneObject& page);
-    void AddToGroups(std::vector<IspyGroup>& groups, cSceneObject* object, const WString& text);
-
-    float m_ambientInterval = 0.0f;
-    float m_ambientWeightSum = 0.0f;
-    std::vector<AmbientSound> m_ambientSounds;
-    std::vector<FadeRecord> m_faders;
-    uint64_t m_lastFaderId = 0;
+    // The faders come before the wait set, which follows them.
+    cLocationFaders m_faders;
+    cWaitSet m_waitSet;
+    cLocationSounds m_sounds;
+    cLocationSearch m_search;
+    cLocationCheats m_cheats;
     std::vector<cSceneObject*> m_savedChildren;
-    std::vector<IspyGroup> m_catalogue;
-    std::vector<IspyGroup> m_searchList;
     std::vector<cLocationForm*> m_zooms;
     std::map<std::string, cCharacterSet*> m_characterSets;
-    cWaitSet m_waitSet;
-    ResourceHandle<cSoundResource> m_music;
-    ResourceHandle<cSoundResource> m_foundSound;
-    // Music the script named, loaded once while the location lives.
-    std::vector<ResourceHandle<cSoundResource>> m_preloadedMusic;
     std::vector<cSceneObject*> m_comics;
     std::vector<cSceneObject*> m_movies;
-    bool m_ambientOn = false;
     bool m_justClose = false;
-    bool m_ispyHelpEnabled = false;
     bool m_lens = false;
-    float m_ispyHelpTimer = 0.0f;
     float m_cursorDelay = 0.0f;
-    float m_ambientCountdown = 0.0f;
-    int m_neededCount = 0;
-    int m_foundCount = 0;
     std::vector<cSceneObject*> m_clickable;
     std::map<std::string, std::unique_ptr<cStateDeclaration>> m_states;
     float m_zoomFadeTimer = 0.0f;
@@ -320,7 +291,5 @@ private:
     cSceneObject* m_background = nullptr;
     cLocationForm* m_openZoom = nullptr;
     bool m_pressed = false;
-    // A find took the press a help handed on (its first pass).
-    bool m_pickedHandedPress = false;
     cLocationForm* m_ownerLocation;
 };

@@ -11,7 +11,7 @@
 #include "game/location/light_object.h"
 #include "game/location/location_form.h"
 #include "game/location/location_loader.h"
-#include "game/location/location_panel.h"
+#include "game/location/location_access.h"
 #include "game/panel/help_manager.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
@@ -24,20 +24,12 @@
 #include "scene/scene_manager.h"
 #include "sound/sound_player.h"
 
+using location_access::Panel;
+using location_access::PanelObject;
+
 namespace {
 
 constexpr int kLeftButton = 0;
-// Location names of the form "location<N>" reach location 1 to 14 with F5 and F6.
-constexpr size_t kLocationPrefixLength = 8;
-constexpr int kLastLocationNumber = 14;
-
-cLocationPanel* Panel() {
-    return Game().panel;
-}
-
-float Random01() {
-    return float(Rand()) / float(kRandMax);
-}
 
 bool IsMapWorking() {
     return g_diaryMap && g_diaryMap->GetState() == cWindow::kWorking;
@@ -52,36 +44,25 @@ bool IsMouseOverPanel() {
     return panel && panel->IsVisible() && panel->HitTest();
 }
 
-// The number after "location" in the name; 0 without one, also for a shorter name.
-int LocationNumber(const std::string& name) {
-    if (name.size() < kLocationPrefixLength) return 0;
-    return std::atoi(name.c_str() + kLocationPrefixLength);
-}
-
 }  // namespace
-
-bool cLocationForm::IsCheatKeyPressed(int code) {
-    return cProfileManager::Instance()->GetCheatMode() &&
-           cInputManager::Instance()->IsKeyPressed(code);
-}
 
 void cLocationForm::Update(float dt) {
     if (UpdateClosing(dt)) return;
     if (IsMapWorking()) return;
     if (IsTopLevel()) Game().clock += dt;
-    UpdateIspyHelp(dt);
+    m_search.UpdateHelp(dt);
     UpdateCursor(dt);
     if (IsPanelCovering()) return;
     if (UpdateZoomPress()) return;
     m_firstUpdateDone = true;
-    UpdateAmbient(dt);
+    m_sounds.UpdateAmbient(dt);
     UpdateScript();
-    UpdateAmbient(dt);
-    UpdateCheatKeys();
-    UpdateIspyEnd();
+    m_sounds.UpdateAmbient(dt);
+    m_cheats.Update();
+    m_search.UpdateEnd();
     if (m_openZoom && !m_openZoom->IsVisible()) m_openZoom = nullptr;
     cWindow::Update(dt);
-    UpdateFaders(dt);
+    m_faders.Update(dt);
     const bool helpPassesClick = g_helpManager && g_helpManager->IsRedispatching();
     if (m_pressed && !m_openZoom && !helpPassesClick && Panel()) Panel()->DropCarriedItem();
     // The next location's constructor does not empty the name before it is activated, so the
@@ -140,25 +121,6 @@ bool cLocationForm::UpdateZoomPress() {
     return true;
 }
 
-void cLocationForm::UpdateAmbient(float dt) {
-    if (!m_ambientOn) return;
-    m_ambientCountdown -= dt;
-    // Without a positive interval no countdown could ever wait: such a location is silent.
-    if (m_ambientCountdown >= 0.0f || m_ambientSounds.empty() || m_ambientInterval <= 0.0f) {
-        return;
-    }
-    m_ambientCountdown = (0.8f + 0.4f * Random01()) * m_ambientInterval;
-    const float threshold = Random01() * m_ambientWeightSum / float(m_ambientSounds.size());
-    std::vector<const AmbientSound*> candidates;
-    for (const AmbientSound& sound : m_ambientSounds) {
-        if (sound.weight > threshold) candidates.push_back(&sound);
-    }
-    const AmbientSound* chosen = candidates.empty()
-                                     ? &m_ambientSounds[size_t(Rand()) % m_ambientSounds.size()]
-                                     : candidates[size_t(Rand()) % candidates.size()];
-    cSoundPlayer::Instance()->Play(chosen->sound, false);
-}
-
 void cLocationForm::UpdateScript() {
     const cLocationForm* current = Game().currentLocation;
     if (current && current->GetState() == kWorking && !IsHelpShown() && !m_openZoom && m_command &&
@@ -173,34 +135,6 @@ void cLocationForm::UpdateScript() {
     m_clicked.clear();
 }
 
-void cLocationForm::UpdateCheatKeys() {
-    if (IsCheatKeyPressed(kKeyF4)) {
-        if (cGameProgress* progress = cGameProgress::GetCurrent()) progress->hintCharge = 1.0f;
-        if (cSceneObject* panel = Panel() ? Panel()->GetPanelObject() : nullptr) {
-            panel->GetAnimationController().PlayAnimation("glow");
-            panel->GetMotionController().PlayMotion("glow");
-        }
-    }
-    if (IsCheatKeyPressed(kKeyF3)) EndIspySearch();
-}
-
-void cLocationForm::UpdateFaders(float dt) {
-    // Stepping a fader touches only its object, so the list stays as it is while it is walked.
-    for (size_t i = 0; i < m_faders.size();) {
-        if (m_faders[i].Step(dt)) {
-            m_faders[i].Finish();
-            m_faders.erase(m_faders.begin() + std::ptrdiff_t(i));
-        } else {
-            ++i;
-        }
-    }
-}
-
-void cLocationForm::FinishFaders() {
-    for (FadeRecord& fader : m_faders) fader.Finish();
-    m_faders.clear();
-}
-
 bool cLocationForm::ProcessInput() {
     if (GetState() != kWorking) return false;
     m_pressed = false;
@@ -208,9 +142,9 @@ bool cLocationForm::ProcessInput() {
     m_clicked.clear();
     if (m_openZoom) return false;
     if (!IsHelpShown()) g_highlightedLight = nullptr;
-    if (ProcessCheatKeys()) return false;
+    if (m_cheats.ProcessInput()) return false;
     m_hovered.clear();
-    if (g_helpManager && g_helpManager->IsRedispatching()) m_pickedHandedPress = false;
+    if (g_helpManager && g_helpManager->IsRedispatching()) m_search.ForgetHandedPress();
     if (cInputManager::Instance()->IsMousePressed(kLeftButton) && !IsHandedPressUsed()) {
         m_pressed = true;
         if (IsZoom() && m_justClose) {
@@ -219,7 +153,7 @@ bool cLocationForm::ProcessInput() {
         }
     }
     if (Game().searchStarted) {
-        PickIspyObject();
+        m_search.Pick(m_pressed);
         return false;
     }
     PickClickable();
@@ -230,30 +164,7 @@ bool cLocationForm::ProcessInput() {
 // a find or a click that a command took in the first pass is not taken again.
 bool cLocationForm::IsHandedPressUsed() const {
     return g_helpManager && g_helpManager->IsHandingOnAgain() &&
-           (m_pickedHandedPress || m_clickConsumed);
-}
-
-bool cLocationForm::ProcessCheatKeys() {
-    if (IsCheatKeyPressed(kKeyF2)) {
-        SetIspyMode(std::string(), false, false);
-        if (Panel()) Panel()->ClearList();
-        m_searchList.clear();
-        Game().searchStarted = false;
-        if (Game().currentLocation) Game().currentLocation->Reset();
-    }
-    if (!IsCurrent()) return false;
-    const int number = LocationNumber(GetName());
-    std::string next;
-    if (IsCheatKeyPressed(kKeyF5) && number >= 2) next = "location" + std::to_string(number - 1);
-    if (IsCheatKeyPressed(kKeyF6) && number < kLastLocationNumber) {
-        next = "location" + std::to_string(number + 1);
-    }
-    if (next.empty()) return false;
-    EndFlights();
-    if (g_diaryMap) g_diaryMap->Show();
-    Game().quickSwitch = true;
-    SetNextLocation(next);
-    return true;
+           (m_search.HasPickedHandedPress() || m_clickConsumed);
 }
 
 void cLocationForm::PickClickable() {

@@ -3,8 +3,8 @@
 // over objects that open a zoom location.
 #include <algorithm>
 
+#include "game/location/location_access.h"
 #include "game/location/location_form.h"
-#include "game/panel/game_panel.h"
 #include "game/panel/help_manager.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
@@ -22,7 +22,7 @@ Vec3 WorldTranslation(const cSceneObject& object) {
 
 void ShowHintAt(const Vec3& point, const std::string& item) {
     if (cGameProgress* progress = cGameProgress::GetCurrent()) progress->hintCharge = 0.0f;
-    if (cGamePanel* panel = cGamePanel::GetInstance()) panel->ShowHintAt(point, item);
+    if (location_access::Panel()) location_access::Panel()->ShowHintAt(point, item);
 }
 
 }  // namespace
@@ -54,8 +54,8 @@ void cLocationForm::CollectZoomHints(cSceneObject* zoom, std::vector<HintRecord>
 bool cLocationForm::GiveHint() {
     if (Game().ispyMode) {
         // The search's own hint: the first object still to find.
-        if (!m_searchList.empty() && !m_searchList.front().objects.empty()) {
-            ShowHintAt(WorldTranslation(*m_searchList.front().objects.front()), std::string());
+        if (!GetSearchList().empty() && !GetSearchList().front().objects.empty()) {
+            ShowHintAt(WorldTranslation(*GetSearchList().front().objects.front()), std::string());
         }
         return true;
     }

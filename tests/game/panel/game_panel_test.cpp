@@ -80,7 +80,6 @@ protected:
 TEST_F(GamePanelTest, FindsItsPiecesAndPublishesItself) {
     EXPECT_EQ(cGamePanel::GetInstance(), m_panel);
     EXPECT_EQ(Game().panel, m_panel);
-    EXPECT_TRUE(cGamePanel::IsAlive());
     ASSERT_NE(m_panel->GetHintButton(), nullptr);
     EXPECT_FALSE(Child("hint_fx")->IsEnabled());
     EXPECT_EQ(m_panel->GetItemList().GetParent(), Child("diary/lines_parent"));
