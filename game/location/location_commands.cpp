@@ -1,21 +1,13 @@
 // What the location does for the item, dialogue, sound and game-flow commands of its script.
-#include <algorithm>
-#include <cstdlib>
 #include <utility>
 
-#include "core/log.h"
-#include "core/profiles/profile.h"
 #include "core/text/text_manager.h"
 #include "game/location/location_access.h"
 #include "game/location/location_form.h"
 #include "game/panel/help_manager.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
-#include "game/windows/comics_form.h"
 #include "game/windows/dialog_manager.h"
-#include "game/windows/diary_map_form.h"
-#include "game/windows/movie_form.h"
-#include "graphics/math/matrix.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_player.h"
 
@@ -28,13 +20,6 @@ namespace {
 std::function<void()>& MainMenuShower() {
     static std::function<void()> shower;
     return shower;
-}
-
-cSceneObject* FindWindow(const std::vector<cSceneObject*>& windows, const std::string& name) {
-    for (cSceneObject* window : windows) {
-        if (window->GetName() == name) return window;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -125,56 +110,6 @@ void cLocationForm::CreateListPage(const std::string& name) {
 
 void cLocationForm::RemoveListPage(const std::string& name) {
     if (Panel()) Panel()->RemoveListPage(name);
-}
-
-cSceneObject* cLocationForm::GetComics(const std::string& name) {
-    if (cSceneObject* existing = FindWindow(m_comics, name)) return existing;
-    m_comics.push_back(new cComicsForm(name, this));
-    return m_comics.back();
-}
-
-cSceneObject* cLocationForm::GetMovie(const std::string& name) {
-    if (cSceneObject* existing = FindWindow(m_movies, name)) return existing;
-    m_movies.push_back(new cMovieForm(name, this));
-    return m_movies.back();
-}
-
-cSceneObject* cLocationForm::ShowComics(const std::string& name) {
-    ClearTooltip();
-    auto* comics = dynamic_cast<cWindow*>(FindWindow(m_comics, name));
-    if (comics) comics->Show();
-    return comics;
-}
-
-cSceneObject* cLocationForm::ShowMovie(const std::string& name) {
-    ClearTooltip();
-    auto* movie = dynamic_cast<cWindow*>(FindWindow(m_movies, name));
-    if (movie) movie->Show();
-    return movie;
-}
-
-cSceneObject* cLocationForm::OpenDiaryMap(const std::string& complete) {
-    StopSoundsAndHide();
-    if (!g_diaryMap) return nullptr;
-    cGameProgress* progress = cGameProgress::GetCurrent();
-    if (progress) {
-        std::vector<int32_t>& completed = progress->completedLocations;
-        const int32_t index = std::atoi(complete.c_str()) - 1;
-        completed.erase(std::remove(completed.begin(), completed.end(), index), completed.end());
-    }
-    g_diaryMap->Show();
-    g_diaryMap->SetLayer(0);
-    Matrix world;
-    MakeTranslationMatrix(world, Vec3{0.0f, 0.0f, -50.0f});
-    g_diaryMap->GetTransform().SetWorldMatrix(world);
-    g_diaryMap->SetProperty("complete", complete);
-    if (progress) progress->Save();
-    return g_diaryMap;
-}
-
-bool cLocationForm::IsWindowOpened(cSceneObject* window) {
-    auto* popup = dynamic_cast<cPopupWindow*>(window);
-    return popup ? popup->IsOpened() : window->IsVisible();
 }
 
 void cLocationForm::ShowHelp(const std::string& arrowKey, const std::string& helpId,

@@ -11,8 +11,6 @@
 #include "core/xml/xml_node.h"
 #include "game/location/location_access.h"
 #include "game/location/object_state.h"
-#include "game/minigames/minigame.h"
-#include "game/minigames/minigame_factory.h"
 #include "game/panel/help_manager.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
@@ -69,6 +67,8 @@ cLocationForm::cLocationForm(const std::string& name, cLocationForm* parent)
       m_waitSet(m_faders.GetAll(), this),
       m_search(*this),
       m_cheats(*this, m_search),
+      m_hints(*this),
+      m_windows(*this),
       m_ownerLocation(parent) {
     Build();
     if (IsTopLevel()) Activate();
@@ -79,6 +79,8 @@ cLocationForm::cLocationForm(const std::string& name, Detached)
       m_waitSet(m_faders.GetAll(), this),
       m_search(*this),
       m_cheats(*this, m_search),
+      m_hints(*this),
+      m_windows(*this),
       m_ownerLocation(nullptr) {
     Build();
 }
@@ -252,6 +254,15 @@ void cLocationForm::CloseZoom() {
     } else if (!IsCurrent()) {
         Hide();
     }
+}
+
+void cLocationForm::CollectZoomHints(cSceneObject* zoom, std::vector<HintRecord>& records) {
+    if (auto* location = dynamic_cast<cLocationForm*>(zoom)) location->GetHints(records);
+}
+
+bool cLocationForm::GiveCurrentHint() {
+    cLocationForm* location = Game().currentLocation;
+    return location && location->GiveHint();
 }
 
 void cLocationForm::StartFade(cSceneObject* object, int direction) {
@@ -493,40 +504,9 @@ double cLocationForm::GetTime() const {
     return Game().clock;
 }
 
-cSceneObject* cLocationForm::CreateMinigame(const std::string& key) {
-    return cMinigameFactory::Instance()->Create(key, this);
-}
-
-void cLocationForm::OpenMinigame(cSceneObject* game, const std::string& arg) {
-    auto* minigame = dynamic_cast<cMinigame*>(game);
-    if (!minigame) return;
-    if (Panel()) Panel()->SetTooltip(WString());
-    minigame->ReorderInParent(false);
-    Matrix world = minigame->GetTransform().GetWorld();
-    world.m[3][0] = 0.0f;
-    world.m[3][1] = 0.0f;
-    world.m[3][2] = cMinigame::kGameDepth;
-    minigame->GetTransform().SetWorldMatrix(world);
-    minigame->Show();
-    if (!arg.empty()) minigame->ShowNeedCodePhrase(GetName(), arg);
-    // A framed game stands for a zoom location, which it covers whole; over the location
-    // being played the location stays in sight around the frame.
-    if (minigame->FindChild("border") && !IsCurrent()) m_drawnMinigame = minigame;
-}
-
-bool cLocationForm::IsMinigameOpen(cSceneObject* game) {
-    return game && game->IsVisible();
-}
-
-std::string cLocationForm::TakeMinigameResult(cSceneObject* game) {
-    if (m_drawnMinigame == game) m_drawnMinigame = nullptr;
-    auto* minigame = dynamic_cast<cMinigame*>(game);
-    return minigame ? minigame->GetResult() : std::string();
-}
-
 void cLocationForm::CollectDrawables(cDrawList& list, const cCamera*& camera) {
-    if (m_drawnMinigame) {
-        m_drawnMinigame->CollectDrawables(list, camera);
+    if (cSceneObject* minigame = m_windows.GetDrawnMinigame()) {
+        minigame->CollectDrawables(list, camera);
         return;
     }
     cSceneObject::CollectDrawables(list, camera);
@@ -535,7 +515,7 @@ void cLocationForm::CollectDrawables(cDrawList& list, const cCamera*& camera) {
 void cLocationForm::Show() {
     m_cursorDelay = 0.5f;
     m_lens = false;
-    m_drawnMinigame = nullptr;
+    m_windows.StopDrawingMinigame();
     m_sounds.SetAmbientOn(true);
     m_clicked.clear();
     m_onshowPending = true;

@@ -23,8 +23,10 @@
 #include "game/location/fade_record.h"
 #include "game/location/location_cheats.h"
 #include "game/location/location_faders.h"
+#include "game/location/location_hints.h"
 #include "game/location/location_search.h"
 #include "game/location/location_sounds.h"
+#include "game/location/location_windows.h"
 #include "game/location/wait_set.h"
 #include "game/scenario/scenario_host.h"
 #include "scene/window.h"
@@ -147,14 +149,16 @@ public:
     void RemoveFromCursor(const std::string& name) override;
     bool IsClosed() const { return m_closed; }
 
-    // The hint search (location_hints.cpp). With a filter name only what its click branches
-    // lead to, and only records of that kind; without one everything, sorted by kind.
-    void CollectHints(std::vector<HintRecord>& records, const std::string& filter, int kind);
+    // The hint search. With a filter name only what its click branches lead to, and only
+    // records of that kind; without one everything, sorted by kind.
+    void CollectHints(std::vector<HintRecord>& records, const std::string& filter, int kind) {
+        m_hints.Collect(records, filter, kind);
+    }
     // What the current command leads to (the search inside a zoom location).
-    void GetHints(std::vector<HintRecord>& records);
+    void GetHints(std::vector<HintRecord>& records) { m_hints.CollectFromCurrentCommand(records); }
     // Points the hint markers at the next useful action. False when this zoom location has
     // nothing left and no close button: it hides itself.
-    bool GiveHint();
+    bool GiveHint() { return m_hints.Give(); }
     // GiveHint on the current location (the hint button).
     static bool GiveCurrentHint();
 
@@ -179,10 +183,18 @@ public:
     void OpenZoom(cSceneObject* zoom) override;
     void CloseZoom() override;
     void CollectZoomHints(cSceneObject* zoom, std::vector<HintRecord>& records) override;
-    cSceneObject* CreateMinigame(const std::string& key) override;
-    void OpenMinigame(cSceneObject* game, const std::string& arg) override;
-    bool IsMinigameOpen(cSceneObject* game) override;
-    std::string TakeMinigameResult(cSceneObject* game) override;
+    cSceneObject* CreateMinigame(const std::string& key) override {
+        return m_windows.CreateMinigame(key);
+    }
+    void OpenMinigame(cSceneObject* game, const std::string& arg) override {
+        m_windows.OpenMinigame(game, arg);
+    }
+    bool IsMinigameOpen(cSceneObject* game) override {
+        return cLocationWindows::IsMinigameOpen(game);
+    }
+    std::string TakeMinigameResult(cSceneObject* game) override {
+        return m_windows.TakeMinigameResult(game);
+    }
 
     // cScenarioHost, for the item, dialogue, sound and game-flow commands
     // (location_commands.cpp).
@@ -210,12 +222,18 @@ public:
     cSceneObject* FindPanelObject(const std::string& path) override;
     void CreateListPage(const std::string& name) override;
     void RemoveListPage(const std::string& name) override;
-    cSceneObject* GetComics(const std::string& name) override;
-    cSceneObject* GetMovie(const std::string& name) override;
-    cSceneObject* ShowComics(const std::string& name) override;
-    cSceneObject* ShowMovie(const std::string& name) override;
-    cSceneObject* OpenDiaryMap(const std::string& complete) override;
-    bool IsWindowOpened(cSceneObject* window) override;
+    cSceneObject* GetComics(const std::string& name) override { return m_windows.GetComics(name); }
+    cSceneObject* GetMovie(const std::string& name) override { return m_windows.GetMovie(name); }
+    cSceneObject* ShowComics(const std::string& name) override {
+        return m_windows.ShowComics(name);
+    }
+    cSceneObject* ShowMovie(const std::string& name) override { return m_windows.ShowMovie(name); }
+    cSceneObject* OpenDiaryMap(const std::string& complete) override {
+        return cLocationWindows::OpenDiaryMap(complete);
+    }
+    bool IsWindowOpened(cSceneObject* window) override {
+        return cLocationWindows::IsWindowOpened(window);
+    }
     void ShowHelp(const std::string& arrowKey, const std::string& helpId, cSceneObject* target,
                   cSceneObject* secondTarget) override;
     bool IsHelpShown() override;
@@ -266,11 +284,11 @@ private:
     cLocationSounds m_sounds;
     cLocationSearch m_search;
     cLocationCheats m_cheats;
+    cLocationHints m_hints;
+    cLocationWindows m_windows;
     std::vector<cSceneObject*> m_savedChildren;
     std::vector<cLocationForm*> m_zooms;
     std::map<std::string, cCharacterSet*> m_characterSets;
-    std::vector<cSceneObject*> m_comics;
-    std::vector<cSceneObject*> m_movies;
     bool m_justClose = false;
     bool m_lens = false;
     float m_cursorDelay = 0.0f;
@@ -280,7 +298,6 @@ private:
     bool m_closed = false;
     bool m_firstUpdateDone = false;
     bool m_onshowPending = false;
-    cSceneObject* m_drawnMinigame = nullptr;
     cScenarioCommand* m_stateRoot = nullptr;
     cScenarioCommand* m_command = nullptr;
     std::string m_clicked;
