@@ -127,7 +127,7 @@ void cLocationForm::SetSearchNeeded(int count) {
 
 void cLocationForm::SetIspyMode(const std::string& listName, bool on, bool instant) {
     cLocationForm* location = Game().currentLocation;
-    if (location) location->m_flyStart.clear();
+    if (location) location->m_script.SetFlyStart(std::string());
     cLocationSearch::SwitchMode(location ? &location->m_search : nullptr, listName, on, instant);
 }
 

@@ -3,27 +3,16 @@
 #include <algorithm>
 
 #include "core/log.h"
-#include "core/profiles/profile_manager.h"
 #include "core/random.h"
 #include "core/resources/resource_handle.h"
-#include "core/resources/xml_resource.h"
-#include "core/text/text_manager.h"
-#include "core/xml/xml_node.h"
 #include "game/location/location_access.h"
-#include "game/location/object_state.h"
 #include "game/panel/help_manager.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
-#include "game/scenario/scenario_command.h"
-#include "game/scenario/state_declaration.h"
 #include "game/windows/dialog_manager.h"
 #include "game/windows/diary_map_form.h"
 #include "graphics/math/matrix.h"
-#include "scene/cursor_manager.h"
-#include "scene/object_visual.h"
-#include "scene/scene_manager.h"
 #include "scene/scene_resource.h"
-#include "sound/sound_manager.h"
 #include "sound/sound_player.h"
 
 using location_access::Panel;
@@ -31,10 +20,6 @@ using location_access::Panel;
 namespace {
 
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-bool IsTrueText(const std::string& text) {
-    return text == "1" || text == "true";
-}
 
 // The window that pages the current location in and out: the window two levels up
 // ("effect" holding "rt/target"), when the location sits there.
@@ -45,30 +30,17 @@ cWindow* PageWindow(cSceneObject* location) {
     return dynamic_cast<cWindow*>(page);
 }
 
-void CaptureObject(cSceneObject& object, ObjectState& record) {
-    record.name = object.GetName();
-    record.enabled = object.IsEnabled() ? 1 : 0;
-    record.visible = object.IsVisible() ? 1 : 0;
-    cMotionController& motions = object.GetMotionController();
-    record.motion = motions.IsAnyMotionPlaying() ? motions.GetCurrentMotionName() : std::string();
-    const cObjectVisual* visual = object.GetVisual();
-    record.animation = visual && visual->IsPlaying() ? visual->CurrentName() : std::string();
-    record.children.clear();
-    for (cSceneObject* child : object.GetChildren().GetList()) {
-        record.children.emplace_back();
-        CaptureObject(*child, record.children.back());
-    }
-}
-
 }  // namespace
 
 cLocationForm::cLocationForm(const std::string& name, cLocationForm* parent)
     : cWindow(name, parent, false),
-      m_waitSet(m_faders.GetAll(), this),
+      m_script(*this, m_faders.GetAll()),
+      m_objects(*this),
       m_search(*this),
       m_cheats(*this, m_search),
       m_hints(*this),
       m_windows(*this),
+      m_zooms(*this),
       m_ownerLocation(parent) {
     Build();
     if (IsTopLevel()) Activate();
@@ -76,11 +48,13 @@ cLocationForm::cLocationForm(const std::string& name, cLocationForm* parent)
 
 cLocationForm::cLocationForm(const std::string& name, Detached)
     : cWindow(name, nullptr, false),
-      m_waitSet(m_faders.GetAll(), this),
+      m_script(*this, m_faders.GetAll()),
+      m_objects(*this),
       m_search(*this),
       m_cheats(*this, m_search),
       m_hints(*this),
       m_windows(*this),
+      m_zooms(*this),
       m_ownerLocation(nullptr) {
     Build();
 }
@@ -89,8 +63,8 @@ void cLocationForm::Build() {
     const ResourceHandle<cSceneResource> scene(GetName());
     if (scene && scene->GetRoot()) {
         ApplyDescription(*scene->GetRoot());
-        SortChildren();
-        ReadScript();
+        m_objects.Sort(m_search);
+        m_script.Read();
     } else {
         LOG_WARNING("Location '%s' has no scene", GetName().c_str());
     }
@@ -108,32 +82,6 @@ cLocationForm::~cLocationForm() {
         Game().currentLocation = nullptr;
     }
     if (Game().pendingLeaveLocation == this) Game().pendingLeaveLocation = nullptr;
-}
-
-void cLocationForm::SortChildren() {
-    m_background = FindChildByProperty("background", "true");
-    if (m_background) m_justClose = IsTrueText(m_background->GetProperty("just_close"));
-    const std::vector<cSceneObject*> children = GetChildren().GetList();
-    for (cSceneObject* child : children) {
-        m_savedChildren.push_back(child);
-        if (child->GetProperty("ispy") == "true") {
-            m_search.AddToCatalogue(child, GetObjectText(child->GetName()));
-            child->SetEnabled(false);
-            child->SetVisible(true);
-        } else if (child->GetProperty("ignore") != "true") {
-            m_clickable.push_back(child);
-            if (child->GetProperty("tooltip") != "true") {
-                child->SetEnabled(false);
-                child->SetVisible(false);
-            }
-        }
-    }
-}
-
-void cLocationForm::ReadScript() {
-    const ResourceHandle<cXmlResource> script(GetName());
-    if (!script) return;
-    m_states = ReadScenarioStates(script->GetDocument(), *this);
 }
 
 void cLocationForm::Activate() {
@@ -171,89 +119,11 @@ void cLocationForm::Activate() {
 }
 
 void cLocationForm::OnCloseClicked(cSceneObject*) {
-    if (!m_openZoom) Hide();
+    if (!GetOpenZoom()) Hide();
 }
 
 bool cLocationForm::IsCurrent() const {
     return Game().currentLocation == this;
-}
-
-cScenarioCommand* cLocationForm::FindState(const std::string& name) {
-    if (name.empty()) return m_stateRoot;
-    const auto found = m_states.find(name);
-    if (found != m_states.end()) return found->second.get();
-    LOG_ERROR("Location '%s' error. State '%s' not found.\n", GetName().c_str(), name.c_str());
-    return nullptr;
-}
-
-void cLocationForm::SetState(const std::string& name) {
-    const auto found = m_states.find(name);
-    if (found == m_states.end()) {
-        LOG_ERROR("Location '%s' error. State '%s' not found.\n", GetName().c_str(), name.c_str());
-        m_stateName.clear();
-        m_stateRoot = nullptr;
-        return;
-    }
-    m_stateName = name;
-    m_stateRoot = found->second.get();
-}
-
-cSceneObject* cLocationForm::FindObject(const std::string& path, cSceneObject* start) {
-    cSceneObject* object = start ? start : this;
-    size_t begin = 0;
-    const size_t firstDot = path.find('.');
-    if (firstDot != std::string::npos && path.compare(0, firstDot, "parent") == 0) {
-        object = GetParent();
-        begin = firstDot + 1;
-    }
-    while (object) {
-        const size_t dot = path.find('.', begin);
-        const std::string segment =
-            path.substr(begin, dot == std::string::npos ? dot : dot - begin);
-        object = object->FindChild(segment);
-        if (dot == std::string::npos) break;
-        begin = dot + 1;
-    }
-    return object;
-}
-
-WString cLocationForm::GetObjectText(const std::string& name) const {
-    return cTextManager::Instance()->GetPhrase("default", GetName(), name);
-}
-
-cLocationForm* cLocationForm::GetZoom(const std::string& name) {
-    for (cLocationForm* zoom : m_zooms) {
-        if (zoom->GetName() == name) return zoom;
-    }
-    // Its script would make the same zoom again inside it, without end.
-    for (const cLocationForm* around = this; around; around = around->m_ownerLocation) {
-        if (around->GetName() != name) continue;
-        LOG_ERROR("Location '%s' error. Zoom '%s' is this location or one it lies in; not made",
-                  GetName().c_str(), name.c_str());
-        return nullptr;
-    }
-    auto* zoom = new cLocationForm(name, this);
-    m_zooms.push_back(zoom);
-    zoom->SetParent(this, false);
-    return zoom;
-}
-
-void cLocationForm::OpenZoom(cSceneObject* zoom) {
-    auto* location = dynamic_cast<cLocationForm*>(zoom);
-    if (!location) return;
-    if (Panel()) Panel()->SetTooltip(WString());
-    cCursorManager::Instance()->SetCursor("cursor");
-    m_openZoom = location;
-    location->Show();
-}
-
-void cLocationForm::CloseZoom() {
-    if (m_openZoom) {
-        m_openZoom->Hide();
-        m_openZoom = nullptr;
-    } else if (!IsCurrent()) {
-        Hide();
-    }
 }
 
 void cLocationForm::CollectZoomHints(cSceneObject* zoom, std::vector<HintRecord>& records) {
@@ -266,7 +136,7 @@ bool cLocationForm::GiveCurrentHint() {
 }
 
 void cLocationForm::StartFade(cSceneObject* object, int direction) {
-    m_waitSet.AddFader(m_faders.Start(object, direction));
+    GetWaitSet().AddFader(m_faders.Start(object, direction));
 }
 
 cCharacterSet* cLocationForm::GetCharacterSet(const std::string& name, cCharacter* character) {
@@ -286,25 +156,16 @@ void cLocationForm::EndFlights() {
 }
 
 void cLocationForm::Reset() {
-    m_waitSet.Clear();
+    GetWaitSet().Clear();
     EndFlights();
     if (IsCurrent()) ResetCurrentGame();
     if (cGameProgress* progress = cGameProgress::GetCurrent()) progress->panelShown = false;
     if (Panel() && Panel()->GetPanelObject()) Panel()->GetPanelObject()->SetVisible(false);
-    if (m_openZoom) {
-        m_openZoom->SetVisible(false);
-        m_openZoom = nullptr;
-    }
-    ResetObjects();
-    cScenarioCommand* startup = FindState("startup");
-    if (startup) {
-        m_stateRoot = startup->Step();
-        m_command = m_stateRoot;
-    } else {
-        m_command = nullptr;
-    }
-    for (auto& state : m_states) state.second->ResetStarted();
-    for (cLocationForm* zoom : m_zooms) zoom->Reset();
+    m_zooms.HideOpenAtOnce();
+    m_objects.ResetClickable();
+    m_search.ResetCatalogue();
+    m_script.Reset();
+    for (cLocationForm* zoom : m_zooms.GetAll()) zoom->Reset();
 }
 
 void cLocationForm::ResetCurrentGame() {
@@ -326,16 +187,6 @@ void cLocationForm::ResetCurrentGame() {
     SetIspyMode(std::string(), false, false);
 }
 
-void cLocationForm::ResetObjects() {
-    for (cSceneObject* object : m_clickable) {
-        const bool shown = object->GetProperty("tooltip") == "true";
-        object->SetEnabled(shown);
-        object->SetVisible(shown);
-        object->SetColor(kWhite);
-    }
-    m_search.ResetCatalogue();
-}
-
 // Nothing saved is applied to the objects until all of it is known to fit, zoom locations
 // included: the reset that follows a failure puts back the clickable and hidden objects only,
 // so decor restored halfway would keep its saved look.
@@ -347,49 +198,37 @@ bool cLocationForm::Restore() {
 }
 
 bool cLocationForm::RestoreScript(cGameProgress& progress) {
-    const std::string saved = progress.GetLocationState(GetName());
-    if (saved.empty() || m_states.find(saved) == m_states.end()) return false;
-    SetState(saved);
-    if (!progress.RestoreCommandTree(GetName(), *m_stateRoot)) return false;
-    for (cLocationForm* zoom : m_zooms) {
+    if (!m_script.Restore(progress)) return false;
+    for (cLocationForm* zoom : m_zooms.GetAll()) {
         if (!zoom->RestoreScript(progress)) return false;
     }
     return true;
 }
 
 bool cLocationForm::HasObjectRecords(const cGameProgress& progress) const {
-    if (!progress.HasObjectRecords(GetName(), m_savedChildren)) return false;
-    for (const cLocationForm* zoom : m_zooms) {
+    if (!m_objects.HasRecords(progress)) return false;
+    for (const cLocationForm* zoom : m_zooms.GetAll()) {
         if (!zoom->HasObjectRecords(progress)) return false;
     }
     return true;
 }
 
 void cLocationForm::ApplyObjectRecords(cGameProgress& progress) {
-    progress.RestoreObjects(GetName(), m_savedChildren);
-    for (cLocationForm* zoom : m_zooms) zoom->ApplyObjectRecords(progress);
-}
-
-void cLocationForm::CaptureObjects(ObjectState& root) const {
-    root = ObjectState();
-    for (cSceneObject* child : m_savedChildren) {
-        root.children.emplace_back();
-        CaptureObject(*child, root.children.back());
-    }
+    m_objects.ApplyRecords(progress);
+    for (cLocationForm* zoom : m_zooms.GetAll()) zoom->ApplyObjectRecords(progress);
 }
 
 void cLocationForm::Save() {
     cGameProgress* progress = cGameProgress::GetCurrent();
     if (!progress) return;
-    progress->SetLocationState(GetName(), m_stateName);
-    if (m_stateRoot) progress->SaveCommandTree(GetName(), *m_stateRoot);
+    m_script.Save(*progress);
     if (IsCurrent()) {
         progress->searchStarted = Game().searchStarted;
         progress->ispyMode = Game().ispyMode;
         m_search.Save(*progress);
     }
-    CaptureObjects(progress->locations[GetName()].root);
-    for (cLocationForm* zoom : m_zooms) zoom->Save();
+    m_objects.Capture(progress->locations[GetName()].root);
+    for (cLocationForm* zoom : m_zooms.GetAll()) zoom->Save();
     progress->Save();
 }
 
@@ -483,7 +322,8 @@ void cLocationForm::RemoveFromCursor(const std::string& name) {
 void cLocationForm::TakeObject(const std::string& name, int count) {
     cLocationPanel* panel = Panel();
     if (!panel) return;
-    cSceneObject* taken = m_flyStart.empty() ? nullptr : FindChild(m_flyStart);
+    const std::string& flyStart = m_script.GetFlyStart();
+    cSceneObject* taken = flyStart.empty() ? nullptr : FindChild(flyStart);
     if (!taken) {
         panel->AddItem(kIdentityMatrix, name, count, false);
         return;
@@ -493,7 +333,7 @@ void cLocationForm::TakeObject(const std::string& name, int count) {
     Matrix from;
     MakeTranslationMatrix(from, at);
     panel->AddItem(from, name, count, true);
-    panel->FlyToList(m_clicked, kIdentityMatrix, nullptr);
+    panel->FlyToList(m_script.GetClicked(), kIdentityMatrix, nullptr);
 }
 
 bool cLocationForm::HasItem(const std::string& name, int count) {
@@ -517,7 +357,7 @@ void cLocationForm::Show() {
     m_lens = false;
     m_windows.StopDrawingMinigame();
     m_sounds.SetAmbientOn(true);
-    m_clicked.clear();
+    m_script.SetClicked(std::string());
     m_onshowPending = true;
     cWindow::Show();
     m_sounds.RestartAmbientCountdown();
@@ -542,7 +382,7 @@ void cLocationForm::Show() {
         ShowManagers();
     }
     m_sounds.ResumeFromProgress();
-    if (m_command) m_command = m_command->Step();
+    m_script.StepOnce();
 }
 
 // The dialogues and the help arrows come in front of the location that is shown.

@@ -24,16 +24,18 @@
 #include "game/location/location_cheats.h"
 #include "game/location/location_faders.h"
 #include "game/location/location_hints.h"
+#include "game/location/location_objects.h"
+#include "game/location/location_script.h"
 #include "game/location/location_search.h"
 #include "game/location/location_sounds.h"
 #include "game/location/location_windows.h"
+#include "game/location/location_zooms.h"
 #include "game/location/wait_set.h"
 #include "game/scenario/scenario_host.h"
 #include "scene/window.h"
 #include "sound/sound_resource.h"
 
 class cGameProgress;
-class cStateDeclaration;
 struct HintRecord;
 struct ObjectState;
 
@@ -61,28 +63,34 @@ public:
     // States.
     // The root of the named state, of the current state for an empty name; null (logged) for
     // an undeclared name.
-    cScenarioCommand* FindState(const std::string& name) override;
-    void SetState(const std::string& name) override;
-    const std::string& GetStateName() const { return m_stateName; }
+    cScenarioCommand* FindState(const std::string& name) override {
+        return m_script.FindState(name);
+    }
+    void SetState(const std::string& name) override { m_script.SetState(name); }
+    const std::string& GetStateName() const { return m_script.GetStateName(); }
 
     // Objects.
     // A dotted path of direct-child names from start (default: this location); a first
     // segment "parent" stands for this location's parent object.
-    cSceneObject* FindObject(const std::string& path, cSceneObject* start);
+    cSceneObject* FindObject(const std::string& path, cSceneObject* start) {
+        return m_objects.Find(path, start);
+    }
     // The localized text of the object ("default", the location's name, the object's name).
-    WString GetObjectText(const std::string& name) const;
-    const std::vector<cSceneObject*>& GetSavedChildren() const { return m_savedChildren; }
-    cSceneObject* GetBackground() const { return m_background; }
+    WString GetObjectText(const std::string& name) const { return m_objects.GetText(name); }
+    const std::vector<cSceneObject*>& GetSavedChildren() const { return m_objects.GetSaved(); }
+    cSceneObject* GetBackground() const { return m_objects.GetBackground(); }
 
     // Zoom locations.
-    cLocationForm* GetZoom(const std::string& name);
-    cLocationForm* GetOpenZoom() const { return m_openZoom; }
+    cLocationForm* GetZoom(const std::string& name) { return m_zooms.Get(name); }
+    cLocationForm* GetOpenZoom() const { return m_zooms.GetOpen(); }
     bool IsZoom() const { return m_ownerLocation != nullptr; }
+    // The location this zoom location lies in; null for a top-level one.
+    cLocationForm* GetOwnerLocation() const { return m_ownerLocation; }
 
     // Fading; the fader joins the wait set.
     void StartFade(cSceneObject* object, int direction) override;
     const std::vector<FadeRecord>& GetFaders() const { return m_faders.GetAll(); }
-    cWaitSet& GetWaitSet() { return m_waitSet; }
+    cWaitSet& GetWaitSet() { return m_script.GetWaitSet(); }
 
     // Ambient sounds: the mean pause between two and the sounds with their weights.
     void SetAmbientInterval(float seconds) override { m_sounds.SetAmbientInterval(seconds); }
@@ -138,9 +146,9 @@ public:
     void Hide() override;
 
     // What the frame recorded for the script.
-    const std::string& GetHoveredName() const { return m_hovered; }
-    const std::string& GetFlyStartName() const { return m_flyStart; }
-    void SetFlyStartName(const std::string& name) override { m_flyStart = name; }
+    const std::string& GetHoveredName() const { return m_script.GetHovered(); }
+    const std::string& GetFlyStartName() const { return m_script.GetFlyStart(); }
+    void SetFlyStartName(const std::string& name) override { m_script.SetFlyStart(name); }
     // Takes that many of the item into the inventory, flying from the object last clicked
     // (or named by the script as the start of flights) when the location has one.
     void TakeObject(const std::string& name, int count);
@@ -165,23 +173,25 @@ public:
     // cScenarioHost.
     const std::string& GetLocationName() const override { return GetName(); }
     cSceneObject* FindObject(const std::string& path) override { return FindObject(path, nullptr); }
-    const std::vector<cSceneObject*>& GetClickableObjects() const override { return m_clickable; }
-    cScenarioCommand* GetCurrentStateRoot() override { return m_stateRoot; }
-    cScenarioCommand* GetCurrentCommand() const override { return m_command; }
-    void SetCurrentCommand(cScenarioCommand* command) override { m_command = command; }
-    void ClearWaitSet() override { m_waitSet.Clear(); }
-    bool IsWaitSetBusy() override { return m_waitSet.IsBusy(); }
-    const std::string& GetClickedName() const override { return m_clicked; }
+    const std::vector<cSceneObject*>& GetClickableObjects() const override {
+        return m_objects.GetClickable();
+    }
+    cScenarioCommand* GetCurrentStateRoot() override { return m_script.GetStateRoot(); }
+    cScenarioCommand* GetCurrentCommand() const override { return m_script.GetCommand(); }
+    void SetCurrentCommand(cScenarioCommand* command) override { m_script.SetCommand(command); }
+    void ClearWaitSet() override { GetWaitSet().Clear(); }
+    bool IsWaitSetBusy() override { return GetWaitSet().IsBusy(); }
+    const std::string& GetClickedName() const override { return m_script.GetClicked(); }
     bool IsLensActive() const override { return m_lens; }
     std::string GetCursorItemName() const override;
-    void SetClickConsumed() override { m_clickConsumed = true; }
+    void SetClickConsumed() override { m_script.ConsumeClick(); }
     bool IsLeftButtonPressed() const override { return m_pressed; }
     double GetTime() const override;
     bool HasItem(const std::string& name, int count) override;
     void RequestLocationChange(const std::string& name) override;
     cSceneObject* GetChildLocation(const std::string& name) override { return GetZoom(name); }
-    void OpenZoom(cSceneObject* zoom) override;
-    void CloseZoom() override;
+    void OpenZoom(cSceneObject* zoom) override { m_zooms.Open(zoom); }
+    void CloseZoom() override { m_zooms.Close(); }
     void CollectZoomHints(cSceneObject* zoom, std::vector<HintRecord>& records) override;
     cSceneObject* CreateMinigame(const std::string& key) override {
         return m_windows.CreateMinigame(key);
@@ -199,7 +209,7 @@ public:
     // cScenarioHost, for the item, dialogue, sound and game-flow commands
     // (location_commands.cpp).
     cSceneObject& GetLocationObject() override { return *this; }
-    void AddWaitClip(const std::string& name) override { m_waitSet.AddName(name); }
+    void AddWaitClip(const std::string& name) override { GetWaitSet().AddName(name); }
     void AddAim(const std::string& name, int arg) override;
     void SolveAim(const std::string& name) override;
     void TakeItems(const std::string& name, int count) override;
@@ -210,7 +220,7 @@ public:
     bool IsDialogBusy() override;
     void PlayMusic(const std::string& name) override { m_sounds.PlayMusic(name); }
     void PreloadMusic(const std::string& name) override { m_sounds.PreloadMusic(name); }
-    void PlaySound(const std::string& name) override { m_sounds.PlaySound(name, m_waitSet); }
+    void PlaySound(const std::string& name) override { m_sounds.PlaySound(name, GetWaitSet()); }
     void PlaySoundLoop(const std::string& name) override { m_sounds.PlaySoundLoop(name); }
     void StopSound(const std::string& name) override { m_sounds.StopSound(name); }
     void SetAmbientOn(bool on) override { m_sounds.SetAmbientOn(on); }
@@ -254,18 +264,14 @@ public:
 private:
     // Construction.
     void Build();
-    void SortChildren();
-    void ReadScript();
     void OnCloseClicked(cSceneObject* sender);
 
     std::string CursorPath(const cSceneObject& object, const std::string& named) const;
     bool IsTopLevel() const { return m_ownerLocation == nullptr; }
-    void ResetObjects();
     bool RestoreScript(cGameProgress& progress);
     bool HasObjectRecords(const cGameProgress& progress) const;
     void ApplyObjectRecords(cGameProgress& progress);
     void ResetCurrentGame();
-    void CaptureObjects(ObjectState& root) const;
     static void ShowManagers();
     static void HideManagers();
 
@@ -274,39 +280,26 @@ private:
     bool UpdateZoomPress();
     void GiveInventoryBack();
     void UpdateCursor(float dt);
-    void UpdateScript();
     bool IsHandedPressUsed() const;
     void PickClickable();
 
-    // The faders come before the wait set, which follows them.
+    // The faders come before the script, whose wait set follows them.
     cLocationFaders m_faders;
-    cWaitSet m_waitSet;
+    cLocationScript m_script;
+    cLocationObjects m_objects;
     cLocationSounds m_sounds;
     cLocationSearch m_search;
     cLocationCheats m_cheats;
     cLocationHints m_hints;
     cLocationWindows m_windows;
-    std::vector<cSceneObject*> m_savedChildren;
-    std::vector<cLocationForm*> m_zooms;
+    cLocationZooms m_zooms;
     std::map<std::string, cCharacterSet*> m_characterSets;
-    bool m_justClose = false;
     bool m_lens = false;
     float m_cursorDelay = 0.0f;
-    std::vector<cSceneObject*> m_clickable;
-    std::map<std::string, std::unique_ptr<cStateDeclaration>> m_states;
     float m_zoomFadeTimer = 0.0f;
     bool m_closed = false;
     bool m_firstUpdateDone = false;
     bool m_onshowPending = false;
-    cScenarioCommand* m_stateRoot = nullptr;
-    cScenarioCommand* m_command = nullptr;
-    std::string m_clicked;
-    std::string m_hovered;
-    std::string m_flyStart;
-    std::string m_stateName;
-    bool m_clickConsumed = false;
-    cSceneObject* m_background = nullptr;
-    cLocationForm* m_openZoom = nullptr;
     bool m_pressed = false;
     cLocationForm* m_ownerLocation;
 };

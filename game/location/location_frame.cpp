@@ -2,16 +2,13 @@
 // sounds, the script step, the end of the search, the cheat keys, deletion once closed) and
 // its input (the object under the cursor, the tooltip, clicks for the script, the search's
 // pick and the cheat keys that change the location).
-#include <cstdlib>
 #include <vector>
 
 #include "core/input/input_manager.h"
-#include "core/profiles/profile_manager.h"
-#include "core/random.h"
 #include "game/location/light_object.h"
+#include "game/location/location_access.h"
 #include "game/location/location_form.h"
 #include "game/location/location_loader.h"
-#include "game/location/location_access.h"
 #include "game/panel/help_manager.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
@@ -40,7 +37,7 @@ bool IsPanelCovering() {
 }
 
 bool IsMouseOverPanel() {
-    cSceneObject* panel = Panel() ? Panel()->GetPanelObject() : nullptr;
+    cSceneObject* panel = PanelObject();
     return panel && panel->IsVisible() && panel->HitTest();
 }
 
@@ -56,15 +53,15 @@ void cLocationForm::Update(float dt) {
     if (UpdateZoomPress()) return;
     m_firstUpdateDone = true;
     m_sounds.UpdateAmbient(dt);
-    UpdateScript();
+    m_script.Update();
     m_sounds.UpdateAmbient(dt);
     m_cheats.Update();
     m_search.UpdateEnd();
-    if (m_openZoom && !m_openZoom->IsVisible()) m_openZoom = nullptr;
+    m_zooms.ForgetHidden();
     cWindow::Update(dt);
     m_faders.Update(dt);
     const bool helpPassesClick = g_helpManager && g_helpManager->IsRedispatching();
-    if (m_pressed && !m_openZoom && !helpPassesClick && Panel()) Panel()->DropCarriedItem();
+    if (m_pressed && !GetOpenZoom() && !helpPassesClick && Panel()) Panel()->DropCarriedItem();
     // The next location's constructor does not empty the name before it is activated, so the
     // loading flag keeps this from starting a second change meanwhile.
     if (IsCurrent() && !Game().nextLocationName.empty() && !Game().loading) ChangeLocation(*this);
@@ -92,7 +89,7 @@ bool cLocationForm::UpdateClosing(float dt) {
 
 void cLocationForm::UpdateCursor(float dt) {
     m_cursorDelay -= dt;
-    if (GetState() != kWorking || m_openZoom || m_cursorDelay >= 0.0f || Game().loading ||
+    if (GetState() != kWorking || GetOpenZoom() || m_cursorDelay >= 0.0f || Game().loading ||
         IsDialogBusy()) {
         return;
     }
@@ -100,9 +97,10 @@ void cLocationForm::UpdateCursor(float dt) {
     m_lens = false;
     cSceneObject* modal = cSceneManager::Instance()->GetModalObject();
     const bool helpShown = g_helpManager && g_helpManager->IsActive();
-    if (!m_hovered.empty() && !helpShown && (!modal || modal == this)) {
+    const std::string& hovered = m_script.GetHovered();
+    if (!hovered.empty() && !helpShown && (!modal || modal == this)) {
         std::vector<HintRecord> zooms;
-        CollectHints(zooms, m_hovered, HintRecord::kOpenZoom);
+        CollectHints(zooms, hovered, HintRecord::kOpenZoom);
         m_lens = !zooms.empty();
     }
     cCursorManager::Instance()->SetCursor(m_lens ? "lens" : "cursor");
@@ -110,44 +108,31 @@ void cLocationForm::UpdateCursor(float dt) {
 
 // A press outside a zoom's background closes the zoom.
 bool cLocationForm::UpdateZoomPress() {
-    if (!IsZoom() || !m_firstUpdateDone || !m_pressed || !m_background ||
-        !m_background->IsEnabled()) {
+    cSceneObject* background = GetBackground();
+    if (!IsZoom() || !m_firstUpdateDone || !m_pressed || !background ||
+        !background->IsEnabled()) {
         return false;
     }
     Ray ray;
-    if (m_background->GetLocalPickRay(ray) && m_background->HitTestVisual(ray)) return false;
+    if (background->GetLocalPickRay(ray) && background->HitTestVisual(ray)) return false;
     if (IsDialogBusy() || IsPanelCovering() || IsMapWorking() || IsMouseOverPanel()) return true;
     if (GetState() == kWorking) Hide();
     return true;
-}
-
-void cLocationForm::UpdateScript() {
-    const cLocationForm* current = Game().currentLocation;
-    if (current && current->GetState() == kWorking && !IsHelpShown() && !m_openZoom && m_command &&
-        !Game().searchStarted) {
-        m_clickConsumed = false;
-        m_command = m_command->Step();
-        if (g_diaryMap) g_diaryMap->SetNextMode(true);
-        if (!m_clickConsumed && !m_clicked.empty() && !GetCursorItemName().empty()) {
-            SayWrongRemark();
-        }
-    }
-    m_clicked.clear();
 }
 
 bool cLocationForm::ProcessInput() {
     if (GetState() != kWorking) return false;
     m_pressed = false;
     if (IsDialogBusy() || IsPanelCovering() || IsMapWorking()) return false;
-    m_clicked.clear();
-    if (m_openZoom) return false;
+    m_script.SetClicked(std::string());
+    if (GetOpenZoom()) return false;
     if (!IsHelpShown()) g_highlightedLight = nullptr;
     if (m_cheats.ProcessInput()) return false;
-    m_hovered.clear();
+    m_script.SetHovered(std::string());
     if (g_helpManager && g_helpManager->IsRedispatching()) m_search.ForgetHandedPress();
     if (cInputManager::Instance()->IsMousePressed(kLeftButton) && !IsHandedPressUsed()) {
         m_pressed = true;
-        if (IsZoom() && m_justClose) {
+        if (IsZoom() && m_objects.IsJustClose()) {
             if (!IsMouseOverPanel()) Hide();
             return false;
         }
@@ -164,31 +149,20 @@ bool cLocationForm::ProcessInput() {
 // a find or a click that a command took in the first pass is not taken again.
 bool cLocationForm::IsHandedPressUsed() const {
     return g_helpManager && g_helpManager->IsHandingOnAgain() &&
-           (m_search.HasPickedHandedPress() || m_clickConsumed);
+           (m_search.HasPickedHandedPress() || m_script.IsClickConsumed());
 }
 
 void cLocationForm::PickClickable() {
-    cSceneObject* taken = nullptr;
-    float takenZ = 0.0f;
-    for (cSceneObject* object : m_clickable) {
-        if (!object->IsEnabled() || !object->IsVisible()) continue;
-        const float z = object->GetTransform().GetWorld().m[3][2];
-        if (taken && z >= takenZ) continue;
-        Ray ray;
-        if (object->GetLocalPickRay(ray) && object->HitTestVisual(ray)) {
-            taken = object;
-            takenZ = z;
-        }
-    }
+    cSceneObject* taken = m_objects.PickClickable();
     if (!taken) {
         if (Panel()) Panel()->SetTooltip(WString());
         return;
     }
     if (Panel() && Panel()->WasClickHandled()) return;
     if (Panel()) Panel()->SetTooltip(GetObjectText(taken->GetName()));
-    m_hovered = taken->GetName();
+    m_script.SetHovered(taken->GetName());
     if (m_pressed && !IsMouseOverPanel()) {
-        m_clicked = taken->GetName();
-        m_flyStart = taken->GetName();
+        m_script.SetClicked(taken->GetName());
+        m_script.SetFlyStart(taken->GetName());
     }
 }
