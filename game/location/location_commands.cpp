@@ -34,10 +34,6 @@ void cLocationForm::SolveAim(const std::string& name) {
     if (Panel()) Panel()->SolveAim(name);
 }
 
-void cLocationForm::TakeItems(const std::string& name, int count) {
-    TakeObject(name, count);
-}
-
 void cLocationForm::RemoveItems(const std::string& name, int count) {
     if (Panel()) Panel()->RemoveItem(name, count);
 }

@@ -41,6 +41,7 @@ cLocationForm::cLocationForm(const std::string& name, cLocationForm* parent)
       m_hints(*this),
       m_windows(*this),
       m_zooms(*this),
+      m_inventory(*this, m_script),
       m_ownerLocation(parent) {
     Build();
     if (IsTopLevel()) Activate();
@@ -55,6 +56,7 @@ cLocationForm::cLocationForm(const std::string& name, Detached)
       m_hints(*this),
       m_windows(*this),
       m_zooms(*this),
+      m_inventory(*this, m_script),
       m_ownerLocation(nullptr) {
     Build();
 }
@@ -98,7 +100,7 @@ void cLocationForm::Activate() {
     if (!Restore()) {
         Reset();
     } else if (progress) {
-        GiveInventoryBack();
+        m_inventory.GiveBack();
         if (progress->ispyMode || game.ispyMode) {
             // The list page the script asked for may still wait for the panel's first frame,
             // which a game started on a saved search has not had yet; without the page the
@@ -261,79 +263,6 @@ void cLocationForm::RequestLocationChange(const std::string& name) {
 
 std::string cLocationForm::GetCursorItemName() const {
     return Panel() ? Panel()->GetCursorItemName() : std::string();
-}
-
-void cLocationForm::GiveInventoryBack() {
-    cLocationPanel* panel = Panel();
-    cGameProgress* progress = cGameProgress::GetCurrent();
-    if (!panel || !progress) return;
-    // Adding counts each item into the progress again, so the row is rebuilt from a copy.
-    const std::vector<InventoryEntry> saved = std::move(progress->inventory);
-    progress->inventory.clear();
-    for (const InventoryEntry& entry : saved) {
-        panel->AddItem(kIdentityMatrix, entry.name, entry.count, false);
-    }
-    for (const std::string& name : progress->cursorObjects) {
-        if (cSceneObject* object = FindObject(name)) panel->AttachToCursor(object);
-    }
-}
-
-// The object's dotted path below the current location, so that the saved list is found again
-// from there, also for objects of a zoom location; an object elsewhere keeps the path it was
-// named by.
-std::string cLocationForm::CursorPath(const cSceneObject& object, const std::string& named) const {
-    const cSceneObject* top = Game().currentLocation ? Game().currentLocation : this;
-    std::string path = object.GetName();
-    for (const cSceneObject* up = object.GetParent(); up && up != top; up = up->GetParent()) {
-        if (!up->GetParent()) return named;
-        path = up->GetName() + "." + path;
-    }
-    return path;
-}
-
-void cLocationForm::AddToCursor(const std::string& name) {
-    cSceneObject* object = FindObject(name);
-    if (!object) {
-        LOG_WARNING("Location '%s' has no object '%s' for the cursor", GetName().c_str(),
-                    name.c_str());
-        return;
-    }
-    if (Panel()) Panel()->AttachToCursor(object);
-    const std::string path = CursorPath(*object, name);
-    cGameProgress* progress = cGameProgress::GetCurrent();
-    if (progress && std::find(progress->cursorObjects.begin(), progress->cursorObjects.end(),
-                              path) == progress->cursorObjects.end()) {
-        progress->cursorObjects.push_back(path);
-    }
-}
-
-void cLocationForm::RemoveFromCursor(const std::string& name) {
-    cGameProgress* progress = cGameProgress::GetCurrent();
-    if (name.empty()) {
-        if (Panel()) Panel()->DetachFromCursor(nullptr);
-        if (progress) progress->cursorObjects.clear();
-        return;
-    }
-    cSceneObject* object = FindObject(name);
-    if (object && Panel()) Panel()->DetachFromCursor(object);
-    if (progress) std::erase(progress->cursorObjects, object ? CursorPath(*object, name) : name);
-}
-
-void cLocationForm::TakeObject(const std::string& name, int count) {
-    cLocationPanel* panel = Panel();
-    if (!panel) return;
-    const std::string& flyStart = m_script.GetFlyStart();
-    cSceneObject* taken = flyStart.empty() ? nullptr : FindChild(flyStart);
-    if (!taken) {
-        panel->AddItem(kIdentityMatrix, name, count, false);
-        return;
-    }
-    const Vec3 at =
-        taken->GetTransform().GetWorld().Translation() + taken->GetLocalBounds().Center();
-    Matrix from;
-    MakeTranslationMatrix(from, at);
-    panel->AddItem(from, name, count, true);
-    panel->FlyToList(m_script.GetClicked(), kIdentityMatrix, nullptr);
 }
 
 bool cLocationForm::HasItem(const std::string& name, int count) {

@@ -1,11 +1,11 @@
 // One location of the game: a full-screen window built from the scene of its name and driven
 // by the script of its name, a set of named states. Exactly one top-level location is played
 // at a time (Game().currentLocation); zoom locations are further location forms below it,
-// shown over it while the player looks at a detail. The form sorts its direct children into
-// the hidden objects of the search, the clickable objects and decor, resets itself from the
-// state "startup" or restores itself from the player's progress, runs one script step per
-// frame, records what the player clicked for the script, fades objects, plays random ambient
-// sounds, hosts the hidden-object search and carries the cheat keys F2 to F6.
+// shown over it while the player looks at a detail. The form is the window and the script's
+// host: it resets itself from the state "startup" or restores itself from the player's
+// progress, and runs its frame and input. Each of its other jobs is a part it owns (the
+// objects, the script, the faders, the sounds, the search, the hints, the zoom locations, the
+// windows it opens, the inventory and the cheat keys); the host's calls forward to them.
 // A top-level location is built on the location loader's thread before it is attached and
 // activated on the main thread once it is; everything else runs on the main thread.
 #pragma once
@@ -24,6 +24,7 @@
 #include "game/location/location_cheats.h"
 #include "game/location/location_faders.h"
 #include "game/location/location_hints.h"
+#include "game/location/location_inventory.h"
 #include "game/location/location_objects.h"
 #include "game/location/location_script.h"
 #include "game/location/location_search.h"
@@ -151,10 +152,12 @@ public:
     void SetFlyStartName(const std::string& name) override { m_script.SetFlyStart(name); }
     // Takes that many of the item into the inventory, flying from the object last clicked
     // (or named by the script as the start of flights) when the location has one.
-    void TakeObject(const std::string& name, int count);
+    void TakeObject(const std::string& name, int count) { m_inventory.Take(name, count); }
     // An object of the location that follows the cursor, kept in the saved game.
-    void AddToCursor(const std::string& name) override;
-    void RemoveFromCursor(const std::string& name) override;
+    void AddToCursor(const std::string& name) override { m_inventory.AddToCursor(name); }
+    void RemoveFromCursor(const std::string& name) override {
+        m_inventory.RemoveFromCursor(name);
+    }
     bool IsClosed() const { return m_closed; }
 
     // The hint search. With a filter name only what its click branches lead to, and only
@@ -212,7 +215,7 @@ public:
     void AddWaitClip(const std::string& name) override { GetWaitSet().AddName(name); }
     void AddAim(const std::string& name, int arg) override;
     void SolveAim(const std::string& name) override;
-    void TakeItems(const std::string& name, int count) override;
+    void TakeItems(const std::string& name, int count) override { TakeObject(name, count); }
     void RemoveItems(const std::string& name, int count) override;
     void CombineItems(const std::vector<std::pair<std::string, std::string>>& parts) override;
     void RedirectDialog(const std::string& from, const std::string& to) override;
@@ -266,7 +269,6 @@ private:
     void Build();
     void OnCloseClicked(cSceneObject* sender);
 
-    std::string CursorPath(const cSceneObject& object, const std::string& named) const;
     bool IsTopLevel() const { return m_ownerLocation == nullptr; }
     bool RestoreScript(cGameProgress& progress);
     bool HasObjectRecords(const cGameProgress& progress) const;
@@ -278,7 +280,6 @@ private:
     // The frame (location_frame.cpp).
     bool UpdateClosing(float dt);
     bool UpdateZoomPress();
-    void GiveInventoryBack();
     void UpdateCursor(float dt);
     bool IsHandedPressUsed() const;
     void PickClickable();
@@ -293,6 +294,7 @@ private:
     cLocationHints m_hints;
     cLocationWindows m_windows;
     cLocationZooms m_zooms;
+    cLocationInventory m_inventory;
     std::map<std::string, cCharacterSet*> m_characterSets;
     bool m_lens = false;
     float m_cursorDelay = 0.0f;
