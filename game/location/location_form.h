@@ -10,17 +10,13 @@
 // activated on the main thread once it is; everything else runs on the main thread.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/resources/resource_handle.h"
 #include "core/types.h"
 #include "game/location/character_set.h"
-#include "game/location/fade_record.h"
 #include "game/location/location_cheats.h"
 #include "game/location/location_faders.h"
 #include "game/location/location_hints.h"
@@ -31,10 +27,8 @@
 #include "game/location/location_sounds.h"
 #include "game/location/location_windows.h"
 #include "game/location/location_zooms.h"
-#include "game/location/wait_set.h"
 #include "game/scenario/scenario_host.h"
 #include "scene/window.h"
-#include "sound/sound_resource.h"
 
 class cGameProgress;
 struct HintRecord;
