@@ -1,12 +1,12 @@
 // What every part of a location reaches the same way: the game panel as a location sees it,
-// the panel's own object and its tooltip. Private to the location's files; main thread only.
+// the panel's own object and its tooltip, and the states of the panel and the diary map that
+// hold back a location's frame and input. Private to the location's files; main thread only.
 #pragma once
 
 #include "core/types.h"
 #include "game/location/location_panel.h"
 #include "game/progress/game_state.h"
-
-class cSceneObject;
+#include "game/windows/diary_map_form.h"
 
 namespace location_access {
 
@@ -22,6 +22,21 @@ inline cSceneObject* PanelObject() {
 
 inline void ClearTooltip() {
     if (cLocationPanel* panel = Panel()) panel->SetTooltip(WString());
+}
+
+// The options window or the objectives panel is shown over the location.
+inline bool IsPanelCovering() {
+    cLocationPanel* panel = Panel();
+    return panel && panel->IsCoveringLocation();
+}
+
+inline bool IsMouseOverPanel() {
+    cSceneObject* panel = PanelObject();
+    return panel && panel->IsVisible() && panel->HitTest();
+}
+
+inline bool IsMapWorking() {
+    return g_diaryMap && g_diaryMap->GetState() == cWindow::kWorking;
 }
 
 }  // namespace location_access

@@ -38,6 +38,7 @@ cLocationForm::cLocationForm(const std::string& name, cLocationForm* parent)
       m_objects(*this),
       m_search(*this),
       m_cheats(*this, m_search),
+      m_input(*this, m_script, m_objects, m_search, m_cheats),
       m_hints(*this),
       m_windows(*this),
       m_zooms(*this),
@@ -53,6 +54,7 @@ cLocationForm::cLocationForm(const std::string& name, Detached)
       m_objects(*this),
       m_search(*this),
       m_cheats(*this, m_search),
+      m_input(*this, m_script, m_objects, m_search, m_cheats),
       m_hints(*this),
       m_windows(*this),
       m_zooms(*this),
@@ -282,15 +284,14 @@ void cLocationForm::CollectDrawables(cDrawList& list, const cCamera*& camera) {
 }
 
 void cLocationForm::Show() {
-    m_cursorDelay = 0.5f;
-    m_lens = false;
+    m_input.OnShow();
     m_windows.StopDrawingMinigame();
     m_sounds.SetAmbientOn(true);
     m_script.SetClicked(std::string());
     m_onshowPending = true;
     cWindow::Show();
     m_sounds.RestartAmbientCountdown();
-    m_pressed = false;
+    m_input.ForgetPress();
     m_firstUpdateDone = false;
     cGameProgress* progress = cGameProgress::GetCurrent();
     if (IsCurrent() || IsTopLevel()) {

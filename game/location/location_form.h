@@ -20,6 +20,7 @@
 #include "game/location/location_cheats.h"
 #include "game/location/location_faders.h"
 #include "game/location/location_hints.h"
+#include "game/location/location_input.h"
 #include "game/location/location_inventory.h"
 #include "game/location/location_objects.h"
 #include "game/location/location_script.h"
@@ -179,10 +180,10 @@ public:
     void ClearWaitSet() override { GetWaitSet().Clear(); }
     bool IsWaitSetBusy() override { return GetWaitSet().IsBusy(); }
     const std::string& GetClickedName() const override { return m_script.GetClicked(); }
-    bool IsLensActive() const override { return m_lens; }
+    bool IsLensActive() const override { return m_input.IsLensActive(); }
     std::string GetCursorItemName() const override;
     void SetClickConsumed() override { m_script.ConsumeClick(); }
-    bool IsLeftButtonPressed() const override { return m_pressed; }
+    bool IsLeftButtonPressed() const override { return m_input.IsPressed(); }
     double GetTime() const override;
     bool HasItem(const std::string& name, int count) override;
     void RequestLocationChange(const std::string& name) override;
@@ -273,10 +274,6 @@ private:
 
     // The frame (location_frame.cpp).
     bool UpdateClosing(float dt);
-    bool UpdateZoomPress();
-    void UpdateCursor(float dt);
-    bool IsHandedPressUsed() const;
-    void PickClickable();
 
     // The faders come before the script, whose wait set follows them.
     cLocationFaders m_faders;
@@ -285,17 +282,15 @@ private:
     cLocationSounds m_sounds;
     cLocationSearch m_search;
     cLocationCheats m_cheats;
+    cLocationInput m_input;
     cLocationHints m_hints;
     cLocationWindows m_windows;
     cLocationZooms m_zooms;
     cLocationInventory m_inventory;
     std::map<std::string, cCharacterSet*> m_characterSets;
-    bool m_lens = false;
-    float m_cursorDelay = 0.0f;
     float m_zoomFadeTimer = 0.0f;
     bool m_closed = false;
     bool m_firstUpdateDone = false;
     bool m_onshowPending = false;
-    bool m_pressed = false;
     cLocationForm* m_ownerLocation;
 };
