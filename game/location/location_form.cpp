@@ -3,43 +3,23 @@
 #include <algorithm>
 
 #include "core/log.h"
-#include "core/profiles/profile_manager.h"
 #include "core/random.h"
 #include "core/resources/resource_handle.h"
-#include "core/resources/xml_resource.h"
-#include "core/text/text_manager.h"
-#include "core/xml/xml_node.h"
-#include "game/location/location_panel.h"
-#include "game/location/object_state.h"
-#include "game/minigames/minigame.h"
-#include "game/minigames/minigame_factory.h"
-#include "game/panel/game_panel.h"
+#include "game/location/location_access.h"
 #include "game/panel/help_manager.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
-#include "game/scenario/scenario_command.h"
-#include "game/scenario/state_declaration.h"
 #include "game/windows/dialog_manager.h"
 #include "game/windows/diary_map_form.h"
 #include "graphics/math/matrix.h"
-#include "scene/cursor_manager.h"
-#include "scene/object_visual.h"
-#include "scene/scene_manager.h"
 #include "scene/scene_resource.h"
-#include "sound/sound_manager.h"
 #include "sound/sound_player.h"
+
+using location_access::Panel;
 
 namespace {
 
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-bool IsTrueText(const std::string& text) {
-    return text == "1" || text == "true";
-}
-
-cLocationPanel* Panel() {
-    return Game().panel;
-}
 
 // The window that pages the current location in and out: the window two levels up
 // ("effect" holding "rt/target"), when the location sits there.
@@ -50,41 +30,45 @@ cWindow* PageWindow(cSceneObject* location) {
     return dynamic_cast<cWindow*>(page);
 }
 
-void CaptureObject(cSceneObject& object, ObjectState& record) {
-    record.name = object.GetName();
-    record.enabled = object.IsEnabled() ? 1 : 0;
-    record.visible = object.IsVisible() ? 1 : 0;
-    cMotionController& motions = object.GetMotionController();
-    record.motion = motions.IsAnyMotionPlaying() ? motions.GetCurrentMotionName() : std::string();
-    const cObjectVisual* visual = object.GetVisual();
-    record.animation = visual && visual->IsPlaying() ? visual->CurrentName() : std::string();
-    record.children.clear();
-    for (cSceneObject* child : object.GetChildren().GetList()) {
-        record.children.emplace_back();
-        CaptureObject(*child, record.children.back());
-    }
-}
-
 }  // namespace
 
 cLocationForm::cLocationForm(const std::string& name, cLocationForm* parent)
-    : cWindow(name, parent, false), m_waitSet(m_faders, this), m_ownerLocation(parent) {
+    : cWindow(name, parent, false),
+      m_script(*this, m_faders.GetAll()),
+      m_objects(*this),
+      m_search(*this),
+      m_cheats(*this, m_search),
+      m_input(*this, m_script, m_objects, m_search, m_cheats),
+      m_hints(*this),
+      m_windows(*this),
+      m_zooms(*this),
+      m_inventory(*this, m_script),
+      m_ownerLocation(parent) {
     Build();
     if (IsTopLevel()) Activate();
 }
 
 cLocationForm::cLocationForm(const std::string& name, Detached)
-    : cWindow(name, nullptr, false), m_waitSet(m_faders, this), m_ownerLocation(nullptr) {
+    : cWindow(name, nullptr, false),
+      m_script(*this, m_faders.GetAll()),
+      m_objects(*this),
+      m_search(*this),
+      m_cheats(*this, m_search),
+      m_input(*this, m_script, m_objects, m_search, m_cheats),
+      m_hints(*this),
+      m_windows(*this),
+      m_zooms(*this),
+      m_inventory(*this, m_script),
+      m_ownerLocation(nullptr) {
     Build();
 }
 
 void cLocationForm::Build() {
-    m_foundSound.Load("i_spy");
     const ResourceHandle<cSceneResource> scene(GetName());
     if (scene && scene->GetRoot()) {
         ApplyDescription(*scene->GetRoot());
-        SortChildren();
-        ReadScript();
+        m_objects.Sort(m_search);
+        m_script.Read();
     } else {
         LOG_WARNING("Location '%s' has no scene", GetName().c_str());
     }
@@ -104,32 +88,6 @@ cLocationForm::~cLocationForm() {
     if (Game().pendingLeaveLocation == this) Game().pendingLeaveLocation = nullptr;
 }
 
-void cLocationForm::SortChildren() {
-    m_background = FindChildByProperty("background", "true");
-    if (m_background) m_justClose = IsTrueText(m_background->GetProperty("just_close"));
-    const std::vector<cSceneObject*> children = GetChildren().GetList();
-    for (cSceneObject* child : children) {
-        m_savedChildren.push_back(child);
-        if (child->GetProperty("ispy") == "true") {
-            AddToGroups(m_catalogue, child, GetObjectText(child->GetName()));
-            child->SetEnabled(false);
-            child->SetVisible(true);
-        } else if (child->GetProperty("ignore") != "true") {
-            m_clickable.push_back(child);
-            if (child->GetProperty("tooltip") != "true") {
-                child->SetEnabled(false);
-                child->SetVisible(false);
-            }
-        }
-    }
-}
-
-void cLocationForm::ReadScript() {
-    const ResourceHandle<cXmlResource> script(GetName());
-    if (!script) return;
-    m_states = ReadScenarioStates(script->GetDocument(), *this);
-}
-
 void cLocationForm::Activate() {
     GameState& game = Game();
     // The row (and the item list) of the location left behind go first: what the restore
@@ -144,12 +102,12 @@ void cLocationForm::Activate() {
     if (!Restore()) {
         Reset();
     } else if (progress) {
-        GiveInventoryBack();
+        m_inventory.GiveBack();
         if (progress->ispyMode || game.ispyMode) {
             // The list page the script asked for may still wait for the panel's first frame,
             // which a game started on a saved search has not had yet; without the page the
             // search would count nothing and show every picture as found.
-            if (cGamePanel* panel = cGamePanel::GetInstance()) panel->TakeOverListPages();
+            if (Panel()) Panel()->TakeOverListPages();
             game.ispyMode = !progress->ispyMode;
             SetIspyMode(progress->ispyListName, progress->ispyMode, false);
         }
@@ -157,8 +115,7 @@ void cLocationForm::Activate() {
             if (!item.empty()) AddIspyGroup(item);
         }
         Update(0.0f);
-        m_foundCount = progress->foundCount;
-        m_neededCount = progress->neededCount;
+        m_search.RestoreCounts(*progress);
     }
     if (progress) progress->savedLocation = GetName();
     game.nextLocationName.clear();
@@ -166,97 +123,24 @@ void cLocationForm::Activate() {
 }
 
 void cLocationForm::OnCloseClicked(cSceneObject*) {
-    if (!m_openZoom) Hide();
+    if (!GetOpenZoom()) Hide();
 }
 
 bool cLocationForm::IsCurrent() const {
     return Game().currentLocation == this;
 }
 
-cScenarioCommand* cLocationForm::FindState(const std::string& name) {
-    if (name.empty()) return m_stateRoot;
-    const auto found = m_states.find(name);
-    if (found != m_states.end()) return found->second.get();
-    LOG_ERROR("Location '%s' error. State '%s' not found.\n", GetName().c_str(), name.c_str());
-    return nullptr;
+void cLocationForm::CollectZoomHints(cSceneObject* zoom, std::vector<HintRecord>& records) {
+    if (auto* location = dynamic_cast<cLocationForm*>(zoom)) location->GetHints(records);
 }
 
-void cLocationForm::SetState(const std::string& name) {
-    const auto found = m_states.find(name);
-    if (found == m_states.end()) {
-        LOG_ERROR("Location '%s' error. State '%s' not found.\n", GetName().c_str(), name.c_str());
-        m_stateName.clear();
-        m_stateRoot = nullptr;
-        return;
-    }
-    m_stateName = name;
-    m_stateRoot = found->second.get();
-}
-
-cSceneObject* cLocationForm::FindObject(const std::string& path, cSceneObject* start) {
-    cSceneObject* object = start ? start : this;
-    size_t begin = 0;
-    const size_t firstDot = path.find('.');
-    if (firstDot != std::string::npos && path.compare(0, firstDot, "parent") == 0) {
-        object = GetParent();
-        begin = firstDot + 1;
-    }
-    while (object) {
-        const size_t dot = path.find('.', begin);
-        const std::string segment =
-            path.substr(begin, dot == std::string::npos ? dot : dot - begin);
-        object = object->FindChild(segment);
-        if (dot == std::string::npos) break;
-        begin = dot + 1;
-    }
-    return object;
-}
-
-WString cLocationForm::GetObjectText(const std::string& name) const {
-    return cTextManager::Instance()->GetPhrase("default", GetName(), name);
-}
-
-cLocationForm* cLocationForm::GetZoom(const std::string& name) {
-    for (cLocationForm* zoom : m_zooms) {
-        if (zoom->GetName() == name) return zoom;
-    }
-    // Its script would make the same zoom again inside it, without end.
-    for (const cLocationForm* around = this; around; around = around->m_ownerLocation) {
-        if (around->GetName() != name) continue;
-        LOG_ERROR("Location '%s' error. Zoom '%s' is this location or one it lies in; not made",
-                  GetName().c_str(), name.c_str());
-        return nullptr;
-    }
-    auto* zoom = new cLocationForm(name, this);
-    m_zooms.push_back(zoom);
-    zoom->SetParent(this, false);
-    return zoom;
-}
-
-void cLocationForm::OpenZoom(cSceneObject* zoom) {
-    auto* location = dynamic_cast<cLocationForm*>(zoom);
-    if (!location) return;
-    if (Panel()) Panel()->SetTooltip(WString());
-    cCursorManager::Instance()->SetCursor("cursor");
-    m_openZoom = location;
-    location->Show();
-}
-
-void cLocationForm::CloseZoom() {
-    if (m_openZoom) {
-        m_openZoom->Hide();
-        m_openZoom = nullptr;
-    } else if (!IsCurrent()) {
-        Hide();
-    }
+bool cLocationForm::GiveCurrentHint() {
+    cLocationForm* location = Game().currentLocation;
+    return location && location->GiveHint();
 }
 
 void cLocationForm::StartFade(cSceneObject* object, int direction) {
-    m_faders.emplace_back();
-    FadeRecord& fader = m_faders.back();
-    fader.id = ++m_lastFaderId;
-    fader.Start(object, direction);
-    m_waitSet.AddFader(fader);
+    GetWaitSet().AddFader(m_faders.Start(object, direction));
 }
 
 cCharacterSet* cLocationForm::GetCharacterSet(const std::string& name, cCharacter* character) {
@@ -271,41 +155,21 @@ void cLocationForm::SayWrongRemark() {
     g_dialogManager->StartDialog("special", "wrong" + std::to_string(Rand() % 15 + 1));
 }
 
-void cLocationForm::AddAmbientSound(const std::string& name, float weight) {
-    AmbientSound sound;
-    sound.sound.Load(name);
-    if (!sound.sound) return;
-    sound.weight = weight;
-    m_ambientWeightSum += weight;
-    m_ambientSounds.push_back(std::move(sound));
-}
-
-// A found object's flight draws its effect from the object's model: it must not outlive the
-// object, nor go on from an object that a reset puts back.
 void cLocationForm::EndFlights() {
     if (Panel()) Panel()->EndFlightsFrom(*this);
 }
 
 void cLocationForm::Reset() {
-    m_waitSet.Clear();
+    GetWaitSet().Clear();
     EndFlights();
     if (IsCurrent()) ResetCurrentGame();
     if (cGameProgress* progress = cGameProgress::GetCurrent()) progress->panelShown = false;
     if (Panel() && Panel()->GetPanelObject()) Panel()->GetPanelObject()->SetVisible(false);
-    if (m_openZoom) {
-        m_openZoom->SetVisible(false);
-        m_openZoom = nullptr;
-    }
-    ResetObjects();
-    cScenarioCommand* startup = FindState("startup");
-    if (startup) {
-        m_stateRoot = startup->Step();
-        m_command = m_stateRoot;
-    } else {
-        m_command = nullptr;
-    }
-    for (auto& state : m_states) state.second->ResetStarted();
-    for (cLocationForm* zoom : m_zooms) zoom->Reset();
+    m_zooms.HideOpenAtOnce();
+    m_objects.ResetClickable();
+    m_search.ResetCatalogue();
+    m_script.Reset();
+    for (cLocationForm* zoom : m_zooms.GetAll()) zoom->Reset();
 }
 
 void cLocationForm::ResetCurrentGame() {
@@ -322,25 +186,9 @@ void cLocationForm::ResetCurrentGame() {
         Panel()->ClearList();
         Panel()->ClearInventory();
     }
-    m_searchList.clear();
+    m_search.ClearList();
     Game().searchStarted = false;
     SetIspyMode(std::string(), false, false);
-}
-
-void cLocationForm::ResetObjects() {
-    for (cSceneObject* object : m_clickable) {
-        const bool shown = object->GetProperty("tooltip") == "true";
-        object->SetEnabled(shown);
-        object->SetVisible(shown);
-        object->SetColor(kWhite);
-    }
-    for (IspyGroup& group : m_catalogue) {
-        for (cSceneObject* object : group.objects) {
-            object->SetEnabled(false);
-            object->SetVisible(true);
-            object->SetColor(kWhite);
-        }
-    }
 }
 
 // Nothing saved is applied to the objects until all of it is known to fit, zoom locations
@@ -354,56 +202,37 @@ bool cLocationForm::Restore() {
 }
 
 bool cLocationForm::RestoreScript(cGameProgress& progress) {
-    const std::string saved = progress.GetLocationState(GetName());
-    if (saved.empty() || m_states.find(saved) == m_states.end()) return false;
-    SetState(saved);
-    if (!progress.RestoreCommandTree(GetName(), *m_stateRoot)) return false;
-    for (cLocationForm* zoom : m_zooms) {
+    if (!m_script.Restore(progress)) return false;
+    for (cLocationForm* zoom : m_zooms.GetAll()) {
         if (!zoom->RestoreScript(progress)) return false;
     }
     return true;
 }
 
 bool cLocationForm::HasObjectRecords(const cGameProgress& progress) const {
-    if (!progress.HasObjectRecords(GetName(), m_savedChildren)) return false;
-    for (const cLocationForm* zoom : m_zooms) {
+    if (!m_objects.HasRecords(progress)) return false;
+    for (const cLocationForm* zoom : m_zooms.GetAll()) {
         if (!zoom->HasObjectRecords(progress)) return false;
     }
     return true;
 }
 
 void cLocationForm::ApplyObjectRecords(cGameProgress& progress) {
-    progress.RestoreObjects(GetName(), m_savedChildren);
-    for (cLocationForm* zoom : m_zooms) zoom->ApplyObjectRecords(progress);
-}
-
-void cLocationForm::CaptureObjects(ObjectState& root) const {
-    root = ObjectState();
-    for (cSceneObject* child : m_savedChildren) {
-        root.children.emplace_back();
-        CaptureObject(*child, root.children.back());
-    }
+    m_objects.ApplyRecords(progress);
+    for (cLocationForm* zoom : m_zooms.GetAll()) zoom->ApplyObjectRecords(progress);
 }
 
 void cLocationForm::Save() {
     cGameProgress* progress = cGameProgress::GetCurrent();
     if (!progress) return;
-    progress->SetLocationState(GetName(), m_stateName);
-    if (m_stateRoot) progress->SaveCommandTree(GetName(), *m_stateRoot);
+    m_script.Save(*progress);
     if (IsCurrent()) {
         progress->searchStarted = Game().searchStarted;
         progress->ispyMode = Game().ispyMode;
-        progress->foundCount = m_foundCount;
-        progress->neededCount = m_neededCount;
-        progress->remainingItems.clear();
-        for (const IspyGroup& group : m_searchList) {
-            for (const cSceneObject* object : group.objects) {
-                progress->remainingItems.push_back(object->GetName());
-            }
-        }
+        m_search.Save(*progress);
     }
-    CaptureObjects(progress->locations[GetName()].root);
-    for (cLocationForm* zoom : m_zooms) zoom->Save();
+    m_objects.Capture(progress->locations[GetName()].root);
+    for (cLocationForm* zoom : m_zooms.GetAll()) zoom->Save();
     progress->Save();
 }
 
@@ -438,78 +267,6 @@ std::string cLocationForm::GetCursorItemName() const {
     return Panel() ? Panel()->GetCursorItemName() : std::string();
 }
 
-void cLocationForm::GiveInventoryBack() {
-    cLocationPanel* panel = Panel();
-    cGameProgress* progress = cGameProgress::GetCurrent();
-    if (!panel || !progress) return;
-    // Adding counts each item into the progress again, so the row is rebuilt from a copy.
-    const std::vector<InventoryEntry> saved = std::move(progress->inventory);
-    progress->inventory.clear();
-    for (const InventoryEntry& entry : saved) {
-        panel->AddItem(kIdentityMatrix, entry.name, entry.count, false);
-    }
-    for (const std::string& name : progress->cursorObjects) {
-        if (cSceneObject* object = FindObject(name)) panel->AttachToCursor(object);
-    }
-}
-
-// The object's dotted path below the current location, so that the saved list is found again
-// from there, also for objects of a zoom location; an object elsewhere keeps the path it was
-// named by.
-std::string cLocationForm::CursorPath(const cSceneObject& object, const std::string& named) const {
-    const cSceneObject* top = Game().currentLocation ? Game().currentLocation : this;
-    std::string path = object.GetName();
-    for (const cSceneObject* up = object.GetParent(); up && up != top; up = up->GetParent()) {
-        if (!up->GetParent()) return named;
-        path = up->GetName() + "." + path;
-    }
-    return path;
-}
-
-void cLocationForm::AddToCursor(const std::string& name) {
-    cSceneObject* object = FindObject(name);
-    if (!object) {
-        LOG_WARNING("Location '%s' has no object '%s' for the cursor", GetName().c_str(),
-                    name.c_str());
-        return;
-    }
-    if (Panel()) Panel()->AttachToCursor(object);
-    const std::string path = CursorPath(*object, name);
-    cGameProgress* progress = cGameProgress::GetCurrent();
-    if (progress && std::find(progress->cursorObjects.begin(), progress->cursorObjects.end(),
-                              path) == progress->cursorObjects.end()) {
-        progress->cursorObjects.push_back(path);
-    }
-}
-
-void cLocationForm::RemoveFromCursor(const std::string& name) {
-    cGameProgress* progress = cGameProgress::GetCurrent();
-    if (name.empty()) {
-        if (Panel()) Panel()->DetachFromCursor(nullptr);
-        if (progress) progress->cursorObjects.clear();
-        return;
-    }
-    cSceneObject* object = FindObject(name);
-    if (object && Panel()) Panel()->DetachFromCursor(object);
-    if (progress) std::erase(progress->cursorObjects, object ? CursorPath(*object, name) : name);
-}
-
-void cLocationForm::TakeObject(const std::string& name, int count) {
-    cLocationPanel* panel = Panel();
-    if (!panel) return;
-    cSceneObject* taken = m_flyStart.empty() ? nullptr : FindChild(m_flyStart);
-    if (!taken) {
-        panel->AddItem(kIdentityMatrix, name, count, false);
-        return;
-    }
-    const Vec3 at =
-        taken->GetTransform().GetWorld().Translation() + taken->GetLocalBounds().Center();
-    Matrix from;
-    MakeTranslationMatrix(from, at);
-    panel->AddItem(from, name, count, true);
-    panel->FlyToList(m_clicked, kIdentityMatrix, nullptr);
-}
-
 bool cLocationForm::HasItem(const std::string& name, int count) {
     return Panel() && Panel()->HasItem(name, count);
 }
@@ -518,59 +275,27 @@ double cLocationForm::GetTime() const {
     return Game().clock;
 }
 
-cSceneObject* cLocationForm::CreateMinigame(const std::string& key) {
-    return cMinigameFactory::Instance()->Create(key, this);
-}
-
-void cLocationForm::OpenMinigame(cSceneObject* game, const std::string& arg) {
-    auto* minigame = dynamic_cast<cMinigame*>(game);
-    if (!minigame) return;
-    if (Panel()) Panel()->SetTooltip(WString());
-    minigame->ReorderInParent(false);
-    Matrix world = minigame->GetTransform().GetWorld();
-    world.m[3][0] = 0.0f;
-    world.m[3][1] = 0.0f;
-    world.m[3][2] = cMinigame::kGameDepth;
-    minigame->GetTransform().SetWorldMatrix(world);
-    minigame->Show();
-    if (!arg.empty()) minigame->ShowNeedCodePhrase(GetName(), arg);
-    // A framed game stands for a zoom location, which it covers whole; over the location
-    // being played the location stays in sight around the frame.
-    if (minigame->FindChild("border") && !IsCurrent()) m_drawnMinigame = minigame;
-}
-
-bool cLocationForm::IsMinigameOpen(cSceneObject* game) {
-    return game && game->IsVisible();
-}
-
-std::string cLocationForm::TakeMinigameResult(cSceneObject* game) {
-    if (m_drawnMinigame == game) m_drawnMinigame = nullptr;
-    auto* minigame = dynamic_cast<cMinigame*>(game);
-    return minigame ? minigame->GetResult() : std::string();
-}
-
 void cLocationForm::CollectDrawables(cDrawList& list, const cCamera*& camera) {
-    if (m_drawnMinigame) {
-        m_drawnMinigame->CollectDrawables(list, camera);
+    if (cSceneObject* minigame = m_windows.GetDrawnMinigame()) {
+        minigame->CollectDrawables(list, camera);
         return;
     }
     cSceneObject::CollectDrawables(list, camera);
 }
 
 void cLocationForm::Show() {
-    m_cursorDelay = 0.5f;
-    m_lens = false;
-    m_drawnMinigame = nullptr;
-    m_ambientOn = true;
-    m_clicked.clear();
+    m_input.OnShow();
+    m_windows.StopDrawingMinigame();
+    m_sounds.SetAmbientOn(true);
+    m_script.SetClicked(std::string());
     m_onshowPending = true;
     cWindow::Show();
-    m_ambientCountdown = (0.8f + 0.4f * float(Rand()) / float(kRandMax)) * m_ambientInterval;
-    m_pressed = false;
+    m_sounds.RestartAmbientCountdown();
+    m_input.ForgetPress();
     m_firstUpdateDone = false;
     cGameProgress* progress = cGameProgress::GetCurrent();
     if (IsCurrent() || IsTopLevel()) {
-        if (cGamePanel* gamePanel = cGamePanel::GetInstance()) gamePanel->SetHintEnabled(true);
+        if (Panel()) Panel()->SetHintEnabled(true);
         cSoundPlayer::Instance()->StopAll();
         if (cWindow* page = PageWindow(this)) {
             page->GetTransform().SetLocal(kIdentityMatrix);
@@ -586,15 +311,8 @@ void cLocationForm::Show() {
         }
         ShowManagers();
     }
-    if (progress) {
-        m_music.Load(progress->currentMusic);
-        if (m_music) cSoundManager::Instance()->PlayMusic(m_music);
-        for (const std::string& name : progress->loopingSounds) {
-            const ResourceHandle<cSoundResource> sound(name);
-            if (sound) cSoundPlayer::Instance()->Play(sound, true);
-        }
-    }
-    if (m_command) m_command = m_command->Step();
+    m_sounds.ResumeFromProgress();
+    m_script.StepOnce();
 }
 
 // The dialogues and the help arrows come in front of the location that is shown.
@@ -637,7 +355,7 @@ void cLocationForm::Hide() {
     } else {
         cWindow::Hide();
     }
-    FinishFaders();
+    m_faders.FinishAll();
     if (IsCurrent()) Save();
 }
 

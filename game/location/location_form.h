@@ -1,42 +1,39 @@
 // One location of the game: a full-screen window built from the scene of its name and driven
 // by the script of its name, a set of named states. Exactly one top-level location is played
 // at a time (Game().currentLocation); zoom locations are further location forms below it,
-// shown over it while the player looks at a detail. The form sorts its direct children into
-// the hidden objects of the search, the clickable objects and decor, resets itself from the
-// state "startup" or restores itself from the player's progress, runs one script step per
-// frame, records what the player clicked for the script, fades objects, plays random ambient
-// sounds, hosts the hidden-object search and carries the cheat keys F2 to F6.
+// shown over it while the player looks at a detail. The form is the window and the script's
+// host: it resets itself from the state "startup" or restores itself from the player's
+// progress, and runs its frame and input. Each of its other jobs is a part it owns (the
+// objects, the script, the faders, the sounds, the search, the hints, the zoom locations, the
+// windows it opens, the inventory and the cheat keys); the host's calls forward to them.
 // A top-level location is built on the location loader's thread before it is attached and
 // activated on the main thread once it is; everything else runs on the main thread.
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <list>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/resources/resource_handle.h"
 #include "core/types.h"
 #include "game/location/character_set.h"
-#include "game/location/fade_record.h"
-#include "game/location/wait_set.h"
+#include "game/location/location_cheats.h"
+#include "game/location/location_faders.h"
+#include "game/location/location_hints.h"
+#include "game/location/location_input.h"
+#include "game/location/location_inventory.h"
+#include "game/location/location_objects.h"
+#include "game/location/location_script.h"
+#include "game/location/location_search.h"
+#include "game/location/location_sounds.h"
+#include "game/location/location_windows.h"
+#include "game/location/location_zooms.h"
 #include "game/scenario/scenario_host.h"
 #include "scene/window.h"
-#include "sound/sound_resource.h"
 
 class cGameProgress;
-class cStateDeclaration;
 struct HintRecord;
 struct ObjectState;
-
-// The hidden objects that share one display text: finding any of them counts for the text.
-struct IspyGroup {
-    WString text;
-    std::list<cSceneObject*> objects;
-};
 
 class cLocationForm : public cWindow, public cScenarioHost, public cCharacterSetOwner {
 public:
@@ -62,32 +59,40 @@ public:
     // States.
     // The root of the named state, of the current state for an empty name; null (logged) for
     // an undeclared name.
-    cScenarioCommand* FindState(const std::string& name) override;
-    void SetState(const std::string& name) override;
-    const std::string& GetStateName() const { return m_stateName; }
+    cScenarioCommand* FindState(const std::string& name) override {
+        return m_script.FindState(name);
+    }
+    void SetState(const std::string& name) override { m_script.SetState(name); }
+    const std::string& GetStateName() const { return m_script.GetStateName(); }
 
     // Objects.
     // A dotted path of direct-child names from start (default: this location); a first
     // segment "parent" stands for this location's parent object.
-    cSceneObject* FindObject(const std::string& path, cSceneObject* start);
+    cSceneObject* FindObject(const std::string& path, cSceneObject* start) {
+        return m_objects.Find(path, start);
+    }
     // The localized text of the object ("default", the location's name, the object's name).
-    WString GetObjectText(const std::string& name) const;
-    const std::vector<cSceneObject*>& GetSavedChildren() const { return m_savedChildren; }
-    cSceneObject* GetBackground() const { return m_background; }
+    WString GetObjectText(const std::string& name) const { return m_objects.GetText(name); }
+    const std::vector<cSceneObject*>& GetSavedChildren() const { return m_objects.GetSaved(); }
+    cSceneObject* GetBackground() const { return m_objects.GetBackground(); }
 
     // Zoom locations.
-    cLocationForm* GetZoom(const std::string& name);
-    cLocationForm* GetOpenZoom() const { return m_openZoom; }
+    cLocationForm* GetZoom(const std::string& name) { return m_zooms.Get(name); }
+    cLocationForm* GetOpenZoom() const { return m_zooms.GetOpen(); }
     bool IsZoom() const { return m_ownerLocation != nullptr; }
+    // The location this zoom location lies in; null for a top-level one.
+    cLocationForm* GetOwnerLocation() const { return m_ownerLocation; }
 
     // Fading; the fader joins the wait set.
     void StartFade(cSceneObject* object, int direction) override;
-    const std::vector<FadeRecord>& GetFaders() const { return m_faders; }
-    cWaitSet& GetWaitSet() { return m_waitSet; }
+    const std::vector<FadeRecord>& GetFaders() const { return m_faders.GetAll(); }
+    cWaitSet& GetWaitSet() { return m_script.GetWaitSet(); }
 
     // Ambient sounds: the mean pause between two and the sounds with their weights.
-    void SetAmbientInterval(float seconds) override { m_ambientInterval = seconds; }
-    void AddAmbientSound(const std::string& name, float weight) override;
+    void SetAmbientInterval(float seconds) override { m_sounds.SetAmbientInterval(seconds); }
+    void AddAmbientSound(const std::string& name, float weight) override {
+        m_sounds.AddAmbientSound(name, weight);
+    }
 
     // Saving: into the current progress, then the profile file is written.
     void Reset();
@@ -102,13 +107,13 @@ public:
     void AddIspyGroup(const std::string& name) override;
     // Adds count random groups of the catalogue to the search list (current location).
     void PickIspyGroups(int count) override;
-    void SetIspyNeeded(int count) { m_neededCount = count; }
+    void SetIspyNeeded(int count) { m_search.SetNeeded(count); }
     static void StartIspySearch();
-    void EnableIspyHelp() override { m_ispyHelpEnabled = true; }
-    const std::vector<IspyGroup>& GetIspyCatalogue() const { return m_catalogue; }
-    const std::vector<IspyGroup>& GetSearchList() const { return m_searchList; }
-    int GetNeededCount() const { return m_neededCount; }
-    int GetFoundCount() const { return m_foundCount; }
+    void EnableIspyHelp() override { m_search.EnableHelp(); }
+    const std::vector<IspyGroup>& GetIspyCatalogue() const { return m_search.GetCatalogue(); }
+    const std::vector<IspyGroup>& GetSearchList() const { return m_search.GetList(); }
+    int GetNeededCount() const { return m_search.GetNeededCount(); }
+    int GetFoundCount() const { return m_search.GetFoundCount(); }
 
     // The character set of that name, made below this location on first use, with the
     // character added.
@@ -119,6 +124,11 @@ public:
     // The game panel as the top of the screen: shown in front of the location, or hidden.
     static void ShowPanel(bool show);
     void SetNextLocation(const std::string& name);
+    // This is the top-level location being played.
+    bool IsCurrent() const;
+    // A found object's flight draws its effect from the object's model: it must not outlive
+    // the object, nor go on from an object that a reset puts back.
+    void EndFlights();
 
     // Window slots.
     bool ProcessInput() override;
@@ -132,72 +142,86 @@ public:
     void Hide() override;
 
     // What the frame recorded for the script.
-    const std::string& GetHoveredName() const { return m_hovered; }
-    const std::string& GetFlyStartName() const { return m_flyStart; }
-    void SetFlyStartName(const std::string& name) override { m_flyStart = name; }
+    const std::string& GetHoveredName() const { return m_script.GetHovered(); }
+    const std::string& GetFlyStartName() const { return m_script.GetFlyStart(); }
+    void SetFlyStartName(const std::string& name) override { m_script.SetFlyStart(name); }
     // Takes that many of the item into the inventory, flying from the object last clicked
     // (or named by the script as the start of flights) when the location has one.
-    void TakeObject(const std::string& name, int count);
+    void TakeObject(const std::string& name, int count) { m_inventory.Take(name, count); }
     // An object of the location that follows the cursor, kept in the saved game.
-    void AddToCursor(const std::string& name) override;
-    void RemoveFromCursor(const std::string& name) override;
+    void AddToCursor(const std::string& name) override { m_inventory.AddToCursor(name); }
+    void RemoveFromCursor(const std::string& name) override {
+        m_inventory.RemoveFromCursor(name);
+    }
     bool IsClosed() const { return m_closed; }
 
-    // The hint search (location_hints.cpp). With a filter name only what its click branches
-    // lead to, and only records of that kind; without one everything, sorted by kind.
-    void CollectHints(std::vector<HintRecord>& records, const std::string& filter, int kind);
+    // The hint search. With a filter name only what its click branches lead to, and only
+    // records of that kind; without one everything, sorted by kind.
+    void CollectHints(std::vector<HintRecord>& records, const std::string& filter, int kind) {
+        m_hints.Collect(records, filter, kind);
+    }
     // What the current command leads to (the search inside a zoom location).
-    void GetHints(std::vector<HintRecord>& records);
+    void GetHints(std::vector<HintRecord>& records) { m_hints.CollectFromCurrentCommand(records); }
     // Points the hint markers at the next useful action. False when this zoom location has
     // nothing left and no close button: it hides itself.
-    bool GiveHint();
+    bool GiveHint() { return m_hints.Give(); }
     // GiveHint on the current location (the hint button).
     static bool GiveCurrentHint();
 
     // cScenarioHost.
     const std::string& GetLocationName() const override { return GetName(); }
     cSceneObject* FindObject(const std::string& path) override { return FindObject(path, nullptr); }
-    const std::vector<cSceneObject*>& GetClickableObjects() const override { return m_clickable; }
-    cScenarioCommand* GetCurrentStateRoot() override { return m_stateRoot; }
-    cScenarioCommand* GetCurrentCommand() const override { return m_command; }
-    void SetCurrentCommand(cScenarioCommand* command) override { m_command = command; }
-    void ClearWaitSet() override { m_waitSet.Clear(); }
-    bool IsWaitSetBusy() override { return m_waitSet.IsBusy(); }
-    const std::string& GetClickedName() const override { return m_clicked; }
-    bool IsLensActive() const override { return m_lens; }
+    const std::vector<cSceneObject*>& GetClickableObjects() const override {
+        return m_objects.GetClickable();
+    }
+    cScenarioCommand* GetCurrentStateRoot() override { return m_script.GetStateRoot(); }
+    cScenarioCommand* GetCurrentCommand() const override { return m_script.GetCommand(); }
+    void SetCurrentCommand(cScenarioCommand* command) override { m_script.SetCommand(command); }
+    void ClearWaitSet() override { GetWaitSet().Clear(); }
+    bool IsWaitSetBusy() override { return GetWaitSet().IsBusy(); }
+    const std::string& GetClickedName() const override { return m_script.GetClicked(); }
+    bool IsLensActive() const override { return m_input.IsLensActive(); }
     std::string GetCursorItemName() const override;
-    void SetClickConsumed() override { m_clickConsumed = true; }
-    bool IsLeftButtonPressed() const override { return m_pressed; }
+    void SetClickConsumed() override { m_script.ConsumeClick(); }
+    bool IsLeftButtonPressed() const override { return m_input.IsPressed(); }
     double GetTime() const override;
     bool HasItem(const std::string& name, int count) override;
     void RequestLocationChange(const std::string& name) override;
     cSceneObject* GetChildLocation(const std::string& name) override { return GetZoom(name); }
-    void OpenZoom(cSceneObject* zoom) override;
-    void CloseZoom() override;
+    void OpenZoom(cSceneObject* zoom) override { m_zooms.Open(zoom); }
+    void CloseZoom() override { m_zooms.Close(); }
     void CollectZoomHints(cSceneObject* zoom, std::vector<HintRecord>& records) override;
-    cSceneObject* CreateMinigame(const std::string& key) override;
-    void OpenMinigame(cSceneObject* game, const std::string& arg) override;
-    bool IsMinigameOpen(cSceneObject* game) override;
-    std::string TakeMinigameResult(cSceneObject* game) override;
+    cSceneObject* CreateMinigame(const std::string& key) override {
+        return m_windows.CreateMinigame(key);
+    }
+    void OpenMinigame(cSceneObject* game, const std::string& arg) override {
+        m_windows.OpenMinigame(game, arg);
+    }
+    bool IsMinigameOpen(cSceneObject* game) override {
+        return cLocationWindows::IsMinigameOpen(game);
+    }
+    std::string TakeMinigameResult(cSceneObject* game) override {
+        return m_windows.TakeMinigameResult(game);
+    }
 
     // cScenarioHost, for the item, dialogue, sound and game-flow commands
     // (location_commands.cpp).
     cSceneObject& GetLocationObject() override { return *this; }
-    void AddWaitClip(const std::string& name) override { m_waitSet.AddName(name); }
+    void AddWaitClip(const std::string& name) override { GetWaitSet().AddName(name); }
     void AddAim(const std::string& name, int arg) override;
     void SolveAim(const std::string& name) override;
-    void TakeItems(const std::string& name, int count) override;
+    void TakeItems(const std::string& name, int count) override { TakeObject(name, count); }
     void RemoveItems(const std::string& name, int count) override;
     void CombineItems(const std::vector<std::pair<std::string, std::string>>& parts) override;
     void RedirectDialog(const std::string& from, const std::string& to) override;
     void StartDialog(const std::string& dialog) override;
     bool IsDialogBusy() override;
-    void PlayMusic(const std::string& name) override;
-    void PreloadMusic(const std::string& name) override;
-    void PlaySound(const std::string& name) override;
-    void PlaySoundLoop(const std::string& name) override;
-    void StopSound(const std::string& name) override;
-    void SetAmbientOn(bool on) override { m_ambientOn = on; }
+    void PlayMusic(const std::string& name) override { m_sounds.PlayMusic(name); }
+    void PreloadMusic(const std::string& name) override { m_sounds.PreloadMusic(name); }
+    void PlaySound(const std::string& name) override { m_sounds.PlaySound(name, GetWaitSet()); }
+    void PlaySoundLoop(const std::string& name) override { m_sounds.PlaySoundLoop(name); }
+    void StopSound(const std::string& name) override { m_sounds.StopSound(name); }
+    void SetAmbientOn(bool on) override { m_sounds.SetAmbientOn(on); }
     void ShowGamePanel() override;
     void HideGamePanel() override;
     void ReturnToMainMenu() override { ReturnToMainMenu(false); }
@@ -206,12 +230,18 @@ public:
     cSceneObject* FindPanelObject(const std::string& path) override;
     void CreateListPage(const std::string& name) override;
     void RemoveListPage(const std::string& name) override;
-    cSceneObject* GetComics(const std::string& name) override;
-    cSceneObject* GetMovie(const std::string& name) override;
-    cSceneObject* ShowComics(const std::string& name) override;
-    cSceneObject* ShowMovie(const std::string& name) override;
-    cSceneObject* OpenDiaryMap(const std::string& complete) override;
-    bool IsWindowOpened(cSceneObject* window) override;
+    cSceneObject* GetComics(const std::string& name) override { return m_windows.GetComics(name); }
+    cSceneObject* GetMovie(const std::string& name) override { return m_windows.GetMovie(name); }
+    cSceneObject* ShowComics(const std::string& name) override {
+        return m_windows.ShowComics(name);
+    }
+    cSceneObject* ShowMovie(const std::string& name) override { return m_windows.ShowMovie(name); }
+    cSceneObject* OpenDiaryMap(const std::string& complete) override {
+        return cLocationWindows::OpenDiaryMap(complete);
+    }
+    bool IsWindowOpened(cSceneObject* window) override {
+        return cLocationWindows::IsWindowOpened(window);
+    }
     void ShowHelp(const std::string& arrowKey, const std::string& helpId, cSceneObject* target,
                   cSceneObject* secondTarget) override;
     bool IsHelpShown() override;
@@ -230,97 +260,37 @@ public:
     static void StopSoundsAndHide();
 
 private:
-    struct AmbientSound {
-        ResourceHandle<cSoundResource> sound;
-        float weight = 0.0f;
-    };
-
     // Construction.
     void Build();
-    void SortChildren();
-    void ReadScript();
     void OnCloseClicked(cSceneObject* sender);
 
-    bool IsCurrent() const;
-    std::string CursorPath(const cSceneObject& object, const std::string& named) const;
     bool IsTopLevel() const { return m_ownerLocation == nullptr; }
-    void ResetObjects();
     bool RestoreScript(cGameProgress& progress);
     bool HasObjectRecords(const cGameProgress& progress) const;
     void ApplyObjectRecords(cGameProgress& progress);
-    void EndFlights();
     void ResetCurrentGame();
-    void CaptureObjects(ObjectState& root) const;
     static void ShowManagers();
     static void HideManagers();
 
     // The frame (location_frame.cpp).
     bool UpdateClosing(float dt);
-    bool UpdateZoomPress();
-    void GiveInventoryBack();
-    void UpdateCursor(float dt);
-    void UpdateAmbient(float dt);
-    void UpdateScript();
-    void UpdateCheatKeys();
-    void UpdateFaders(float dt);
-    void FinishFaders();
-    bool ProcessCheatKeys();
-    bool IsHandedPressUsed() const;
-    void PickClickable();
-    static bool IsCheatKeyPressed(int code);
 
-    // The hidden-object search (hidden_object_mode.cpp).
-    void PickIspyObject();
-    void UpdateIspyHelp(float dt);
-    void UpdateIspyEnd();
-    void EndIspySearch();
-    void CountListPictures(cSceneObject& page);
-    void AddToGroups(std::vector<IspyGroup>& groups, cSceneObject* object, const WString& text);
-
-    float m_ambientInterval = 0.0f;
-    float m_ambientWeightSum = 0.0f;
-    std::vector<AmbientSound> m_ambientSounds;
-    std::vector<FadeRecord> m_faders;
-    uint64_t m_lastFaderId = 0;
-    std::vector<cSceneObject*> m_savedChildren;
-    std::vector<IspyGroup> m_catalogue;
-    std::vector<IspyGroup> m_searchList;
-    std::vector<cLocationForm*> m_zooms;
+    // The faders come before the script, whose wait set follows them.
+    cLocationFaders m_faders;
+    cLocationScript m_script;
+    cLocationObjects m_objects;
+    cLocationSounds m_sounds;
+    cLocationSearch m_search;
+    cLocationCheats m_cheats;
+    cLocationInput m_input;
+    cLocationHints m_hints;
+    cLocationWindows m_windows;
+    cLocationZooms m_zooms;
+    cLocationInventory m_inventory;
     std::map<std::string, cCharacterSet*> m_characterSets;
-    cWaitSet m_waitSet;
-    ResourceHandle<cSoundResource> m_music;
-    ResourceHandle<cSoundResource> m_foundSound;
-    // Music the script named, loaded once while the location lives.
-    std::vector<ResourceHandle<cSoundResource>> m_preloadedMusic;
-    std::vector<cSceneObject*> m_comics;
-    std::vector<cSceneObject*> m_movies;
-    bool m_ambientOn = false;
-    bool m_justClose = false;
-    bool m_ispyHelpEnabled = false;
-    bool m_lens = false;
-    float m_ispyHelpTimer = 0.0f;
-    float m_cursorDelay = 0.0f;
-    float m_ambientCountdown = 0.0f;
-    int m_neededCount = 0;
-    int m_foundCount = 0;
-    std::vector<cSceneObject*> m_clickable;
-    std::map<std::string, std::unique_ptr<cStateDeclaration>> m_states;
     float m_zoomFadeTimer = 0.0f;
     bool m_closed = false;
     bool m_firstUpdateDone = false;
     bool m_onshowPending = false;
-    cSceneObject* m_drawnMinigame = nullptr;
-    cScenarioCommand* m_stateRoot = nullptr;
-    cScenarioCommand* m_command = nullptr;
-    std::string m_clicked;
-    std::string m_hovered;
-    std::string m_flyStart;
-    std::string m_stateName;
-    bool m_clickConsumed = false;
-    cSceneObject* m_background = nullptr;
-    cLocationForm* m_openZoom = nullptr;
-    bool m_pressed = false;
-    // A find took the press a help handed on (its first pass).
-    bool m_pickedHandedPress = false;
     cLocationForm* m_ownerLocation;
 };

@@ -1,10 +1,9 @@
-// The hint search of a location: what the player could do next, found by walking the script's
-// command trees, shown by the game panel's hint markers (the hint button) or as the lens cursor
-// over objects that open a zoom location.
+#include "game/location/location_hints.h"
+
 #include <algorithm>
 
+#include "game/location/location_access.h"
 #include "game/location/location_form.h"
-#include "game/panel/game_panel.h"
 #include "game/panel/help_manager.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
@@ -22,61 +21,57 @@ Vec3 WorldTranslation(const cSceneObject& object) {
 
 void ShowHintAt(const Vec3& point, const std::string& item) {
     if (cGameProgress* progress = cGameProgress::GetCurrent()) progress->hintCharge = 0.0f;
-    if (cGamePanel* panel = cGamePanel::GetInstance()) panel->ShowHintAt(point, item);
+    if (cLocationPanel* panel = location_access::Panel()) panel->ShowHintAt(point, item);
 }
 
 }  // namespace
 
-void cLocationForm::CollectHints(std::vector<HintRecord>& records, const std::string& filter,
-                                 int kind) {
+void cLocationHints::Collect(std::vector<HintRecord>& records, const std::string& filter,
+                             int kind) {
     HintContext() = HintWalkContext();
-    if (!m_stateRoot) return;
+    cScenarioCommand* root = m_form.GetCurrentStateRoot();
+    if (!root) return;
     if (!filter.empty()) {
         HintContext().filter = filter;
-        m_stateRoot->CollectHints(records, true);
+        root->CollectHints(records, true);
         std::erase_if(records, [kind](const HintRecord& record) { return record.kind != kind; });
         return;
     }
-    m_stateRoot->CollectHints(records, false);
+    root->CollectHints(records, false);
     // Stable, so that among equal kinds the script's order decides.
     std::stable_sort(records.begin(), records.end(),
                      [](const HintRecord& a, const HintRecord& b) { return a.kind < b.kind; });
 }
 
-void cLocationForm::GetHints(std::vector<HintRecord>& records) {
-    if (m_command) m_command->CollectHints(records, false);
+void cLocationHints::CollectFromCurrentCommand(std::vector<HintRecord>& records) {
+    if (cScenarioCommand* command = m_form.GetCurrentCommand()) {
+        command->CollectHints(records, false);
+    }
 }
 
-void cLocationForm::CollectZoomHints(cSceneObject* zoom, std::vector<HintRecord>& records) {
-    if (auto* location = dynamic_cast<cLocationForm*>(zoom)) location->GetHints(records);
-}
-
-bool cLocationForm::GiveHint() {
+bool cLocationHints::Give() {
     if (Game().ispyMode) {
         // The search's own hint: the first object still to find.
-        if (!m_searchList.empty() && !m_searchList.front().objects.empty()) {
-            ShowHintAt(WorldTranslation(*m_searchList.front().objects.front()), std::string());
+        const std::vector<IspyGroup>& list = m_form.GetSearchList();
+        if (!list.empty() && !list.front().objects.empty()) {
+            ShowHintAt(WorldTranslation(*list.front().objects.front()), std::string());
         }
         return true;
     }
-    if (m_openZoom && m_openZoom->GiveHint()) return true;
+    cLocationForm* zoom = m_form.GetOpenZoom();
+    if (zoom && zoom->GiveHint()) return true;
     std::vector<HintRecord> records;
-    CollectHints(records, std::string(), 0);
+    Collect(records, std::string(), 0);
     if (!records.empty()) {
         const HintRecord& best = records.front();
         ShowHintAt({best.x, best.y, kHintDepth}, best.neededItem);
         return true;
     }
-    if (IsCurrent()) return true;
-    if (cSceneObject* close = FindChildByPath("border/close")) {
+    if (m_form.IsCurrent()) return true;
+    if (cSceneObject* close = m_form.FindChildByPath("border/close")) {
         if (g_helpManager) g_helpManager->ShowHelp("rt", std::string(), close, nullptr);
         return true;
     }
-    Hide();
+    m_form.Hide();
     return false;
-}
-
-bool cLocationForm::GiveCurrentHint() {
-    cLocationForm* location = Game().currentLocation;
-    return location && location->GiveHint();
 }

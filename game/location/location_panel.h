@@ -1,11 +1,14 @@
 // What a location needs of the game panel: the panel's own object (its "ispy_open" and
-// "ispy_close" motions, visibility, hit test), the tooltip, the item list of the
-// hidden-object search with the flight into it, and the few states that hold back a
-// location's input. The game panel implements it and publishes itself in Game().panel; a
-// location without a panel skips all of this. Main thread only.
+// "ispy_close" motions, visibility, hit test), the tooltip, the hint, the objectives, the
+// item lists of the hidden-object search with the flight into them, and the few states that
+// hold back a location's input. The game panel implements it and publishes itself in
+// Game().panel, the one way to it; a location without a panel skips all of this. Main
+// thread only.
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/types.h"
 #include "graphics/math/matrix.h"
@@ -20,6 +23,20 @@ public:
     virtual cSceneObject* GetPanelObject() = 0;
     virtual void SetTooltip(const WString& text) = 0;
 
+    // The hint: disabled while a puzzle is open; the markers point at point, and at the
+    // inventory cell of the item when one is named.
+    virtual void SetHintEnabled(bool enabled) = 0;
+    virtual void ShowHintAt(const Vec3& point, const std::string& itemName) = 0;
+
+    // Objectives, with the text they show.
+    virtual void AddAim(const std::string& name, const WString& text, int arg) = 0;
+    virtual void SolveAim(const std::string& name) = 0;
+
+    // The item-list pages a script makes and removes; a restored search takes over the
+    // pages still waiting for the panel's first frame.
+    virtual void CreateListPage(const std::string& name) = 0;
+    virtual void TakeOverListPages() = 0;
+    virtual void RemoveListPage(const std::string& name) = 0;
     // The item-list page of that name, shown in place of the inventory; null when the panel
     // has no such page.
     virtual cSceneObject* ShowList(const std::string& name) = 0;
@@ -52,6 +69,9 @@ public:
     virtual void RemoveItem(const std::string& name, int count) = 0;
     // Empties the row (and the item list), leaving the saved inventory alone.
     virtual void ClearInventory() = 0;
+    // Merges the held items the values name into the one the first value names
+    // ("name#count").
+    virtual void CombineItems(const std::vector<std::pair<std::string, std::string>>& parts) = 0;
     // Objects that follow the cursor; null detaches all.
     virtual void AttachToCursor(cSceneObject* object) = 0;
     virtual void DetachFromCursor(cSceneObject* object) = 0;

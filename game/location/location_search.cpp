@@ -1,18 +1,20 @@
-// The hidden-object search of a location: the panel shows an item list in place of the
-// inventory, the search list names the groups to find, each click takes the front-most listed
-// object under the cursor, which flies to its list line and fades out, and the search ends
-// when enough groups are complete.
+#include "game/location/location_search.h"
+
 #include <algorithm>
+#include <cstddef>
 
 #include "core/log.h"
 #include "core/random.h"
+#include "game/location/location_access.h"
 #include "game/location/location_form.h"
-#include "game/location/location_panel.h"
 #include "game/panel/help_manager.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
 #include "scene/object_visual.h"
 #include "sound/sound_player.h"
+
+using location_access::Panel;
+using location_access::PanelObject;
 
 namespace {
 
@@ -20,19 +22,23 @@ constexpr float kFirstHelpDelay = 9.0f;
 constexpr float kHelpDelayAfterFind = 20.0f;
 constexpr float kHelpDelayAfterHelp = 30.0f;
 constexpr float kFlightLift = 100.0f;
-
-cLocationPanel* Panel() {
-    return Game().panel;
-}
-
-cSceneObject* PanelObject() {
-    return Panel() ? Panel()->GetPanelObject() : nullptr;
-}
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 IspyGroup* FindGroup(std::vector<IspyGroup>& groups, const WString& text) {
     const auto found = std::find_if(groups.begin(), groups.end(),
                                     [&](const IspyGroup& group) { return group.text == text; });
     return found == groups.end() ? nullptr : &*found;
+}
+
+void AddToGroups(std::vector<IspyGroup>& groups, cSceneObject* object, const WString& text) {
+    IspyGroup* group = FindGroup(groups, text);
+    if (!group) {
+        groups.push_back({text, {object}});
+        return;
+    }
+    if (std::find(group->objects.begin(), group->objects.end(), object) == group->objects.end()) {
+        group->objects.push_back(object);
+    }
 }
 
 // The page's objects that stand for hidden objects of the location: neither its text lines
@@ -44,25 +50,16 @@ bool IsListPicture(cSceneObject* object) {
 
 }  // namespace
 
-void cLocationForm::AddToGroups(std::vector<IspyGroup>& groups, cSceneObject* object,
-                                const WString& text) {
-    IspyGroup* group = FindGroup(groups, text);
-    if (!group) {
-        groups.push_back({text, {object}});
-        return;
-    }
-    if (std::find(group->objects.begin(), group->objects.end(), object) == group->objects.end()) {
-        group->objects.push_back(object);
-    }
+cLocationSearch::cLocationSearch(cLocationForm& form) : m_form(form) {
+    m_foundSound.Load("i_spy");
 }
 
-void cLocationForm::SetIspyMode(const std::string& listName, bool on, bool instant) {
-    cLocationForm* location = Game().currentLocation;
-    if (location) location->m_flyStart.clear();
+void cLocationSearch::SwitchMode(cLocationSearch* current, const std::string& listName, bool on,
+                                 bool instant) {
     if (on == Game().ispyMode) return;
-    if (location) {
-        location->m_foundCount = 0;
-        location->m_ispyHelpTimer = kFirstHelpDelay;
+    if (current) {
+        current->m_foundCount = 0;
+        current->m_helpTimer = kFirstHelpDelay;
     }
     Game().ispyMode = on;
     cSceneObject* panel = PanelObject();
@@ -70,12 +67,12 @@ void cLocationForm::SetIspyMode(const std::string& listName, bool on, bool insta
         cGameProgress* progress = cGameProgress::GetCurrent();
         if (progress) progress->ispyListName = listName;
         cSceneObject* page = Panel() ? Panel()->ShowList(listName) : nullptr;
-        if (!listName.empty() && location) {
-            location->m_neededCount = 0;
+        if (!listName.empty() && current) {
+            current->m_neededCount = 0;
             if (!page) {
                 LOG_WARNING("The game panel has no item list '%s'", listName.c_str());
             } else {
-                location->CountListPictures(*page);
+                current->CountListPictures(*page);
             }
         }
         if (panel) {
@@ -95,48 +92,61 @@ void cLocationForm::SetIspyMode(const std::string& listName, bool on, bool insta
     panel->GetMotionController().StopMotion();
 }
 
-void cLocationForm::CountListPictures(cSceneObject& page) {
+void cLocationSearch::AddToCatalogue(cSceneObject* object, const WString& text) {
+    AddToGroups(m_catalogue, object, text);
+}
+
+void cLocationSearch::ResetCatalogue() {
+    for (IspyGroup& group : m_catalogue) {
+        for (cSceneObject* object : group.objects) {
+            object->SetEnabled(false);
+            object->SetVisible(true);
+            object->SetColor(kWhite);
+        }
+    }
+}
+
+void cLocationSearch::CountListPictures(cSceneObject& page) {
     const std::vector<cSceneObject*> pictures = page.GetChildren().GetList();
     for (cSceneObject* picture : pictures) {
         if (!IsListPicture(picture)) continue;
-        cSceneObject* object = FindChild(picture->GetName());
+        cSceneObject* object = m_form.FindChild(picture->GetName());
         if (!object) {
-            LOG_WARNING("Location '%s' has no object '%s' of its item list", GetName().c_str(),
-                        picture->GetName().c_str());
+            LOG_WARNING("Location '%s' has no object '%s' of its item list",
+                        m_form.GetName().c_str(), picture->GetName().c_str());
             continue;
         }
         if (!object->IsVisible()) continue;
         picture->SetVisible(false);
         ++m_neededCount;
-        AddIspyGroup(picture->GetName());
+        AddGroup(picture->GetName());
     }
 }
 
-void cLocationForm::AddIspyGroup(const std::string& name) {
-    cSceneObject* object = FindChild(name);
+void cLocationSearch::AddGroup(const std::string& name) {
+    cSceneObject* object = m_form.FindChild(name);
     if (!object) {
-        LOG_WARNING("Location '%s' error. Object '%s' not found", GetName().c_str(), name.c_str());
+        LOG_WARNING("Location '%s' error. Object '%s' not found", m_form.GetName().c_str(),
+                    name.c_str());
         return;
     }
     if (!object->IsVisible()) return;
-    const WString text = GetObjectText(name);
+    const WString text = m_form.GetObjectText(name);
     AddToGroups(m_searchList, object, text);
     if (Panel()) Panel()->AddListItem(name, text);
 }
 
-void cLocationForm::PickIspyGroups(int count) {
-    cLocationForm* location = Game().currentLocation;
-    if (!location) return;
+void cLocationSearch::PickGroups(int count) {
     std::vector<IspyGroup> candidates;
-    for (const IspyGroup& group : location->m_catalogue) {
-        if (FindGroup(location->m_searchList, group.text)) continue;
+    for (const IspyGroup& group : m_catalogue) {
+        if (FindGroup(m_searchList, group.text)) continue;
         if (group.objects.empty() || !group.objects.front()->IsVisible()) continue;
         candidates.push_back(group);
     }
     for (int i = 0; i < count && !candidates.empty(); ++i) {
         const size_t chosen = size_t(Rand()) % candidates.size();
         const IspyGroup& group = candidates[chosen];
-        location->m_searchList.push_back(group);
+        m_searchList.push_back(group);
         for (cSceneObject* object : group.objects) {
             object->SetEnabled(true);
             if (Panel()) Panel()->AddListItem(object->GetName(), group.text);
@@ -145,22 +155,21 @@ void cLocationForm::PickIspyGroups(int count) {
     }
 }
 
-void cLocationForm::StartIspySearch() {
-    cLocationForm* location = Game().currentLocation;
-    if (Game().searchStarted || !location || location->m_searchList.empty()) return;
+void cLocationSearch::Start() {
+    if (Game().searchStarted || m_searchList.empty()) return;
     Game().searchStarted = true;
-    location->m_foundCount = 0;
+    m_foundCount = 0;
     cGameProgress* progress = cGameProgress::GetCurrent();
-    if (!progress || progress->firstIspyHelpShown || !location->m_ispyHelpEnabled) return;
-    cSceneObject* signpost = location->FindChild("indian");
+    if (!progress || progress->firstIspyHelpShown || !m_helpEnabled) return;
+    cSceneObject* signpost = m_form.FindChild("indian");
     if (!g_helpManager || !signpost) return;
     g_helpManager->ShowHelp("rt", "", signpost, nullptr);
     progress->firstIspyHelpShown = true;
 }
 
-void cLocationForm::PickIspyObject() {
+void cLocationSearch::Pick(bool pressed) {
     if (Panel()) Panel()->SetTooltip(WString());
-    if (!m_pressed) return;
+    if (!pressed) return;
     cSceneObject* panel = PanelObject();
     if (panel && panel->GetMotionController().IsMotionPlaying("ispy_open")) return;
     if (m_neededCount != 0 && m_neededCount == m_foundCount) return;
@@ -182,7 +191,7 @@ void cLocationForm::PickIspyObject() {
     }
     if (!taken) return;
     if (g_helpManager && g_helpManager->IsRedispatching()) m_pickedHandedPress = true;
-    m_ispyHelpTimer = kHelpDelayAfterFind;
+    m_helpTimer = kHelpDelayAfterFind;
     if (m_foundSound) cSoundPlayer::Instance()->Play(m_foundSound, false);
     taken->SetEnabled(false);
     if (Panel()) {
@@ -191,7 +200,7 @@ void cLocationForm::PickIspyObject() {
         Panel()->FlyToList(taken->GetName(), start, taken->GetVisual());
     }
     takenGroup->objects.remove(taken);
-    StartFade(taken, 0);
+    m_form.StartFade(taken, 0);
     if (takenGroup->objects.empty()) {
         m_searchList.erase(m_searchList.begin() + (takenGroup - m_searchList.data()));
         ++m_foundCount;
@@ -199,27 +208,42 @@ void cLocationForm::PickIspyObject() {
 }
 
 // A long search without a find points the player at the panel's hint.
-void cLocationForm::UpdateIspyHelp(float dt) {
-    if (!Game().searchStarted || !m_ispyHelpEnabled || !g_helpManager ||
-        g_helpManager->IsActive()) {
+void cLocationSearch::UpdateHelp(float dt) {
+    if (!Game().searchStarted || !m_helpEnabled || !g_helpManager || g_helpManager->IsActive()) {
         return;
     }
-    m_ispyHelpTimer -= dt;
-    if (m_ispyHelpTimer >= 0.0f) return;
+    m_helpTimer -= dt;
+    if (m_helpTimer >= 0.0f) return;
     cSceneObject* hint = PanelObject() ? PanelObject()->FindChild("help_hint") : nullptr;
     if (hint) g_helpManager->ShowHelp("rt", "", hint, nullptr);
-    m_ispyHelpTimer = kHelpDelayAfterHelp;
+    m_helpTimer = kHelpDelayAfterHelp;
 }
 
-void cLocationForm::UpdateIspyEnd() {
+void cLocationSearch::UpdateEnd() {
     if (!Game().searchStarted || m_foundCount == 0) return;
     if (m_foundCount != m_neededCount && !m_searchList.empty()) return;
     if (Panel() && !Panel()->IsListIdle()) return;
-    EndIspySearch();
+    End();
 }
 
-void cLocationForm::EndIspySearch() {
+void cLocationSearch::End() {
     if (Panel()) Panel()->ClearList();
     m_searchList.clear();
     Game().searchStarted = false;
+}
+
+void cLocationSearch::Save(cGameProgress& progress) const {
+    progress.foundCount = m_foundCount;
+    progress.neededCount = m_neededCount;
+    progress.remainingItems.clear();
+    for (const IspyGroup& group : m_searchList) {
+        for (const cSceneObject* object : group.objects) {
+            progress.remainingItems.push_back(object->GetName());
+        }
+    }
+}
+
+void cLocationSearch::RestoreCounts(const cGameProgress& progress) {
+    m_foundCount = progress.foundCount;
+    m_neededCount = progress.neededCount;
 }

@@ -53,8 +53,6 @@ void SetWorldTranslation(cSceneObject* object, const Vec3& at) {
 }  // namespace
 
 cGamePanel::cGamePanel(cSceneObject* page) : cWindow("game_panel", PanelParent(page), false) {
-    s_instance = this;
-    s_alive = true;
     Game().panel = this;
     m_effects.LoadResource("effects_desc");
     ApplySceneResource(*this, "gamepanel");
@@ -104,8 +102,10 @@ cGamePanel::cGamePanel(cSceneObject* page) : cWindow("game_panel", PanelParent(p
 
 cGamePanel::~cGamePanel() {
     if (Game().panel == this) Game().panel = nullptr;
-    if (s_instance == this) s_instance = nullptr;
-    s_alive = false;
+}
+
+cGamePanel* cGamePanel::GetInstance() {
+    return dynamic_cast<cGamePanel*>(Game().panel);
 }
 
 cSceneObject* cGamePanel::Find(const std::string& path) {

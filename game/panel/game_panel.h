@@ -55,9 +55,9 @@ public:
     explicit cGamePanel(cSceneObject* page);
     ~cGamePanel() override;
 
-    static cGamePanel* GetInstance() { return s_instance; }
-    // False once the panel is gone, for owners of list pages that outlive it.
-    static bool IsAlive() { return s_alive; }
+    // The panel Game().panel publishes, for the callers that need more of it than a location
+    // does; null before it is built, once it is gone and while a stand-in is published.
+    static cGamePanel* GetInstance();
 
     void SetHooks(GamePanelHooks hooks) { m_hooks = std::move(hooks); }
 
@@ -70,17 +70,17 @@ public:
 
     // The hint.
     // Disabled while a puzzle is open, which also takes the hint's marks off the screen.
-    void SetHintEnabled(bool enabled);
+    void SetHintEnabled(bool enabled) override;
     bool IsHintEnabled() const { return m_hintEnabled; }
     bool IsCursorOverHintButton();
-    void ShowHintAt(const Vec3& point, const std::string& itemName);
+    void ShowHintAt(const Vec3& point, const std::string& itemName) override;
 
     // Objectives. The objective line keeps out of a puzzle: hidden while one is open.
     void SetAimLineShown(bool shown) {
         if (m_aimText) m_aimText->SetVisible(shown);
     }
-    void AddAim(const std::string& name, const WString& text, int arg);
-    void SolveAim(const std::string& name);
+    void AddAim(const std::string& name, const WString& text, int arg) override;
+    void SolveAim(const std::string& name) override;
     bool IsObjectivesShown() const;
 
     // Effects of effects_desc, owned by the caller; null for an unknown name.
@@ -102,9 +102,9 @@ public:
     static BoundingBox CursorClearance(const Vec3& cursor);
 
     // Item lists.
-    void CreateListPage(const std::string& name) { m_pages->CreateListPage(name); }
-    void TakeOverListPages() { m_pages->TakeOverPages(); }
-    void RemoveListPage(const std::string& name) { m_pages->RemoveListPage(name); }
+    void CreateListPage(const std::string& name) override { m_pages->CreateListPage(name); }
+    void TakeOverListPages() override { m_pages->TakeOverPages(); }
+    void RemoveListPage(const std::string& name) override { m_pages->RemoveListPage(name); }
     void GetIspyListPage(std::vector<cSceneObject*>& out) { m_pages->GetIspyListPage(out); }
     bool HasFlyingItems() const { return m_pages->HasFlyingItems(); }
     cItemList& GetItemList() { return m_itemList; }
@@ -119,7 +119,8 @@ public:
     void ClearInventory() override;
     // Merges the cells holding the parameters' values; the first value names the result,
     // optionally "name#count".
-    void CombineItems(const std::vector<std::pair<std::string, std::string>>& parameters);
+    void CombineItems(
+        const std::vector<std::pair<std::string, std::string>>& parameters) override;
     void OnCellClick(cSceneObject* sender);
     void OnCellSelect(cSceneObject* sender);
     void OnCellDrop(cSceneObject* sender);
@@ -189,9 +190,6 @@ private:
     void DrawTooltip();
     void DrawTooltipPlate(const BoundingBox& plate);
     Vec3 CursorPosition() const;
-
-    static inline cGamePanel* s_instance = nullptr;
-    static inline bool s_alive = false;
 
     GamePanelHooks m_hooks;
     cOptionsMenu* m_options = nullptr;

@@ -13,6 +13,7 @@
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
 #include "game/support/panel_fixtures.h"
+#include "game/support/recording_panel.h"
 #include "scene/scene_manager.h"
 #include "scene/scene_resource.h"
 #include "scene/scene_resource_types.h"
@@ -80,12 +81,24 @@ protected:
 TEST_F(GamePanelTest, FindsItsPiecesAndPublishesItself) {
     EXPECT_EQ(cGamePanel::GetInstance(), m_panel);
     EXPECT_EQ(Game().panel, m_panel);
-    EXPECT_TRUE(cGamePanel::IsAlive());
     ASSERT_NE(m_panel->GetHintButton(), nullptr);
     EXPECT_FALSE(Child("hint_fx")->IsEnabled());
     EXPECT_EQ(m_panel->GetItemList().GetParent(), Child("diary/lines_parent"));
     ASSERT_NE(m_panel->GetOptionsMenu(), nullptr);
     EXPECT_EQ(m_panel->GetOptionsMenu()->GetLayer(), 90);
+}
+
+// The panel is found only through the pointer the game publishes: nothing while a stand-in or
+// no panel is published, the panel again once it is published back.
+TEST_F(GamePanelTest, IsFoundOnlyThroughThePublishedPanel) {
+    {
+        game_testing::RecordingPanel standIn;
+        EXPECT_EQ(cGamePanel::GetInstance(), nullptr);
+    }
+    EXPECT_EQ(Game().panel, nullptr);
+    EXPECT_EQ(cGamePanel::GetInstance(), nullptr);
+    Game().panel = m_panel;
+    EXPECT_EQ(cGamePanel::GetInstance(), m_panel);
 }
 
 TEST_F(GamePanelTest, TheHintChargesInFiftySecondsAndOnlyThenEnablesTheButton) {

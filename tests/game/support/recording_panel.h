@@ -34,6 +34,14 @@ public:
     void AddItem(const Matrix& from, const std::string& name, int count, bool fly) override;
     void RemoveItem(const std::string& name, int count) override { items[name] -= count; }
     void ClearInventory() override { ++inventoryClears; }
+    void CombineItems(const std::vector<std::pair<std::string, std::string>>&) override {}
+    void SetHintEnabled(bool) override {}
+    void ShowHintAt(const Vec3&, const std::string&) override {}
+    void AddAim(const std::string&, const WString&, int) override {}
+    void SolveAim(const std::string&) override {}
+    void CreateListPage(const std::string&) override {}
+    void TakeOverListPages() override {}
+    void RemoveListPage(const std::string&) override {}
     void AttachToCursor(cSceneObject* object) override { attached.push_back(object); }
     void DetachFromCursor(cSceneObject* object) override;
 

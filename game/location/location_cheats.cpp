@@ -1,0 +1,70 @@
+#include "game/location/location_cheats.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "core/input/input_manager.h"
+#include "core/profiles/profile_manager.h"
+#include "game/location/location_access.h"
+#include "game/location/location_form.h"
+#include "game/location/location_search.h"
+#include "game/progress/game_progress.h"
+#include "game/windows/diary_map_form.h"
+
+using location_access::Panel;
+using location_access::PanelObject;
+
+namespace {
+
+// Location names of the form "location<N>" reach location 1 to 14 with F5 and F6.
+constexpr size_t kLocationPrefixLength = 8;
+constexpr int kLastLocationNumber = 14;
+
+// The number after "location" in the name; 0 without one, also for a shorter name.
+int LocationNumber(const std::string& name) {
+    if (name.size() < kLocationPrefixLength) return 0;
+    return std::atoi(name.c_str() + kLocationPrefixLength);
+}
+
+}  // namespace
+
+bool cLocationCheats::IsPressed(int code) {
+    return cProfileManager::Instance()->GetCheatMode() &&
+           cInputManager::Instance()->IsKeyPressed(code);
+}
+
+void cLocationCheats::Update() {
+    if (IsPressed(cLocationForm::kKeyF4)) {
+        if (cGameProgress* progress = cGameProgress::GetCurrent()) progress->hintCharge = 1.0f;
+        if (cSceneObject* panel = PanelObject()) {
+            panel->GetAnimationController().PlayAnimation("glow");
+            panel->GetMotionController().PlayMotion("glow");
+        }
+    }
+    if (IsPressed(cLocationForm::kKeyF3)) m_search.End();
+}
+
+bool cLocationCheats::ProcessInput() {
+    if (IsPressed(cLocationForm::kKeyF2)) {
+        cLocationForm::SetIspyMode(std::string(), false, false);
+        if (Panel()) Panel()->ClearList();
+        m_search.ClearList();
+        Game().searchStarted = false;
+        if (Game().currentLocation) Game().currentLocation->Reset();
+    }
+    if (!m_form.IsCurrent()) return false;
+    const int number = LocationNumber(m_form.GetName());
+    std::string next;
+    if (IsPressed(cLocationForm::kKeyF5) && number >= 2) {
+        next = "location" + std::to_string(number - 1);
+    }
+    if (IsPressed(cLocationForm::kKeyF6) && number < kLastLocationNumber) {
+        next = "location" + std::to_string(number + 1);
+    }
+    if (next.empty()) return false;
+    m_form.EndFlights();
+    if (g_diaryMap) g_diaryMap->Show();
+    Game().quickSwitch = true;
+    m_form.SetNextLocation(next);
+    return true;
+}

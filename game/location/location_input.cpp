@@ -1,0 +1,116 @@
+#include "game/location/location_input.h"
+
+#include <string>
+#include <vector>
+
+#include "core/input/input_manager.h"
+#include "game/location/light_object.h"
+#include "game/location/location_access.h"
+#include "game/location/location_cheats.h"
+#include "game/location/location_form.h"
+#include "game/location/location_objects.h"
+#include "game/location/location_script.h"
+#include "game/location/location_search.h"
+#include "game/panel/help_manager.h"
+#include "game/progress/game_state.h"
+#include "game/scenario/hint_record.h"
+#include "scene/cursor_manager.h"
+#include "scene/scene_manager.h"
+
+using location_access::IsMapWorking;
+using location_access::IsMouseOverPanel;
+using location_access::IsPanelCovering;
+using location_access::Panel;
+
+namespace {
+
+constexpr int kLeftButton = 0;
+constexpr float kCursorDelay = 0.5f;
+
+}  // namespace
+
+void cLocationInput::OnShow() {
+    m_cursorDelay = kCursorDelay;
+    m_lens = false;
+}
+
+void cLocationInput::UpdateCursor(float dt) {
+    m_cursorDelay -= dt;
+    if (m_form.GetState() != cWindow::kWorking || m_form.GetOpenZoom() || m_cursorDelay >= 0.0f ||
+        Game().loading || m_form.IsDialogBusy()) {
+        return;
+    }
+    // The lens belongs to hovered objects that open a zoom, which the hint search tells.
+    m_lens = false;
+    cSceneObject* modal = cSceneManager::Instance()->GetModalObject();
+    const bool helpShown = g_helpManager && g_helpManager->IsActive();
+    const std::string& hovered = m_script.GetHovered();
+    if (!hovered.empty() && !helpShown && (!modal || modal == &m_form)) {
+        std::vector<HintRecord> zooms;
+        m_form.CollectHints(zooms, hovered, HintRecord::kOpenZoom);
+        m_lens = !zooms.empty();
+    }
+    cCursorManager::Instance()->SetCursor(m_lens ? "lens" : "cursor");
+}
+
+bool cLocationInput::UpdateZoomPress(bool firstUpdateDone) {
+    cSceneObject* background = m_objects.GetBackground();
+    if (!m_form.IsZoom() || !firstUpdateDone || !m_pressed || !background ||
+        !background->IsEnabled()) {
+        return false;
+    }
+    Ray ray;
+    if (background->GetLocalPickRay(ray) && background->HitTestVisual(ray)) return false;
+    if (m_form.IsDialogBusy() || IsPanelCovering() || IsMapWorking() || IsMouseOverPanel()) {
+        return true;
+    }
+    if (m_form.GetState() == cWindow::kWorking) m_form.Hide();
+    return true;
+}
+
+bool cLocationInput::Process() {
+    if (m_form.GetState() != cWindow::kWorking) return false;
+    m_pressed = false;
+    if (m_form.IsDialogBusy() || IsPanelCovering() || IsMapWorking()) return false;
+    m_script.SetClicked(std::string());
+    if (m_form.GetOpenZoom()) return false;
+    if (!m_form.IsHelpShown()) g_highlightedLight = nullptr;
+    if (m_cheats.ProcessInput()) return false;
+    m_script.SetHovered(std::string());
+    if (g_helpManager && g_helpManager->IsRedispatching()) m_search.ForgetHandedPress();
+    if (cInputManager::Instance()->IsMousePressed(kLeftButton) && !IsHandedPressUsed()) {
+        m_pressed = true;
+        if (m_form.IsZoom() && m_objects.IsJustClose()) {
+            if (!IsMouseOverPanel()) m_form.Hide();
+            return false;
+        }
+    }
+    if (Game().searchStarted) {
+        m_search.Pick(m_pressed);
+        return false;
+    }
+    PickClickable();
+    return false;
+}
+
+// A help's closing click comes a second time for a script that went on after the first pass;
+// a find or a click that a command took in the first pass is not taken again.
+bool cLocationInput::IsHandedPressUsed() const {
+    return g_helpManager && g_helpManager->IsHandingOnAgain() &&
+           (m_search.HasPickedHandedPress() || m_script.IsClickConsumed());
+}
+
+void cLocationInput::PickClickable() {
+    cSceneObject* taken = m_objects.PickClickable();
+    if (!taken) {
+        location_access::ClearTooltip();
+        return;
+    }
+    if (Panel() && Panel()->WasClickHandled()) return;
+    if (Panel()) Panel()->SetTooltip(m_objects.GetText(taken->GetName()));
+    m_script.SetHovered(taken->GetName());
+    if (m_pressed && !IsMouseOverPanel()) {
+        m_script.SetClicked(taken->GetName());
+        m_script.SetFlyStart(taken->GetName());
+    }
+}
