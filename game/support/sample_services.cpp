@@ -28,11 +28,11 @@ cSampleServices::LeftoverSingletons::~LeftoverSingletons() {
 }
 
 std::filesystem::path cSampleServices::Folder() {
-    return std::filesystem::path(GAME_BUILD_DIR) / "game";
+    return std::filesystem::path(GAME_SAMPLE_BUILD_DIR) / "game";
 }
 
 std::filesystem::path cSampleServices::PackFolder() {
-    return std::filesystem::path(GAME_BUILD_DIR) / "packs";
+    return std::filesystem::path(GAME_SAMPLE_BUILD_DIR) / "packs";
 }
 
 cSampleServices::cSampleServices(const Setup& setup) {
