@@ -16,7 +16,9 @@ if [[ ! -f "$test_build/CMakeCache.txt" ]]; then
     -DGAME_BUILD_BENCH=OFF "${launcher[@]}" > /dev/null
 fi
 cmake --build "$test_build" --target demo_data -j "$jobs"
+# Line tables are all a race report needs of the debug information.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_TSAN=ON \
+      -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
       -DGAME_BUILD_BENCH=OFF "-DGAME_SAMPLE_BUILD_DIR=$test_build" "${launcher[@]}"
 cmake --build "$build" --target test_threads -j "$jobs"
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
