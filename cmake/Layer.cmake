@@ -49,7 +49,14 @@ function(game_add_test_suite layer lib)
   add_executable(test_${layer} ${sources})
   target_link_libraries(test_${layer} PRIVATE ${lib} game_test_support GTest::gtest_main
                                               GTest::gmock)
-  target_precompile_headers(test_${layer} PRIVATE ${GAME_TEST_HEADERS})
+  # The suites are compiled alike, so the first one's precompiled header serves them all.
+  get_property(donor GLOBAL PROPERTY GAME_TEST_HEADER_DONOR)
+  if(donor)
+    target_precompile_headers(test_${layer} REUSE_FROM ${donor})
+  else()
+    target_precompile_headers(test_${layer} PRIVATE ${GAME_TEST_HEADERS})
+    set_property(GLOBAL PROPERTY GAME_TEST_HEADER_DONOR test_${layer})
+  endif()
   # Fixtures are found from the source tree, built programs from the build tree.
   target_compile_definitions(test_${layer} PRIVATE GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                                    GAME_BUILD_DIR="${PROJECT_BINARY_DIR}")
