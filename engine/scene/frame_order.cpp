@@ -149,8 +149,7 @@ void cFrameOrder::PrefetchAhead(uint32_t index, int lines, bool visual) {
     const cFrameOrder* order = t_order;
     if (!order || size_t{index} + kAhead >= order->m_records.size()) return;
     const Record& record = order->m_records[index + kAhead];
-    const char* bytes = reinterpret_cast<const char*>(record.object);
-    for (int line = 0; line < lines; ++line) __builtin_prefetch(bytes + 64 * line);
+    cObjectChildren::Prefetch(record.object, lines);
     if (visual && record.visual) __builtin_prefetch(record.visual);
     if (record.children) __builtin_prefetch(record.children);
 }

@@ -80,8 +80,8 @@ private:
     // Whether the world is still what the local values and the parent's world give.
     bool IsCurrent() const;
 
-    // What the update walk reads of a still scene comes first, so that it ends in the object's
-    // second cache line (see cSceneObject); what a world computed again reads next, the
+    // What the update walk reads of a still scene comes first, so that it ends within the
+    // object's first 128 bytes (see cSceneObject); what a world computed again reads next, the
     // inverse (needed only for picking) last.
     uint32_t m_walk = 0;      // the walk that computed the world, 0 for none
     uint32_t m_revision = 0;  // counts the changes of the world matrix and colour

@@ -159,8 +159,8 @@ public:
     void SetModal(bool on);
 
 private:
-    // What the update walk reads of a still scene comes first, in the first two cache lines,
-    // which cObjectChildren::Prefetch asks for: the visual, the children, the flags, the
+    // What the update walk reads of a still scene comes first, in the first 128 bytes, which
+    // cObjectChildren::Prefetch asks for: the visual, the children, the flags, the
     // motion, and what tells the transform whether its world must be computed again. The draw
     // collection reads the scene manager's frame order instead (cFrameOrder), the draw the
     // visual and, for objects of other classes, the first line. The world values follow, read
