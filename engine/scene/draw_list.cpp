@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "graphics/camera.h"
+#include "scene/object_visual.h"
 #include "scene/scene_object.h"
 
 void cDrawList::Reserve(size_t count) {
@@ -13,26 +14,30 @@ void cDrawList::Reserve(size_t count) {
     m_order.Reserve(count);
 }
 
-uint64_t cDrawList::OrderOf(const cSceneObject& object) {
+uint64_t cDrawList::OrderOf(int layer, float depth) {
     // Layer ascending: flipping the sign bit orders signed values as unsigned ones.
-    const uint64_t layer = static_cast<uint32_t>(object.GetLayer()) ^ 0x80000000u;
-    float depth = object.GetTransform().GetWorldDepth();
+    const uint64_t layerBits = static_cast<uint32_t>(layer) ^ 0x80000000u;
     if (std::isnan(depth)) depth = std::numeric_limits<float>::infinity();
     if (depth == 0.0f) depth = 0.0f;  // -0 and +0 are the same depth
     uint32_t bits;
     std::memcpy(&bits, &depth, sizeof(bits));
     // Ascending unsigned order of the float, then reversed: farther first.
     bits = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
-    return (layer << 32) | static_cast<uint32_t>(~bits);
+    return (layerBits << 32) | static_cast<uint32_t>(~bits);
 }
 
 void cDrawList::Add(cSceneObject* object, const cCamera* camera) {
+    Add(object, camera, nullptr, object->GetLayer(), object->GetTransform().GetWorldDepth());
+}
+
+void cDrawList::Add(cSceneObject* object, const cCamera* camera, cObjectVisual* visual,
+                    int layer, float depth) {
     if (m_inDrawOrder) {
         m_order.FollowSortedOrder();
         m_inDrawOrder = false;
     }
-    m_order.Add(OrderOf(*object));
-    m_entries.push_back({object, camera});
+    m_order.Add(OrderOf(layer, depth));
+    m_entries.push_back({object, camera, visual});
 }
 
 void cDrawList::Sort() {
@@ -45,17 +50,22 @@ void cDrawList::Sort() {
 }
 
 void cDrawList::Draw(cCameraTarget* target) const {
-    // The draw order is not the order the objects lie in memory, so each object is asked for a
-    // few entries before its turn, and its visual once the object itself has come: the memory
-    // of several objects is then on its way at once.
-    constexpr size_t kObjectsAhead = 16, kVisualsAhead = 8;
+    // The draw order is not the order the objects lie in memory, so what an entry draws is
+    // asked for a few entries before its turn: the memory of several is then on its way at
+    // once. An entry without visual reads its object, and the object its visual.
+    constexpr size_t kAhead = 16, kVisualsAhead = 8;
     const cCamera* previous = nullptr;
     const size_t count = m_entries.size();
     for (size_t i = 0; i < count; ++i) {
-        if (i + kObjectsAhead < count)
-            cObjectChildren::Prefetch(m_entries[i + kObjectsAhead].object,
-                                      cObjectChildren::kDrawLines);
-        if (i + kVisualsAhead < count) {
+        if (i + kAhead < count) {
+            const DrawEntry& ahead = m_entries[i + kAhead];
+            if (ahead.visual) {
+                __builtin_prefetch(ahead.visual);
+            } else {
+                __builtin_prefetch(ahead.object);
+            }
+        }
+        if (i + kVisualsAhead < count && !m_entries[i + kVisualsAhead].visual) {
             __builtin_prefetch(m_entries[i + kVisualsAhead].object->GetVisual());
         }
         const DrawEntry& entry = m_entries[i];
@@ -63,6 +73,10 @@ void cDrawList::Draw(cCameraTarget* target) const {
             if (target) entry.camera->Apply(*target);
             previous = entry.camera;
         }
-        entry.object->Draw();
+        if (entry.visual) {
+            entry.visual->Draw();
+        } else {
+            entry.object->Draw();
+        }
     }
 }

@@ -13,12 +13,16 @@
 
 class cCamera;
 class cCameraTarget;
+class cObjectVisual;
 class cSceneObject;
 
 struct DrawEntry {
     cSceneObject* object = nullptr;
     // Null when no camera object came before the object in the walk.
     const cCamera* camera = nullptr;
+    // Drawn in the object's place when set: what the object's own Draw would draw, reached
+    // without reading the object.
+    cObjectVisual* visual = nullptr;
 };
 
 class cDrawList {
@@ -32,6 +36,10 @@ public:
     }
     // The object's layer and world depth are read now, while the walk has the object at hand.
     void Add(cSceneObject* object, const cCamera* camera);
+    // The same with the values read elsewhere; a visual, when given, is drawn instead of the
+    // object.
+    void Add(cSceneObject* object, const cCamera* camera, cObjectVisual* visual, int layer,
+             float depth);
     const std::vector<DrawEntry>& GetEntries() const { return m_entries; }
 
     // A depth that is not a number sorts as the farthest, so the order stays total. Entries
@@ -43,7 +51,7 @@ public:
 
 private:
     // Layer and depth folded into one unsigned number that orders as the draw order does.
-    static uint64_t OrderOf(const cSceneObject& object);
+    static uint64_t OrderOf(int layer, float depth);
 
     std::vector<DrawEntry> m_entries;
     std::vector<DrawEntry> m_sorted;

@@ -61,14 +61,15 @@ public:
         return true;
     }
 
-    // Asks the processor to start loading the first cache lines of an object, where the frame's
-    // walks find what they read (see cSceneObject): three for the update, two for the
-    // collection, one for the draw. A walk over a large tree then waits less on memory, and
-    // asks for no line it does not read in a still frame.
-    static constexpr int kUpdateLines = 3, kCollectLines = 2, kDrawLines = 1;
+    // Asks the processor to start loading the first bytes of an object, where the update walk
+    // finds what it reads (see cSceneObject): two cache lines' worth, which lie in three lines
+    // when the object does not start on a line. A walk over a large tree then waits less on
+    // memory, and asks for no line it does not read in a still frame.
+    static constexpr int kUpdateLines = 2;
     static void Prefetch(const cSceneObject* object, int lines = kUpdateLines) {
         const char* bytes = reinterpret_cast<const char*>(object);
         for (int line = 0; line < lines; ++line) __builtin_prefetch(bytes + 64 * line);
+        __builtin_prefetch(bytes + 64 * lines - 1);
     }
 
     // Lookups over the direct children; names and values are exact, case-sensitive byte

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "scene/frame_order.h"
+
 namespace {
 
 // The update walk of this thread: only the main thread walks, and what builder threads do to
@@ -73,6 +75,7 @@ void cObjectTransform::SetWorldMatrix(const Matrix& m) {
     m_worldDepth = m._43;
     m_local = m_parent ? m * m_parent->GetInverseWorld() : m;
     m_inverseValid = false;
+    cFrameOrder::NoteWorld(m_walkIndex, *this);
 }
 
 void cObjectTransform::UpdateWorld() {
@@ -99,6 +102,7 @@ void cObjectTransform::ComputeWorld() {
     m_inverseValid = false;
     m_dirty = false;
     ++m_revision;
+    cFrameOrder::NoteWorld(m_walkIndex, *this);
 }
 
 const Matrix& cObjectTransform::GetInverseWorld() {

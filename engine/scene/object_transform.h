@@ -68,6 +68,10 @@ public:
     const Matrix& GetInverseWorld();
     bool IsWorldInvertible();
 
+    // The owner's place in the scene manager's frame order, whose record of the world depth
+    // and alpha follows each change.
+    void SetWalkIndex(uint32_t index) { m_walkIndex = index; }
+
 private:
     void EnsureInverse();
     void ComputeWorld();
@@ -76,10 +80,9 @@ private:
     // Whether the world is still what the local values and the parent's world give.
     bool IsCurrent() const;
 
-    // What every frame reads first (the collection only the first 8 bytes), what a world
-    // computed again reads next, the inverse (needed only for picking) last.
-    float m_worldDepth = 0.0f;
-    float m_worldAlpha = 1.0f;
+    // What the update walk reads of a still scene comes first, so that it ends within the
+    // object's first 128 bytes (see cSceneObject); what a world computed again reads next, the
+    // inverse (needed only for picking) last.
     uint32_t m_walk = 0;      // the walk that computed the world, 0 for none
     uint32_t m_revision = 0;  // counts the changes of the world matrix and colour
     cObjectTransform* m_parent = nullptr;
@@ -87,6 +90,9 @@ private:
     bool m_dirty = true;            // the local values or the parent changed since
     bool m_inverseValid = false;
     bool m_invertible = true;
+    float m_worldDepth = 0.0f;
+    float m_worldAlpha = 1.0f;
+    uint32_t m_walkIndex = UINT32_MAX;
     Color m_worldColor{1.0f, 1.0f, 1.0f, 1.0f};
     Color m_localColor{1.0f, 1.0f, 1.0f, 1.0f};
     Matrix m_world = kIdentityMatrix;

@@ -38,7 +38,7 @@ void cSceneObject::Draw() {
 }
 
 void cSceneObject::CollectDrawables(cDrawList& list, const cCamera*& camera) {
-    cFrameOrder::PrefetchAhead(m_children.GetWalkIndex(), cObjectChildren::kCollectLines, false);
+    if (cFrameOrder::Collect(*this, list, camera)) return;
     if (!(m_transform.GetWorldAlpha() > 0.0001f)) return;
     if (m_visual || m_drawWithoutVisual) list.Add(this, camera);
     for (cSceneObject* child : m_children.GetList()) {
@@ -176,6 +176,7 @@ void cSceneObject::SetEnabled(bool enabled) {
 void cSceneObject::SetVisible(bool visible) {
     if (visible == m_properties.IsVisible()) return;
     m_properties.SetVisible(visible);
+    cFrameOrder::NoteObject(*this);
     OnVisibleChanged();
 }
 
@@ -202,6 +203,12 @@ void cSceneObject::RaiseEvent(const std::string& name) {
 
 void cSceneObject::SetVisual(std::unique_ptr<cObjectVisual> visual) {
     m_visual = std::move(visual);
+    cFrameOrder::NoteObject(*this);
+}
+
+void cSceneObject::SetDrawWithoutVisual(bool draw) {
+    m_drawWithoutVisual = draw;
+    cFrameOrder::NoteObject(*this);
 }
 
 bool cSceneObject::IsAnimating() {
@@ -210,6 +217,7 @@ bool cSceneObject::IsAnimating() {
 
 void cSceneObject::SetLayer(int layer) {
     m_layer = layer;
+    cFrameOrder::NoteObject(*this);
     for (cSceneObject* child : m_children.GetList()) child->SetLayer(layer);
 }
 

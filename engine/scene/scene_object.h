@@ -125,7 +125,11 @@ public:
     // Stores the flag, and tells the object when it changed.
     void SetVisible(bool visible);
     bool IsSkipDrawOnce() const { return m_properties.IsSkipDrawOnce(); }
-    void SetSkipDrawOnce(bool skip) { m_properties.SetSkipDrawOnce(skip); }
+    void SetSkipDrawOnce(bool skip) {
+        if (skip == m_properties.IsSkipDrawOnce()) return;
+        m_properties.SetSkipDrawOnce(skip);
+        cFrameOrder::NoteObject(*this);
+    }
 
     // Events: one delegate per name, called with the raising object.
     void SetEvent(const std::string& name, EventDelegate delegate);
@@ -148,28 +152,27 @@ public:
     // The layer of this object and of every descendant.
     void SetLayer(int layer);
     bool GetDrawWithoutVisual() const { return m_drawWithoutVisual; }
-    void SetDrawWithoutVisual(bool draw) { m_drawWithoutVisual = draw; }
+    void SetDrawWithoutVisual(bool draw);
 
     // Input walk; the scene manager starts it at the root.
     void DispatchInput(bool blocked);
     void SetModal(bool on);
 
 private:
-    // What the frame's walks read comes first, so that they read few of the object's cache
-    // lines, which cObjectChildren::Prefetch asks for: the draw the first (the visual), the
-    // collection the first two (the children, the flags, the layer and the first 8 bytes of the
-    // transform, which hold the world depth and alpha, end at byte 128), the update the first
-    // three (the motion, and what tells the transform whether its world must be computed
-    // again). The colours and matrices follow, read only when a world is computed again; what
-    // no frame reads (the inverse world matrix at the transform's end, the name, the events)
-    // comes after.
+    // What the update walk reads of a still scene comes first, in the first 128 bytes, which
+    // cObjectChildren::Prefetch asks for: the visual, the children, the flags, the
+    // motion, and what tells the transform whether its world must be computed again. The draw
+    // collection reads the scene manager's frame order instead (cFrameOrder), the draw the
+    // visual and, for objects of other classes, the first line. The world values follow, read
+    // only when a world is computed again; what no frame reads (the inverse world matrix at the
+    // transform's end, the name, the events) comes after.
     std::unique_ptr<cObjectVisual> m_visual;
     cObjectChildren m_children;
     cObjectProperties m_properties;
-    int m_layer = 0;
-    bool m_drawWithoutVisual = false;
     cMotionController m_motionController;
     cObjectTransform m_transform;
+    int m_layer = 0;
+    bool m_drawWithoutVisual = false;
     cAnimationController m_animationController;
     std::string m_name;
     EventMap m_events;

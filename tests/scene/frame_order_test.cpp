@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "graphics/math/matrix.h"
+#include "recording_objects.h"
+#include "scene/draw_list.h"
 #include "scene/frame_order.h"
 #include "scene/scene_object.h"
 
@@ -82,6 +85,110 @@ TEST_F(FrameOrder, ListsAnotherRootEvenWithoutChange) {
     order.Refresh(root);
     order.Refresh(*b);
     EXPECT_EQ(Listed(order), (Names{"b", "b1"}));
+}
+
+// The names of the records that no longer hold what their objects would give the collection.
+Names Mismatched(const cFrameOrder& order) {
+    Names names;
+    for (size_t i = 0; i < order.GetSize(); ++i) {
+        if (!order.MatchesObject(i)) names.push_back(order.GetObject(i)->GetName());
+    }
+    return names;
+}
+
+Matrix Depth(float z) {
+    Matrix m;
+    MakeTranslationMatrix(m, {0.0f, 0.0f, z});
+    return m;
+}
+
+TEST_F(FrameOrder, RecordsFollowEveryChangeOfWhatTheCollectionReads) {
+    order.Refresh(root);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool changesShape;
+    };
+    const Case cases[] = {
+        {"hide", [&] { a->SetVisible(false); }, false},
+        {"show", [&] { a->SetVisible(true); }, false},
+        {"skip draw once", [&] { a1->SetSkipDrawOnce(true); }, false},
+        {"layer of a subtree", [&] { b->SetLayer(3); }, false},
+        {"visual", [&] { GiveVisual(a2, nullptr); }, false},
+        {"no visual", [&] { a2->SetVisual(nullptr); }, false},
+        {"draw without visual", [&] { b1->SetDrawWithoutVisual(true); }, false},
+        {"local depth", [&] { a->GetTransform().SetLocal(Depth(5.0f)); root.UpdateWorldTree(); },
+         false},
+        {"alpha", [&] { b->SetColor({0.0f, 1.0f, 1.0f, 1.0f}); root.UpdateWorldTree(); }, false},
+        {"world matrix", [&] { a1->GetTransform().SetWorldMatrix(Depth(-2.0f)); }, false},
+        {"re-parent", [&] { a1->SetParent(b1, true); }, true},
+        {"add", [&] { GiveVisual(new cSceneObject("b2", b), nullptr); }, true},
+        {"delete", [&] { delete b; }, true},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        if (c.changesShape) order.Refresh(root);
+        EXPECT_EQ(Mismatched(order), Names{}) << c.what;
+    }
+}
+
+TEST_F(FrameOrder, ListsAgainWhenAnotherOrderHasBeenListedSince) {
+    order.Refresh(root);
+    cFrameOrder other;
+    other.Refresh(root);
+    a->SetLayer(2);
+    a1->SetVisible(false);
+    EXPECT_EQ(Mismatched(other), Names{});
+    order.Refresh(root);
+    EXPECT_EQ(Mismatched(order), Names{});
+}
+
+// The objects and cameras of a collection of root, in order. From the records, an object of
+// its own class ("own", which draws itself) is drawn through the object, every other through
+// its visual.
+using Collected = std::vector<std::pair<std::string, const cCamera*>>;
+Collected Collect(cSceneObject& root, bool fromRecords) {
+    cDrawList list;
+    const cCamera* camera = nullptr;
+    root.CollectDrawables(list, camera);
+    Collected out;
+    for (const DrawEntry& entry : list.GetEntries()) {
+        const std::string& name = entry.object->GetName();
+        const cObjectVisual* drawn = fromRecords && name != "own" ? entry.object->GetVisual()
+                                                                  : nullptr;
+        EXPECT_EQ(entry.visual, drawn) << name;
+        out.emplace_back(name, entry.camera);
+    }
+    return out;
+}
+
+// The collection from the records against the one from the objects, over a tree with objects
+// of other classes (a camera holder, one that draws itself) and changes between frames.
+TEST_F(FrameOrder, CollectsFromTheRecordsWhatTheObjectsGive) {
+    CameraHolder* camera = new CameraHolder("camera", a);
+    RecordingObject* own = new RecordingObject("own", camera, nullptr);
+    for (cSceneObject* object : {a, a1, a2, b, b1, static_cast<cSceneObject*>(own)}) {
+        GiveVisual(object, nullptr);
+    }
+    GiveVisual(new cSceneObject("under camera", camera), nullptr);
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { a1->SetSkipDrawOnce(true); },
+        [&] { b->SetVisible(false); },
+        [&] { camera->SetColor({0.0f, 1.0f, 1.0f, 1.0f}); root.UpdateWorldTree(); },
+        [&] { camera->SetColor({1.0f, 1.0f, 1.0f, 1.0f}); root.UpdateWorldTree(); },
+        [&] { camera->SetVisible(false); },
+        [&] { camera->SetVisible(true); b->SetVisible(true); a2->SetDrawWithoutVisual(true); },
+        [&] { a2->SetVisual(nullptr); b1->SetParent(camera, false); },
+    };
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        const Collected fromObjects = Collect(root, false);
+        EXPECT_FALSE(fromObjects.empty());
+        order.Refresh(root);
+        const cFrameOrder::Scope scope(order);
+        EXPECT_EQ(Collect(root, true), fromObjects) << "change " << i;
+    }
 }
 
 }  // namespace
