@@ -32,7 +32,7 @@ cWindow* PageWindow(cSceneObject* location) {
 
 }  // namespace
 
-cLocationForm::cLocationForm(const std::string& name, cLocationForm* parent)
+cLocationForm::cLocationForm(const std::string& name, cLocationForm* parent, Unactivated)
     : cWindow(name, parent, false),
       m_script(*this, m_faders.GetAll()),
       m_objects(*this),
@@ -45,23 +45,15 @@ cLocationForm::cLocationForm(const std::string& name, cLocationForm* parent)
       m_inventory(*this, m_script),
       m_ownerLocation(parent) {
     Build();
+}
+
+cLocationForm::cLocationForm(const std::string& name, cLocationForm* parent)
+    : cLocationForm(name, parent, Unactivated{}) {
     if (IsTopLevel()) Activate();
 }
 
 cLocationForm::cLocationForm(const std::string& name, Detached)
-    : cWindow(name, nullptr, false),
-      m_script(*this, m_faders.GetAll()),
-      m_objects(*this),
-      m_search(*this),
-      m_cheats(*this, m_search),
-      m_input(*this, m_script, m_objects, m_search, m_cheats),
-      m_hints(*this),
-      m_windows(*this),
-      m_zooms(*this),
-      m_inventory(*this, m_script),
-      m_ownerLocation(nullptr) {
-    Build();
-}
+    : cLocationForm(name, nullptr, Unactivated{}) {}
 
 void cLocationForm::Build() {
     const ResourceHandle<cSceneResource> scene(GetName());

@@ -260,7 +260,10 @@ public:
     static void StopSoundsAndHide();
 
 private:
-    // Construction.
+    // Construction. What both public constructors do: the parts made and the scene built,
+    // nothing activated.
+    struct Unactivated {};
+    cLocationForm(const std::string& name, cLocationForm* parent, Unactivated);
     void Build();
     void OnCloseClicked(cSceneObject* sender);
 
