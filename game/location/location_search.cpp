@@ -13,6 +13,7 @@
 #include "scene/object_visual.h"
 #include "sound/sound_player.h"
 
+using location_access::ClearTooltip;
 using location_access::Panel;
 using location_access::PanelObject;
 
@@ -79,7 +80,7 @@ void cLocationSearch::SwitchMode(cLocationSearch* current, const std::string& li
             panel->GetMotionController().PlayMotion(instant ? "ispy_close" : "ispy_open");
             if (instant) panel->GetMotionController().StopMotion();
         }
-        if (Panel()) Panel()->SetTooltip(WString());
+        ClearTooltip();
         return;
     }
     if (!panel) return;
@@ -168,7 +169,7 @@ void cLocationSearch::Start() {
 }
 
 void cLocationSearch::Pick(bool pressed) {
-    if (Panel()) Panel()->SetTooltip(WString());
+    ClearTooltip();
     if (!pressed) return;
     cSceneObject* panel = PanelObject();
     if (panel && panel->GetMotionController().IsMotionPlaying("ispy_open")) return;
