@@ -67,16 +67,22 @@ void SceneFrame(benchmark::State& state, bool scattered) {
     cSceneManager* manager = cSceneManager::Instance();
     BuildTree(manager->GetRoot(), count, scattered);
     manager->Update(0.0f);
-    double nanoseconds = 0.0;
+    double update = 0.0;
+    double draw = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         manager->Update(0.016f);
+        const auto updated = std::chrono::steady_clock::now();
         manager->Draw();
         const auto end = std::chrono::steady_clock::now();
-        nanoseconds += std::chrono::duration<double, std::nano>(end - start).count();
+        update += std::chrono::duration<double, std::nano>(updated - start).count();
+        draw += std::chrono::duration<double, std::nano>(end - updated).count();
     }
-    state.counters["ns_per_object"] =
-        nanoseconds / (static_cast<double>(state.iterations()) * count);
+    const double objects = static_cast<double>(state.iterations()) * count;
+    state.counters["ns_per_object"] = (update + draw) / objects;
+    // The two halves apart, to tell which of them grows.
+    state.counters["update_ns_per_object"] = update / objects;
+    state.counters["draw_ns_per_object"] = draw / objects;
     SingletoneBase::DestroyAll();
 }
 void BM_SceneFrame(benchmark::State& state) {

@@ -10,7 +10,6 @@
 
 void cDrawList::Reserve(size_t count) {
     m_entries.reserve(count);
-    m_sorted.reserve(count);
     m_order.Reserve(count);
 }
 
@@ -32,21 +31,24 @@ void cDrawList::Add(cSceneObject* object, const cCamera* camera) {
 
 void cDrawList::Add(cSceneObject* object, const cCamera* camera, cObjectVisual* visual,
                     int layer, float depth) {
-    if (m_inDrawOrder) {
-        m_order.FollowSortedOrder();
-        m_inDrawOrder = false;
-    }
     m_order.Add(OrderOf(layer, depth));
     m_entries.push_back({object, camera, visual});
 }
 
 void cDrawList::Sort() {
-    if (m_inDrawOrder) return;
+    if (m_sorted == m_entries.size()) return;
     // The keys sit in a compact array of their own, so sorting never touches the objects.
-    m_sorted.clear();
-    for (const uint32_t index : m_order.Sort()) m_sorted.push_back(m_entries[index]);
-    m_entries.swap(m_sorted);
-    m_inDrawOrder = true;
+    m_drawOrder = &m_order.Sort();
+    m_sorted = m_entries.size();
+}
+
+std::vector<DrawEntry> cDrawList::GetEntriesInDrawOrder() const {
+    std::vector<DrawEntry> out;
+    out.reserve(m_entries.size());
+    for (size_t place = 0; place < m_entries.size(); ++place) {
+        out.push_back(m_entries[DrawnAt(place)]);
+    }
+    return out;
 }
 
 void cDrawList::Draw(cCameraTarget* target) const {
@@ -56,19 +58,20 @@ void cDrawList::Draw(cCameraTarget* target) const {
     constexpr size_t kAhead = 16, kVisualsAhead = 8;
     const cCamera* previous = nullptr;
     const size_t count = m_entries.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) {
-            const DrawEntry& ahead = m_entries[i + kAhead];
+    for (size_t place = 0; place < count; ++place) {
+        if (place + kAhead < count) {
+            const DrawEntry& ahead = m_entries[DrawnAt(place + kAhead)];
             if (ahead.visual) {
                 __builtin_prefetch(ahead.visual);
             } else {
                 __builtin_prefetch(ahead.object);
             }
         }
-        if (i + kVisualsAhead < count && !m_entries[i + kVisualsAhead].visual) {
-            __builtin_prefetch(m_entries[i + kVisualsAhead].object->GetVisual());
+        if (place + kVisualsAhead < count) {
+            const DrawEntry& ahead = m_entries[DrawnAt(place + kVisualsAhead)];
+            if (!ahead.visual) __builtin_prefetch(ahead.object->GetVisual());
         }
-        const DrawEntry& entry = m_entries[i];
+        const DrawEntry& entry = m_entries[DrawnAt(place)];
         if (entry.camera && entry.camera != previous) {
             if (target) entry.camera->Apply(*target);
             previous = entry.camera;

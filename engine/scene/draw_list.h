@@ -32,7 +32,7 @@ public:
     void Clear() {
         m_entries.clear();
         m_order.Clear();
-        m_inDrawOrder = false;
+        m_sorted = 0;
     }
     // The object's layer and world depth are read now, while the walk has the object at hand.
     void Add(cSceneObject* object, const cCamera* camera);
@@ -40,22 +40,31 @@ public:
     // object.
     void Add(cSceneObject* object, const cCamera* camera, cObjectVisual* visual, int layer,
              float depth);
+    // In the order added.
     const std::vector<DrawEntry>& GetEntries() const { return m_entries; }
+    // In the order Draw takes them.
+    std::vector<DrawEntry> GetEntriesInDrawOrder() const;
 
     // A depth that is not a number sorts as the farthest, so the order stays total. Entries
     // added after a sort are sorted in by the next one.
     void Sort();
-    // Draws in order; a camera is applied (when there is a target) only where it differs from
+    // Draws in the order of the last sort, and the entries added since after those in the
+    // order added; a camera is applied (when there is a target) only where it differs from
     // the previous entry's, and an entry without camera keeps the one in force.
     void Draw(cCameraTarget* target) const;
 
 private:
     // Layer and depth folded into one unsigned number that orders as the draw order does.
     static uint64_t OrderOf(int layer, float depth);
+    // The index of the entry drawn at place.
+    uint32_t DrawnAt(size_t place) const {
+        return place < m_sorted ? (*m_drawOrder)[place] : static_cast<uint32_t>(place);
+    }
 
     std::vector<DrawEntry> m_entries;
-    std::vector<DrawEntry> m_sorted;
     cDrawOrder m_order;
-    // The entries stand in the order the last sort gave.
-    bool m_inDrawOrder = false;
+    // The last sort's order of the first m_sorted entries. The entries stay where they were
+    // added: the draw reads each through the order, which costs what moving them would, once.
+    const std::vector<uint32_t>* m_drawOrder = nullptr;
+    size_t m_sorted = 0;
 };

@@ -9,10 +9,17 @@ void cDrawOrder::Reserve(size_t count) {
 }
 
 const std::vector<uint32_t>& cDrawOrder::Sort() {
-    if (m_keys == m_sortedKeys) return m_order;
+    if (m_matching && m_count == m_sortedKeys.size()) return m_order;
+    if (m_matching) Diverge();
     RadixSort();
-    m_sortedKeys.assign(m_keys.begin(), m_keys.end());
+    m_sortedKeys.swap(m_keys);
+    m_matching = true;
     return m_order;
+}
+
+void cDrawOrder::Diverge() {
+    m_keys.assign(m_sortedKeys.begin(), m_sortedKeys.begin() + static_cast<ptrdiff_t>(m_count));
+    m_matching = false;
 }
 
 void cDrawOrder::RadixSort() {
@@ -45,11 +52,4 @@ void cDrawOrder::RadixSort() {
     }
     m_order.resize(count);
     for (size_t i = 0; i < count; ++i) m_order[i] = m_work[i].index;
-}
-
-void cDrawOrder::FollowSortedOrder() {
-    const size_t count = m_order.size();
-    m_work.resize(count);
-    for (size_t i = 0; i < count; ++i) m_work[i].key = m_keys[m_order[i]];
-    for (size_t i = 0; i < count; ++i) m_keys[i] = m_work[i].key;
 }

@@ -37,37 +37,55 @@ void cFrameOrder::NoteShapeChange() {
 }
 
 void cFrameOrder::Refresh(cSceneObject& root) {
+    // Listing again while this order's walk runs would take the records from under it; the
+    // walks find out from the shape that the records are behind.
+    if (t_order == this) return;
     const uint64_t shape = g_shape.load(std::memory_order_relaxed);
     if (m_listed && shape == m_listedShape && m_root == &root && t_listed == this) return;
     m_records.clear();
-    List(root);
+    m_versions.clear();
+    List(root, kUnlisted);
+    m_marks.assign(m_records.size(), 0);
     m_root = &root;
     m_listedShape = shape;
     m_listed = true;
     t_listed = this;
 }
 
-void cFrameOrder::List(cSceneObject& object) {
+void cFrameOrder::List(cSceneObject& object, uint32_t parent) {
     const uint32_t index = static_cast<uint32_t>(m_records.size());
     object.GetChildren().SetWalkIndex(index);
     object.GetTransform().SetWalkIndex(index);
     m_records.emplace_back();
-    Read(object, m_records.back());
-    for (cSceneObject* child : object.GetChildren().GetList()) List(*child);
+    Record& record = m_records.back();
+    Read(object, record);
+    record.parent = parent;
+    m_versions.push_back(object.GetChildren().GetVersion());
+    for (cSceneObject* child : object.GetChildren().GetList()) List(*child, index);
     m_records[index].end = static_cast<uint32_t>(m_records.size());
 }
 
 void cFrameOrder::Read(const cSceneObject& object, Record& record) {
     record.object = const_cast<cSceneObject*>(&object);
     record.visual = object.GetVisual();
-    record.children = object.GetChildren().GetList().data();
-    record.depth = object.GetTransform().GetWorldDepth();
-    record.alpha = object.GetTransform().GetWorldAlpha();
     record.layer = object.GetLayer();
-    record.flags = static_cast<uint8_t>((object.IsVisible() ? kVisible : 0) |
-                                        (object.IsSkipDrawOnce() ? kSkipDrawOnce : 0) |
-                                        (object.GetDrawWithoutVisual() ? kDrawWithoutVisual : 0) |
-                                        (typeid(object) == typeid(cSceneObject) ? kPlain : 0));
+    record.flags = static_cast<uint8_t>(
+        (object.IsVisible() ? kVisible : 0) |
+        (object.IsSkipDrawOnce() ? kSkipDrawOnce : 0) |
+        (object.GetDrawWithoutVisual() ? kDrawWithoutVisual : 0) |
+        (typeid(object) == typeid(cSceneObject) ? kPlain : 0) |
+        (object.GetMotionController().GetPlayer() ? kMotionPlayer : 0));
+    ReadWorld(object.GetTransform(), record);
+}
+
+void cFrameOrder::ReadWorld(const cObjectTransform& transform, Record& record) {
+    record.depth = transform.GetWorldDepth();
+    record.alpha = transform.GetWorldAlpha();
+    record.revision = transform.GetRevision();
+    record.parentRevision = transform.GetParentRevision();
+    record.flags = static_cast<uint8_t>((record.flags & ~(kWorldDirty | kHasParent)) |
+                                        (transform.IsDirty() ? kWorldDirty : 0) |
+                                        (transform.GetParent() ? kHasParent : 0));
 }
 
 cFrameOrder::Record* cFrameOrder::Find(const cSceneObject& object) {
@@ -78,34 +96,43 @@ cFrameOrder::Record* cFrameOrder::Find(const cSceneObject& object) {
     return record.object == &object ? &record : nullptr;
 }
 
+cFrameOrder::Record* cFrameOrder::Find(uint32_t index, const cObjectTransform& transform) {
+    cFrameOrder* order = t_listed;
+    if (!order || index >= order->m_records.size()) return nullptr;
+    Record& record = order->m_records[index];
+    return &record.object->GetTransform() == &transform ? &record : nullptr;
+}
+
 void cFrameOrder::NoteObject(const cSceneObject& object) {
-    if (Record* record = Find(object)) {
-        const uint32_t end = record->end;
-        Read(object, *record);
-        record->end = end;
-    }
+    if (Record* record = Find(object)) Read(object, *record);
 }
 
 void cFrameOrder::NoteWorld(uint32_t index, const cObjectTransform& transform) {
-    cFrameOrder* order = t_listed;
-    if (!order || index >= order->m_records.size()) return;
-    Record& record = order->m_records[index];
-    if (&record.object->GetTransform() != &transform) return;
-    record.depth = transform.GetWorldDepth();
-    record.alpha = transform.GetWorldAlpha();
+    if (Record* record = Find(index, transform)) ReadWorld(transform, *record);
+}
+
+uint32_t* cFrameOrder::WalkMark(uint32_t index, const cObjectTransform& transform) {
+    Record* record = Find(index, transform);
+    return record ? &t_listed->m_marks[record - t_listed->m_records.data()] : nullptr;
 }
 
 bool cFrameOrder::MatchesObject(size_t index) const {
-    Record now;
-    Read(*m_records[index].object, now);
     const Record& kept = m_records[index];
+    Record now = kept;
+    Read(*kept.object, now);
     return std::memcmp(&now.depth, &kept.depth, sizeof(float)) == 0 &&
            std::memcmp(&now.alpha, &kept.alpha, sizeof(float)) == 0 && now.layer == kept.layer &&
-           now.visual == kept.visual && now.flags == kept.flags;
+           now.visual == kept.visual && now.flags == kept.flags &&
+           now.revision == kept.revision && now.parentRevision == kept.parentRevision;
 }
 
 bool cFrameOrder::IsCurrent() const {
     return t_listed == this && g_shape.load(std::memory_order_relaxed) == m_listedShape;
+}
+
+cFrameOrder* cFrameOrder::CurrentOrder() {
+    cFrameOrder* order = t_listed;
+    return order && order == t_order && order->IsCurrent() ? order : nullptr;
 }
 
 bool cFrameOrder::Collect(const cSceneObject& object, cDrawList& list, const cCamera*& camera) {
@@ -151,5 +178,4 @@ void cFrameOrder::PrefetchAhead(uint32_t index, int lines, bool visual) {
     const Record& record = order->m_records[index + kAhead];
     cObjectChildren::Prefetch(record.object, lines);
     if (visual && record.visual) __builtin_prefetch(record.visual);
-    if (record.children) __builtin_prefetch(record.children);
 }

@@ -22,6 +22,7 @@ void cMotionController::SetMotion(const std::string& name) {
     std::unique_ptr<cMotionPlayer> next;
     if (const PlayerCreator creator = g_playerCreator.load()) next = creator(name, *m_owner);
     m_player = std::move(next);
+    cFrameOrder::NoteObject(*m_owner);
 }
 
 void cMotionController::AddClips(const std::vector<MotionClipDesc>& clips) {

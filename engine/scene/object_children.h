@@ -50,8 +50,14 @@ public:
     // may have deleted the child otherwise).
     template <class Visit, class Then>
     bool ForEachWhileUnchanged(Visit&& visit, Then&& then) {
-        const uint32_t version = m_version;
-        for (size_t i = 0; i < m_children.size(); ++i) {
+        return ForEachFrom(0, m_version, visit, then);
+    }
+    // The same from the child at first, for a walk that has visited the ones before while the
+    // list had the given version; false at once when it has another.
+    template <class Visit, class Then>
+    bool ForEachFrom(size_t first, uint32_t version, Visit&& visit, Then&& then) {
+        if (m_version != version) return false;
+        for (size_t i = first; i < m_children.size(); ++i) {
             if (i + 1 < m_children.size()) Prefetch(m_children[i + 1]);
             cSceneObject* child = m_children[i];
             visit(child);

@@ -40,13 +40,29 @@ void cObjectTransform::MarkWalkStale() {
     if (t_walk.running) t_walk.stale = true;
 }
 
+bool cObjectTransform::IsPassed(uint32_t mark) {
+    return t_walk.running && mark == t_walk.id;
+}
+
+void cObjectTransform::PassCurrent(uint32_t& mark, const uint32_t* parentMark) {
+    if (!t_walk.running) return;
+    if (parentMark && !IsPassed(*parentMark)) t_walk.stale = true;
+    mark = t_walk.id;
+}
+
+uint32_t& cObjectTransform::Mark() {
+    uint32_t* listed = cFrameOrder::WalkMark(m_walkIndex, *this);
+    return listed ? *listed : m_walk;
+}
+
 bool cObjectTransform::IsWalked() const {
-    return t_walk.running && m_walk == t_walk.id;
+    return t_walk.running && Mark() == t_walk.id;
 }
 
 void cObjectTransform::Changing() {
     if (IsWalked()) t_walk.stale = true;
     m_dirty = true;
+    cFrameOrder::NoteWorld(m_walkIndex, *this);
 }
 
 bool cObjectTransform::IsCurrent() const {
@@ -83,7 +99,7 @@ void cObjectTransform::UpdateWorld() {
     if (!t_walk.running) return;
     // A parent the walk has not passed yet may still change: only the walk after it knows.
     if (m_parent && !m_parent->IsWalked()) t_walk.stale = true;
-    m_walk = t_walk.id;
+    Mark() = t_walk.id;
 }
 
 void cObjectTransform::ComputeWorld() {

@@ -54,6 +54,11 @@ public:
     void UpdateWorld();
     // Whether the running walk has computed this world.
     bool IsWalked() const;
+    // For walks that read the frame order's records instead of the transforms: whether the
+    // running walk made a mark, and the walk passing a world found current (as UpdateWorld
+    // does with one), with the parent's mark when there is a parent.
+    static bool IsPassed(uint32_t mark);
+    static void PassCurrent(uint32_t& mark, const uint32_t* parentMark);
 
     const Color& GetColor() const { return m_localColor; }
     void SetColor(const Color& color);
@@ -68,9 +73,14 @@ public:
     const Matrix& GetInverseWorld();
     bool IsWorldInvertible();
 
-    // The owner's place in the scene manager's frame order, whose record of the world depth
-    // and alpha follows each change.
+    // The owner's place in the scene manager's frame order, whose record of the world follows
+    // each change, and which keeps this world's walk mark while it lists the owner.
     void SetWalkIndex(uint32_t index) { m_walkIndex = index; }
+    // What tells whether the world is current: the count of its changes, the parent's count
+    // it was computed from, and whether its own inputs changed since.
+    uint32_t GetRevision() const { return m_revision; }
+    uint32_t GetParentRevision() const { return m_parentRevision; }
+    bool IsDirty() const { return m_dirty; }
 
 private:
     void EnsureInverse();
@@ -79,11 +89,14 @@ private:
     void Changing();
     // Whether the world is still what the local values and the parent's world give.
     bool IsCurrent() const;
+    // Where the walk marks this world: in the frame order while it lists the owner.
+    uint32_t& Mark();
+    uint32_t Mark() const { return const_cast<cObjectTransform*>(this)->Mark(); }
 
     // What the update walk reads of a still scene comes first, so that it ends within the
     // object's first 128 bytes (see cSceneObject); what a world computed again reads next, the
     // inverse (needed only for picking) last.
-    uint32_t m_walk = 0;      // the walk that computed the world, 0 for none
+    uint32_t m_walk = 0;      // the walk that computed the world, 0 for none, when unlisted
     uint32_t m_revision = 0;  // counts the changes of the world matrix and colour
     cObjectTransform* m_parent = nullptr;
     uint32_t m_parentRevision = 0;  // the parent's revision the world was computed from

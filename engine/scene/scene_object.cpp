@@ -4,6 +4,7 @@
 
 #include "core/strings.h"
 #include "scene/animation_controller.h"
+#include "scene/frame_update.h"
 #include "scene/motion_controller.h"
 #include "scene/object_visual.h"
 #include "scene/scene_manager.h"
@@ -47,6 +48,8 @@ void cSceneObject::CollectDrawables(cDrawList& list, const cCamera*& camera) {
 }
 
 void cSceneObject::Update(float dt) {
+    // In the scene manager's walk, the frame order's records stand in for the objects' memory.
+    if (cObjectTransform::InWalk() && cFrameUpdate::Update(*this, dt)) return;
     cFrameOrder::PrefetchAhead(m_children.GetWalkIndex(), cObjectChildren::kUpdateLines, true);
     SetSkipDrawOnce(false);
     if (m_visual) m_visual->Update(dt);
@@ -61,7 +64,12 @@ void cSceneObject::Update(float dt) {
     // own motion has moved it, hidden subtrees whole, and the subtree of a child whose update
     // did not reach this base (which computes its own) after that update.
     m_transform.UpdateWorld();
-    const bool passedAll = m_children.ForEachWhileUnchanged(
+    WalkChildren(dt, 0, m_children.GetVersion());
+}
+
+void cSceneObject::WalkChildren(float dt, size_t first, uint32_t version) {
+    const bool passedAll = m_children.ForEachFrom(
+        first, version,
         [dt](cSceneObject* child) {
             if (child->IsVisible()) child->Update(dt);
         },
@@ -90,6 +98,7 @@ bool cSceneObject::IsBelow(const cSceneObject* ancestor) const {
 }
 
 void cSceneObject::UpdateWorldTree() {
+    if (cFrameUpdate::UpdateWorldTree(*this)) return;
     cFrameOrder::PrefetchAhead(m_children.GetWalkIndex(), cObjectChildren::kUpdateLines, false);
     m_transform.UpdateWorld();
     for (cSceneObject* child : m_children.GetList()) child->UpdateWorldTree();

@@ -59,6 +59,10 @@ public:
     virtual void CollectDrawables(cDrawList& list, const cCamera*& camera);
     // Clears skip-draw-once, advances the visual and the motion, then the visible children.
     virtual void Update(float dt);
+    // The update walk's visit of the children from the one at first, while the child list
+    // keeps version: the visible ones are updated, and every world the visit did not compute
+    // is computed after it.
+    void WalkChildren(float dt, size_t first, uint32_t version);
     // Draws the visual and then the drawable children, outside the sorted draw list.
     virtual void DrawImmediate();
 
@@ -144,6 +148,7 @@ public:
     void SetVisual(std::unique_ptr<cObjectVisual> visual);
     cAnimationController& GetAnimationController() { return m_animationController; }
     cMotionController& GetMotionController() { return m_motionController; }
+    const cMotionController& GetMotionController() const { return m_motionController; }
     // Any model animation or motion playing in the visible part of the subtree.
     bool IsAnimating();
 

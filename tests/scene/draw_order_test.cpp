@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <numeric>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "scene/draw_list.h"
 #include "scene/draw_order.h"
+#include "scene/scene_object.h"
 
 namespace {
 
@@ -36,13 +40,36 @@ TEST(DrawOrder, SortsByKeyAndKeepsTheAddedOrderOfEqualKeys) {
     for (const std::vector<uint64_t>& keys : frames) EXPECT_EQ(Sorted(order, keys), Expected(keys));
 }
 
-TEST(DrawOrder, KeysAddedAfterASortFollowTheSortedOnes) {
-    cDrawOrder order;
-    EXPECT_EQ(Sorted(order, {3, 1, 2, 1}), (std::vector<uint32_t>{1, 3, 2, 0}));
-    // The list now stands as 1, 1, 2, 3; a new 2 goes after the 2 already there.
-    order.FollowSortedOrder();
-    order.Add(2);
-    EXPECT_EQ(order.Sort(), (std::vector<uint32_t>{0, 1, 2, 4, 3}));
+// The draw list keeps its entries where they were added and draws through the order: entries
+// added after a sort are drawn after the sorted ones until the next sort, which puts each
+// after the entries of its key already there.
+TEST(DrawOrder, EntriesAddedAfterASortAreSortedInByTheNext) {
+    std::vector<std::unique_ptr<cSceneObject>> objects;
+    cDrawList list;
+    const auto add = [&](const char* name, int layer) {
+        objects.push_back(std::make_unique<cSceneObject>(name, nullptr));
+        list.Add(objects.back().get(), nullptr, nullptr, layer, 0.0f);
+    };
+    const auto drawn = [&] {
+        std::string names;
+        for (const DrawEntry& entry : list.GetEntriesInDrawOrder()) {
+            names += entry.object->GetName();
+        }
+        return names;
+    };
+    add("a", 3);
+    add("b", 1);
+    add("c", 2);
+    add("d", 1);
+    list.Sort();
+    EXPECT_EQ(drawn(), "bdca");
+    add("e", 2);
+    add("f", 0);
+    EXPECT_EQ(drawn(), "bdcaef");
+    list.Sort();
+    EXPECT_EQ(drawn(), "fbdcea");
+    EXPECT_EQ(list.GetEntries().size(), 6u);
+    EXPECT_EQ(list.GetEntries()[0].object->GetName(), "a");
 }
 
 // Frames after frames, each changed from the one before as a scene changes (an object moves,
@@ -53,7 +80,7 @@ TEST(DrawOrder, EveryFrameGetsTheOrderOfItsOwnKeys) {
     for (uint64_t& key : keys) key = random() % 16;
     cDrawOrder order;
     for (int frame = 0; frame < 400; ++frame) {
-        switch (random() % 5) {
+        switch (random() % 6) {
             case 0:  // still
                 break;
             case 1:  // one entry gets another depth or layer
@@ -67,6 +94,9 @@ TEST(DrawOrder, EveryFrameGetsTheOrderOfItsOwnKeys) {
                 break;
             case 4:  // two entries trade places in the walk
                 if (keys.size() > 1) std::swap(keys[random() % keys.size()], keys[0]);
+                break;
+            case 5:  // the last entry goes: the keys match the sorted ones to the end
+                if (!keys.empty()) keys.pop_back();
                 break;
         }
         ASSERT_EQ(Sorted(order, keys), Expected(keys)) << "frame " << frame;

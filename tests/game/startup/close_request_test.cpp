@@ -106,7 +106,7 @@ protected:
         cSceneManager::Instance()->GetRoot()->CollectDrawables(list, camera);
         list.Sort();
         bool inBox = false;
-        for (const DrawEntry& entry : list.GetEntries()) {
+        for (const DrawEntry& entry : list.GetEntriesInDrawOrder()) {
             const bool part = entry.object->IsBelow(g_messageBoxYesNo);
             if (part) inBox = true;
             if (inBox) {
