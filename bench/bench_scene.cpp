@@ -6,8 +6,10 @@
 // n log n.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "core/random.h"
 #include "core/singleton.h"
@@ -91,12 +93,23 @@ void BM_SceneFrame(benchmark::State& state) {
 void BM_SceneFrameScattered(benchmark::State& state) {
     SceneFrame(state, true);
 }
-BENCHMARK(BM_SceneFrame)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+// The large trees are bound by memory, which the machine's other work shares: the fastest of
+// several repetitions is the figure closest to an idle machine's.
+double Fastest(const std::vector<double>& values) {
+    return *std::min_element(values.begin(), values.end());
+}
+BENCHMARK(BM_SceneFrame)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_SceneFrameScattered)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
-    ->Unit(benchmark::kMicrosecond);
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Fastest);
 
 }  // namespace
 BENCHMARK_MAIN();

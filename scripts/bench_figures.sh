@@ -16,10 +16,11 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_TE
   "${launcher[@]}" > /dev/null
 cmake --build "$build" --target bench_all > /dev/null
 
-# The median lines of a program's cases.
+# The median lines of a program's cases, and with a second argument the lines of that
+# statistic too.
 medians() {
   "$build/bench/$1" --benchmark_repetitions=5 --benchmark_min_time="$seconds" \
-    --benchmark_report_aggregates_only=true 2> /dev/null | grep '_median '
+    --benchmark_report_aggregates_only=true 2> /dev/null | grep -E "_(median${2:+|$2}) "
 }
 
 echo "load before: $(cut -d' ' -f1 /proc/loadavg)"
@@ -34,19 +35,23 @@ for program in bench_location bench_graphics; do
   }'
 done
 # The console output writes large counters with a suffix (1.5k).
-medians bench_scene | awk '
+# Of the scene frame, the median and the fastest of the five: the large trees are bound by
+# memory, which the machine's other work shares.
+medians bench_scene min | awk '
 function value(text) {
   if (text ~ /k$/) return substr(text, 1, length(text) - 1) * 1000
   if (text ~ /M$/) return substr(text, 1, length(text) - 1) * 1000000
   return text + 0
 }
 {
-  split($1, parts, "/"); size = parts[2]; sub(/_median/, "", size)
-  for (i = 1; i <= NF; ++i) if ($i ~ /^ns_per_object=/) cost[parts[1], size] = value(substr($i, 15))
-  names[parts[1]] = 1
+  split($1, parts, "/"); split(parts[2], tail, "_"); size = tail[1]; statistic = tail[2]
+  for (i = 1; i <= NF; ++i) {
+    if ($i ~ /^ns_per_object=/) cost[parts[1] " " statistic, size] = value(substr($i, 15))
+  }
+  names[parts[1] " " statistic] = 1
 } END {
   for (name in names) {
-    printf "%-24s ns per object %.1f / %.1f / %.1f; 10k/1k %.2f, 100k/1k %.2f\n", name,
+    printf "%-30s ns per object %.1f / %.1f / %.1f; 10k/1k %.2f, 100k/1k %.2f\n", name,
       cost[name, 1000], cost[name, 10000], cost[name, 100000],
       cost[name, 10000] / cost[name, 1000], cost[name, 100000] / cost[name, 1000]
   }

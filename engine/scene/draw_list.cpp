@@ -32,33 +32,47 @@ void cDrawList::Add(cSceneObject* object, const cCamera* camera) {
 void cDrawList::Add(cSceneObject* object, const cCamera* camera, cObjectVisual* visual,
                     int layer, float depth) {
     m_order.Add(OrderOf(layer, depth));
-    m_entries.push_back({object, camera, visual});
+    const DrawEntry entry{object, camera, visual};
+    if (m_matching && m_count < m_entries.size() && m_entries[m_count] == entry) {
+        ++m_count;
+        return;
+    }
+    if (m_matching) {
+        m_entries.resize(m_count);
+        m_matching = false;
+    }
+    m_entries.push_back(entry);
+    ++m_count;
 }
 
 void cDrawList::Sort() {
-    if (m_sorted == m_entries.size()) return;
+    if (m_sorted == m_count) return;
     // The keys sit in a compact array of their own, so sorting never touches the objects.
     m_drawOrder = &m_order.Sort();
-    m_sorted = m_entries.size();
+    m_sorted = m_count;
 }
 
 std::vector<DrawEntry> cDrawList::GetEntriesInDrawOrder() const {
     std::vector<DrawEntry> out;
-    out.reserve(m_entries.size());
-    for (size_t place = 0; place < m_entries.size(); ++place) {
+    out.reserve(m_count);
+    for (size_t place = 0; place < m_count; ++place) {
         out.push_back(m_entries[DrawnAt(place)]);
     }
     return out;
 }
 
 void cDrawList::Draw(cCameraTarget* target) const {
-    // The draw order is not the order the objects lie in memory, so what an entry draws is
-    // asked for a few entries before its turn: the memory of several is then on its way at
-    // once. An entry without visual reads its object, and the object its visual.
-    constexpr size_t kAhead = 16, kVisualsAhead = 8;
+    // The draw order is not the order the entries and objects lie in memory, so each is asked
+    // for some places before its turn: the memory of several is then on its way at once. The
+    // entry comes first, then what it draws; an entry without visual reads its object, and the
+    // object its visual.
+    constexpr size_t kEntriesAhead = 32, kAhead = 16, kVisualsAhead = 8;
     const cCamera* previous = nullptr;
-    const size_t count = m_entries.size();
+    const size_t count = m_count;
     for (size_t place = 0; place < count; ++place) {
+        if (place + kEntriesAhead < count) {
+            __builtin_prefetch(&m_entries[DrawnAt(place + kEntriesAhead)]);
+        }
         if (place + kAhead < count) {
             const DrawEntry& ahead = m_entries[DrawnAt(place + kAhead)];
             if (ahead.visual) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "scene/draw_order.h"
@@ -23,14 +24,17 @@ struct DrawEntry {
     // Drawn in the object's place when set: what the object's own Draw would draw, reached
     // without reading the object.
     cObjectVisual* visual = nullptr;
+
+    bool operator==(const DrawEntry&) const = default;
 };
 
 class cDrawList {
 public:
     void Reserve(size_t count);
-    // Keeps the storage.
+    // Keeps the storage, and the last frame's entries to compare the next ones with.
     void Clear() {
-        m_entries.clear();
+        m_count = 0;
+        m_matching = true;
         m_order.Clear();
         m_sorted = 0;
     }
@@ -41,7 +45,7 @@ public:
     void Add(cSceneObject* object, const cCamera* camera, cObjectVisual* visual, int layer,
              float depth);
     // In the order added.
-    const std::vector<DrawEntry>& GetEntries() const { return m_entries; }
+    std::span<const DrawEntry> GetEntries() const { return {m_entries.data(), m_count}; }
     // In the order Draw takes them.
     std::vector<DrawEntry> GetEntriesInDrawOrder() const;
 
@@ -61,7 +65,12 @@ private:
         return place < m_sorted ? (*m_drawOrder)[place] : static_cast<uint32_t>(place);
     }
 
+    // The first m_count entries are this frame's. While m_matching, every entry added since
+    // Clear was the one already at its place (a still frame writes none), and the ones after
+    // m_count are the last frame's.
     std::vector<DrawEntry> m_entries;
+    size_t m_count = 0;
+    bool m_matching = true;
     cDrawOrder m_order;
     // The last sort's order of the first m_sorted entries. The entries stay where they were
     // added: the draw reads each through the order, which costs what moving them would, once.

@@ -13,8 +13,8 @@
 // A world is computed again only when what it comes from changed since: the local matrix or
 // colour, the parent, or the parent's world (each world counts its changes, and remembers the
 // parent's count it was computed from). In a still scene the walk then reads a few bytes of
-// each object instead of its matrices, and every world keeps the value a full computation
-// would give it.
+// each object instead of its matrices (of the scene manager's frame order, which mirrors them,
+// for most objects), and every world keeps the value a full computation would give it.
 #pragma once
 
 #include <cstdint>

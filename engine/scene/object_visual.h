@@ -3,10 +3,13 @@
 // buffer, render target, particles) derive from it. Owned by its object; main thread.
 #pragma once
 
+#include <cstddef>
+#include <new>
 #include <string>
 
 #include "graphics/math/bounding_box.h"
 #include "graphics/math/ray.h"
+#include "scene/visual_heap.h"
 
 class cModelController;
 class cParticleSystem;
@@ -16,6 +19,21 @@ class cObjectVisual {
 public:
     explicit cObjectVisual(cSceneObject* owner) : m_owner(owner) {}
     virtual ~cObjectVisual() = default;
+
+    // Every kind of visual lives in the visuals' own heap (see cVisualHeap); the destructor is
+    // virtual, so a delete passes the size of the kind deleted.
+    static void* operator new(size_t size) {
+        return cVisualHeap::kInUse ? cVisualHeap::Shared().Allocate(size) : ::operator new(size);
+    }
+    static void operator delete(void* memory, size_t size) noexcept {
+        if (cVisualHeap::kInUse) {
+            cVisualHeap::Shared().Free(memory, size);
+        } else {
+            ::operator delete(memory);
+        }
+    }
+    // Slots are aligned to 16 bytes only: a kind that needs more does not compile.
+    static void* operator new(size_t, std::align_val_t) = delete;
 
     cSceneObject* GetOwner() const { return m_owner; }
 

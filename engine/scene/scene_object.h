@@ -164,10 +164,11 @@ public:
     void SetModal(bool on);
 
 private:
-    // What the update walk reads of a still scene comes first, in the first 128 bytes, which
-    // cObjectChildren::Prefetch asks for: the visual, the children, the flags, the
-    // motion, and what tells the transform whether its world must be computed again. The draw
-    // collection reads the scene manager's frame order instead (cFrameOrder), the draw the
+    // The scene manager's walks read the records of its frame order (cFrameOrder) instead of
+    // the objects wherever they can: a still object of exactly this class is not read at all.
+    // What the update walk reads of the others comes first, in the first 128 bytes, which
+    // cObjectChildren::Prefetch asks for: the visual, the children, the flags, the motion, and
+    // what tells the transform whether its world must be computed again; the draw reads the
     // visual and, for objects of other classes, the first line. The world values follow, read
     // only when a world is computed again; what no frame reads (the inverse world matrix at the
     // transform's end, the name, the events) comes after.

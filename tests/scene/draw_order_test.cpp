@@ -72,6 +72,47 @@ TEST(DrawOrder, EntriesAddedAfterASortAreSortedInByTheNext) {
     EXPECT_EQ(list.GetEntries()[0].object->GetName(), "a");
 }
 
+// Frames that repeat the last one, match it up to a point, or are shorter or longer: each
+// list holds its own entries, and draws them in the order of their own keys.
+TEST(DrawOrder, EachFrameOfAListHoldsAndDrawsItsOwnEntries) {
+    std::vector<std::unique_ptr<cSceneObject>> objects;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        objects.push_back(std::make_unique<cSceneObject>(name, nullptr));
+    }
+    // Each frame as (object, layer) pairs in the order of the walk.
+    using Frame = std::vector<std::pair<int, int>>;
+    const Frame frames[] = {
+        {{0, 2}, {1, 1}, {2, 3}},
+        {{0, 2}, {1, 1}, {2, 3}},
+        {{0, 2}, {1, 1}, {3, 0}},
+        {{0, 2}, {1, 1}},
+        {{0, 2}, {1, 1}, {3, 0}, {2, 1}},
+        {},
+        {{2, 5}},
+    };
+    cDrawList list;
+    for (size_t f = 0; f < std::size(frames); ++f) {
+        list.Clear();
+        std::string added, expected;
+        Frame byLayer = frames[f];
+        for (const auto& [object, layer] : frames[f]) {
+            list.Add(objects[object].get(), nullptr, nullptr, layer, 0.0f);
+            added += objects[object]->GetName();
+        }
+        std::stable_sort(byLayer.begin(), byLayer.end(),
+                         [](const auto& x, const auto& y) { return x.second < y.second; });
+        for (const auto& entry : byLayer) expected += objects[entry.first]->GetName();
+        list.Sort();
+        std::string held, drawn;
+        for (const DrawEntry& entry : list.GetEntries()) held += entry.object->GetName();
+        for (const DrawEntry& entry : list.GetEntriesInDrawOrder()) {
+            drawn += entry.object->GetName();
+        }
+        EXPECT_EQ(held, added) << "frame " << f;
+        EXPECT_EQ(drawn, expected) << "frame " << f;
+    }
+}
+
 // Frames after frames, each changed from the one before as a scene changes (an object moves,
 // changes layer, comes or goes) or not at all: the order is always what a fresh sort gives.
 TEST(DrawOrder, EveryFrameGetsTheOrderOfItsOwnKeys) {

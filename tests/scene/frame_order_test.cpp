@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -102,7 +103,14 @@ Matrix Depth(float z) {
     return m;
 }
 
-TEST_F(FrameOrder, RecordsFollowEveryChangeOfWhatTheCollectionReads) {
+EventLog g_playerLog;
+std::unique_ptr<cMotionPlayer> MakePlayer(const std::string& name, cSceneObject& owner) {
+    if (name.empty()) return nullptr;
+    return std::make_unique<FakeMotionPlayer>(owner.GetName(), &g_playerLog);
+}
+
+TEST_F(FrameOrder, RecordsFollowEveryChangeOfWhatTheWalksRead) {
+    cMotionController::SetPlayerCreator(&MakePlayer);
     order.Refresh(root);
     struct Case {
         const char* what;
@@ -121,6 +129,16 @@ TEST_F(FrameOrder, RecordsFollowEveryChangeOfWhatTheCollectionReads) {
          false},
         {"alpha", [&] { b->SetColor({0.0f, 1.0f, 1.0f, 1.0f}); root.UpdateWorldTree(); }, false},
         {"world matrix", [&] { a1->GetTransform().SetWorldMatrix(Depth(-2.0f)); }, false},
+        {"local matrix, world not yet computed", [&] { b1->GetTransform().SetLocal(Depth(1.0f)); },
+         false},
+        {"parent's world computed again",
+         [&] {
+             b->SetColor({0.5f, 1.0f, 1.0f, 1.0f});
+             b->GetTransform().UpdateWorld();
+         },
+         false},
+        {"motion", [&] { a2->GetMotionController().SetMotion("sway"); }, false},
+        {"no motion", [&] { a2->GetMotionController().SetMotion(""); }, false},
         {"re-parent", [&] { a1->SetParent(b1, true); }, true},
         {"add", [&] { GiveVisual(new cSceneObject("b2", b), nullptr); }, true},
         {"delete", [&] { delete b; }, true},
@@ -130,6 +148,7 @@ TEST_F(FrameOrder, RecordsFollowEveryChangeOfWhatTheCollectionReads) {
         if (c.changesShape) order.Refresh(root);
         EXPECT_EQ(Mismatched(order), Names{}) << c.what;
     }
+    cMotionController::SetPlayerCreator(nullptr);
 }
 
 TEST_F(FrameOrder, ListsAgainWhenAnotherOrderHasBeenListedSince) {
