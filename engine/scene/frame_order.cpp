@@ -88,12 +88,15 @@ void cFrameOrder::ReadWorld(const cObjectTransform& transform, Record& record) {
                                         (transform.GetParent() ? kHasParent : 0));
 }
 
+uint32_t cFrameOrder::IndexOf(const cSceneObject& object) const {
+    const uint32_t index = object.GetChildren().GetWalkIndex();
+    return index < m_records.size() && m_records[index].object == &object ? index : kUnlisted;
+}
+
 cFrameOrder::Record* cFrameOrder::Find(const cSceneObject& object) {
     cFrameOrder* order = t_listed;
-    const uint32_t index = object.GetChildren().GetWalkIndex();
-    if (!order || index >= order->m_records.size()) return nullptr;
-    Record& record = order->m_records[index];
-    return record.object == &object ? &record : nullptr;
+    const uint32_t index = order ? order->IndexOf(object) : kUnlisted;
+    return index == kUnlisted ? nullptr : &order->m_records[index];
 }
 
 cFrameOrder::Record* cFrameOrder::Find(uint32_t index, const cObjectTransform& transform) {
@@ -138,10 +141,8 @@ cFrameOrder* cFrameOrder::CurrentOrder() {
 bool cFrameOrder::Collect(const cSceneObject& object, cDrawList& list, const cCamera*& camera) {
     const cFrameOrder* order = t_order;
     if (!order || !order->IsCurrent()) return false;
-    const uint32_t index = object.GetChildren().GetWalkIndex();
-    if (index >= order->m_records.size() || order->m_records[index].object != &object) {
-        return false;
-    }
+    const uint32_t index = order->IndexOf(object);
+    if (index == kUnlisted) return false;
     order->CollectFrom(index, list, camera);
     return true;
 }

@@ -107,6 +107,8 @@ private:
     // The values of a record, not its structure.
     static void Read(const cSceneObject& object, Record& record);
     static void ReadWorld(const cObjectTransform& transform, Record& record);
+    // Where this order lists object, or kUnlisted.
+    uint32_t IndexOf(const cSceneObject& object) const;
     // The record of object in this thread's order, or null.
     static Record* Find(const cSceneObject& object);
     static Record* Find(uint32_t index, const cObjectTransform& transform);

@@ -12,18 +12,9 @@ constexpr uint32_t kAhead = 64;
 
 }  // namespace
 
-uint32_t cFrameUpdate::Find(const cFrameOrder* order, const cSceneObject& object) {
-    if (!order) return cFrameOrder::kUnlisted;
-    const uint32_t index = object.GetChildren().GetWalkIndex();
-    if (index >= order->m_records.size() || order->m_records[index].object != &object) {
-        return cFrameOrder::kUnlisted;
-    }
-    return index;
-}
-
 bool cFrameUpdate::Update(cSceneObject& object, float dt) {
     cFrameOrder* order = cFrameOrder::CurrentOrder();
-    const uint32_t index = Find(order, object);
+    const uint32_t index = order ? order->IndexOf(object) : cFrameOrder::kUnlisted;
     if (index == cFrameOrder::kUnlisted) return false;
     UpdateAt(*order, index, dt);
     return true;
@@ -31,7 +22,7 @@ bool cFrameUpdate::Update(cSceneObject& object, float dt) {
 
 bool cFrameUpdate::UpdateWorldTree(cSceneObject& object) {
     cFrameOrder* order = cFrameOrder::CurrentOrder();
-    const uint32_t index = Find(order, object);
+    const uint32_t index = order ? order->IndexOf(object) : cFrameOrder::kUnlisted;
     if (index == cFrameOrder::kUnlisted) return false;
     WorldTreeAt(*order, index);
     return true;

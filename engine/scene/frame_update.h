@@ -30,6 +30,4 @@ private:
     // Asks for what the walk will read of the record a few places on: its visual when the
     // walk advances visuals, the object when the record says the object is read.
     static void PrefetchAhead(const cFrameOrder& order, uint32_t index, bool visual);
-    // The index of object in the running walk's current order, or kUnlisted.
-    static uint32_t Find(const cFrameOrder* order, const cSceneObject& object);
 };
