@@ -11,6 +11,10 @@
 
 #include "core/random.h"
 #include "game/minigames/support/minigame_harness.h"
+#include "game/minigames/minigame_hits.h"
+#include "graphics/model/model.h"
+#include "graphics/model/model_controller.h"
+#include "scene/object_visual.h"
 #include "scene/window.h"
 
 namespace {
@@ -55,6 +59,10 @@ protected:
     }
 
     static std::string Triangle(int i) { return "triangle_" + std::to_string(i); }
+    // A triangle's children are its lights and the pictures under them.
+    static bool IsLight(const cSceneObject* child) {
+        return child->GetName().find("light") != std::string::npos;
+    }
 
     // What the player sees: the last clip "rotation<R>" left the triangle at turn R + 1.
     int ShownTurn(int i) {
@@ -79,7 +87,7 @@ protected:
             if (name.rfind("light_", 0) == 0) paths.push_back(name);
             if (name.rfind("triangle_", 0) != 0) continue;
             for (cSceneObject* light : child->GetChildren().GetList()) {
-                paths.push_back(name + "/" + light->GetName());
+                if (IsLight(light)) paths.push_back(name + "/" + light->GetName());
             }
         }
         return paths;
@@ -144,7 +152,7 @@ TEST_F(TrianglesMinigame, TheLightsTurnWithTheirTriangleOntoTheSidesTheRuleGives
             const int turn = game->GetTurns()[size_t(i)];
             std::vector<cSceneObject*> bySlot(3);
             for (cSceneObject* light : triangle->GetChildren().GetList()) {
-                bySlot[size_t(light->GetName().back() - '0')] = light;
+                if (IsLight(light)) bySlot[size_t(light->GetName().back() - '0')] = light;
             }
             for (int side = 0; side < 3; ++side) {
                 // Where the light of slot `side` sits unturned is side `side`'s place.
@@ -189,6 +197,59 @@ TEST_F(TrianglesMinigame, ThreeTurnsRestoreATriangleAndClicksWaitForATurnToEnd) 
     std::map<std::string, bool> after;
     for (const std::string& light : Lights()) after[light] = Find(light)->IsVisible();
     EXPECT_EQ(after, lit);
+}
+
+// The texture the object's model is drawn with; "" without one.
+std::string TextureOf(cSceneObject* object) {
+    const cObjectVisual* visual = object->GetVisual();
+    const cModelController* controller = visual ? visual->GetModelController() : nullptr;
+    const cModel* model = controller ? controller->GetModel() : nullptr;
+    if (!model || model->materials.empty() || model->materials[0].textureNames.empty()) return "";
+    return model->materials[0].textureNames[0];
+}
+
+// The point on the screen's plane, and the way to it from another.
+Vec3 Flat(Vec3 v) {
+    v.z = 0;
+    return v;
+}
+
+Vec3 Toward(const Vec3& from, const Vec3& to) {
+    Vec3 way = to - from;
+    way.Normalize();
+    return way;
+}
+
+// The goal must be seen: each side of a triangle is coloured as the light inside it, and
+// every light, shining or not, stands on a lamp of its colour that stays drawn when it is dark.
+TEST_F(TrianglesMinigame, EverySideShowsItsLightsColourAndADarkLightStaysDrawn) {
+    ASSERT_NE(game, nullptr);
+    Turn(4);
+    int dark = 0;
+    for (const std::string& path : Lights()) {
+        cSceneObject* light = Find(path);
+        const int colour = cTrianglesMinigame::ColourOfName(light->GetName());
+        const size_t slash = path.find('/');
+        const bool fixed = slash == std::string::npos;
+        const std::string parent = fixed ? "" : path.substr(0, slash + 1);
+        const std::string own = fixed ? path : path.substr(slash + 2);  // "light_<colour>_<n>"
+        cSceneObject* lamp = Find(parent + (fixed ? "seat_" + own : "tseat_" + own.substr(6)));
+        EXPECT_TRUE(lamp->IsVisible()) << path;
+        EXPECT_EQ(cTrianglesMinigame::ColourOfName(TextureOf(lamp)), colour) << path;
+        const Vec3 at = Flat(light->GetTransform().GetWorld().Translation());
+        EXPECT_LT((Flat(lamp->GetTransform().GetWorld().Translation()) - at).Length(), 0.5f) << path;
+        dark += !light->IsVisible();
+        if (fixed) continue;
+        // The side piece lies between the triangle's middle and the light's side.
+        cSceneObject* side = Find(parent + "tside_" + own.substr(6));
+        EXPECT_TRUE(side->IsVisible()) << path;
+        EXPECT_EQ(cTrianglesMinigame::ColourOfName(TextureOf(side)), colour) << path;
+        const Vec3 middle = Flat(Find(path.substr(0, slash))->GetTransform().GetWorld().Translation());
+        EXPECT_GT(Dot(Toward(middle, at), Toward(middle, Flat(minigame_hits::WorldCentre(side)))),
+                  0.99f)
+            << path;
+    }
+    EXPECT_GT(dark, 0) << "a random start leaves some lights dark";
 }
 
 }  // namespace
