@@ -28,19 +28,14 @@
 			<geometry name="screen" model="mg_screen" local="1 0 0 0 1 0 0 0 1 0 55 1"/>
 		</geometry>
 		<geometry name="board" model="tw_board" local="1 0 0 0 1 0 0 0 1 512 384 0"/>
-		<geometry name="track" model="tw_track" local="1 0 0 0 1 0 0 0 1 512 384 -1"/>
-		<geometry name="hole_0" model="tw_hole" local="1 0 0 0 1 0 0 0 1 512 624 -2"/>
 		<geometry name="hole_1" model="tw_hole" local="1 0 0 0 1 0 0 0 1 512 544 -2"/>
 		<geometry name="hole_2" model="tw_hole" local="1 0 0 0 1 0 0 0 1 352 384 -2"/>
 		<geometry name="hole_3" model="tw_hole" local="1 0 0 0 1 0 0 0 1 672 384 -2"/>
 		<geometry name="hole_4" model="tw_hole" local="1 0 0 0 1 0 0 0 1 512 464 -2"/>
-		<geometry name="hole_5" model="tw_hole" local="1 0 0 0 1 0 0 0 1 272 384 -2"/>
 		<geometry name="hole_6" model="tw_hole" local="1 0 0 0 1 0 0 0 1 432 384 -2"/>
 		<geometry name="hole_7" model="tw_hole" local="1 0 0 0 1 0 0 0 1 512 224 -2"/>
-		<geometry name="hole_8" model="tw_hole" local="1 0 0 0 1 0 0 0 1 512 144 -2"/>
 		<geometry name="hole_9" model="tw_hole" local="1 0 0 0 1 0 0 0 1 512 304 -2"/>
 		<geometry name="hole_10" model="tw_hole" local="1 0 0 0 1 0 0 0 1 592 384 -2"/>
-		<geometry name="hole_11" model="tw_hole" local="1 0 0 0 1 0 0 0 1 752 384 -2"/>
 		<!-- Each place of the board wants a colour: a ring of it round its hole (the ring's four places want none). -->
 		<geometry name="want_1" model="tw_want_green" local="1 0 0 0 1 0 0 0 1 512 544 -3"/>
 		<geometry name="want_2" model="tw_want_white" local="1 0 0 0 1 0 0 0 1 352 384 -3"/>
@@ -134,12 +129,17 @@
 			<add_motion name="right" first="6" last="7" length="0.3"/>
 			<add_motion name="reset" first="0" last="0" length="0.05"/>
 		</object>
+		<!-- The knob in the middle turns the outer ring a quarter clockwise. The ring is one solid
+		     band with a single opening, where a ball can roll in from the place beside it and
+		     ride round; both are drawn below the board's holes and turn with the knob. -->
 		<geometry name="ring" model="tw_ring" motion="m_ring_quarters" local="1 0 0 0 1 0 0 0 1 512 384 -20">
 			<add_motion name="ring0" first="0" last="1" length="0.5"/>
 			<add_motion name="ring1" first="1" last="2" length="0.5"/>
 			<add_motion name="ring2" first="2" last="3" length="0.5"/>
 			<add_motion name="ring3" first="3" last="4" length="0.5"/>
 			<add_motion name="start" first="0" last="0" length="0.05"/>
+			<geometry name="ring_band" model="tw_band" local="1 0 0 0 1 0 0 0 1 0 0 19.5"/>
+			<geometry name="ring_gap" model="tw_gap" local="1 0 0 0 1 0 0 0 1 0 240 18"/>
 		</geometry>
 		<geometry name="ball_white_1" model="tw_white" local="1 0 0 0 1 0 0 0 1 512 544 -40"/>
 		<geometry name="ball_white_2" model="tw_white" local="1 0 0 0 1 0 0 0 1 512 224 -40"/>

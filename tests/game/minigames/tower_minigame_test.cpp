@@ -257,4 +257,29 @@ TEST_F(TowerMinigame, TheRingCarriesABallRoundAndAnEmptyTurnMovesNone) {
     EXPECT_EQ(Find("ball_red_1")->GetParent(), game);
 }
 
+// The outer ring is drawn whole but for its one opening, which stands at the open ring cell
+// at the start and after every turn, empty or carrying a ball.
+TEST_F(TowerMinigame, TheRingsOpeningIsDrawnWhereItsOpenCellIs) {
+    ASSERT_NE(game, nullptr);
+    const std::map<int, std::string> placeOf = {
+        {0, "dummy_9"}, {11, "dummy_10"}, {8, "dummy_11"}, {5, "dummy_8"}};
+    EXPECT_TRUE(Find("ring/ring_band")->IsVisible());
+    auto expectOpeningAtOpenCell = [&](const std::string& when) {
+        int open = -1;
+        for (int cell : kRing) open = game->GetBoard().open[size_t(cell)] ? cell : open;
+        ASSERT_GE(open, 0) << when;
+        const Vec3 opening = ScreenPoint(Find("ring/ring_gap"));
+        const Vec3 place = ScreenPoint(Find(placeOf.at(open)));
+        EXPECT_NEAR(opening.x, place.x, 0.5f) << when;
+        EXPECT_NEAR(opening.y, place.y, 0.5f) << when;
+    };
+    expectOpeningAtOpenCell("at the start");
+    Model model = Model::Start();
+    Play(model, 1);
+    for (int turn = 1; turn <= 4; ++turn) {
+        Play(model, kRingMove);
+        expectOpeningAtOpenCell("after turn " + std::to_string(turn));
+    }
+}
+
 }  // namespace
