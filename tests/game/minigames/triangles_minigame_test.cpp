@@ -10,11 +10,9 @@
 #include <vector>
 
 #include "core/random.h"
-#include "game/minigames/support/minigame_harness.h"
 #include "game/minigames/minigame_hits.h"
-#include "graphics/model/model.h"
-#include "graphics/model/model_controller.h"
-#include "scene/object_visual.h"
+#include "game/minigames/support/drawn_texture.h"
+#include "game/minigames/support/minigame_harness.h"
 #include "scene/window.h"
 
 namespace {
@@ -199,15 +197,6 @@ TEST_F(TrianglesMinigame, ThreeTurnsRestoreATriangleAndClicksWaitForATurnToEnd) 
     EXPECT_EQ(after, lit);
 }
 
-// The texture the object's model is drawn with; "" without one.
-std::string TextureOf(cSceneObject* object) {
-    const cObjectVisual* visual = object->GetVisual();
-    const cModelController* controller = visual ? visual->GetModelController() : nullptr;
-    const cModel* model = controller ? controller->GetModel() : nullptr;
-    if (!model || model->materials.empty() || model->materials[0].textureNames.empty()) return "";
-    return model->materials[0].textureNames[0];
-}
-
 // The point on the screen's plane, and the way to it from another.
 Vec3 Flat(Vec3 v) {
     v.z = 0;
@@ -235,16 +224,18 @@ TEST_F(TrianglesMinigame, EverySideShowsItsLightsColourAndADarkLightStaysDrawn) 
         const std::string own = fixed ? path : path.substr(slash + 2);  // "light_<colour>_<n>"
         cSceneObject* lamp = Find(parent + (fixed ? "seat_" + own : "tseat_" + own.substr(6)));
         EXPECT_TRUE(lamp->IsVisible()) << path;
-        EXPECT_EQ(cTrianglesMinigame::ColourOfName(TextureOf(lamp)), colour) << path;
+        EXPECT_EQ(cTrianglesMinigame::ColourOfName(DrawnTexture(lamp)), colour) << path;
         const Vec3 at = Flat(light->GetTransform().GetWorld().Translation());
-        EXPECT_LT((Flat(lamp->GetTransform().GetWorld().Translation()) - at).Length(), 0.5f) << path;
+        EXPECT_LT((Flat(lamp->GetTransform().GetWorld().Translation()) - at).Length(), 0.5f)
+            << path;
         dark += !light->IsVisible();
         if (fixed) continue;
         // The side piece lies between the triangle's middle and the light's side.
         cSceneObject* side = Find(parent + "tside_" + own.substr(6));
         EXPECT_TRUE(side->IsVisible()) << path;
-        EXPECT_EQ(cTrianglesMinigame::ColourOfName(TextureOf(side)), colour) << path;
-        const Vec3 middle = Flat(Find(path.substr(0, slash))->GetTransform().GetWorld().Translation());
+        EXPECT_EQ(cTrianglesMinigame::ColourOfName(DrawnTexture(side)), colour) << path;
+        const Vec3 middle =
+            Flat(Find(path.substr(0, slash))->GetTransform().GetWorld().Translation());
         EXPECT_GT(Dot(Toward(middle, at), Toward(middle, Flat(minigame_hits::WorldCentre(side)))),
                   0.99f)
             << path;
