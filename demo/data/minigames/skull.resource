@@ -2,7 +2,8 @@
 <resources>
 	<!-- The skull: four emitters at the left send their beams right into the skull ("skill");
 	     a tube dropped into the socket on a beam turns it up or down (skull_config) onto the
-	     reflector of its colour. The tubes wait at the bottom. -->
+	     reflector of its colour. The tubes wait at the bottom, each drawn with an arrow that
+	     bends the way it turns a beam coming from the left. -->
 	<resource name="skull" type="scene_resource">
 		<!-- The frame: its bounds are the frame box (a click outside it closes the game). A bar
 		     along its top holds the description, the skip button with its fill and the close
@@ -43,9 +44,9 @@
 		<geometry name="point_2" model="skull_socket" local="1 0 0 0 1 0 0 0 1 500 440 -5"/>
 		<geometry name="point_3" model="skull_socket" local="1 0 0 0 1 0 0 0 1 600 330 -5"/>
 		<geometry name="point_4" model="skull_socket" local="1 0 0 0 1 0 0 0 1 700 270 -5"/>
-		<geometry name="tube_1" model="skull_tube" local="1 0 0 0 1 0 0 0 1 330 180 -20"/>
-		<geometry name="tube_2" model="skull_tube" local="1 0 0 0 1 0 0 0 1 390 180 -20"/>
-		<geometry name="tube_3" model="skull_tube" local="1 0 0 0 1 0 0 0 1 450 180 -20"/>
-		<geometry name="tube_4" model="skull_tube" local="1 0 0 0 1 0 0 0 1 510 180 -20"/>
+		<geometry name="tube_1" model="skull_tube_up" local="1 0 0 0 1 0 0 0 1 330 180 -20"/>
+		<geometry name="tube_2" model="skull_tube_up" local="1 0 0 0 1 0 0 0 1 390 180 -20"/>
+		<geometry name="tube_3" model="skull_tube_down" local="1 0 0 0 1 0 0 0 1 450 180 -20"/>
+		<geometry name="tube_4" model="skull_tube_down" local="1 0 0 0 1 0 0 0 1 510 180 -20"/>
 	</resource>
 </resources>

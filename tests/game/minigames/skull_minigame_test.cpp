@@ -3,8 +3,11 @@
 // frees its socket, and the configuration is read again only by the cheat key.
 #include "game/minigames/skull_minigame.h"
 
+#include <cmath>
+#include <map>
 #include <string>
 
+#include "game/minigames/support/drawn_texture.h"
 #include "game/minigames/support/minigame_harness.h"
 #include "graphics/vertex_buffer.h"
 #include "scene/widgets/vertex_buffer_object.h"
@@ -134,6 +137,29 @@ TEST_F(SkullMinigame, F5ReadsTheConfigurationAgainOnlyInCheatModeWithoutAddingTo
     for (const auto& rules : game->GetTubeRules()) EXPECT_EQ(rules.size(), 1u);
     Carry(1, Socket(1));
     EXPECT_EQ(game->GetHits(), 1);
+}
+
+// Two tubes turn a beam coming from the left up and two turn it down; each is drawn as it
+// bends, so the player can tell them apart before trying them.
+TEST_F(SkullMinigame, EachTubeIsDrawnAsItBendsABeamFromTheLeft) {
+    ASSERT_NE(game, nullptr);
+    constexpr float kFromTheLeft = 270.0f;
+    std::map<std::string, int> tubesByPicture;
+    const auto& rules = game->GetTubeRules();
+    for (size_t i = 0; i < rules.size(); ++i) {
+        const std::string tube = Tube(int(i) + 1);
+        const MirrorRule* turn = nullptr;
+        for (const MirrorRule& rule : rules[i]) {
+            if (!turn && rule.min <= kFromTheLeft && kFromTheLeft <= rule.max) turn = &rule;
+        }
+        ASSERT_NE(turn, nullptr) << tube;
+        const float leaving = std::fmod(turn->dest + turn->angle + 360.0f, 360.0f);
+        const std::string picture = DrawnTexture(Find(tube));
+        EXPECT_EQ(picture, leaving == 0.0f ? "skull_tube_up" : "skull_tube_down") << tube;
+        ++tubesByPicture[picture];
+    }
+    EXPECT_EQ(tubesByPicture,
+              (std::map<std::string, int>{{"skull_tube_down", 2}, {"skull_tube_up", 2}}));
 }
 
 }  // namespace
