@@ -27,6 +27,19 @@ constexpr int kFixedPairs[][2] = {{0, 1},   {2, 3},   {4, 5},   {3, 8},   {6, 7}
 // A piece in the hand lies in front of the board.
 constexpr float kDragDepth = -326.0f;
 
+// Where a piece put on a slot goes: on the slot's place, turned as the slot is, so a slanted
+// piece always shows the two nodes it joins. The slot's scale is left out.
+Matrix LyingAlong(const Matrix& slot) {
+    Matrix place;
+    MakeTranslationMatrix(place, slot.Translation());
+    for (int row = 0; row < 3; ++row) {
+        Vec3 axis = slot.Row(row);
+        axis.Normalize();
+        place.SetRow(row, axis);
+    }
+    return place;
+}
+
 }  // namespace
 
 cConnectorsMinigame::cConnectorsMinigame(cSceneObject* parent) : cMinigame("connectors", parent) {
@@ -187,9 +200,7 @@ void cConnectorsMinigame::Drop() {
         return;
     }
     PlaySound("put", false, true);
-    Matrix place;
-    MakeTranslationMatrix(place, hit->GetTransform().GetWorld().Translation());
-    m_dragged->GetTransform().SetWorldMatrix(place);
+    m_dragged->GetTransform().SetWorldMatrix(LyingAlong(hit->GetTransform().GetWorld()));
     if (const auto link = ParseLink(hit)) AddLink(link->first, link->second);
     m_placements[index] = hit;
     Repower();

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <resources>
-	<!-- The circuit board: 36 nodes on a 6 x 6 grid (node i at column i mod 6, row i div 6), the board's own wires, a lamp over each node, and six loose pieces below. Slots are invisible; each joins the two nodes its "link" names (d_place_4 repeats a board wire). -->
+	<!-- The circuit board: 36 nodes on a 6 x 6 grid (node i at column i mod 6, row i div 6), the board's own wires, a lamp over each node, and six loose pieces below. Slots are invisible; each joins the two nodes its "link" names (d_place_4 repeats a board wire) and is turned as the wire it takes, which a piece put on it lies along. -->
 	<resource name="connectors" type="scene_resource">
 		<!-- The frame: its bounds are the frame box (a click outside it closes the game). A bar
 		     along its top holds the description, the skip button with its fill and the close
@@ -27,7 +27,10 @@
 		<geometry name="backdrop" model="mg_backdrop" local="1 0 0 0 1 0 0 0 1 512 384 40">
 			<geometry name="screen" model="mg_screen" local="1 0 0 0 1 0 0 0 1 0 55 1"/>
 		</geometry>
-		<geometry name="back" model="conn_back" local="1 0 0 0 1 0 0 0 1 512 384 0"/>
+		<!-- The game draws only inside "back": an unseen sheet over the whole frame, so that a
+		     piece in the hand is never cut off; the board's picture lies on it. -->
+		<geometry name="back" model="conn_clip" local="1 0 0 0 1 0 0 0 1 512 384 0"/>
+		<geometry name="board" model="conn_back" local="1 0 0 0 1 0 0 0 1 512 384 -1"/>
 		<geometry name="fixed_1" model="conn_wire" local="0.9 0 0 0 1 0 0 0 1 332 644 -3"/>
 		<geometry name="fixed_2" model="conn_wire" local="0.9 0 0 0 1 0 0 0 1 512 644 -3"/>
 		<geometry name="fixed_3" model="conn_wire" local="0.9 0 0 0 1 0 0 0 1 692 644 -3"/>
@@ -120,18 +123,26 @@
 		<geometry name="lamp_34" model="conn_lamp" visible="false" local="1 0 0 0 1 0 0 0 1 557 224 -8"/>
 		<geometry name="lamp_35" model="conn_lamp" visible="false" local="1 0 0 0 1 0 0 0 1 647 224 -8"/>
 		<geometry name="lamp_36" model="conn_lamp" visible="false" local="1 0 0 0 1 0 0 0 1 737 224 -8"/>
+		<!-- Each gap that takes a piece is marked by a faint wire lying as the piece will. -->
+		<geometry name="gap_h_place_1" model="conn_gap_h" local="1 0 0 0 1 0 0 0 1 422 644 -4"/>
+		<geometry name="gap_h_place_2" model="conn_gap_h" local="1 0 0 0 1 0 0 0 1 692 308 -4"/>
+		<geometry name="gap_d_place_1" model="conn_gap_d" local="0.7311 0.6823 0 -0.6823 0.7311 0 0 0 1 422 602 -4"/>
+		<geometry name="gap_d_place_2" model="conn_gap_d" local="0.7311 -0.6823 0 0.6823 0.7311 0 0 0 1 422 518 -4"/>
+		<geometry name="gap_d_place_3" model="conn_gap_d" local="0.7311 -0.6823 0 0.6823 0.7311 0 0 0 1 602 434 -4"/>
+		<geometry name="gap_d_place_4" model="conn_gap_d" local="0.7311 0.6823 0 -0.6823 0.7311 0 0 0 1 512 518 -4"/>
+		<geometry name="gap_v_place_1" model="conn_gap_v" local="1 0 0 0 1 0 0 0 1 467 434 -4"/>
 		<geometry name="h_place_1" model="conn_slot_h" visible="false" link="1-2" local="1 0 0 0 1 0 0 0 1 422 644 -12"/>
 		<geometry name="h_place_2" model="conn_slot_h" visible="false" link="28-29" local="1 0 0 0 1 0 0 0 1 692 308 -12"/>
-		<geometry name="d_place_1" model="conn_slot_d" visible="false" link="2-7" local="1 0 0 0 1 0 0 0 1 422 602 -12"/>
-		<geometry name="d_place_2" model="conn_slot_d" visible="false" link="7-14" local="1 0 0 0 1 0 0 0 1 422 518 -12"/>
-		<geometry name="d_place_3" model="conn_slot_d" visible="false" link="15-22" local="1 0 0 0 1 0 0 0 1 602 434 -12"/>
-		<geometry name="d_place_4" model="conn_slot_d" visible="false" link="9-14" local="1 0 0 0 1 0 0 0 1 512 518 -12"/>
+		<geometry name="d_place_1" model="conn_slot_d" visible="false" link="2-7" local="0.7311 0.6823 0 -0.6823 0.7311 0 0 0 1 422 602 -12"/>
+		<geometry name="d_place_2" model="conn_slot_d" visible="false" link="7-14" local="0.7311 -0.6823 0 0.6823 0.7311 0 0 0 1 422 518 -12"/>
+		<geometry name="d_place_3" model="conn_slot_d" visible="false" link="15-22" local="0.7311 -0.6823 0 0.6823 0.7311 0 0 0 1 602 434 -12"/>
+		<geometry name="d_place_4" model="conn_slot_d" visible="false" link="9-14" local="0.7311 0.6823 0 -0.6823 0.7311 0 0 0 1 512 518 -12"/>
 		<geometry name="v_place_1" model="conn_slot_v" visible="false" link="14-20" local="1 0 0 0 1 0 0 0 1 467 434 -12"/>
 		<geometry name="wire_00" model="conn_piece_h" local="1 0 0 0 1 0 0 0 1 262 140 -20"/>
 		<geometry name="wire_02" model="conn_piece_h" local="1 0 0 0 1 0 0 0 1 362 140 -20"/>
-		<geometry name="wire_01" model="conn_piece_d" local="1 0 0 0 1 0 0 0 1 462 140 -20"/>
-		<geometry name="wire_03" model="conn_piece_d" local="1 0 0 0 1 0 0 0 1 562 140 -20"/>
-		<geometry name="wire_04" model="conn_piece_d" local="1 0 0 0 1 0 0 0 1 662 140 -20"/>
+		<geometry name="wire_01" model="conn_piece_d" local="0.7311 0.6823 0 -0.6823 0.7311 0 0 0 1 462 140 -20"/>
+		<geometry name="wire_03" model="conn_piece_d" local="0.7311 -0.6823 0 0.6823 0.7311 0 0 0 1 562 140 -20"/>
+		<geometry name="wire_04" model="conn_piece_d" local="0.7311 -0.6823 0 0.6823 0.7311 0 0 0 1 662 140 -20"/>
 		<geometry name="wire_05" model="conn_piece_v" local="1 0 0 0 1 0 0 0 1 762 140 -20"/>
 		<!-- Where the current comes in (node 0) and the lamp it must reach (node 29), which lights
 		     ("indicator") once it does. -->

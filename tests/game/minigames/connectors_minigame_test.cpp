@@ -2,11 +2,13 @@
 // pieces, and the game played by taking pieces and putting them on slots with clicks.
 #include "game/minigames/connectors_minigame.h"
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "game/minigames/support/minigame_harness.h"
+#include "scene/widgets/camera_object.h"
 
 namespace {
 
@@ -85,6 +87,18 @@ protected:
 
     bool AtHome(const std::string& piece, const Matrix& home) {
         return Find(piece)->GetTransform().GetLocal() == home;
+    }
+
+    // The way the object's wire runs on the screen (its x axis in the world).
+    Vec3 Along(const std::string& path) {
+        Vec3 axis = Find(path)->GetTransform().GetWorld().Row(0);
+        axis.z = 0;
+        axis.Normalize();
+        return axis;
+    }
+
+    Vec3 Place(const std::string& path) {
+        return Find(path)->GetTransform().GetWorld().Translation();
     }
 
     cConnectorsMinigame* game = nullptr;
@@ -195,6 +209,87 @@ TEST_F(ConnectorsMinigame, ASlotWhoseLinkDoesNotReadJoinsNothing) {
     Click("wire_00");
     EXPECT_TRUE(Lit(1));
     EXPECT_FALSE(Lit(2));
+}
+
+// A piece put on a gap lies along it, so a slanted piece always shows the diagonal it makes,
+// even when it came from the tray slanted the other way.
+TEST_F(ConnectorsMinigame, APiecePutOnAGapLiesAlongIt) {
+    ASSERT_NE(game, nullptr);
+    const Vec3 home = Along("wire_01");
+    const std::pair<const char*, const char*> cases[] = {
+        {"wire_01", "d_place_2"}, {"wire_03", "d_place_4"}, {"wire_00", "h_place_1"}};
+    for (const auto& [piece, slot] : cases) {
+        Put(piece, slot);
+        EXPECT_GT(std::fabs(Dot(Along(piece), Along(slot))), 0.999f) << piece << " on " << slot;
+        EXPECT_NEAR(Place(piece).x, Place(slot).x, 0.01f) << piece;
+        EXPECT_NEAR(Place(piece).y, Place(slot).y, 0.01f) << piece;
+    }
+    // Taken off again, it goes on slanted the way it left the gap, and home as it came.
+    Click("wire_01");
+    EXPECT_GT(std::fabs(Dot(Along("wire_01"), Along("d_place_2"))), 0.999f);
+    ClickAt(At("node_17"));
+    EXPECT_GT(std::fabs(Dot(Along("wire_01"), home)), 0.999f);
+}
+
+// The board shows which gaps take a piece and how: a faint wire at every slot, lying as the
+// slot; and each loose piece lies as the gaps of its own kind.
+TEST_F(ConnectorsMinigame, EveryGapIsMarkedAndEveryPieceLooksLikeTheWireItMakes) {
+    ASSERT_NE(game, nullptr);
+    const std::vector<std::string> horizontal = {"h_place_1", "h_place_2"};
+    const std::vector<std::string> diagonal = {"d_place_1", "d_place_2", "d_place_3", "d_place_4"};
+    const std::vector<std::string> vertical = {"v_place_1"};
+    for (const auto* slots : {&horizontal, &diagonal, &vertical}) {
+        for (const std::string& slot : *slots) {
+            const std::string gap = "gap_" + slot;
+            EXPECT_TRUE(Find(gap)->IsVisible()) << gap;
+            EXPECT_NEAR(Place(gap).x, Place(slot).x, 0.01f) << gap;
+            EXPECT_NEAR(Place(gap).y, Place(slot).y, 0.01f) << gap;
+            EXPECT_GT(std::fabs(Dot(Along(gap), Along(slot))), 0.999f) << gap;
+        }
+    }
+    const std::pair<const char*, const std::vector<std::string>*> pieces[] = {
+        {"wire_00", &horizontal}, {"wire_02", &horizontal}, {"wire_01", &diagonal},
+        {"wire_03", &diagonal},   {"wire_04", &diagonal},   {"wire_05", &vertical}};
+    for (const auto& [piece, slots] : pieces) {
+        bool likeAGap = false;
+        for (const std::string& slot : *slots) {
+            likeAGap = likeAGap || std::fabs(Dot(Along(piece), Along(slot))) > 0.999f;
+        }
+        EXPECT_TRUE(likeAGap) << piece;
+    }
+    EXPECT_GT(std::fabs(Dot(Along("d_place_1"), Along("d_place_2"))), 0.0f);
+    EXPECT_LT(std::fabs(Dot(Along("d_place_1"), Along("d_place_2"))), 0.2f)
+        << "the two diagonals cross";
+}
+
+// Wherever the hand takes a piece inside the frame, it is drawn whole and over the board.
+TEST_F(ConnectorsMinigame, APieceInTheHandIsNeverCutOffInsideTheFrame) {
+    ASSERT_NE(game, nullptr);
+    auto* cameraObject = dynamic_cast<cCameraObject*>(Find("camera"));
+    ASSERT_NE(cameraObject, nullptr);
+    const cCamera& camera = cameraObject->GetCamera();
+    cSceneObject* border = Find("border");
+    BoundingBox frame = border->GetLocalBounds();
+    frame.Transform(border->GetTransform().GetWorld());
+    if (camera.IsClipOn()) {
+        const BoundingBox& clip = camera.GetClipBox();
+        EXPECT_LE(clip.min.x, frame.min.x);
+        EXPECT_LE(clip.min.y, frame.min.y);
+        EXPECT_GE(clip.max.x, frame.max.x);
+        EXPECT_GE(clip.max.y, frame.max.y);
+    }
+    Click("wire_03");
+    cSceneObject* piece = Find("wire_03");
+    for (cSceneObject* other : game->GetChildren().GetList()) {
+        if (other == piece || other->GetName() == "border" || other->GetName() == "camera") {
+            continue;
+        }
+        const bool inFront =
+            piece->GetLayer() > other->GetLayer() ||
+            (piece->GetLayer() == other->GetLayer() &&
+             Place("wire_03").z < other->GetTransform().GetWorld().Translation().z);
+        EXPECT_TRUE(inFront) << other->GetName();
+    }
 }
 
 }  // namespace
