@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <resources>
-	<!-- The tower: twelve places (inner ring, outer diamond, and the turning ring of four outside, carried round by the knob in the middle), eight balls on their starting places. Each place has a clip towards each neighbour and "reset". -->
+	<!-- The tower: twelve places (inner ring, outer diamond, and the turning ring of four outside, carried round by the knob in the middle), eight balls on their starting places, a groove between every two neighbours. Each place has a clip towards each neighbour and "reset". -->
 	<resource name="tower" type="scene_resource">
 		<!-- The frame: its bounds are the frame box (a click outside it closes the game). A bar
 		     along its top holds the description, the skip button with its fill and the close
@@ -28,6 +28,24 @@
 			<geometry name="screen" model="mg_screen" local="1 0 0 0 1 0 0 0 1 0 55 1"/>
 		</geometry>
 		<geometry name="board" model="tw_board" local="1 0 0 0 1 0 0 0 1 512 384 0"/>
+		<!-- The grooves a ball rolls along between neighbouring places. -->
+		<geometry name="path_0_1" model="tw_path" local="0 -0.8 0 1 0 0 0 0 1 512 584 -1.5"/>
+		<geometry name="path_1_2" model="tw_path" local="-1.6 -1.6 0 0.7071 -0.7071 0 0 0 1 432 464 -1.5"/>
+		<geometry name="path_1_3" model="tw_path" local="1.6 -1.6 0 0.7071 0.7071 0 0 0 1 592 464 -1.5"/>
+		<geometry name="path_1_4" model="tw_path" local="0 -0.8 0 1 0 0 0 0 1 512 504 -1.5"/>
+		<geometry name="path_1_11" model="tw_path" local="2.4 -1.6 0 0.5547 0.8321 0 0 0 1 632 464 -1.5"/>
+		<geometry name="path_2_5" model="tw_path" local="-0.8 0 0 0 -1 0 0 0 1 312 384 -1.5"/>
+		<geometry name="path_2_6" model="tw_path" local="0.8 0 0 0 1 0 0 0 1 392 384 -1.5"/>
+		<geometry name="path_2_7" model="tw_path" local="1.6 -1.6 0 0.7071 0.7071 0 0 0 1 432 304 -1.5"/>
+		<geometry name="path_3_7" model="tw_path" local="-1.6 -1.6 0 0.7071 -0.7071 0 0 0 1 592 304 -1.5"/>
+		<geometry name="path_3_10" model="tw_path" local="-0.8 0 0 0 -1 0 0 0 1 632 384 -1.5"/>
+		<geometry name="path_3_11" model="tw_path" local="0.8 0 0 0 1 0 0 0 1 712 384 -1.5"/>
+		<geometry name="path_4_6" model="tw_path" local="-0.8 -0.8 0 0.7071 -0.7071 0 0 0 1 472 424 -1.5"/>
+		<geometry name="path_4_10" model="tw_path" local="0.8 -0.8 0 0.7071 0.7071 0 0 0 1 552 424 -1.5"/>
+		<geometry name="path_6_9" model="tw_path" local="0.8 -0.8 0 0.7071 0.7071 0 0 0 1 472 344 -1.5"/>
+		<geometry name="path_7_8" model="tw_path" local="0 -0.8 0 1 0 0 0 0 1 512 184 -1.5"/>
+		<geometry name="path_7_9" model="tw_path" local="0 0.8 0 -1 0 0 0 0 1 512 264 -1.5"/>
+		<geometry name="path_9_10" model="tw_path" local="0.8 0.8 0 -0.7071 0.7071 0 0 0 1 552 344 -1.5"/>
 		<geometry name="hole_1" model="tw_hole" local="1 0 0 0 1 0 0 0 1 512 544 -2"/>
 		<geometry name="hole_2" model="tw_hole" local="1 0 0 0 1 0 0 0 1 352 384 -2"/>
 		<geometry name="hole_3" model="tw_hole" local="1 0 0 0 1 0 0 0 1 672 384 -2"/>
