@@ -2,6 +2,7 @@
 // is played as clicks on the balls and the ring; and the moves the board allows and refuses.
 #include "game/minigames/tower_minigame.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <map>
@@ -279,6 +280,28 @@ TEST_F(TowerMinigame, TheRingsOpeningIsDrawnWhereItsOpenCellIs) {
     for (int turn = 1; turn <= 4; ++turn) {
         Play(model, kRingMove);
         expectOpeningAtOpenCell("after turn " + std::to_string(turn));
+    }
+}
+
+// Every move a ball can make is drawn: a groove joins the places of each two neighbours.
+TEST_F(TowerMinigame, AGrooveJoinsEveryTwoNeighbouringPlaces) {
+    ASSERT_NE(game, nullptr);
+    constexpr int kPlaceOfCell[12] = {9, 3, 0, 1, 7, 8, 4, 2, 11, 6, 5, 10};
+    auto place = [&](int cell) {
+        return ScreenPoint(Find("dummy_" + std::to_string(kPlaceOfCell[cell])));
+    };
+    for (int cell = 0; cell < 12; ++cell) {
+        for (int next : kTable[cell].neighbours) {
+            if (next < 0) continue;
+            const std::string groove = "path_" + std::to_string(std::min(cell, next)) + "_" +
+                                       std::to_string(std::max(cell, next));
+            cSceneObject* object = Find(groove);
+            ASSERT_NE(object, nullptr) << groove;
+            const Vec3 middle = (place(cell) + place(next)) * 0.5f;
+            EXPECT_NEAR(ScreenPoint(object).x, middle.x, 0.5f) << groove;
+            EXPECT_NEAR(ScreenPoint(object).y, middle.y, 0.5f) << groove;
+            EXPECT_TRUE(object->IsVisible()) << groove;
+        }
     }
 }
 
