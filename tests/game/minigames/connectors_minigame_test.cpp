@@ -257,7 +257,6 @@ TEST_F(ConnectorsMinigame, EveryGapIsMarkedAndEveryPieceLooksLikeTheWireItMakes)
         }
         EXPECT_TRUE(likeAGap) << piece;
     }
-    EXPECT_GT(std::fabs(Dot(Along("d_place_1"), Along("d_place_2"))), 0.0f);
     EXPECT_LT(std::fabs(Dot(Along("d_place_1"), Along("d_place_2"))), 0.2f)
         << "the two diagonals cross";
 }

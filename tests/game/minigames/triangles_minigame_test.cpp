@@ -217,14 +217,15 @@ TEST_F(TrianglesMinigame, EverySideShowsItsLightsColourAndADarkLightStaysDrawn) 
     int dark = 0;
     for (const std::string& path : Lights()) {
         cSceneObject* light = Find(path);
-        const int colour = cTrianglesMinigame::ColourOfName(light->GetName());
         const size_t slash = path.find('/');
         const bool fixed = slash == std::string::npos;
         const std::string parent = fixed ? "" : path.substr(0, slash + 1);
-        const std::string own = fixed ? path : path.substr(slash + 2);  // "light_<colour>_<n>"
+        // "light_<colour>_<n>", the fixed light's name or the triangle light's without its "t"
+        const std::string own = fixed ? path : path.substr(slash + 2);
+        const std::string colour = own.substr(6, own.rfind('_') - 6);
         cSceneObject* lamp = Find(parent + (fixed ? "seat_" + own : "tseat_" + own.substr(6)));
         EXPECT_TRUE(lamp->IsVisible()) << path;
-        EXPECT_EQ(cTrianglesMinigame::ColourOfName(DrawnTexture(lamp)), colour) << path;
+        EXPECT_EQ(DrawnTexture(lamp), "tri_seat_" + colour) << path;
         const Vec3 at = Flat(light->GetTransform().GetWorld().Translation());
         EXPECT_LT((Flat(lamp->GetTransform().GetWorld().Translation()) - at).Length(), 0.5f)
             << path;
@@ -233,7 +234,7 @@ TEST_F(TrianglesMinigame, EverySideShowsItsLightsColourAndADarkLightStaysDrawn) 
         // The side piece lies between the triangle's middle and the light's side.
         cSceneObject* side = Find(parent + "tside_" + own.substr(6));
         EXPECT_TRUE(side->IsVisible()) << path;
-        EXPECT_EQ(cTrianglesMinigame::ColourOfName(DrawnTexture(side)), colour) << path;
+        EXPECT_EQ(DrawnTexture(side), "tri_side_" + colour) << path;
         const Vec3 middle =
             Flat(Find(path.substr(0, slash))->GetTransform().GetWorld().Translation());
         EXPECT_GT(Dot(Toward(middle, at), Toward(middle, Flat(minigame_hits::WorldCentre(side)))),
