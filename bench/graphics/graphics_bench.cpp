@@ -15,8 +15,7 @@ std::unique_ptr<Fixture> g_fixture;
 bool g_tried = false;
 bool g_caseFailed = false;
 
-constexpr int kChannelTolerance = 2;
-constexpr double kPixelTolerance = 0.001;
+constexpr int kChannelTolerance = 1;
 
 int ChannelDifference(uint32_t a, uint32_t b) {
     int largest = 0;
@@ -116,11 +115,9 @@ bool SamePicture(benchmark::State& state, const std::vector<uint32_t>& ours,
     }
     state.counters["differing_pixels"] = static_cast<double>(differing);
     state.counters["largest_channel_difference"] = largest;
-    if (static_cast<double>(differing) <= kPixelTolerance * static_cast<double>(ours.size())) {
-        return true;
-    }
+    if (differing == 0) return true;
     FailCase(state, "the baseline draws another picture: " + std::to_string(differing) +
-                        " of " + std::to_string(ours.size()) + " pixels differ");
+                        " of " + std::to_string(ours.size()) + " pixels differ, by up to " + std::to_string(largest));
     return false;
 }
 

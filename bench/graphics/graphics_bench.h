@@ -67,13 +67,12 @@ void AppendQuad(std::vector<QuadVertex>& vertices, float x, float y, uint32_t co
 float QuadX(int index);
 float QuadY(int index);
 
-// Whether two frames show the same picture. A pixel differs when one of its channels differs by
-// more than 2 of 255: the two sides run different shader programs, and where a texture
-// coordinate or colour is computed in another order a channel may round the other way. The
-// frames match when no more than 0.1% of the pixels differ: a coordinate that lands on a texel
-// boundary may pick the neighbouring texel along an edge, while a missing, misplaced or
-// differently textured quad changes thousands. Reports both figures as counters; a mismatch
-// fails the case (FailCase).
+// Whether two frames show the same picture: every pixel's channels within 1 of 255 of the
+// other side's. The two sides run different shader programs, and where a colour is computed in
+// another order a channel may round the other way; anything more is another picture, so a
+// single object missing, misplaced or differently textured fails the case. Reports the count
+// of pixels beyond that and the largest channel difference as counters; a mismatch fails the
+// case (FailCase).
 bool SamePicture(benchmark::State& state, const std::vector<uint32_t>& ours,
                  const std::vector<uint32_t>& baseline);
 
@@ -116,19 +115,24 @@ void TimeFrames(benchmark::State& state, const char* counter, Ours&& ours, Basel
     state.counters["load_avg"] = LoadAverage();
 }
 
-// TimeFrames, after each side has drawn one frame untimed and read it into a picture (each is
-// called with the picture to read into, and with null when timed): the two must match
-// (SamePicture), or the case fails.
+// TimeFrames, between two checks of the pictures: before the timed frames and after them each
+// side draws one frame untimed and reads it into a picture (each is called with the picture
+// to read into, and with null when timed), and the two must match (SamePicture) both times, or
+// the case fails. The second check catches a side that draws the first frame right and drifts.
 template <typename Ours, typename Baseline, typename After>
 void CompareFrames(benchmark::State& state, const char* counter, Ours&& ours,
                    Baseline&& baseline, After&& afterBaseline) {
-    std::vector<uint32_t> oursPicture, baselinePicture;
-    ours(&oursPicture);
-    baseline(&baselinePicture);
-    afterBaseline();
-    if (!SamePicture(state, oursPicture, baselinePicture)) return;
+    auto check = [&] {
+        std::vector<uint32_t> oursPicture, baselinePicture;
+        ours(&oursPicture);
+        baseline(&baselinePicture);
+        afterBaseline();
+        return SamePicture(state, oursPicture, baselinePicture);
+    };
+    if (!check()) return;
     TimeFrames(
         state, counter, [&] { ours(nullptr); }, [&] { baseline(nullptr); }, afterBaseline);
+    check();
 }
 
 }  // namespace graphics_bench

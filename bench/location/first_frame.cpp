@@ -1,8 +1,9 @@
 // The first frame that draws the sample game's first location after its load (the location
 // shown and its opening run out with updates only, so that this frame makes the GL copies of
 // all its textures), against the minimal GL loop's first frame of the same draws: its own copies
-// of the same textures and its buffers made, then the frame drawn (first_frame_ratio). Both
-// pictures are read back once first and must match.
+// of the same textures and its buffers made, then the frame drawn (first_frame_ratio). The
+// first frames of two loads are read back first, each with the minimal loop's drawing of it,
+// and each pair of pictures must match.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -21,22 +22,28 @@ void BM_LocationFirstFrame(benchmark::State& state) {
     if (!game) return;
     graphics_bench::Fixture& fixture = game->fixture();
     platform::FrameCapture capture;
-    std::vector<uint32_t> ours, theirs;
-    {
-        const ShownLocation shown(*game);
-        if (!game->CaptureFrame(capture, &ours)) {
-            state.SkipWithError("the device cannot be observed");
+    // Each check loads the location anew: its first frame, captured and read back, against the
+    // minimal loop drawing that frame's draws.
+    for (int check = 0; check < kCheckedFrames; ++check) {
+        capture = platform::FrameCapture();
+        std::vector<uint32_t> ours, theirs;
+        {
+            const ShownLocation shown(*game);
+            if (!game->CaptureFrame(capture, &ours)) {
+                state.SkipWithError("the device cannot be observed");
+                return;
+            }
+        }
+        game->Frame();
+        if (const std::string problems = CaptureProblems(capture); !problems.empty()) {
+            graphics_bench::FailCase(state,
+                                     "the minimal loop cannot draw this frame: " + problems);
             return;
         }
+        platform::gl::ReferenceFrame(capture).Draw(kClearColour, fixture.window(), &theirs);
+        platform::gl::ForgetGlState(fixture.device());
+        if (!graphics_bench::SamePicture(state, ours, theirs)) return;
     }
-    game->Frame();
-    if (const std::string problems = CaptureProblems(capture); !problems.empty()) {
-        graphics_bench::FailCase(state, "the minimal loop cannot draw this frame: " + problems);
-        return;
-    }
-    platform::gl::ReferenceFrame(capture).Draw(kClearColour, fixture.window(), &theirs);
-    platform::gl::ForgetGlState(fixture.device());
-    if (!graphics_bench::SamePicture(state, ours, theirs)) return;
     using Clock = std::chrono::steady_clock;
     double oursTotal = 0.0, baselineTotal = 0.0;
     for (auto _ : state) {

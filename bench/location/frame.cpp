@@ -1,10 +1,11 @@
 // One game frame of the sample game's first location with the panel shown, as the main loop
 // makes it (input, scene, cursor and sound update, the scene and the cursor drawn, presented,
 // waited for), against the minimal GL loop drawing the draws that frame made again: the same
-// triangles with copies of the same textures, colours and states (location_frame_ratio). One
-// frame of each side is read back first and the two pictures must match.
+// triangles with copies of the same textures, colours and states (location_frame_ratio). Two
+// frames of each side are read back first and each pair of pictures must match.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 #include "location/sample_game.h"
@@ -19,33 +20,36 @@ void BM_LocationFrame(benchmark::State& state) {
     if (!game) return;
     graphics_bench::Fixture& fixture = game->fixture();
     const ShownLocation shown(*game);
-    // The first frame uploads the location's pictures; the one read back is the next.
+    // The first frame uploads the location's pictures; the ones read back are the next two.
     game->Frame();
     platform::FrameCapture capture;
-    std::vector<uint32_t> first;
-    if (!game->CaptureFrame(capture, &first)) {
-        state.SkipWithError("the device cannot be observed");
-        return;
-    }
-    if (const std::string problems = CaptureProblems(capture); !problems.empty()) {
-        graphics_bench::FailCase(state, "the minimal loop cannot draw this frame: " + problems);
-        return;
-    }
-    platform::gl::ReferenceFrame reference(capture);
-    if (!reference.ok()) {
-        state.SkipWithError("reference program failed");
-        return;
-    }
-    // The frame captured is the frame compared.
-    std::vector<uint32_t> drawn;
-    reference.Draw(kClearColour, fixture.window(), &drawn);
-    platform::gl::ForgetGlState(fixture.device());
-    if (!graphics_bench::SamePicture(state, first, drawn)) {
-        return;
+    std::unique_ptr<platform::gl::ReferenceFrame> reference;
+    for (int check = 0; check < kCheckedFrames; ++check) {
+        // Each frame is compared with the minimal loop drawing that same frame's draws: the
+        // location's clips and particles move from one frame to the next.
+        capture = platform::FrameCapture();
+        std::vector<uint32_t> ours, drawn;
+        if (!game->CaptureFrame(capture, &ours)) {
+            state.SkipWithError("the device cannot be observed");
+            return;
+        }
+        if (const std::string problems = CaptureProblems(capture); !problems.empty()) {
+            graphics_bench::FailCase(state,
+                                     "the minimal loop cannot draw this frame: " + problems);
+            return;
+        }
+        reference = std::make_unique<platform::gl::ReferenceFrame>(capture);
+        if (!reference->ok()) {
+            state.SkipWithError("reference program failed");
+            return;
+        }
+        reference->Draw(kClearColour, fixture.window(), &drawn);
+        platform::gl::ForgetGlState(fixture.device());
+        if (!graphics_bench::SamePicture(state, ours, drawn)) return;
     }
     graphics_bench::TimeFrames(
         state, "location_frame_ratio", [&] { game->Frame(); },
-        [&] { reference.Draw(kClearColour, fixture.window()); },
+        [&] { reference->Draw(kClearColour, fixture.window()); },
         [&] { platform::gl::ForgetGlState(fixture.device()); });
     state.counters["draws"] = static_cast<double>(capture.Draws().size());
     state.counters["triangles"] = static_cast<double>(capture.Triangles());

@@ -2,11 +2,12 @@
 // with one of the models the first location's objects show (so the textures vary from object
 // to object), in its own colour and alpha, at its own depth, so that the draw order mixes the
 // textures. Each frame the scene manager updates, collects, sorts and draws them, against the
-// minimal GL loop drawing the same draws again (object_frame_ratio). One frame of each side is
-// read back first and the two pictures must match.
+// minimal GL loop drawing the same draws again (object_frame_ratio). Two frames of each side
+// are read back first and each pair of pictures must match.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -107,22 +108,27 @@ void BM_ObjectFrame(benchmark::State& state) {
         manager->Draw();
         fixture.EndFrame(picture);
     };
-    // The first frame makes the GL copies of the textures; the one read back is the next.
+    // The first frame makes the GL copies of the textures; the ones read back are the next two.
     ours(nullptr);
     platform::FrameCapture capture;
-    std::vector<uint32_t> drawn, redrawn;
-    platform::CaptureFrame(fixture.device(), capture, [&] { ours(&drawn); });
-    if (const std::string problems = CaptureProblems(capture); !problems.empty()) {
-        graphics_bench::FailCase(state, "the minimal loop cannot draw this frame: " + problems);
-        return;
+    std::unique_ptr<platform::gl::ReferenceFrame> reference;
+    for (int check = 0; check < kCheckedFrames; ++check) {
+        capture = platform::FrameCapture();
+        std::vector<uint32_t> drawn, redrawn;
+        platform::CaptureFrame(fixture.device(), capture, [&] { ours(&drawn); });
+        if (const std::string problems = CaptureProblems(capture); !problems.empty()) {
+            graphics_bench::FailCase(state,
+                                     "the minimal loop cannot draw this frame: " + problems);
+            return;
+        }
+        reference = std::make_unique<platform::gl::ReferenceFrame>(capture);
+        reference->Draw(kClearColour, fixture.window(), &redrawn);
+        platform::gl::ForgetGlState(fixture.device());
+        if (!graphics_bench::SamePicture(state, drawn, redrawn)) return;
     }
-    platform::gl::ReferenceFrame reference(capture);
-    reference.Draw(kClearColour, fixture.window(), &redrawn);
-    platform::gl::ForgetGlState(fixture.device());
-    if (!graphics_bench::SamePicture(state, drawn, redrawn)) return;
     graphics_bench::TimeFrames(
         state, "object_frame_ratio", [&] { ours(nullptr); },
-        [&] { reference.Draw(kClearColour, fixture.window()); },
+        [&] { reference->Draw(kClearColour, fixture.window()); },
         [&] { platform::gl::ForgetGlState(fixture.device()); });
     state.counters["objects"] = kObjects;
     state.counters["draws"] = static_cast<double>(capture.Draws().size());

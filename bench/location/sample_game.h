@@ -26,6 +26,8 @@ constexpr const char* kLocation = "location1";
 constexpr float kFrame = cFrameDriver::kFrame;
 // The colour every frame of the game starts from.
 constexpr uint32_t kClearColour = 0xff000000u;
+// How many frames in a row a frame case reads back from each side and compares before timing.
+constexpr int kCheckedFrames = 2;
 
 class SampleGame {
 public:

@@ -16,7 +16,7 @@ TEST(XmlNodePoolTest, BlocksAreDistinctAlignedAndKeepTheirBytes) {
     std::vector<void*> blocks;
     for (int i = 0; i < 5000; ++i) {  // several chunks' worth
         void* block = xml_node_pool::Allocate(kBlock);
-        EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % alignof(std::max_align_t), 0u);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % xml_node_pool::kAlignment, 0u);
         std::memset(block, i & 0xFF, kBlock);
         blocks.push_back(block);
     }

@@ -36,6 +36,8 @@ void cXmlNode::operator delete(void* block, size_t) {
     ::operator delete(block);
 }
 #else
+static_assert(alignof(cXmlNode) <= xml_node_pool::kAlignment);
+
 void* cXmlNode::operator new(size_t size) {
     return size <= xml_node_pool::kMaxBlock ? xml_node_pool::Allocate(size) : ::operator new(size);
 }
@@ -50,8 +52,6 @@ void cXmlNode::operator delete(void* block, size_t size) {
 #endif
 
 cXmlNode::cXmlNode(std::string nodeName) : name(nodeName) {}
-
-cXmlNode::cXmlNode(const char* nodeName) : name(nodeName) {}
 
 cXmlNode::cXmlNode(cXmlString nodeName) : name(std::move(nodeName)) {}
 
@@ -100,10 +100,6 @@ void cXmlNode::AddChildNode(cXmlNode* node) {
 }
 
 cXmlNode* cXmlNode::AddAttribute(std::string attributeName) {
-    return AppendAttribute(new cXmlNode(attributeName));
-}
-
-cXmlNode* cXmlNode::AddAttribute(const char* attributeName) {
     return AppendAttribute(new cXmlNode(attributeName));
 }
 

@@ -15,10 +15,10 @@ public:
     explicit cXmlNode(std::string nodeName = "");
     // The same from a C string, built in place: loading makes one node per element and
     // attribute, and a temporary name string for each is a copy too many.
-    explicit cXmlNode(const char* nodeName);
+    explicit cXmlNode(const char* nodeName) : name(nodeName) {}
     explicit cXmlNode(cXmlString nodeName);
     // Destroys the children and attributes it owns.
-    virtual ~cXmlNode();
+    ~cXmlNode();
     cXmlNode(const cXmlNode&) = delete;
     cXmlNode& operator=(const cXmlNode&) = delete;
 
@@ -39,7 +39,9 @@ public:
     void AddChildNode(cXmlNode* node);
     // A new attribute with an empty value as the last one; the caller sets its value.
     cXmlNode* AddAttribute(std::string attributeName);
-    cXmlNode* AddAttribute(const char* attributeName);
+    cXmlNode* AddAttribute(const char* attributeName) {
+        return AppendAttribute(new cXmlNode(attributeName));
+    }
     cXmlNode* AddAttribute(cXmlString attributeName);
     // The first attribute of exactly that name, or null.
     cXmlNode* FindAttribute(const std::string& attributeName) const;

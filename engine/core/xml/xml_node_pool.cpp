@@ -11,7 +11,6 @@ namespace xml_node_pool {
 namespace {
 
 constexpr size_t kChunkSize = 64 * 1024;  // chunks are aligned to their size
-constexpr size_t kAlignment = alignof(std::max_align_t);
 
 // Most blocks a chunk can hand out.
 constexpr int kMaxBlocks = int(kChunkSize / kAlignment);

@@ -11,7 +11,11 @@
 
 namespace xml_node_pool {
 
-// A block of `size` bytes (at most kMaxBlock).
+// Blocks are aligned for pointers, which is all a node holds: a 16-byte alignment would pad
+// every node by 8 bytes, and a large document's loading and freeing cost what its nodes weigh.
+constexpr size_t kAlignment = alignof(void*);
+
+// A block of `size` bytes (at most kMaxBlock), aligned to kAlignment.
 void* Allocate(size_t size);
 void Release(void* block);
 

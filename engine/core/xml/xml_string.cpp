@@ -15,8 +15,7 @@ cXmlString& cXmlString::operator=(std::string_view text) {
     return *this = std::move(copy);
 }
 
-void cXmlString::Assign(std::string_view text) {
-    if (text.empty()) return;
+void cXmlString::Copy(std::string_view text) {
     char* copy = new char[text.size() + 1];
     std::memcpy(copy, text.data(), text.size());
     copy[text.size()] = '\0';

@@ -86,7 +86,11 @@ private:
         m_size = uint32_t(size);
     }
 
-    void Assign(std::string_view text);
+    // Empty text holds nothing, and nodes are made with empty names by the thousand.
+    void Assign(std::string_view text) {
+        if (!text.empty()) Copy(text);
+    }
+    void Copy(std::string_view text);
     // A borrowed string is copied; `other` is left empty either way (it may be this string).
     void Take(cXmlString& other) noexcept {
         if (!other.m_owned) {
