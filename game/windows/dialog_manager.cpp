@@ -98,9 +98,12 @@ void cDialogManager::Show() {
     m_skipButton->SetVisible(false);
 }
 
+// The portraits go with the manager, so a dialogue that was running ends here: its remaining
+// lines would show on no portrait, and take the next game's first clicks.
 void cDialogManager::Hide() {
     cWindow::Hide();
     HideSpeakers();
+    m_lineQueue.clear();
 }
 
 void cDialogManager::HideSpeakers() {

@@ -24,6 +24,7 @@ public:
     bool ProcessInput() override;
     void Update(float dt) override;
     void Show() override;
+    // Ends a running dialogue; a request that waits for the next Show stays.
     void Hide() override;
 
     // While the manager is hidden the request waits for the next Show (a later one replaces
