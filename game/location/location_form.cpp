@@ -90,6 +90,9 @@ void cLocationForm::Activate() {
     }
     game.currentLocation = this;
     game.quickSwitch = false;
+    // The flag of a search left behind, in this game or another player's, would send every
+    // click to a search this location has not started; a restored search starts again.
+    game.searchStarted = false;
     cGameProgress* progress = cGameProgress::GetCurrent();
     if (!Restore()) {
         Reset();
