@@ -162,6 +162,10 @@ void cDialogManager::RedirectDialog(const std::string& from, const std::string& 
     m_redirects[from] = to;
 }
 
+void cDialogManager::SetRedirects(const std::map<std::string, std::string>& redirects) {
+    m_redirects = redirects;
+}
+
 bool cDialogManager::IsBusy() const {
     if (!m_lineQueue.empty()) return true;
     return std::any_of(m_activeSpeakers.begin(), m_activeSpeakers.end(),

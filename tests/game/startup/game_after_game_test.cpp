@@ -6,13 +6,16 @@
 #include <string>
 
 #include "core/profiles/profile_manager.h"
+#include "core/strings.h"
 #include "game/location/location_form.h"
 #include "game/panel/game_panel.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
 #include "game/startup/main_menu_wiring.h"
+#include "game/windows/dialog_manager.h"
 #include "game/windows/diary_map_form.h"
 #include "played_start.h"
+#include "scene/visuals/text_visual.h"
 #include "shell/main_menu.h"
 
 namespace startup_test {
@@ -56,6 +59,25 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Game().currentLocation == nullptr; }, 3.0f));
     }
 
+    // Whether the speaker's cloud comes to show the line.
+    bool Says(const char* speaker, const std::string& line) {
+        cSceneObject* text = g_dialogManager->GetSpeaker(speaker)->FindChildByPath("cloud/text");
+        const auto* visual = dynamic_cast<const cTextVisual*>(text->GetVisual());
+        return RunUntil([&] { return WideToUtf8(visual->GetText()) == line; }, 3.0f);
+    }
+    // Clicks on until the dialogue is over.
+    void ListenToTheEnd() {
+        for (int click = 0; click < 20 && g_dialogManager->IsBusy(); ++click) {
+            RunFor(0.3f);
+            ClickAt(512, 40);
+        }
+        ASSERT_TRUE(RunUntil([] { return !g_dialogManager->IsBusy(); }, 3.0f));
+    }
+    void TalkToTheKeeper() {
+        ClickOnScene("keeper");
+        ASSERT_TRUE(RunUntil([] { return g_dialogManager->IsBusy(); }, 2.0f));
+    }
+
     // A click where the object is on the screen (scene units run up, the screen's down).
     void ClickOnScene(const char* name) {
         const cSceneObject* object = Game().currentLocation->FindChild(name);
@@ -85,6 +107,34 @@ TEST_F(GameAfterGame, ASearchLeftForTheMenuDoesNotTakeTheNextGamesClicks) {
     ClickOnScene("garden_statue");
     auto* statue = dynamic_cast<cWindow*>(Game().currentLocation->FindChild("statue"));
     EXPECT_TRUE(RunUntil([statue] { return Working(statue); }, 3.0f));
+}
+
+// The keeper tells a player where the key is once; then his script changes his dialogue. A
+// player talked to in the middle of it leaves for the main menu.
+TEST_F(GameAfterGame, EachGameHasItsOwnDialoguesAndNoneOfAnotherGamesLines) {
+    const std::string where =
+        "The gate to the workshop is locked. The key fell into the well long ago.";
+    const std::string still = "The key is still somewhere down in the well.";
+    ReachTheMainMenu();
+    PlayAs(u"Ada");
+    PastTheGreeting();
+    TalkToTheKeeper();
+    EXPECT_TRUE(Says("keeper", where));
+    ListenToTheEnd();
+    LeaveForTheMenu();
+
+    PlayAs(u"Bea");
+    PastTheGreeting();
+    TalkToTheKeeper();
+    EXPECT_TRUE(Says("keeper", where));
+    LeaveForTheMenu();
+
+    PlayAs(u"Ada");
+    ASSERT_TRUE(RunUntil(&InTheCourtyardsMainState, 5.0f));
+    EXPECT_FALSE(g_dialogManager->IsBusy()) << "Bea's dialogue goes on";
+    TalkToTheKeeper();
+    EXPECT_TRUE(g_dialogManager->GetSpeaker("keeper")->IsVisible());
+    EXPECT_TRUE(Says("keeper", still));
 }
 
 }  // namespace
