@@ -409,6 +409,22 @@ TEST_F(LocationFormTest, ARestoreThatCannotFinishAppliesNoSavedRecord) {
     }
 }
 
+// A saved item whose name the data does not know (one flipped byte does it) would take a
+// cell that shows nothing; it is left out, with a line, and the rest given back.
+TEST_F(LocationFormTest, ARestoredInventoryLeavesOutItemsTheDataDoesNotHave) {
+    SelectPlayer();
+    cLocationForm* location = Open("location1");
+    Enter(location, "main");
+    location->Save();
+    delete location;
+    cGameProgress::GetCurrent()->inventory = {{"rope", 1}, {"ho\xCEk", 1}, {"hook", 2}};
+    LogCapture log;
+
+    location = Open("location1");
+    EXPECT_EQ(panel.items, (std::map<std::string, int>{{"rope", 1}, {"hook", 2}}));
+    EXPECT_EQ(LogCapture::Count("an item the game's data does not have; it is left out"), 1u);
+}
+
 // One flipped byte can take the mark off the command the saved script goes on with; the
 // script would then never step again. The location starts anew instead, and plays.
 TEST_F(LocationFormTest, ASavedScriptThatMarksNoCurrentCommandStartsAnewAndPlays) {
