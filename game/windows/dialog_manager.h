@@ -32,8 +32,7 @@ public:
     void StartDialog(const std::string& group, const std::string& dialog);
     // From now on a request for dialogue `from`, in any group, plays dialogue `to`.
     void RedirectDialog(const std::string& from, const std::string& to);
-    // The redirects of the game being played replace all others: those of another game, or of
-    // the same game before it was left, do not hold in it.
+    // The redirects of the game being played, in place of those of any game played before.
     void SetRedirects(const std::map<std::string, std::string>& redirects);
     bool IsBusy() const;
     void HideSpeakers();
