@@ -109,8 +109,8 @@ TEST_F(GameAfterGame, ASearchLeftForTheMenuDoesNotTakeTheNextGamesClicks) {
     EXPECT_TRUE(RunUntil([statue] { return Working(statue); }, 3.0f));
 }
 
-// The keeper tells a player where the key is once; then his script changes his dialogue. A
-// player talked to in the middle of it leaves for the main menu.
+// The keeper tells each player once where the key is; then his script changes his dialogue.
+// The second player leaves for the main menu while he is still talking.
 TEST_F(GameAfterGame, EachGameHasItsOwnDialoguesAndNoneOfAnotherGamesLines) {
     const std::string where =
         "The gate to the workshop is locked. The key fell into the well long ago.";
