@@ -122,7 +122,8 @@ void cGameCore::OnGameStart(cSceneObject*) {
     if (Game().loading || cLocationLoader::IsRunning()) return;
     cGameProgress* progress = cGameProgress::GetCurrent();
     if (progress && progress->restartRequested) progress->ResetForNewGame();
-    const std::string location = ChooseStartLocation(progress ? progress->savedLocation : "");
+    const std::string location =
+        ChoosePlayableStartLocation(progress ? progress->savedLocation : "");
     cLocationLoader::Start(location, true);
     if (g_mainMenu) g_mainMenu->Hide();
 }

@@ -44,6 +44,9 @@ void cLocationForm::CombineItems(const std::vector<std::pair<std::string, std::s
 
 void cLocationForm::RedirectDialog(const std::string& from, const std::string& to) {
     if (g_dialogManager) g_dialogManager->RedirectDialog(from, to);
+    if (cGameProgress* progress = cGameProgress::GetCurrent()) {
+        progress->dialogRedirects[from] = to;
+    }
 }
 
 void cLocationForm::StartDialog(const std::string& dialog) {

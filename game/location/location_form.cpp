@@ -1,6 +1,8 @@
 #include "game/location/location_form.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "core/log.h"
 #include "core/random.h"
@@ -20,6 +22,9 @@ using location_access::Panel;
 namespace {
 
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+// The dialogue redirects of a game without a player.
+const std::map<std::string, std::string> kNoRedirects;
 
 // The window that pages the current location in and out: the window two levels up
 // ("effect" holding "rt/target"), when the location sits there.
@@ -90,7 +95,14 @@ void cLocationForm::Activate() {
     }
     game.currentLocation = this;
     game.quickSwitch = false;
+    // The flag of a search left behind, in this game or another player's, would send every
+    // click to a search this location has not started; a restored search starts again.
+    game.searchStarted = false;
     cGameProgress* progress = cGameProgress::GetCurrent();
+    // The dialogues go as this player's game has changed them, not as the last game did.
+    if (g_dialogManager) {
+        g_dialogManager->SetRedirects(progress ? progress->dialogRedirects : kNoRedirects);
+    }
     if (!Restore()) {
         Reset();
     } else if (progress) {

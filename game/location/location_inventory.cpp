@@ -1,16 +1,20 @@
 #include "game/location/location_inventory.h"
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 #include <vector>
 
 #include "core/log.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/resource_registry.h"
 #include "game/location/location_access.h"
 #include "game/location/location_form.h"
 #include "game/location/location_script.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
 #include "graphics/math/matrix.h"
+#include "graphics/model/model_resource.h"
 
 using location_access::Panel;
 
@@ -31,6 +35,16 @@ void cLocationInventory::Take(const std::string& name, int count) {
     panel->FlyToList(m_script.GetClicked(), kIdentityMatrix, nullptr);
 }
 
+namespace {
+
+// An item is the model of its name.
+bool IsKnownItem(const std::string& name) {
+    std::lock_guard lock(cResourceManager::Instance()->GetLock());
+    return cResourceRegistry<cModelResource>::Get().Find(name) != nullptr;
+}
+
+}  // namespace
+
 void cLocationInventory::GiveBack() {
     cLocationPanel* panel = Panel();
     cGameProgress* progress = cGameProgress::GetCurrent();
@@ -39,7 +53,14 @@ void cLocationInventory::GiveBack() {
     const std::vector<InventoryEntry> saved = std::move(progress->inventory);
     progress->inventory.clear();
     for (const InventoryEntry& entry : saved) {
-        panel->AddItem(kIdentityMatrix, entry.name, entry.count, false);
+        if (IsKnownItem(entry.name)) {
+            panel->AddItem(kIdentityMatrix, entry.name, entry.count, false);
+        } else {
+            // It would take a cell that shows nothing, and no script asks for it.
+            LOG_WARNING("The saved inventory holds '%s', an item the game's data does not have; "
+                        "it is left out",
+                        entry.name.c_str());
+        }
     }
     for (const std::string& name : progress->cursorObjects) {
         if (cSceneObject* object = m_form.FindObject(name)) panel->AttachToCursor(object);

@@ -66,6 +66,9 @@ struct GameProgressData {
     int32_t gamesStarted = 0;
     bool restartRequested = false;
     bool firstIspyHelpShown = false;
+    // What the scripts' `changedialog` set: a dialogue name and the dialogue played in its
+    // place. They belong to this player's game, so they are kept with it.
+    std::map<std::string, std::string> dialogRedirects;
 };
 
 class cGameProgress : public cProfile, public GameProgressData {

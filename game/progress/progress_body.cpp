@@ -138,6 +138,37 @@ bool ReadInt32Vector(cBodyReader& reader, std::vector<int32_t>& values) {
     return true;
 }
 
+bool ReadFields(cBodyReader& reader, GameProgressData& data) {
+    return reader.String(data.savedLocation) && ReadInventory(reader, data.inventory) &&
+           ReadLocations(reader, data.locations) &&
+           ReadInt32Vector(reader, data.completedLocations) && reader.Bool(data.panelShown) &&
+           reader.Int32(data.foundCount) && reader.Int32(data.neededCount) &&
+           reader.Bool(data.ispyMode) && reader.Bool(data.searchStarted) &&
+           reader.Strings(data.remainingItems) && reader.String(data.ispyListName) &&
+           reader.String(data.currentMusic) &&
+           ReadMap(reader, 8, data.taskStates,
+                   [&](int32_t& state) { return reader.Int32(state); }) &&
+           ReadMap(reader, 8, data.taskTexts,
+                   [&](WString& text) { return reader.WideString(text); }) &&
+           reader.Fraction(data.hintCharge) &&
+           ReadMap(reader, 5, data.helpShown, [&](bool& shown) { return reader.Bool(shown); }) &&
+           reader.Strings(data.cursorObjects) && reader.Int32(data.gamesStarted) &&
+           reader.Bool(data.restartRequested) && reader.Bool(data.firstIspyHelpShown) &&
+           reader.Strings(data.loopingSounds);
+}
+
+// Losing them only makes a character say a dialogue again, so the game is kept without them.
+void ReadRedirects(cBodyReader& reader, std::map<std::string, std::string>& redirects) {
+    if (reader.Stream().BytesLeft() == 0) return;
+    const bool read = ReadMap(reader, 8, redirects, [&](std::string& to) {
+        return reader.String(to);
+    });
+    if (read) return;
+    redirects.clear();
+    LOG_WARNING("The dialogue changes saved after the game in %s are damaged; they are left out",
+                reader.Stream().GetName().c_str());
+}
+
 }  // namespace
 
 void WriteProgressBody(cStream& stream, const GameProgressData& data) {
@@ -184,24 +215,17 @@ void WriteProgressBody(cStream& stream, const GameProgressData& data) {
     WriteBool(stream, data.restartRequested);
     WriteBool(stream, data.firstIspyHelpShown);
     WriteStringVector(stream, data.loopingSounds);
+    if (data.dialogRedirects.empty()) return;
+    WriteUint32(stream, uint32_t(data.dialogRedirects.size()));
+    for (const auto& [from, to] : data.dialogRedirects) {
+        WriteString(stream, from);
+        WriteString(stream, to);
+    }
 }
 
 bool ReadProgressBody(cStream& stream, GameProgressData& data) {
     cBodyReader reader(stream);
-    return reader.String(data.savedLocation) && ReadInventory(reader, data.inventory) &&
-           ReadLocations(reader, data.locations) &&
-           ReadInt32Vector(reader, data.completedLocations) && reader.Bool(data.panelShown) &&
-           reader.Int32(data.foundCount) && reader.Int32(data.neededCount) &&
-           reader.Bool(data.ispyMode) && reader.Bool(data.searchStarted) &&
-           reader.Strings(data.remainingItems) && reader.String(data.ispyListName) &&
-           reader.String(data.currentMusic) &&
-           ReadMap(reader, 8, data.taskStates,
-                   [&](int32_t& state) { return reader.Int32(state); }) &&
-           ReadMap(reader, 8, data.taskTexts,
-                   [&](WString& text) { return reader.WideString(text); }) &&
-           reader.Fraction(data.hintCharge) &&
-           ReadMap(reader, 5, data.helpShown, [&](bool& shown) { return reader.Bool(shown); }) &&
-           reader.Strings(data.cursorObjects) && reader.Int32(data.gamesStarted) &&
-           reader.Bool(data.restartRequested) && reader.Bool(data.firstIspyHelpShown) &&
-           reader.Strings(data.loopingSounds);
+    if (!ReadFields(reader, data)) return false;
+    ReadRedirects(reader, data.dialogRedirects);
+    return true;
 }

@@ -7,9 +7,18 @@
 #include "game/scenario/scenario_host.h"
 
 bool cStateDeclaration::LoadState(cStream& stream) {
-    cScenarioCommand* before = GetOwner().GetCurrentCommand();
-    if (cScenarioCommand::LoadState(stream) && stream.BytesLeft() == 0) return true;
-    GetOwner().SetCurrentCommand(before);
+    cScenarioHost& owner = GetOwner();
+    cScenarioCommand* before = owner.GetCurrentCommand();
+    // A saved tree always marks the command to go on with; without one the script would
+    // never step again.
+    owner.SetCurrentCommand(nullptr);
+    if (cScenarioCommand::LoadState(stream) && stream.BytesLeft() == 0) {
+        if (owner.GetCurrentCommand()) return true;
+        LOG_WARNING("Location '%s': the saved script state marks no command to go on with; "
+                    "the location starts again",
+                    owner.GetLocationName().c_str());
+    }
+    owner.SetCurrentCommand(before);
     return false;
 }
 

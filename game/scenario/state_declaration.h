@@ -14,8 +14,9 @@ public:
     using cScenarioCommand::cScenarioCommand;
 
     const char* GetKeyword() const override { return "state_declaration"; }
-    // A saved tree is taken only whole: it must match this state's tree and end with the
-    // stream. When it does not, the owner's current command is left as it was.
+    // A saved tree is taken only whole: it must match this state's tree, end with the stream
+    // and mark a current command. When it does not, the owner's current command is left as it
+    // was.
     bool LoadState(cStream& stream) override;
 };
 

@@ -1,6 +1,12 @@
 #include "game/startup/start_location.h"
 
+#include <mutex>
+
 #include "core/files/file_stream.h"
+#include "core/log.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/resource_registry.h"
+#include "scene/scene_resource.h"
 
 namespace {
 
@@ -19,10 +25,27 @@ std::string ReadStartupName(const std::string& path) {
     return bytes;
 }
 
+bool HasScene(const std::string& name) {
+    std::lock_guard lock(cResourceManager::Instance()->GetLock());
+    return cResourceRegistry<cSceneResource>::Get().Find(name) != nullptr;
+}
+
 }  // namespace
 
 std::string ChooseStartLocation(const std::string& savedLocation, const std::string& startupFile) {
     if (!savedLocation.empty()) return savedLocation;
     std::string name = ReadStartupName(startupFile);
     return name.empty() ? kFirstLocationName : name;
+}
+
+std::string ChoosePlayableStartLocation(const std::string& savedLocation,
+                                        const std::string& startupFile) {
+    if (savedLocation.empty() || HasScene(savedLocation)) {
+        return ChooseStartLocation(savedLocation, startupFile);
+    }
+    const std::string start = ChooseStartLocation("", startupFile);
+    LOG_WARNING("The saved game goes on in location '%s', which the game's data does not have; "
+                "it goes on from '%s' instead",
+                savedLocation.c_str(), start.c_str());
+    return start;
 }

@@ -13,3 +13,7 @@ inline constexpr const char* kFirstLocationName = "location1";
 // the first location.
 std::string ChooseStartLocation(const std::string& savedLocation,
                                 const std::string& startupFile = kStartupFileName);
+// The same, except that a saved location the game's data has no scene for (a damaged or
+// edited saved game) is logged and passed over: the game goes on from where a new one starts.
+std::string ChoosePlayableStartLocation(const std::string& savedLocation,
+                                        const std::string& startupFile = kStartupFileName);

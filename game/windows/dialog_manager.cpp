@@ -98,9 +98,12 @@ void cDialogManager::Show() {
     m_skipButton->SetVisible(false);
 }
 
+// The portraits go with the manager, so a dialogue that was running ends here: its remaining
+// lines would show on no portrait, and take the next game's first clicks.
 void cDialogManager::Hide() {
     cWindow::Hide();
     HideSpeakers();
+    m_lineQueue.clear();
 }
 
 void cDialogManager::HideSpeakers() {
@@ -157,6 +160,10 @@ void cDialogManager::StartDialog(const std::string& group, const std::string& di
 
 void cDialogManager::RedirectDialog(const std::string& from, const std::string& to) {
     m_redirects[from] = to;
+}
+
+void cDialogManager::SetRedirects(const std::map<std::string, std::string>& redirects) {
+    m_redirects = redirects;
 }
 
 bool cDialogManager::IsBusy() const {

@@ -24,6 +24,7 @@ public:
     bool ProcessInput() override;
     void Update(float dt) override;
     void Show() override;
+    // Ends a running dialogue; a request that waits for the next Show stays.
     void Hide() override;
 
     // While the manager is hidden the request waits for the next Show (a later one replaces
@@ -31,6 +32,8 @@ public:
     void StartDialog(const std::string& group, const std::string& dialog);
     // From now on a request for dialogue `from`, in any group, plays dialogue `to`.
     void RedirectDialog(const std::string& from, const std::string& to);
+    // The redirects of the game being played, in place of those of any game played before.
+    void SetRedirects(const std::map<std::string, std::string>& redirects);
     bool IsBusy() const;
     void HideSpeakers();
 

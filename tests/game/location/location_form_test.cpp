@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/files/memory_stream.h"
 #include "core/resources/xml_resource.h"
 #include "core/strings.h"
 #include "game/location/object_state.h"
@@ -406,6 +407,46 @@ TEST_F(LocationFormTest, ARestoreThatCannotFinishAppliesNoSavedRecord) {
         EXPECT_EQ(location->GetStateName(), "main") << "started anew";
         delete location;
     }
+}
+
+// A saved item whose name the data does not know (one flipped byte does it) would take a
+// cell that shows nothing; it is left out, with a line, and the rest given back.
+TEST_F(LocationFormTest, ARestoredInventoryLeavesOutItemsTheDataDoesNotHave) {
+    SelectPlayer();
+    cLocationForm* location = Open("location1");
+    Enter(location, "main");
+    location->Save();
+    delete location;
+    cGameProgress::GetCurrent()->inventory = {{"rope", 1}, {"ho\xCEk", 1}, {"hook", 2}};
+    LogCapture log;
+
+    location = Open("location1");
+    EXPECT_EQ(panel.items, (std::map<std::string, int>{{"rope", 1}, {"hook", 2}}));
+    EXPECT_EQ(LogCapture::Count("an item the game's data does not have; it is left out"), 1u);
+}
+
+// One flipped byte can take the mark off the command the saved script goes on with; the
+// script would then never step again. The location starts anew instead, and plays.
+TEST_F(LocationFormTest, ASavedScriptThatMarksNoCurrentCommandStartsAnewAndPlays) {
+    SelectPlayer();
+    cLocationForm* location = Open("location1");
+    Enter(location, "main");
+    Object(location, "niche")->SetVisible(true);
+    location->Save();
+    delete location;
+    cMemoryStream& saved = cGameProgress::GetCurrent()->locations["location1"].commands;
+    std::string bytes(saved.GetData(), size_t(saved.GetSize()));
+    // The root is the current command: its mark follows its keyword.
+    const size_t mark = 4 + std::string("state_declaration").size();
+    ASSERT_EQ(bytes[mark], 1);
+    bytes[mark] = 0;
+    saved.SetSize(0);
+    saved.Write(bytes.data(), int(bytes.size()));
+
+    location = Open("location1");
+    EXPECT_FALSE(Object(location, "niche")->IsVisible()) << "started anew";
+    ClickOn(Object(location, "garden_statue"));
+    EXPECT_TRUE(RunUntil([&] { return Object(location, "statue")->IsVisible(); }));
 }
 
 // A zoom that names the location it is made for, or one it lies in, would be made inside

@@ -96,9 +96,15 @@ TEST_F(PanelOnLocationTest, AResumedTextListSearchListsWhatIsLeftToFind) {
     ASSERT_TRUE(RunUntil([&] { return !panel->GetMotionController().IsMotionPlaying("ispy_open"); }));
     ClickOn(location->FindChild("shell"));
     ASSERT_TRUE(RunUntil([&] { return Lines().size() == 3; }));
+    // Left for the main menu in the middle of the search, as the game leaves it: the panel
+    // hides with the location, which goes.
+    panel->Hide();
+    panel->SetVisible(false);
     delete location;
 
     location = new cLocationForm("location1", nullptr);
+    // The saved flag is not taken back: it is the restored script that starts the search.
+    EXPECT_FALSE(Game().searchStarted);
     location->SetParent(Root(), false);
     location->Show();
     ASSERT_TRUE(RunUntil([&] { return location->GetState() == cWindow::kWorking; }));

@@ -116,6 +116,33 @@ std::string WithUint32(std::string bytes, size_t offset, uint32_t value) {
     return bytes;
 }
 
+// The scripts' dialogue redirects follow the older body's last field, so that a reader of
+// that body stops before them; cut or damaged, they are left out and the game is kept.
+TEST(GameProgressBody, DialogueRedirectsFollowTheOtherFieldsAndAreLeftOutWhenDamaged) {
+    const std::string redirects = Hex(
+        "01 00 00 00 0b 00 00 00 6b 65 65 70 65 72 5f 74 61 6c 6b "  // keeper_talk
+        "0b 00 00 00 6b 65 65 70 65 72 5f 64 6f 6e 65");             // keeper_done
+    cGameProgress progress;
+    ASSERT_TRUE(Read(progress, kExample));
+    progress.dialogRedirects = {{"keeper_talk", "keeper_done"}};
+    ASSERT_EQ(BodyOf(progress), kExample + redirects);
+    cGameProgress reloaded;
+    ASSERT_TRUE(Read(reloaded, kExample + redirects));
+    EXPECT_EQ(reloaded.dialogRedirects, progress.dialogRedirects);
+
+    std::vector<std::string> damaged = {WithUint32(redirects, 0, 0xFFFFFFFF),
+                                        WithUint32(redirects, 4, 1000)};
+    for (size_t cut = 1; cut < redirects.size(); cut += 5) {
+        damaged.push_back(redirects.substr(0, cut));
+    }
+    for (const std::string& tail : damaged) {
+        cGameProgress kept;
+        ASSERT_TRUE(Read(kept, kExample + tail));
+        EXPECT_TRUE(kept.dialogRedirects.empty());
+        EXPECT_EQ(BodyOf(kept), kExample);
+    }
+}
+
 TEST(GameProgressBody, AnEmptyBodyReadsNothing) {
     cGameProgress progress;
     progress.currentMusic = "track01";

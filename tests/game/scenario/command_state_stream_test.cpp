@@ -100,6 +100,8 @@ TEST_F(CommandStateStream, AStreamThatDoesNotFitTheTreeIsRefusedWhole) {
         {"no current flag", root + std::string("\x04\0\0\0show", 8)},
         {"a cut length", root + std::string("\x04\0", 2)},
         {"nothing at all", ""},
+        {"no command marked current",
+         root + Entry("show", false) + Entry("delay", false) + Entry("hide", false)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -109,6 +111,15 @@ TEST_F(CommandStateStream, AStreamThatDoesNotFitTheTreeIsRefusedWhole) {
     }
     ASSERT_TRUE(Restore(*host.currentRoot, good));
     EXPECT_STREQ(host.currentCommand->GetKeyword(), "delay");
+}
+
+TEST_F(CommandStateStream, ATreeThatMarksNoCurrentCommandIsNamedInTheLog) {
+    Load("<state name='main'><show/></state>");
+    ASSERT_FALSE(
+        Restore(*host.currentRoot, Entry("state_declaration", false) + Entry("show", false)));
+    ASSERT_EQ(LogLines().size(), 1u);
+    EXPECT_NE(LogLines()[0].find("marks no command to go on with"), std::string::npos)
+        << LogLines()[0];
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 // script's return reach the map and the main menu, and closing the game stops a loader.
 #include "game/location/location_loader.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/profiles/profile_manager.h"
 #include "core/resources/xml_resource.h"
@@ -21,6 +23,7 @@
 #include "game/windows/diary_map_form.h"
 #include "played_start.h"
 #include "scene/cursor_manager.h"
+#include "scene/recording_objects.h"
 #include "scene/scene_resource.h"
 #include "shell/main_menu.h"
 
@@ -95,6 +98,27 @@ TEST_F(LocationLoader, PlayBuildsTheFirstLocationBehindTheMapAndTheMapShowsIt) {
     EXPECT_TRUE(g_pageWindow->IsVisible());
     // The script's first state brings the panel in.
     ASSERT_TRUE(RunUntil([] { return cGamePanel::GetInstance()->IsVisible(); }, 5.0f));
+}
+
+// One flipped byte in the saved location's name would build a location of nothing: a black
+// screen, and every later start would return there. The game goes on from the start location
+// with the rest of the saved game, and saves that location from then on.
+TEST_F(LocationLoader, ASavedLocationTheDataLacksIsLoggedAndTheGameGoesOnFromTheStart) {
+    ReachTheMainMenu();
+    cGameProgress* progress = cGameProgress::GetCurrent();
+    progress->savedLocation = "location\xCE";
+    progress->completedLocations = {0};
+    progress->helpShown["tut_hint"] = true;
+    LogCapture log;
+    StartPlaying();
+    ASSERT_EQ(Game().currentLocation->GetName(), "location1");
+    EXPECT_EQ(LogCapture::Count("which the game's data does not have; it goes on from "
+                                "'location1' instead"),
+              1u);
+    EXPECT_EQ(progress->savedLocation, "location1");
+    EXPECT_EQ(progress->completedLocations, std::vector<int32_t>{0});
+    EXPECT_TRUE(progress->helpShown["tut_hint"]);
+    EXPECT_TRUE(RunUntil([] { return cGamePanel::GetInstance()->IsVisible(); }, 5.0f));
 }
 
 TEST_F(LocationLoader, ASecondStartWhileOneLoadsIsIgnored) {

@@ -178,6 +178,23 @@ TEST_F(DialogManagerTest, HideSendsTheSpeakersAway) {
     EXPECT_TRUE(m_manager->IsVisible());
 }
 
+// Leaving for the main menu hides the manager in the middle of a dialogue: the dialogue ends
+// there, and the next one plays from its first line on its own portraits.
+TEST_F(DialogManagerTest, HideEndsTheRunningDialogue) {
+    m_manager->StartDialog("location1", "intro");
+    ASSERT_TRUE(RunUntil([this] { return !CloudText("heroine").empty(); }));
+    m_manager->Hide();
+    EXPECT_FALSE(m_manager->IsBusy());
+    m_manager->Show();
+    RunFor(0.5f);
+    EXPECT_FALSE(m_manager->IsBusy());
+
+    m_manager->StartDialog("location1", "keeper_done");
+    EXPECT_TRUE(m_manager->GetSpeaker("keeper")->IsVisible());
+    ASSERT_TRUE(RunUntil([this] { return !CloudText("keeper").empty(); }));
+    EXPECT_EQ(CloudText("keeper"), "The key is still somewhere down in the well.");
+}
+
 TEST(DialogTableTest, ReadsGroupsDialoguesAndLinesInOrder) {
     const std::string text =
         "<strings><group><group name=\"texts\"/><group name=\"dialogs\">"
