@@ -122,7 +122,8 @@ TEST_F(CodeEnterMinigame, EitherPanelCountsWhatItsWheelsShowWhenOpenedAgain) {
         EXPECT_EQ(Shown(3), "hit" + std::to_string(c.turns[2]));
         Turn(3, 1);
         EXPECT_TRUE(panel->IsSolved());
-        EXPECT_TRUE(RunUntilClosed(1.5f));
+        // The win's banner is seen before the panel goes.
+        EXPECT_TRUE(RunUntilClosed(3.0f));
         EXPECT_EQ(panel->GetResult(), "win");
     }
 }
