@@ -75,8 +75,44 @@ protected:
         return Find(lamp)->GetMotionController().IsMotionPlaying("fadeon");
     }
 
+    int Melodies() {
+        int heard = 0;
+        for (int i = 1; i <= 6; ++i) heard += Sounds().Count("melody" + std::to_string(i));
+        return heard;
+    }
+
     cPlatensMinigame* platens = nullptr;
 };
+
+TEST_F(PlatensMinigame, TheFirstTuneWaitsForTheFrameAndIsHeardAgainOnRequest) {
+    ASSERT_NE(platens, nullptr);
+    // However long the frame takes to come in, no note is played over it.
+    while (platens->GetState() != cWindow::kWorking) {
+        ASSERT_EQ(Melodies(), 0) << "a note while the frame fades in";
+        RunFor(0.1f);
+    }
+    EXPECT_EQ(Melodies(), 0);
+    const std::vector<int> tune = Listen();
+    ASSERT_EQ(tune.size(), 2u);
+
+    // Half of it played back, then the tune asked for again: it plays from its start...
+    ClickRoller(tune[0]);
+    Sounds().Clear();
+    Click("again");
+    EXPECT_TRUE(platens->IsPlayingBack());
+    EXPECT_EQ(Listen(), tune);
+    // ...and the player plays it from its start too.
+    for (int roller : tune) ClickRoller(roller);
+    EXPECT_EQ(Sounds().Count("bingo"), 1);
+    EXPECT_EQ(Sounds().Count("error"), 0);
+    EXPECT_EQ(platens->GetRound(), 1);
+    Sounds().Clear();
+
+    // Asked for while the game plays, it changes nothing.
+    ASSERT_TRUE(platens->IsPlayingBack());
+    Click("again");
+    EXPECT_EQ(Listen().size(), 3u);
+}
 
 TEST_F(PlatensMinigame, FiveRoundsPlayedBackByEarWin) {
     ASSERT_NE(platens, nullptr);
