@@ -8,6 +8,7 @@
 
 #include "core/random.h"
 #include "game/minigames/support/minigame_harness.h"
+#include "game/minigames/support/scene_override.h"
 #include "scene/scene_node_desc.h"
 #include "scene/window.h"
 
@@ -75,23 +76,11 @@ protected:
         return Find(lamp)->GetMotionController().IsMotionPlaying("fadeon");
     }
 
-    int Melodies() {
-        int heard = 0;
-        for (int i = 1; i <= 6; ++i) heard += Sounds().Count("melody" + std::to_string(i));
-        return heard;
-    }
-
     cPlatensMinigame* platens = nullptr;
 };
 
-TEST_F(PlatensMinigame, TheFirstTuneWaitsForTheFrameAndIsHeardAgainOnRequest) {
+TEST_F(PlatensMinigame, TheTuneIsHeardAgainOnRequest) {
     ASSERT_NE(platens, nullptr);
-    // However long the frame takes to come in, no note is played over it.
-    while (platens->GetState() != cWindow::kWorking) {
-        ASSERT_EQ(Melodies(), 0) << "a note while the frame fades in";
-        RunFor(0.1f);
-    }
-    EXPECT_EQ(Melodies(), 0);
     const std::vector<int> tune = Listen();
     ASSERT_EQ(tune.size(), 2u);
 
@@ -112,6 +101,35 @@ TEST_F(PlatensMinigame, TheFirstTuneWaitsForTheFrameAndIsHeardAgainOnRequest) {
     ASSERT_TRUE(platens->IsPlayingBack());
     Click("again");
     EXPECT_EQ(Listen().size(), 3u);
+}
+
+// A frame that takes longer to come in than the pause before the first tune (as on a slow
+// machine): no note is played over it, and the tune follows once it is shown.
+class PlatensSlowFrame : public MinigameHarness {};
+
+TEST_F(PlatensSlowFrame, TheFirstTuneWaitsForTheFrameToBeShown) {
+    const std::string roller =
+        "motion=\"m_roller\"><add_motion name=\"start\" first=\"0\" last=\"0\" "
+        "length=\"0.05\"/><add_motion name=\"wal1\" first=\"0\" last=\"2\" "
+        "length=\"0.4\"/></geometry>";
+    SceneOverride scene(
+        "platens",
+        "<geometry name=\"border\" model=\"mg_box\" motion=\"m_fade\" "
+        "local=\"1 0 0 0 1 0 0 0 1 512 411 0\"><add_motion name=\"appear\" first=\"0\" "
+        "last=\"1\" length=\"2.0\"/></geometry>"
+        "<geometry name=\"walik_1\" model=\"platens_roller_1\" "
+        "local=\"1 0 0 0 1 0 0 0 1 400 420 -10\" " + roller +
+        "<geometry name=\"walik_2\" model=\"platens_roller_2\" "
+        "local=\"1 0 0 0 1 0 0 0 1 600 420 -10\" " + roller);
+    Sounds().Watch({"melody1", "melody2"});
+    cMinigame* platens = Open("platens");
+    ASSERT_NE(platens, nullptr);
+    while (platens->GetState() == cWindow::kAppear) {
+        ASSERT_TRUE(Sounds().Started().empty()) << "a note while the frame fades in";
+        Step();
+    }
+    EXPECT_TRUE(Sounds().Started().empty());
+    EXPECT_TRUE(RunUntil([&] { return Sounds().Started().size() == 2; }, 3.0f));
 }
 
 TEST_F(PlatensMinigame, FiveRoundsPlayedBackByEarWin) {
