@@ -49,7 +49,8 @@ protected:
 };
 
 // The number a person reads on a wheel is the one it counts from: 6 at the opening, and every
-// turn, the first and the one from 6 round to 1 too, rolls the strip one number on.
+// turn, the first and the one from 6 round to 1 too, rolls the strip one number on, with no
+// number of it left out of the covers.
 TEST_F(BagMinigame, EveryTurnRollsOnFromTheNumberShown) {
     ASSERT_NE(bag, nullptr);
     WaitOpen();
@@ -72,8 +73,14 @@ TEST_F(BagMinigame, EveryTurnRollsOnFromTheNumberShown) {
             EXPECT_GE(WheelLift("code_4"), last - 0.01f) << "the strip never rolls back";
             last = WheelLift("code_4");
         }
-        EXPECT_LE(last - first, 60.5f);
+        EXPECT_LE(last - first, 50.5f);
         EXPECT_EQ(read("code_4"), std::to_string(bag->GetPosition("code_4")));
+        // The whole strip stays between the bottom of the front and the top of the flap.
+        for (cSceneObject* number : Find("code_4")->GetChildren().GetList()) {
+            const float y = number->GetTransform().GetWorld().Translation().y;
+            EXPECT_GE(y - 20.0f, WorldBox("bag_front").min.y) << number->GetName();
+            EXPECT_LE(y + 20.0f, WorldBox("flap").max.y) << number->GetName();
+        }
     }
 }
 
@@ -152,7 +159,7 @@ TEST_F(BagMinigame, TheCombinationOpensTheFlapAndThenWins) {
     bag->Show();
     WaitOpen();
     for (const char* wheel : kWheels) EXPECT_EQ(bag->GetPosition(wheel), 6) << wheel;
-    EXPECT_NEAR(WheelLift("code_3"), -180.0f, 0.5f) << "the strip shows its first 6";
+    EXPECT_NEAR(WheelLift("code_3"), 0.0f, 0.5f);
     EXPECT_LT(Find("inside")->GetTransform().GetColor().a, 0.01f);
     EXPECT_FALSE(bag->IsMatched());
 }
@@ -164,7 +171,7 @@ TEST_F(BagMinigame, SixClicksBringAWheelRoundAndAWrongCombinationStaysShut) {
     EXPECT_EQ(bag->GetPosition("code_2"), 1);
     EXPECT_TRUE(
         RunUntil([&] { return !Find("code_2")->GetMotionController().IsAnyMotionPlaying(); }));
-    EXPECT_NEAR(WheelLift("code_2"), -120.0f, 0.5f) << "the strip shows its 1";
+    EXPECT_NEAR(WheelLift("code_2"), 50.0f, 0.5f) << "the strip shows its 1";
     Turn("code_2", 5);
     EXPECT_EQ(bag->GetPosition("code_2"), 6);
     // All but the last wheel right.
