@@ -10,7 +10,7 @@ namespace {
 
 constexpr size_t kDigits = 10;
 constexpr Color kTyped{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kWrong{1.0f, 1.0f, 0.3f, 0.25f};
+constexpr Color kWrong{1.0f, 1.0f, 0.45f, 0.4f};
 
 }  // namespace
 
