@@ -72,7 +72,7 @@
 			<add_motion name="start" first="0" last="0" length="0.05"/>
 			<add_motion name="light" first="0" last="1" length="0.4"/>
 		</geometry>
-		<!-- A symbol let go at out of turn flashes a red glow round the dial ("miss"). -->
+		<!-- Letting go at a symbol out of turn flashes a red glow round the dial ("miss"). -->
 		<geometry name="miss" model="safe_miss" motion="m_fade" local="1 0 0 0 1 0 0 0 1 512 384 -8">
 			<add_motion name="start" first="0" last="0" length="0.05"/>
 			<add_motion name="miss" first="0" last="2" length="0.6"/>
