@@ -22,5 +22,5 @@ bool cCodeEnter1Minigame::ProcessInput() {
 
 void cCodeEnter1Minigame::Update(float dt) {
     cMinigame::Update(dt);
-    if (!IsSolved() && m_wheels.Shows(kCode)) SetSolved(kVictoryDelay);
+    if (!IsSolved() && m_wheels.Shows(kCode)) SetSolvedQuietly(kVictoryDelay);
 }

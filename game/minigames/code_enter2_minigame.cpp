@@ -22,5 +22,5 @@ bool cCodeEnter2Minigame::ProcessInput() {
 
 void cCodeEnter2Minigame::Update(float dt) {
     cMinigame::Update(dt);
-    if (!IsSolved() && m_wheels.Shows(kCode)) SetSolved(kVictoryDelay);
+    if (!IsSolved() && m_wheels.Shows(kCode)) SetSolvedQuietly(kVictoryDelay);
 }

@@ -9,6 +9,7 @@ namespace {
 
 constexpr Color kPlain{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kDarkened{1.0f, 0.2f, 0.2f, 0.2f};
+constexpr Color kWrong{1.0f, 1.0f, 0.35f, 0.3f};
 
 }  // namespace
 
@@ -20,6 +21,7 @@ cGlassMinigame::cGlassMinigame(cSceneObject* parent) : cMinigame("glass", parent
             LOG_WARNING("Minigame 'glass': ring %d has no shards", i + 1);
     }
     AddSound("glass", "glass_crash");
+    AddSound("error", "error");
 }
 
 void cGlassMinigame::Show() {
@@ -27,14 +29,29 @@ void cGlassMinigame::Show() {
     for (const std::vector<cSceneObject*>& ring : m_rings) Colour(ring, kPlain);
     m_currentRing = 0;
     m_hover = false;
+    m_wrongRing = -1;
+    m_wrongTime = 0.0f;
+}
+
+void cGlassMinigame::Update(float dt) {
+    cMinigame::Update(dt);
+    if (m_wrongRing < 0) return;
+    m_wrongTime -= dt;
+    if (m_wrongTime <= 0.0f) EndWrongRing();
+}
+
+void cGlassMinigame::EndWrongRing() {
+    if (m_wrongRing < 0) return;
+    Colour(m_rings[size_t(m_wrongRing)], kPlain);
+    m_wrongRing = -1;
 }
 
 void cGlassMinigame::Colour(const std::vector<cSceneObject*>& pieces, const Color& color) {
     for (cSceneObject* piece : pieces) piece->SetColor(color);
 }
 
-bool cGlassMinigame::IsCurrentRingUnderCursor() {
-    for (cSceneObject* piece : m_rings[size_t(m_currentRing)]) {
+bool cGlassMinigame::IsUnderCursor(const std::vector<cSceneObject*>& pieces) {
+    for (cSceneObject* piece : pieces) {
         Ray ray;
         if (piece->GetVisual() && piece->GetLocalPickRay(ray) && piece->HitTestVisual(ray)) {
             return true;
@@ -47,18 +64,21 @@ bool cGlassMinigame::ProcessInput() {
     // A break finishes before the next input counts.
     if (IsSolved() || IsPlayingClip()) return false;
     if (m_currentRing >= kRingCount) {
-        SetSolved(kVictoryDelay);
+        SetSolvedQuietly(kVictoryDelay);
         return false;
     }
     const cInputManager* input = cInputManager::InstancePointer();
-    const bool underCursor = IsCurrentRingUnderCursor();
-    if (underCursor && input && input->IsMousePressed(0)) {
+    const bool underCursor = IsUnderCursor(m_rings[size_t(m_currentRing)]);
+    const bool pressed = input && input->IsMousePressed(0);
+    if (pressed && !underCursor) AnswerWrongRing();
+    if (underCursor && pressed) {
         const std::string clip = "brake" + std::to_string(m_currentRing + 1);
         GetMotionController().PlayMotion(clip);
         GetAnimationController().PlayAnimation(clip);
         PlaySound("glass", false, true);
         ++m_currentRing;
         m_hover = false;
+        EndWrongRing();
         return false;
     }
     if (underCursor != m_hover) {
@@ -66,4 +86,17 @@ bool cGlassMinigame::ProcessInput() {
         Colour(m_rings[size_t(m_currentRing)], m_hover ? kDarkened : kPlain);
     }
     return false;
+}
+
+void cGlassMinigame::AnswerWrongRing() {
+    // Rings before the current one are broken already: only those still to come answer.
+    for (int ring = m_currentRing + 1; ring < kRingCount; ++ring) {
+        if (!IsUnderCursor(m_rings[size_t(ring)])) continue;
+        EndWrongRing();
+        m_wrongRing = ring;
+        m_wrongTime = kWrongSeconds;
+        Colour(m_rings[size_t(ring)], kWrong);
+        PlaySound("error", false, true);
+        return;
+    }
 }

@@ -6,6 +6,13 @@
 #include "core/log.h"
 #include "game/minigames/minigame_hits.h"
 
+namespace {
+
+constexpr Color kLampLit{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kLampWrong{1.0f, 1.0f, 0.25f, 0.2f};
+
+}  // namespace
+
 cL10TerminalMinigame::cL10TerminalMinigame(cSceneObject* parent)
     : cMinigame("l10_terminal", parent) {
     FindNumberedChildren(m_buttons, "button_", 0);
@@ -16,7 +23,10 @@ cL10TerminalMinigame::cL10TerminalMinigame(cSceneObject* parent)
             LOG_WARNING("The terminal has no button \"%s\"", name);
         }
     }
+    // Without its lamp a wrong pair is answered by the sound alone.
+    m_lamp = FindPart("lamp");
     AddSound("click", "click");
+    AddSound("error", "error");
 }
 
 void cL10TerminalMinigame::Show() {
@@ -25,16 +35,27 @@ void cL10TerminalMinigame::Show() {
     for (cSceneObject* button : m_buttons) minigame_hits::ShowObject(button);
     m_older = nullptr;
     m_newer = nullptr;
+    ShowSelection(false);
 }
 
 bool cL10TerminalMinigame::ProcessInput() {
     const cInputManager* input = cInputManager::InstancePointer();
     if (IsSolved() || !input || !input->IsMousePressed(0)) return false;
+    bool changed = false;
     for (cSceneObject* button : m_buttons) {
-        if (minigame_hits::IsHit(button)) Toggle(button);
+        if (!minigame_hits::IsHit(button)) continue;
+        Toggle(button);
+        changed = true;
     }
-    if (IsPairSelected()) SetSolved(kVictoryDelay);
+    if (IsPairSelected()) SetSolvedQuietly(kVictoryDelay);
+    ShowSelection(changed);
     return false;
+}
+
+void cL10TerminalMinigame::ShowSelection(bool changed) {
+    const bool wrong = IsWrongPairSelected();
+    if (wrong && changed) PlaySound("error", false, true);
+    if (m_lamp) m_lamp->SetColor(wrong ? kLampWrong : kLampLit);
 }
 
 void cL10TerminalMinigame::Toggle(cSceneObject* button) {

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr size_t kDigits = 10;
+constexpr Color kTyped{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kWrong{1.0f, 1.0f, 0.45f, 0.4f};
 
 }  // namespace
 
@@ -29,12 +31,14 @@ cL6BoxMinigame::cL6BoxMinigame(cSceneObject* parent) : cMinigame("l6_box", paren
                     m_display.size(), kCodeLength);
     }
     AddSound("button", "button_click");
+    AddSound("error", "error");
 }
 
 void cL6BoxMinigame::Show() {
     cMinigame::Show();
     m_pressed = nullptr;
     m_entered.clear();
+    m_wrongTime = 0.0f;
     RefreshDisplay();
     for (cSceneObject* button : m_buttons) minigame_hits::ShowObject(button);
 }
@@ -43,7 +47,23 @@ void cL6BoxMinigame::RefreshDisplay() {
     std::string shown = m_entered;
     shown.resize(std::max(shown.size(), kCodeLength), ' ');
     const size_t cells = std::min(m_display.size(), kCodeLength);
-    for (size_t i = 0; i < cells; ++i) m_display[i]->SetProperty("text", shown.substr(i, 1));
+    for (size_t i = 0; i < cells; ++i) {
+        m_display[i]->SetProperty("text", shown.substr(i, 1));
+        m_display[i]->SetColor(IsWrongShown() ? kWrong : kTyped);
+    }
+}
+
+void cL6BoxMinigame::Update(float dt) {
+    cMinigame::Update(dt);
+    if (!IsWrongShown()) return;
+    m_wrongTime -= dt;
+    if (!IsWrongShown()) ClearWrongCode();
+}
+
+void cL6BoxMinigame::ClearWrongCode() {
+    m_wrongTime = 0.0f;
+    m_entered.clear();
+    RefreshDisplay();
 }
 
 bool cL6BoxMinigame::ProcessInput() {
@@ -66,11 +86,14 @@ void cL6BoxMinigame::PressAt(size_t index) {
     m_pressed = m_buttons[index];
     minigame_hits::HideObject(m_pressed);
     PlaySound("button", false, true);
-    if (index < m_digitButtons) m_entered += std::to_string(index);
+    if (index >= m_digitButtons) return;
+    if (IsWrongShown()) ClearWrongCode();
+    m_entered += std::to_string(index);
     if (m_entered == kCode) {
-        SetSolved(kVictoryDelay);
-    } else if (m_entered.size() > kCodeLength) {
-        m_entered.clear();
+        SetSolvedQuietly(kVictoryDelay);
+    } else if (m_entered.size() >= kCodeLength) {
+        m_wrongTime = kWrongSeconds;
+        PlaySound("error", false, true);
     }
     RefreshDisplay();
 }

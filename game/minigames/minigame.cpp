@@ -268,15 +268,22 @@ void cMinigame::SetSolved(float victoryDelay) {
     m_victoryDelay = victoryDelay;
 }
 
+void cMinigame::SetSolvedQuietly(float victoryDelay) {
+    ShowVictory();
+    SetSolved(victoryDelay);
+}
+
+void cMinigame::ShowVictory() {
+    m_result = "win";
+    if (cWindow* effect = GetMinigameEffect()) effect->Show();
+}
+
 void cMinigame::AddSound(const std::string& key, const std::string& soundName) {
     m_sounds[key].Load(soundName);
 }
 
 float cMinigame::PlaySound(const std::string& key, bool loop, bool restart) {
-    if (key == "victory") {
-        m_result = "win";
-        if (cWindow* effect = GetMinigameEffect()) effect->Show();
-    }
+    if (key == "victory") ShowVictory();
     const ResourceHandle<cSoundResource>& sound = m_sounds[key];
     if (!sound) return 0.0f;
     cSoundPlayer* player = cSoundPlayer::Instance();

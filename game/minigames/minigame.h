@@ -59,6 +59,9 @@ public:
 protected:
     // The puzzle is solved; the game closes itself victoryDelay seconds later.
     void SetSolved(float victoryDelay);
+    // The same for a puzzle that plays no victory sound: the victory effect still says
+    // "Well done!", and the game closes once it is over, at least victoryDelay seconds later.
+    void SetSolvedQuietly(float victoryDelay);
     // The sound map entry key holds the sound resource of that name (empty when missing).
     void AddSound(const std::string& key, const std::string& soundName);
 
@@ -81,6 +84,8 @@ private:
     void UpdateCheatKey();
     void UpdateOutsideClick();
     void UpdateVictory(float dt);
+    // The result becomes "win" and the victory effect shows.
+    void ShowVictory();
     bool IsCloseButtonHit();
 
     float m_fillTime = 0.0f;

@@ -27,6 +27,7 @@ cPlatensMinigame::cPlatensMinigame(cSceneObject* parent) : cMinigame("platens", 
         AddSound("melody" + std::to_string(i), "melody" + std::to_string(i));
     AddSound("error", "error");
     AddSound("bingo", "bingo");
+    ConnectEvent("again", "on_click", MakeDelegate(this, &cPlatensMinigame::OnAgainClicked));
 }
 
 void cPlatensMinigame::Show() {
@@ -41,6 +42,8 @@ void cPlatensMinigame::Show() {
 
 void cPlatensMinigame::Update(float dt) {
     cMinigame::Update(dt);
+    // A tune played while the frame still fades in would be half missed.
+    if (GetState() == kAppear) return;
     m_pause -= dt;
     if ((m_pause > 0.0f && m_round < kRounds) || !m_playback) return;
     if (m_round >= kRounds) {
@@ -119,4 +122,12 @@ void cPlatensMinigame::LightLamp(const std::vector<cSceneObject*>& lamps, int in
     if (index >= 0 && index < int(lamps.size())) {
         lamps[size_t(index)]->GetMotionController().PlayMotion("fadeon");
     }
+}
+
+void cPlatensMinigame::OnAgainClicked(cSceneObject*) {
+    if (IsSolved() || m_playback || m_sequence.empty()) return;
+    m_playbackIndex = 0;
+    m_inputIndex = 0;
+    m_pause = kAgainPauseSeconds;
+    m_playback = true;
 }

@@ -2,7 +2,9 @@
 // rollers ("walik_<n>", each lighting up with its own melody sound) and the player clicks the
 // rollers in the same order. Round r (from 0) plays r + 2 notes. A correct round lights its
 // green lamp; a wrong note lights the red lamps from the round's own to the fifth and plays a
-// new sequence of the same length. The fifth correct round wins.
+// new sequence of the same length. The fifth correct round wins. The first tune waits for the
+// frame to be shown, and on the player's turn the button "again" plays the tune once more
+// (the player starts it over from its first note).
 #pragma once
 
 #include <vector>
@@ -13,6 +15,8 @@ class cPlatensMinigame : public cMinigame {
 public:
     static constexpr int kRounds = 5;
     static constexpr float kPauseSeconds = 1.2f;
+    // The wait before a tune asked for again.
+    static constexpr float kAgainPauseSeconds = 0.4f;
 
     // The notes of a new sequence: roller indices below `rollers`, none the same as the one
     // before it when there is more than one roller. Empty without rollers.
@@ -34,6 +38,7 @@ private:
     void OnCorrect(int roller);
     void OnWrong();
     void StartPlayback();
+    void OnAgainClicked(cSceneObject* sender);
     static void LightLamp(const std::vector<cSceneObject*>& lamps, int index);
 
     std::vector<cSceneObject*> m_rollers;

@@ -30,6 +30,8 @@ cSafeMinigame::cSafeMinigame(cSceneObject* parent) : cMinigame("safe", parent) {
         if (!symbol) LOG_WARNING("Safe game: no '%s'; its symbol lights nothing", name.c_str());
         m_symbols.push_back(symbol);
     }
+    // Without its glow a symbol out of turn is answered by the sound alone.
+    m_missGlow = FindPart("miss");
     AddSound("rotate", "safe_rotate");
     AddSound("match", "bingo");
     AddSound("miss", "error");
@@ -100,6 +102,7 @@ void cSafeMinigame::Release() {
     // A symbol out of turn counts for nothing, and says so.
     if (symbol != m_combination[size_t(m_progress)]) {
         PlaySound("miss", false, true);
+        if (m_missGlow) m_missGlow->GetMotionController().PlayMotion("miss");
         return;
     }
     if (cSceneObject* light = m_symbols[size_t(symbol)]) {

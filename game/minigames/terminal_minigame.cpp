@@ -35,7 +35,7 @@ void cTerminalMinigame::OnKeyClicked(cSceneObject* key) {
             GetMotionController().PlayMotion("mistake");
         } else {
             GetMotionController().PlayMotion("correct");
-            SetSolved(GetMotionController().GetMotionLengthOf("correct"));
+            SetSolvedQuietly(GetMotionController().GetMotionLengthOf("correct"));
         }
     }
     RefreshDisplay();

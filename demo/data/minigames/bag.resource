@@ -1,8 +1,11 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <resources>
 	<!-- The travel bag and its lock of six wheels (there is no "code_5"). Each wheel is a strip
-	     of the numbers 1 to 6 between the flap and the front of the bag, which leave a window
-	     one number high; it shows 6 when the game opens, and its "hit<n>" clip rolls it to n.
+	     of the numbers 6, 1 to 6 between the flap and the front of the bag, which leave a window
+	     one number high; it shows 6 when the game opens, and its "hit<n>" clip rolls it on to
+	     n, so that every turn, from 6 to 1 too, rolls the next number up into the window. The
+	     numbers stand closer than the window is high, so that the flap and the front hide the
+	     whole strip wherever it stands.
 	     "open" shows the bag opened over the lock. -->
 	<resource name="bag" type="scene_resource">
 		<!-- The frame: its bounds are the frame box (a click outside it closes the game). A bar
@@ -39,12 +42,13 @@
 			<add_motion name="hit4" first="3" last="4" length="0.25"/>
 			<add_motion name="hit5" first="4" last="5" length="0.25"/>
 			<add_motion name="hit6" first="5" last="6" length="0.25"/>
-			<text name="n1" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 300 -1" font_id="2" alignment="cc" text="1"/>
-			<text name="n2" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 240 -1" font_id="2" alignment="cc" text="2"/>
-			<text name="n3" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 180 -1" font_id="2" alignment="cc" text="3"/>
-			<text name="n4" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 120 -1" font_id="2" alignment="cc" text="4"/>
-			<text name="n5" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 60 -1" font_id="2" alignment="cc" text="5"/>
-			<text name="n6" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="2" alignment="cc" text="6"/>
+			<text name="n0" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="2" alignment="cc" text="6"/>
+			<text name="n1" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -50 -1" font_id="2" alignment="cc" text="1"/>
+			<text name="n2" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -100 -1" font_id="2" alignment="cc" text="2"/>
+			<text name="n3" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -150 -1" font_id="2" alignment="cc" text="3"/>
+			<text name="n4" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -200 -1" font_id="2" alignment="cc" text="4"/>
+			<text name="n5" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -250 -1" font_id="2" alignment="cc" text="5"/>
+			<text name="n6" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -300 -1" font_id="2" alignment="cc" text="6"/>
 		</geometry>
 		<geometry name="code_2" model="bag_wheel" motion="m_wheel6" local="1 0 0 0 1 0 0 0 1 362 384 -20">
 			<add_motion name="start" first="0" last="0" length="0.05"/>
@@ -54,12 +58,13 @@
 			<add_motion name="hit4" first="3" last="4" length="0.25"/>
 			<add_motion name="hit5" first="4" last="5" length="0.25"/>
 			<add_motion name="hit6" first="5" last="6" length="0.25"/>
-			<text name="n1" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 300 -1" font_id="2" alignment="cc" text="1"/>
-			<text name="n2" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 240 -1" font_id="2" alignment="cc" text="2"/>
-			<text name="n3" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 180 -1" font_id="2" alignment="cc" text="3"/>
-			<text name="n4" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 120 -1" font_id="2" alignment="cc" text="4"/>
-			<text name="n5" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 60 -1" font_id="2" alignment="cc" text="5"/>
-			<text name="n6" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="2" alignment="cc" text="6"/>
+			<text name="n0" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="2" alignment="cc" text="6"/>
+			<text name="n1" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -50 -1" font_id="2" alignment="cc" text="1"/>
+			<text name="n2" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -100 -1" font_id="2" alignment="cc" text="2"/>
+			<text name="n3" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -150 -1" font_id="2" alignment="cc" text="3"/>
+			<text name="n4" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -200 -1" font_id="2" alignment="cc" text="4"/>
+			<text name="n5" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -250 -1" font_id="2" alignment="cc" text="5"/>
+			<text name="n6" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -300 -1" font_id="2" alignment="cc" text="6"/>
 		</geometry>
 		<geometry name="code_3" model="bag_wheel" motion="m_wheel6" local="1 0 0 0 1 0 0 0 1 462 384 -20">
 			<add_motion name="start" first="0" last="0" length="0.05"/>
@@ -69,12 +74,13 @@
 			<add_motion name="hit4" first="3" last="4" length="0.25"/>
 			<add_motion name="hit5" first="4" last="5" length="0.25"/>
 			<add_motion name="hit6" first="5" last="6" length="0.25"/>
-			<text name="n1" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 300 -1" font_id="2" alignment="cc" text="1"/>
-			<text name="n2" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 240 -1" font_id="2" alignment="cc" text="2"/>
-			<text name="n3" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 180 -1" font_id="2" alignment="cc" text="3"/>
-			<text name="n4" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 120 -1" font_id="2" alignment="cc" text="4"/>
-			<text name="n5" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 60 -1" font_id="2" alignment="cc" text="5"/>
-			<text name="n6" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="2" alignment="cc" text="6"/>
+			<text name="n0" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="2" alignment="cc" text="6"/>
+			<text name="n1" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -50 -1" font_id="2" alignment="cc" text="1"/>
+			<text name="n2" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -100 -1" font_id="2" alignment="cc" text="2"/>
+			<text name="n3" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -150 -1" font_id="2" alignment="cc" text="3"/>
+			<text name="n4" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -200 -1" font_id="2" alignment="cc" text="4"/>
+			<text name="n5" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -250 -1" font_id="2" alignment="cc" text="5"/>
+			<text name="n6" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -300 -1" font_id="2" alignment="cc" text="6"/>
 		</geometry>
 		<geometry name="code_4" model="bag_wheel" motion="m_wheel6" local="1 0 0 0 1 0 0 0 1 562 384 -20">
 			<add_motion name="start" first="0" last="0" length="0.05"/>
@@ -84,12 +90,13 @@
 			<add_motion name="hit4" first="3" last="4" length="0.25"/>
 			<add_motion name="hit5" first="4" last="5" length="0.25"/>
 			<add_motion name="hit6" first="5" last="6" length="0.25"/>
-			<text name="n1" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 300 -1" font_id="2" alignment="cc" text="1"/>
-			<text name="n2" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 240 -1" font_id="2" alignment="cc" text="2"/>
-			<text name="n3" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 180 -1" font_id="2" alignment="cc" text="3"/>
-			<text name="n4" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 120 -1" font_id="2" alignment="cc" text="4"/>
-			<text name="n5" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 60 -1" font_id="2" alignment="cc" text="5"/>
-			<text name="n6" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="2" alignment="cc" text="6"/>
+			<text name="n0" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="2" alignment="cc" text="6"/>
+			<text name="n1" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -50 -1" font_id="2" alignment="cc" text="1"/>
+			<text name="n2" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -100 -1" font_id="2" alignment="cc" text="2"/>
+			<text name="n3" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -150 -1" font_id="2" alignment="cc" text="3"/>
+			<text name="n4" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -200 -1" font_id="2" alignment="cc" text="4"/>
+			<text name="n5" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -250 -1" font_id="2" alignment="cc" text="5"/>
+			<text name="n6" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -300 -1" font_id="2" alignment="cc" text="6"/>
 		</geometry>
 		<geometry name="code_6" model="bag_wheel" motion="m_wheel6" local="1 0 0 0 1 0 0 0 1 662 384 -20">
 			<add_motion name="start" first="0" last="0" length="0.05"/>
@@ -99,12 +106,13 @@
 			<add_motion name="hit4" first="3" last="4" length="0.25"/>
 			<add_motion name="hit5" first="4" last="5" length="0.25"/>
 			<add_motion name="hit6" first="5" last="6" length="0.25"/>
-			<text name="n1" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 300 -1" font_id="2" alignment="cc" text="1"/>
-			<text name="n2" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 240 -1" font_id="2" alignment="cc" text="2"/>
-			<text name="n3" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 180 -1" font_id="2" alignment="cc" text="3"/>
-			<text name="n4" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 120 -1" font_id="2" alignment="cc" text="4"/>
-			<text name="n5" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 60 -1" font_id="2" alignment="cc" text="5"/>
-			<text name="n6" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="2" alignment="cc" text="6"/>
+			<text name="n0" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="2" alignment="cc" text="6"/>
+			<text name="n1" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -50 -1" font_id="2" alignment="cc" text="1"/>
+			<text name="n2" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -100 -1" font_id="2" alignment="cc" text="2"/>
+			<text name="n3" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -150 -1" font_id="2" alignment="cc" text="3"/>
+			<text name="n4" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -200 -1" font_id="2" alignment="cc" text="4"/>
+			<text name="n5" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -250 -1" font_id="2" alignment="cc" text="5"/>
+			<text name="n6" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -300 -1" font_id="2" alignment="cc" text="6"/>
 		</geometry>
 		<geometry name="code_7" model="bag_wheel" motion="m_wheel6" local="1 0 0 0 1 0 0 0 1 762 384 -20">
 			<add_motion name="start" first="0" last="0" length="0.05"/>
@@ -114,12 +122,13 @@
 			<add_motion name="hit4" first="3" last="4" length="0.25"/>
 			<add_motion name="hit5" first="4" last="5" length="0.25"/>
 			<add_motion name="hit6" first="5" last="6" length="0.25"/>
-			<text name="n1" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 300 -1" font_id="2" alignment="cc" text="1"/>
-			<text name="n2" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 240 -1" font_id="2" alignment="cc" text="2"/>
-			<text name="n3" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 180 -1" font_id="2" alignment="cc" text="3"/>
-			<text name="n4" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 120 -1" font_id="2" alignment="cc" text="4"/>
-			<text name="n5" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 60 -1" font_id="2" alignment="cc" text="5"/>
-			<text name="n6" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="2" alignment="cc" text="6"/>
+			<text name="n0" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="2" alignment="cc" text="6"/>
+			<text name="n1" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -50 -1" font_id="2" alignment="cc" text="1"/>
+			<text name="n2" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -100 -1" font_id="2" alignment="cc" text="2"/>
+			<text name="n3" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -150 -1" font_id="2" alignment="cc" text="3"/>
+			<text name="n4" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -200 -1" font_id="2" alignment="cc" text="4"/>
+			<text name="n5" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -250 -1" font_id="2" alignment="cc" text="5"/>
+			<text name="n6" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -300 -1" font_id="2" alignment="cc" text="6"/>
 		</geometry>
 		<geometry name="flap" model="bag_flap" local="1 0 0 0 1 0 0 0 1 512 564 -40"/>
 		<geometry name="bag_front" model="bag_flap" local="1 0 0 0 1 0 0 0 1 512 204 -40"/>

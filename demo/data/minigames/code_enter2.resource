@@ -2,7 +2,7 @@
 <resources>
 	<!-- A code panel without a frame: three number wheels show through the window "okno"
 	     between the two halves of the panel; a click outside the window closes it. Each wheel
-	     is a strip of numbers that its "hit<n>" clip rolls to n (blank before its first turn). -->
+	     is a strip of numbers that its "hit<n>" clip rolls to n (0 before its first turn). -->
 	<resource name="code_enter2" type="scene_resource">
 		<geometry name="band" model="ce2_band" local="1 0 0 0 1 0 0 0 1 512 384 0"/>
 		<geometry name="vall_1" model="code_wheel" motion="m_wheel10" local="1 0 0 0 1 0 0 0 1 432 384 -20">
@@ -16,6 +16,7 @@
 			<add_motion name="hit8" first="7" last="8" length="0.25"/>
 			<add_motion name="hit9" first="8" last="9" length="0.25"/>
 			<add_motion name="hit10" first="9" last="10" length="0.25"/>
+			<text name="n0" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="2" alignment="cc" text="0"/>
 			<text name="n1" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -60 -1" font_id="2" alignment="cc" text="1"/>
 			<text name="n2" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -120 -1" font_id="2" alignment="cc" text="2"/>
 			<text name="n3" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -180 -1" font_id="2" alignment="cc" text="3"/>
@@ -38,6 +39,7 @@
 			<add_motion name="hit8" first="7" last="8" length="0.25"/>
 			<add_motion name="hit9" first="8" last="9" length="0.25"/>
 			<add_motion name="hit10" first="9" last="10" length="0.25"/>
+			<text name="n0" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="2" alignment="cc" text="0"/>
 			<text name="n1" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -60 -1" font_id="2" alignment="cc" text="1"/>
 			<text name="n2" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -120 -1" font_id="2" alignment="cc" text="2"/>
 			<text name="n3" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -180 -1" font_id="2" alignment="cc" text="3"/>
@@ -60,6 +62,7 @@
 			<add_motion name="hit8" first="7" last="8" length="0.25"/>
 			<add_motion name="hit9" first="8" last="9" length="0.25"/>
 			<add_motion name="hit10" first="9" last="10" length="0.25"/>
+			<text name="n0" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="2" alignment="cc" text="0"/>
 			<text name="n1" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -60 -1" font_id="2" alignment="cc" text="1"/>
 			<text name="n2" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -120 -1" font_id="2" alignment="cc" text="2"/>
 			<text name="n3" model="frame_48_64" local="1 0 0 0 1 0 0 0 1 0 -180 -1" font_id="2" alignment="cc" text="3"/>
@@ -74,6 +77,8 @@
 		<geometry name="cover_top" model="ce2_cover" local="1 0 0 0 1 0 0 0 1 512 591 -40"/>
 		<!-- What to do, on the panel: without a frame the game has no description of its own. -->
 		<text name="what_to_do" model="frame_650_50" local="1 0 0 0 1 0 0 0 1 512 700 -45" font_id="0" alignment="cc" text_id="minigame\code_enter2"/>
+		<!-- How to leave it, on the panel: without a frame it has no close button. -->
+		<text name="way_out" model="frame_650_50" local="1 0 0 0 1 0 0 0 1 512 250 -45" font_id="0" alignment="cc" text_id="minigame\code_wheels_leave"/>
 		<geometry name="cover_bottom" model="ce2_cover" local="1 0 0 0 1 0 0 0 1 512 177 -40"/>
 		<geometry name="okno" model="ce2_window" local="1 0 0 0 1 0 0 0 1 512 384 -50"/>
 	</resource>

@@ -55,13 +55,13 @@
 		<button_text name="word21" model="frame_170_36" local="1 0 0 0 1 0 0 0 1 590 284 -10" font_id="0" alignment="cc" color_s="FF80FF80" fontid_s="-1"/>
 		<text name="attempts_label" model="frame_140_36" local="1 0 0 0 1 0 0 0 1 790 640 -10" font_id="0" alignment="cc" text="Attempts:"/>
 		<text name="attempts_number" model="frame_80_36" local="1 0 0 0 1 0 0 0 1 900 640 -10" font_id="0" alignment="cc" text="4"/>
-		<text name="symbols_text1" model="frame_40_36" local="1 0 0 0 1 0 0 0 1 700 560 -10" visible="false" font_id="0" alignment="cc" text="&gt;"/>
+		<text name="symbols_text1" model="frame_40_36" local="1 0 0 0 1 0 0 0 1 700 560 -10" visible="false" font_id="0" alignment="cc" text=">"/>
 		<text name="word_select1" model="frame_140_36" local="1 0 0 0 1 0 0 0 1 790 560 -10" font_id="0" alignment="cc"/>
 		<text name="symbols1" model="frame_80_36" local="1 0 0 0 1 0 0 0 1 900 560 -10" font_id="0" alignment="cc"/>
-		<text name="symbols_text2" model="frame_40_36" local="1 0 0 0 1 0 0 0 1 700 500 -10" visible="false" font_id="0" alignment="cc" text="&gt;"/>
+		<text name="symbols_text2" model="frame_40_36" local="1 0 0 0 1 0 0 0 1 700 500 -10" visible="false" font_id="0" alignment="cc" text=">"/>
 		<text name="word_select2" model="frame_140_36" local="1 0 0 0 1 0 0 0 1 790 500 -10" font_id="0" alignment="cc"/>
 		<text name="symbols2" model="frame_80_36" local="1 0 0 0 1 0 0 0 1 900 500 -10" font_id="0" alignment="cc"/>
-		<text name="symbols_text3" model="frame_40_36" local="1 0 0 0 1 0 0 0 1 700 440 -10" visible="false" font_id="0" alignment="cc" text="&gt;"/>
+		<text name="symbols_text3" model="frame_40_36" local="1 0 0 0 1 0 0 0 1 700 440 -10" visible="false" font_id="0" alignment="cc" text=">"/>
 		<text name="word_select3" model="frame_140_36" local="1 0 0 0 1 0 0 0 1 790 440 -10" font_id="0" alignment="cc"/>
 		<text name="symbols3" model="frame_80_36" local="1 0 0 0 1 0 0 0 1 900 440 -10" font_id="0" alignment="cc"/>
 	</resource>

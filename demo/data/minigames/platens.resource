@@ -3,7 +3,8 @@
 	<!-- The platens: six rollers of six colours, each lit and pressed down ("wal1") as its own
 	     note plays and dim the rest of the time ("start"); a row of green
 	     lamps for the rounds won and one of red lamps for the mistakes, which light by
-	     fading in ("fadeon") and go out again on reopening ("start"). -->
+	     fading in ("fadeon") and go out again on reopening ("start"); a button above the
+	     rollers plays the tune again. -->
 	<resource name="platens" type="scene_resource">
 		<!-- The frame: its bounds are the frame box (a click outside it closes the game). A bar
 		     along its top holds the description, the skip button with its fill and the close
@@ -31,6 +32,10 @@
 			<geometry name="screen" model="mg_screen" local="1 0 0 0 1 0 0 0 1 0 55 1"/>
 		</geometry>
 		<geometry name="board" model="platens_board" local="1 0 0 0 1 0 0 0 1 512 384 0"/>
+		<!-- The player hears the tune again: it plays from its start once more. -->
+		<button name="again" model="platens_again" local="1 0 0 0 1 0 0 0 1 512 580 -10" click_snd="button_click">
+			<text name="label" model="frame_200_40" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="0" alignment="cc" text_id="minigame\platens_again"/>
+		</button>
 		<geometry name="walik_1" model="platens_roller_1" motion="m_roller" local="1 0 0 0 1 0 0 0 1 272 420 -10">
 			<add_motion name="start" first="0" last="0" length="0.05"/>
 			<add_motion name="wal1" first="0" last="2" length="0.4"/>

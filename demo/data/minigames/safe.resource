@@ -72,6 +72,11 @@
 			<add_motion name="start" first="0" last="0" length="0.05"/>
 			<add_motion name="light" first="0" last="1" length="0.4"/>
 		</geometry>
+		<!-- Letting go at a symbol out of turn flashes a red glow round the dial ("miss"). -->
+		<geometry name="miss" model="safe_miss" motion="m_fade" local="1 0 0 0 1 0 0 0 1 512 384 -8">
+			<add_motion name="start" first="0" last="0" length="0.05"/>
+			<add_motion name="miss" first="0" last="2" length="0.6"/>
+		</geometry>
 		<geometry name="handle" model="safe_dial" motion="m_spin_cw" local="1 0 0 0 1 0 0 0 1 512 384 -10">
 			<add_motion name="rotate" first="0" last="4" length="1.0"/>
 		</geometry>

@@ -203,6 +203,19 @@ TEST_F(LocationFormTest, AClickNoBranchTakesBringsARemarkOnlyWithAnItemOnTheCurs
     EXPECT_TRUE(RunUntil([] { return g_dialogManager->IsBusy(); }, 1.0f));
 }
 
+TEST_F(LocationFormTest, TheWellBeforeItsRopeSaysWhyItStaysShut) {
+    auto* page = new cWindow("effect", Root(), false);
+    new cSceneObject("target", new cSceneObject("rt", page));
+    page->Show();
+    cLocationForm* location = Open("location1");
+    Enter(location, "main");
+    (new cDialogManager(page))->Show();
+    ClickOn(Object(location, "old_well"));
+    EXPECT_TRUE(RunUntil([] { return g_dialogManager->IsBusy(); }, 1.0f))
+        << "a line beside the sound";
+    EXPECT_EQ(location->GetOpenZoom(), nullptr);
+}
+
 TEST_F(LocationFormTest, TheWellZoomOpensAndClosesByAPressOutsideOrItsCloseButton) {
     cLocationForm* location = Open("location1");
     Enter(location, "main");

@@ -3,6 +3,10 @@
 // it is open.
 #include "game/minigames/bag_minigame.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "game/minigames/support/minigame_harness.h"
 #include "scene/window.h"
 
@@ -43,6 +47,42 @@ protected:
 
     cBagMinigame* bag = nullptr;
 };
+
+// The number a person reads on a wheel is the one it counts from: 6 at the opening, and every
+// turn, the first and the one from 6 round to 1 too, rolls the strip one number on, with no
+// number of it left out of the covers.
+TEST_F(BagMinigame, EveryTurnRollsOnFromTheNumberShown) {
+    ASSERT_NE(bag, nullptr);
+    WaitOpen();
+    const auto read = [&](const std::string& wheel) {
+        std::string shown;
+        for (cSceneObject* number : Find(wheel)->GetChildren().GetList()) {
+            if (std::abs(ScreenPoint(number).y - 384.0f) < 10.0f) shown += ShownText(number);
+        }
+        return shown;
+    };
+    for (const char* wheel : kWheels) EXPECT_EQ(read(wheel), "6") << wheel;
+    for (int turn = 1; turn <= 7; ++turn) {
+        SCOPED_TRACE(turn);
+        Turn("code_4", 1);
+        // From its first frame on, the clip only lifts the strip, by one number at most.
+        const float first = WheelLift("code_4");
+        float last = first;
+        while (Find("code_4")->GetMotionController().IsAnyMotionPlaying()) {
+            Step();
+            EXPECT_GE(WheelLift("code_4"), last - 0.01f) << "the strip never rolls back";
+            last = WheelLift("code_4");
+        }
+        EXPECT_LE(last - first, 50.5f);
+        EXPECT_EQ(read("code_4"), std::to_string(bag->GetPosition("code_4")));
+        // The whole strip stays between the bottom of the front and the top of the flap.
+        for (cSceneObject* number : Find("code_4")->GetChildren().GetList()) {
+            const float y = number->GetTransform().GetWorld().Translation().y;
+            EXPECT_GE(y - 20.0f, WorldBox("bag_front").min.y) << number->GetName();
+            EXPECT_LE(y + 20.0f, WorldBox("flap").max.y) << number->GetName();
+        }
+    }
+}
 
 // The flap and the front hide every number of a strip but the one the wheel shows: between
 // them is a window one number high, and they lie in front of the strips.
@@ -131,7 +171,7 @@ TEST_F(BagMinigame, SixClicksBringAWheelRoundAndAWrongCombinationStaysShut) {
     EXPECT_EQ(bag->GetPosition("code_2"), 1);
     EXPECT_TRUE(
         RunUntil([&] { return !Find("code_2")->GetMotionController().IsAnyMotionPlaying(); }));
-    EXPECT_NEAR(WheelLift("code_2"), -300.0f, 0.5f) << "the strip shows its 1";
+    EXPECT_NEAR(WheelLift("code_2"), 50.0f, 0.5f) << "the strip shows its 1";
     Turn("code_2", 5);
     EXPECT_EQ(bag->GetPosition("code_2"), 6);
     // All but the last wheel right.

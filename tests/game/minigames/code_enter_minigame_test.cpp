@@ -2,7 +2,9 @@
 // panel's halves: each click rolls a wheel to its next number (1 to 10, round again), the
 // panel's code wins a second later, a click outside the window closes the panel, and a panel
 // opened again counts what its wheels show.
+#include <cmath>
 #include <memory>
+#include <string>
 
 #include "core/log.h"
 #include "game/minigames/code_enter1_minigame.h"
@@ -51,8 +53,42 @@ protected:
         return Find("vall_" + std::to_string(wheel))->GetMotionController().GetCurrentMotionName();
     }
 
+    // The number a person reads in the window on the wheel: the text of the wheel's strip that
+    // stands at the window's middle, "" when none does.
+    std::string ReadInWindow(int wheel) {
+        const float middle = ScreenPoint(Find(window)).y;
+        std::string read;
+        for (cSceneObject* number : Find("vall_" + std::to_string(wheel))->GetChildren().GetList()) {
+            if (std::abs(ScreenPoint(number).y - middle) < 10.0f) read += ShownText(number);
+        }
+        return read;
+    }
+
     std::string window;
 };
+
+TEST_F(CodeEnterMinigame, EitherPanelOpensOnZerosAndSaysHowToLeaveIt) {
+    for (const char* key : {"code_enter1", "code_enter2"}) {
+        SCOPED_TRACE(key);
+        cMinigame* panel = key == std::string("code_enter1")
+                               ? static_cast<cMinigame*>(OpenPanel<cCodeEnter1Minigame>(key))
+                               : OpenPanel<cCodeEnter2Minigame>(key);
+        ASSERT_NE(panel, nullptr);
+        for (int wheel = 1; wheel <= 3; ++wheel) EXPECT_EQ(ReadInWindow(wheel), "0") << wheel;
+        Turn(2, 1);
+        ASSERT_TRUE(RunUntil([&] { return !panel->IsAnimating(); }));
+        EXPECT_EQ(ReadInWindow(2), "1");
+        Turn(2, 9);
+        ASSERT_TRUE(RunUntil([&] { return !panel->IsAnimating(); }));
+        EXPECT_EQ(ReadInWindow(2), "10");
+
+        cSceneObject* wayOut = Find("way_out");
+        EXPECT_TRUE(wayOut->IsVisible());
+        EXPECT_NE(ShownText(wayOut).find("outside"), std::string::npos) << ShownText(wayOut);
+        ClickAt({900, 700, 0});
+        EXPECT_TRUE(RunUntilClosed());
+    }
+}
 
 TEST_F(CodeEnterMinigame, TheFirstPanelWinsASecondAfterItsCode) {
     auto* panel = OpenPanel<cCodeEnter1Minigame>("code_enter1");
@@ -122,7 +158,8 @@ TEST_F(CodeEnterMinigame, EitherPanelCountsWhatItsWheelsShowWhenOpenedAgain) {
         EXPECT_EQ(Shown(3), "hit" + std::to_string(c.turns[2]));
         Turn(3, 1);
         EXPECT_TRUE(panel->IsSolved());
-        EXPECT_TRUE(RunUntilClosed(1.5f));
+        // The win's banner is seen before the panel goes.
+        EXPECT_TRUE(RunUntilClosed(3.0f));
         EXPECT_EQ(panel->GetResult(), "win");
     }
 }

@@ -117,7 +117,10 @@ TEST_F(ComputerMinigame, ThePlayerFindsThePasswordByTheLikenessOfWrongGuesses) {
             }
             if (computer->GetDealState() == cComputerMinigame::kFailed) break;
             EXPECT_EQ(ShownText(Find("attempts_number")), std::to_string(left - 1));
-            EXPECT_TRUE(Find("symbols_text" + std::to_string(5 - left))->IsVisible());
+            cSceneObject* marker = Find("symbols_text" + std::to_string(5 - left));
+            EXPECT_TRUE(marker->IsVisible());
+            // The row of a wrong word begins with the marker character itself.
+            EXPECT_EQ(ShownText(marker), ">");
             const int likeness = ShownLikeness(guess);
             std::vector<std::string> kept;
             for (const std::string& word : candidates) {

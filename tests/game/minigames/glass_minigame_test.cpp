@@ -1,6 +1,6 @@
 // The glass pane played with the mouse: the rings break in order, each after the clips of the
-// one before; the next ring darkens under the cursor; after the ninth the game wins without a
-// sound of its own.
+// one before; the next ring darkens under the cursor; a ring clicked out of turn answers with an
+// error; after the ninth the game wins without a sound of its own.
 #include "game/minigames/glass_minigame.h"
 
 #include <string>
@@ -17,7 +17,7 @@ std::string Shard(int ring, int piece = 1) {
 class GlassMinigame : public MinigameHarness {
 protected:
     GlassMinigame() {
-        Sounds().Watch({"glass_crash", "victory"});
+        Sounds().Watch({"glass_crash", "error", "victory"});
         glass = dynamic_cast<cGlassMinigame*>(Open("glass"));
     }
 
@@ -98,6 +98,30 @@ TEST_F(GlassMinigame, OnlyTheNextRingDarkensAndBreaksAndNotDuringABreak) {
     ASSERT_TRUE(RunUntil([&] { return !glass->IsAnimating(); }, 2.0f));
     Step();
     EXPECT_TRUE(IsDark(3)) << "the shard under the resting cursor darkens once the break ends";
+}
+
+TEST_F(GlassMinigame, ARingClickedOutOfTurnAnswersWithAnErrorAndBreaksNothing) {
+    ASSERT_NE(glass, nullptr);
+    Settle();
+    Break(1);
+    // Ring 1 is broken; ring 4 is clicked before ring 2.
+    Click(Shard(4, 2));
+    EXPECT_EQ(glass->GetCurrentRing(), 1);
+    EXPECT_EQ(Sounds().Count("error"), 1);
+    EXPECT_EQ(glass->GetWrongRing(), 3);
+    for (cSceneObject* piece : glass->GetRing(3)) {
+        const Color shown = piece->GetTransform().GetColor();
+        EXPECT_GT(shown.r, 0.9f) << piece->GetName();
+        EXPECT_LT(shown.b, 0.5f) << piece->GetName() << " stands red";
+    }
+    ASSERT_TRUE(RunUntil([&] { return glass->GetWrongRing() < 0; }, 1.0f));
+    EXPECT_GT(Find(Shard(4, 2))->GetTransform().GetColor().b, 0.99f) << "and plain again";
+
+    // A click on a ring already broken says nothing.
+    Click(Shard(1, 1));
+    EXPECT_EQ(Sounds().Count("error"), 1);
+    Break(2);
+    EXPECT_EQ(glass->GetCurrentRing(), 2);
 }
 
 }  // namespace

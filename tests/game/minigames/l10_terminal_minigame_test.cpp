@@ -1,6 +1,6 @@
 // The button terminal played with clicks: two buttons stay down at most, a third lets the
-// earliest up, a click on a selected button lets it up, and the pair 2 and 5 wins in either
-// order.
+// earliest up, a click on a selected button lets it up, a wrong pair is answered with an error
+// and a red lamp, and the pair 2 and 5 wins in either order.
 #include "game/minigames/l10_terminal_minigame.h"
 
 #include <memory>
@@ -15,7 +15,7 @@ namespace {
 
 class L10TerminalMinigame : public MinigameHarness {
 protected:
-    L10TerminalMinigame() { Sounds().Watch({"click", "victory"}); }
+    L10TerminalMinigame() { Sounds().Watch({"click", "error", "victory"}); }
 
     void OpenTerminal() {
         terminal = dynamic_cast<cL10TerminalMinigame*>(Open("l10_terminal"));
@@ -100,6 +100,29 @@ TEST_F(L10TerminalMinigame, AThirdSelectionDropsTheEarliestAndASelectedButtonCom
     terminal->Show();
     EXPECT_EQ(Down(), "");
     EXPECT_EQ(terminal->GetOlder(), nullptr);
+}
+
+TEST_F(L10TerminalMinigame, EveryWrongPairIsAnsweredWithAnErrorAndARedLamp) {
+    OpenTerminal();
+    const auto lampIsRed = [&] { return Find("lamp")->GetTransform().GetColor().b < 0.5f; };
+    Select({"2"});
+    EXPECT_EQ(Sounds().Count("error"), 0) << "one button is no pair yet";
+    EXPECT_FALSE(lampIsRed());
+    Select({"3"});
+    EXPECT_EQ(Sounds().Count("error"), 1);
+    EXPECT_TRUE(terminal->IsWrongPairSelected());
+    EXPECT_TRUE(lampIsRed());
+    RunFor(1.0f);
+    EXPECT_TRUE(lampIsRed()) << "red while the wrong pair is down";
+    Select({"in"});
+    EXPECT_EQ(Down(), " 3 in");
+    EXPECT_EQ(Sounds().Count("error"), 2) << "each new wrong pair is answered";
+    Select({"in"});
+    EXPECT_FALSE(lampIsRed()) << "a single button down is no wrong pair";
+    Select({"5", "2"});
+    EXPECT_EQ(Sounds().Count("error"), 3) << "3 and 5";
+    EXPECT_TRUE(terminal->IsSolved());
+    EXPECT_FALSE(lampIsRed());
 }
 
 // A scene without the named buttons: the terminal says so, and its pair still wins.

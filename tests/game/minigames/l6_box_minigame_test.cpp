@@ -1,6 +1,7 @@
 // The keypad box played with presses on its keys: the window shows the digits typed, the
-// code wins at its fourth digit, a fifth digit after four wrong ones clears the window and is
-// lost, "P" and "ON" only click, and a held key shows its pressed look until the release.
+// code wins at its fourth digit, four wrong ones sound an error, stand red for a moment and
+// clear, a digit typed meanwhile begins the next try, "P" and "ON" only click, and a held key
+// shows its pressed look until the release.
 #include "game/minigames/l6_box_minigame.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ namespace {
 
 class L6BoxMinigame : public MinigameHarness {
 protected:
-    L6BoxMinigame() { Sounds().Watch({"button_click", "victory"}); }
+    L6BoxMinigame() { Sounds().Watch({"button_click", "error", "victory"}); }
 
     void OpenBox() { box = dynamic_cast<cL6BoxMinigame*>(Open("l6_box")); }
 
@@ -37,7 +38,7 @@ protected:
     cL6BoxMinigame* box = nullptr;
 };
 
-TEST_F(L6BoxMinigame, FourWrongDigitsStayUntilTheNextOneClearsThemThenTheCodeWins) {
+TEST_F(L6BoxMinigame, FourWrongDigitsAreAnsweredAndClearedAndTheNextTryKeepsItsDigits) {
     OpenBox();
     ASSERT_NE(box, nullptr);
     WaitOpen();
@@ -45,12 +46,21 @@ TEST_F(L6BoxMinigame, FourWrongDigitsStayUntilTheNextOneClearsThemThenTheCodeWin
     Type("1234");
     EXPECT_EQ(Window(), "1234");
     EXPECT_EQ(Sounds().Count("button_click"), 4);
-    Type("7");
-    EXPECT_EQ(Window(), "    ") << "the fifth digit clears the window and is lost";
-    EXPECT_EQ(box->GetEntered(), "");
+    EXPECT_EQ(Sounds().Count("error"), 1) << "a wrong code is answered";
+    EXPECT_TRUE(box->IsWrongShown());
+    EXPECT_LT(Find("code1")->GetTransform().GetColor().b, 0.5f) << "and stands red";
+    ASSERT_TRUE(RunUntil([&] { return Window() == "    "; }, 2.0f)) << "then clears by itself";
+    EXPECT_GT(Find("code1")->GetTransform().GetColor().b, 0.99f);
+
+    // A digit typed while a wrong code still shows is the first of the next try.
+    Type("5555");
+    ASSERT_TRUE(box->IsWrongShown());
+    Type("9");
+    EXPECT_EQ(Window(), "9   ");
+    EXPECT_EQ(Sounds().Count("error"), 2);
     EXPECT_FALSE(box->IsSolved());
 
-    Type("968");
+    Type("68");
     EXPECT_FALSE(box->IsSolved());
     Type("5");
     EXPECT_TRUE(box->IsSolved()) << "solved at the fourth digit";

@@ -8,6 +8,7 @@
 
 #include "core/random.h"
 #include "game/minigames/support/minigame_harness.h"
+#include "game/minigames/support/scene_override.h"
 #include "scene/scene_node_desc.h"
 #include "scene/window.h"
 
@@ -77,6 +78,59 @@ protected:
 
     cPlatensMinigame* platens = nullptr;
 };
+
+TEST_F(PlatensMinigame, TheTuneIsHeardAgainOnRequest) {
+    ASSERT_NE(platens, nullptr);
+    const std::vector<int> tune = Listen();
+    ASSERT_EQ(tune.size(), 2u);
+
+    // Half of it played back, then the tune asked for again: it plays from its start...
+    ClickRoller(tune[0]);
+    Sounds().Clear();
+    Click("again");
+    EXPECT_TRUE(platens->IsPlayingBack());
+    EXPECT_EQ(Listen(), tune);
+    // ...and the player plays it from its start too.
+    for (int roller : tune) ClickRoller(roller);
+    EXPECT_EQ(Sounds().Count("bingo"), 1);
+    EXPECT_EQ(Sounds().Count("error"), 0);
+    EXPECT_EQ(platens->GetRound(), 1);
+    Sounds().Clear();
+
+    // Asked for while the game plays, it changes nothing.
+    ASSERT_TRUE(platens->IsPlayingBack());
+    Click("again");
+    EXPECT_EQ(Listen().size(), 3u);
+}
+
+// A frame that takes longer to come in than the pause before the first tune (as on a slow
+// machine): no note is played over it, and the tune follows once it is shown.
+class PlatensSlowFrame : public MinigameHarness {};
+
+TEST_F(PlatensSlowFrame, TheFirstTuneWaitsForTheFrameToBeShown) {
+    const std::string roller =
+        "motion=\"m_roller\"><add_motion name=\"start\" first=\"0\" last=\"0\" "
+        "length=\"0.05\"/><add_motion name=\"wal1\" first=\"0\" last=\"2\" "
+        "length=\"0.4\"/></geometry>";
+    SceneOverride scene(
+        "platens",
+        "<geometry name=\"border\" model=\"mg_box\" motion=\"m_fade\" "
+        "local=\"1 0 0 0 1 0 0 0 1 512 411 0\"><add_motion name=\"appear\" first=\"0\" "
+        "last=\"1\" length=\"2.0\"/></geometry>"
+        "<geometry name=\"walik_1\" model=\"platens_roller_1\" "
+        "local=\"1 0 0 0 1 0 0 0 1 400 420 -10\" " + roller +
+        "<geometry name=\"walik_2\" model=\"platens_roller_2\" "
+        "local=\"1 0 0 0 1 0 0 0 1 600 420 -10\" " + roller);
+    Sounds().Watch({"melody1", "melody2"});
+    cMinigame* platens = Open("platens");
+    ASSERT_NE(platens, nullptr);
+    while (platens->GetState() == cWindow::kAppear) {
+        ASSERT_TRUE(Sounds().Started().empty()) << "a note while the frame fades in";
+        Step();
+    }
+    EXPECT_TRUE(Sounds().Started().empty());
+    EXPECT_TRUE(RunUntil([&] { return Sounds().Started().size() == 2; }, 3.0f));
+}
 
 TEST_F(PlatensMinigame, FiveRoundsPlayedBackByEarWin) {
     ASSERT_NE(platens, nullptr);

@@ -194,12 +194,18 @@ TEST_F(SafeMinigame, AWrongOrMissedSymbolKeepsTheProgress) {
     DialTo(0.236f, true);
     DialTo(0.648f, true);
     ASSERT_EQ(safe->GetProgress(), 2);
-    DialTo(0.76f, true);  // symbol 6, not 0: a miss is heard
+    cSceneObject* glow = Find("miss");
+    EXPECT_LT(glow->GetTransform().GetColor().a, 0.01f) << "no glow before a miss";
+    DialTo(0.76f, true);  // symbol 6, not 0: a miss is heard and seen
     EXPECT_EQ(safe->GetProgress(), 2);
     EXPECT_EQ(Sounds().Count("error"), 1);
+    EXPECT_TRUE(RunUntil([&] { return glow->GetTransform().GetColor().a > 0.9f; }, 1.0f))
+        << "a red glow flashes round the dial";
+    EXPECT_TRUE(RunUntil([&] { return glow->GetTransform().GetColor().a < 0.01f; }, 1.0f));
     DialTo(0.95f, true);  // between 7 and 0: no symbol at all
     EXPECT_EQ(safe->GetProgress(), 2);
     EXPECT_EQ(Sounds().Count("error"), 1);
+    EXPECT_FALSE(glow->GetMotionController().IsAnyMotionPlaying());
     EXPECT_EQ(Sounds().Count("bingo"), 2);
     EXPECT_FALSE(Lit(6));
     DialTo(0.99f, true);

@@ -12,6 +12,7 @@
 #include "game/panel/inventory_cell.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
+#include "game/windows/dialog_manager.h"
 #include "sound/sound_player.h"
 #include "story_harness.h"
 
@@ -102,6 +103,18 @@ TEST_F(WorkshopStory, ThePowerComesBackAtTheFuseBoxOfTheDarkWorkshop) {
     EXPECT_EQ(AimState("restore_power"), 2);
     EXPECT_EQ(AimState("fix_machine"), 1);
     EXPECT_EQ(AimState("open_door"), 1);
+}
+
+// A player who tries the keypad door before the machine runs is told why it stays shut.
+TEST_F(WorkshopStory, TheKeypadDoorBeforeTheMachineSaysWhyItStaysShut) {
+    auto* dialogs = new cDialogManager(dynamic_cast<cWindow*>(Root()->FindChild("effect")));
+    dialogs->Show();
+    cLocationForm* location = PowerAndSearch();
+    ASSERT_FALSE(dialogs->IsBusy());
+    Click(location, "keypad_door");
+    EXPECT_TRUE(IsPlaying("locked"));
+    EXPECT_TRUE(RunUntil([&] { return dialogs->IsBusy(); }, 1.0f)) << "a line beside the sound";
+    EXPECT_EQ(OpenGame(location), nullptr);
 }
 
 TEST_F(WorkshopStory, ThePictureSearchGivesTheGearsAndTheMachineOpensTheKeypad) {

@@ -1,0 +1,106 @@
+// "Well done!" as a person sees it at the end of a puzzle: the puzzles that play no victory
+// sound of their own still show the banner once solved, and keep it up until it has been seen
+// before they close; the banner stands in the middle of the screen on a dark ground of its own.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/minigames/minigame_effect.h"
+#include "game/minigames/support/minigame_harness.h"
+#include "scene/window.h"
+
+namespace {
+
+class VictoryBanner : public MinigameHarness {
+protected:
+    void Settle() {
+        ASSERT_TRUE(RunUntil([&] { return Game()->GetState() == cWindow::kWorking; }));
+        RunFor(cMinigame::kInputLockSeconds);
+    }
+
+    void ClickAndWait(const std::string& path) {
+        Click(path);
+        ASSERT_TRUE(RunUntil([&] { return !Game()->IsAnimating() || Game()->IsSolved(); }, 3.0f))
+            << path;
+    }
+
+    // A code wheel is clicked where it shows through its panel's window.
+    void TurnWheel(const std::string& window, int wheel, int times) {
+        const std::string name = "vall_" + std::to_string(wheel);
+        for (int i = 0; i < times; ++i) {
+            ClickAt({ScreenPoint(Find(name)).x, ScreenPoint(Find(window)).y, 0});
+        }
+    }
+
+    cSceneObject* Banner() const {
+        cWindow* effect = GetMinigameEffect();
+        return effect ? effect->FindChild("banner") : nullptr;
+    }
+};
+
+struct QuietGame {
+    const char* key;
+    std::function<void()> solve;
+};
+
+TEST_F(VictoryBanner, EveryQuietPuzzleShowsItCentredOnItsGroundBeforeItCloses) {
+    const auto clicks = [this](std::vector<std::string> paths) {
+        return [this, paths] {
+            for (const std::string& path : paths) ClickAndWait(path);
+        };
+    };
+    std::vector<std::string> shards;
+    for (int ring = 1; ring <= 9; ++ring) shards.push_back("shard_" + std::to_string(ring) + "_1");
+    const QuietGame games[] = {
+        {"glass", clicks(shards)},
+        {"l6_box", clicks({"button_9", "button_6", "button_8", "button_5"})},
+        {"l10_terminal", clicks({"button_2", "button_5"})},
+        {"terminal", clicks({"button4", "button1", "button8", "button0", "button7", "button2"})},
+        {"code_enter1",
+         [this] {
+             TurnWheel("square", 1, 3);
+             TurnWheel("square", 2, 7);
+             TurnWheel("square", 3, 2);
+         }},
+        {"code_enter2",
+         [this] {
+             TurnWheel("okno", 1, 9);
+             TurnWheel("okno", 2, 4);
+             TurnWheel("okno", 3, 6);
+         }},
+    };
+    cWindow* effect = GetMinigameEffect();
+    ASSERT_NE(effect, nullptr);
+    for (const QuietGame& game : games) {
+        SCOPED_TRACE(game.key);
+        cMinigame* opened = Open(game.key);
+        ASSERT_NE(opened, nullptr);
+        Settle();
+        game.solve();
+        ASSERT_TRUE(RunUntil([&] { return opened->IsSolved(); }, 3.0f));
+        Step();
+        EXPECT_TRUE(effect->IsVisible()) << "the banner shows with the win";
+        EXPECT_EQ(opened->GetResult(), "win");
+        RunFor(0.6f);
+        EXPECT_TRUE(opened->IsVisible()) << "still open once the banner has faded in";
+        EXPECT_TRUE(effect->IsVisible());
+
+        cSceneObject* banner = Banner();
+        ASSERT_NE(banner, nullptr);
+        const Vec3 middle = ScreenPoint(banner);
+        EXPECT_NEAR(middle.x, 512.0f, 2.0f);
+        EXPECT_NEAR(middle.y, 384.0f, 2.0f);
+        cSceneObject* ground = banner->FindChild("ground");
+        ASSERT_NE(ground, nullptr);
+        EXPECT_NEAR(ScreenPoint(ground).x, middle.x, 1.0f);
+        EXPECT_GE(ground->GetLocalBounds().max.x * ground->GetTransform().GetLocal()._11,
+                  banner->GetLocalBounds().max.x)
+            << "the ground is wider than the words' box";
+        EXPECT_GT(ground->GetTransform().GetLocal()._43, 0.0f) << "behind the words";
+
+        EXPECT_TRUE(RunUntilClosed(3.0f));
+        EXPECT_EQ(opened->GetResult(), "win");
+    }
+}
+
+}  // namespace
