@@ -26,7 +26,7 @@ struct BmpHeader {
     std::span<const uint8_t> pixels;  // from the data offset to the file's end
 };
 
-// "BM" and room for the size of the info header.
+// Starts with "BM", whether or not the rest is sound.
 bool IsBmp(std::span<const uint8_t> bytes);
 // The info header's compression field: kBmpRgb for the core header (which has none) or a
 // file too short to hold the field.
