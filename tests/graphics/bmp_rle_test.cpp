@@ -123,7 +123,7 @@ TEST(RleBmp, DamageIsRefusedWithItsReason) {
         {"the pixel data past the file's end", Patched(good, 10, {0xff, 0xff}), "bmp: pixel data past the file's end"},
         {"a header larger than the file", Patched(good, 14, {0xff, 0xff}), "bmp: header cut short"},
         {"RLE8 of four-bit pixels", Patched(good, 28, {4}), "bmp: run-length data of the wrong pixel size"},
-        {"stored from the top down", Patched(good, 22, {0xfe, 0xff, 0xff, 0xff}), "image size out of range"},
+        {"stored from the top down", Patched(good, 22, {0xfe, 0xff, 0xff, 0xff}), "bmp: run-length data stored from the top down"},
         {"8192 x 8192 in a few bytes", RleBmp(8, 8192, 8192, kPalette, {0, 1}), "image size larger than its file can hold"},
     };
     std::string error;

@@ -1,4 +1,4 @@
-// BMPs compressed with RLE8 or RLE4 (the others are stb_image's): palette pictures stored from
+// BMPs compressed with RLE8 or RLE4 (bmp_reader reads the others): palette pictures stored from
 // the bottom row up as runs of one index, literal runs, and escapes that end a row, end the
 // picture or skip ahead. What the runs never paint (skipped, or after an early end) is
 // transparent black; a run past its row's end loses the pixels beyond it (writers pad their

@@ -155,8 +155,7 @@ bool FileCanHold(std::span<const uint8_t> bytes, int width, int height) {
         return raw <= size * kDeflateRatio;
     }
     const bool jpeg = size >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8;
-    const bool bmp = size >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
-    const uint64_t perByte = IsPng(bytes) || jpeg ? kDeflateRatio : bmp ? 8 : 64;
+    const uint64_t perByte = IsPng(bytes) || jpeg ? kDeflateRatio : 64;
     return pixels <= size * perByte;
 }
 
