@@ -42,5 +42,5 @@ void cWireMinigame::Update(float dt) {
             m_cutPending = false;
         }
     }
-    if (m_cuts >= kCutsToWin && !IsPlayingClip() && !IsSolved()) SetSolved(kVictoryDelay);
+    if (m_cuts >= kCutsToWin && !IsPlayingClip() && !IsSolved()) SetSolvedQuietly(kVictoryDelay);
 }

@@ -56,6 +56,7 @@ TEST_F(VictoryBanner, EveryQuietPuzzleShowsItCentredOnItsGroundBeforeItCloses) {
         {"l6_box", clicks({"button_9", "button_6", "button_8", "button_5"})},
         {"l10_terminal", clicks({"button_2", "button_5"})},
         {"terminal", clicks({"button4", "button1", "button8", "button0", "button7", "button2"})},
+        {"wire", clicks({"cutter", "cutter", "cutter"})},
         {"code_enter1",
          [this] {
              TurnWheel("square", 1, 3);
