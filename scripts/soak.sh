@@ -42,6 +42,7 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=${LP_NUM_T
 # UBSan already stops at its first report (the build does not let it recover); LeakSanitizer
 # runs at every clean exit.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+source "$root/scripts/sanitizer_options.sh"
 
 # The random player logs a heartbeat every this many frames.
 beat_frames=10
@@ -64,7 +65,8 @@ count() { grep -c -- "$1" "$2" || true; }
 ticks_per_second=$(getconf CLK_TCK)
 cpu_ticks() {
   local stat fields
-  stat=$(< "/proc/$1/stat") 2> /dev/null || { echo 0; return; }
+  # A process that has just ended has no file left to read: that is no error.
+  { stat=$(< "/proc/$1/stat"); } 2> /dev/null || { echo 0; return; }
   read -ra fields <<< "${stat##*) }"
   echo $((fields[11] + fields[12]))
 }
