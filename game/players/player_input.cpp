@@ -13,12 +13,30 @@ namespace {
 constexpr float kScreenWidth = 1024.0f;
 constexpr float kScreenHeight = 768.0f;
 constexpr int kLeftShiftCode = 42;
-// What each key of the standard US keyboard types, by key code, alone and with shift; '\0'
-// where a key types nothing.
-constexpr char kPlain[] = "\0\0" "1234567890-=" "\0\0" "qwertyuiop[]" "\0\0" "asdfghjkl;'`"
-                          "\0" "\\zxcvbnm,./" "\0\0\0" " ";
-constexpr char kShifted[] = "\0\0" "!@#$%^&*()_+" "\0\0" "QWERTYUIOP{}" "\0\0" "ASDFGHJKL:\"~"
-                            "\0" "|ZXCVBNM<>?" "\0\0\0" "\0";
+// What each key of the standard US keyboard types, by key code from 0 (the keys of a row on a
+// line), alone and with shift; '\0' where a key types nothing.
+constexpr char kPlain[] =
+    "\0\0"
+    "1234567890-="
+    "\0\0"
+    "qwertyuiop[]"
+    "\0\0"
+    "asdfghjkl;'`"
+    "\0"
+    "\\zxcvbnm,./"
+    "\0\0\0"
+    " ";
+constexpr char kShifted[] =
+    "\0\0"
+    "!@#$%^&*()_+"
+    "\0\0"
+    "QWERTYUIOP{}"
+    "\0\0"
+    "ASDFGHJKL:\"~"
+    "\0"
+    "|ZXCVBNM<>?"
+    "\0\0\0"
+    "\0";
 constexpr int kTypingCodes = int(sizeof(kPlain)) - 1;
 static_assert(sizeof(kShifted) == sizeof(kPlain));
 

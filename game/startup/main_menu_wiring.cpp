@@ -36,8 +36,9 @@ std::string FirstPrompt() {
     if (!cProfileManager::Instance()->ListProfiles(names)) {
         return "; there is no player yet, so it asks for a name";
     }
-    const std::string listed = names.size() == 1 ? "1 player is listed"
-                                                 : std::to_string(names.size()) + " players are listed";
+    const std::string listed = names.size() == 1
+                                   ? "1 player is listed"
+                                   : std::to_string(names.size()) + " players are listed";
     return "; " + listed + " but none is chosen, so it asks for a name";
 }
 
