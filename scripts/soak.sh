@@ -72,7 +72,7 @@ check_reports() {
   if grep -q "^Tracer caught signal" "$1" &&
     ! grep -vE "$tracer_lines" "$1" | grep -qE "Sanitizer|runtime error:"; then
     unchecked=$((unchecked + 1))
-    echo "soak: $2: no leak check: LeakSanitizer's tracer crashed at the exit (not a fault of the game)"
+    echo "soak: $2: no leak check, as LeakSanitizer's own tracer crashed at the exit"
     return 0
   fi
   if grep -qE "Sanitizer|runtime error:" "$1"; then fail "a sanitizer report" "$1"; fi
