@@ -209,5 +209,6 @@ if check_reports "$log" "the last start"; then status=0; fi
 check_loaded "$log" 1
 unchecked_note=
 (( unchecked == 0 )) || unchecked_note=" ($unchecked without a leak check)"
-echo "soak: passed: $done_frames frames in $segment processes$unchecked_note, $((SECONDS - started)) s"
+echo "soak: passed: $done_frames frames in $segment processes$unchecked_note," \
+  "$((SECONDS - started)) s"
 [[ ${SOAK_KEEP:-0} == 1 ]] || rm -rf "$run"
