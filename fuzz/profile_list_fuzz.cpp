@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::EmptyTempFolder();
     fuzz::WriteTempFile("profiles.data", data, size);
     cProfileManager::Instance()->Init([] { return new cProfile; }, nullptr, kListVersion);
     std::vector<WString> names;

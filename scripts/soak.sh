@@ -6,7 +6,8 @@
 # is replacing the old one, or at a random frame; the next start must load the player list and
 # the player's saved game again. The random player logs a heartbeat every 10 frames. Fails on
 # a sanitizer report, a leak at a clean exit, an exit code other than 0, a hang or a player's
-# file that no longer loads.
+# file that no longer loads; a crash of the leak checker's own tracer at an exit is told and
+# counted instead.
 # A hang is told from slowness by the process's CPU time (all its threads): a process that
 # waits for a heartbeat while its CPU time stands still (less than a twentieth of a second per
 # second over SOAK_HANG_SECONDS: stopped, blocked, deadlocked) has hung, and so has one that
@@ -42,6 +43,7 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=${LP_NUM_T
 # UBSan already stops at its first report (the build does not let it recover); LeakSanitizer
 # runs at every clean exit.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+source "$root/scripts/sanitizer_options.sh"
 
 # The random player logs a heartbeat every this many frames.
 beat_frames=10
@@ -59,12 +61,31 @@ fail() {
 
 count() { grep -c -- "$1" "$2" || true; }
 
+# LeakSanitizer's own tracer now and then crashes at a clean exit, also with the option of
+# scripts/sanitizer_options.sh that makes it rare: the process ends with the runtime's error code
+# and its leak check was never made. That is no fault of the game: it is counted and told, not
+# failed. Any other sanitizer line still fails the run.
+tracer_lines='^Tracer caught signal|^==[0-9]+==(LeakSanitizer has encountered a fatal error|HINT: )'
+unchecked=0
+# check_reports LOG WHO: fails on a sanitizer report in LOG; true when the tracer crashed instead.
+check_reports() {
+  if grep -q "^Tracer caught signal" "$1" &&
+    ! grep -vE "$tracer_lines" "$1" | grep -qE "Sanitizer|runtime error:"; then
+    unchecked=$((unchecked + 1))
+    echo "soak: $2: no leak check, as LeakSanitizer's own tracer crashed at the exit"
+    return 0
+  fi
+  if grep -qE "Sanitizer|runtime error:" "$1"; then fail "a sanitizer report" "$1"; fi
+  return 1
+}
+
 # The CPU time of a process and all its threads, in clock ticks (utime + stime of
 # /proc/<pid>/stat, whose fields after the name in brackets start with the third).
 ticks_per_second=$(getconf CLK_TCK)
 cpu_ticks() {
   local stat fields
-  stat=$(< "/proc/$1/stat") 2> /dev/null || { echo 0; return; }
+  # A process that has just ended has no file left to read: that is no error.
+  { stat=$(< "/proc/$1/stat"); } 2> /dev/null || { echo 0; return; }
   read -ra fields <<< "${stat##*) }"
   echo $((fields[11] + fields[12]))
 }
@@ -163,7 +184,7 @@ while (( done_frames < frames )); do
   done
   status=0
   wait "$pid" 2> /dev/null || status=$?
-  if grep -qE "Sanitizer|runtime error:" "$log"; then fail "a sanitizer report" "$log"; fi
+  if check_reports "$log" "process $segment"; then status=0; fi
   check_loaded "$log" "$had_list"
   ran=$(sed -n 's/.*Random input: \([0-9]*\) frames ran.*/\1/p' "$log" | tail -n 1)
   # A process that ended by itself just before its kill went out gives its own exit code.
@@ -181,9 +202,13 @@ done
 
 # The files the last process left load once more.
 log="$run/final-start.txt"
-(cd "$run/game" && exec "$game" "--random-input=$seed:1") 2> "$log" ||
-  fail "the last start ended with an error" "$log"
-if grep -qE "Sanitizer|runtime error:" "$log"; then fail "a sanitizer report" "$log"; fi
+status=0
+(cd "$run/game" && exec "$game" "--random-input=$seed:1") 2> "$log" || status=$?
+if check_reports "$log" "the last start"; then status=0; fi
+(( status == 0 )) || fail "the last start ended with an error" "$log"
 check_loaded "$log" 1
-echo "soak: passed: $done_frames frames in $segment processes, $((SECONDS - started)) s"
+unchecked_note=
+(( unchecked == 0 )) || unchecked_note=" ($unchecked without a leak check)"
+echo "soak: passed: $done_frames frames in $segment processes$unchecked_note," \
+  "$((SECONDS - started)) s"
 [[ ${SOAK_KEEP:-0} == 1 ]] || rm -rf "$run"

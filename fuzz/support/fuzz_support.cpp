@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "core/files/memory_stream.h"
 #include "core/log.h"
@@ -44,6 +45,17 @@ const std::string& TempFolder() {
         return platform::ToProgramPath(path.string());
     }();
     return folder;
+}
+
+void EmptyTempFolder() {
+    const std::filesystem::path folder = platform::ResolvePath(TempFolder());
+    std::error_code error;
+    std::vector<std::filesystem::path> entries;
+    for (std::filesystem::directory_iterator at(folder, error), end; !error && at != end;
+         at.increment(error)) {
+        entries.push_back(at->path());
+    }
+    for (const std::filesystem::path& entry : entries) std::filesystem::remove_all(entry, error);
 }
 
 std::string WriteTempFile(const std::string& name, const uint8_t* data, size_t size) {

@@ -23,6 +23,10 @@ std::unique_ptr<cMemoryStream> StreamOf(const uint8_t* data, size_t size);
 // program's path form (backslashes).
 const std::string& TempFolder();
 
+// Removes everything in TempFolder(), so that an input meets none of the files an earlier one
+// left (a reader that keeps a damaged file aside makes a new one every run).
+void EmptyTempFolder();
+
 // Writes the bytes to `name` in TempFolder(); returns the file's program path.
 std::string WriteTempFile(const std::string& name, const uint8_t* data, size_t size);
 

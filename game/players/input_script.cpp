@@ -18,7 +18,6 @@ namespace {
 
 using platform::Event;
 using player_input::IsShownInWorkingWindow;
-using player_input::KeyCodeOf;
 using platform::EventType;
 
 constexpr int kEnterKey = 28;
@@ -304,7 +303,16 @@ bool cInputScript::Resolve(const std::string& target, Point& out) const {
 }
 
 void cInputScript::QueueType(const std::string& text) {
-    for (char c : text) m_pending.Key(KeyCodeOf(c), std::string(1, c));
+    std::string dropped;
+    for (char c : text) {
+        if (!m_pending.Type(c)) dropped += c;
+    }
+    // A character no key of the keyboard types (beyond ASCII, a control character) would
+    // otherwise vanish from what the step types without a word.
+    if (!dropped.empty()) {
+        LOG_WARNING("Input script: no key types \"%s\"; the step types the rest of \"%s\"",
+                    dropped.c_str(), text.c_str());
+    }
     m_pending.Key(kEnterKey, "");
 }
 

@@ -18,7 +18,9 @@
 //                     a left press at the first target, n moves (10 unless given) one frame
 //                     apart ending at the second, a release there
 //   frames <n>        n frames run before the next step
-//   type <text>       the text typed character by character, then Enter
+//   type <text>       the text typed character by character, then Enter: each printable ASCII
+//                     character with its key on the US keyboard, shift held where it needs it;
+//                     what no key types is left out and logged
 //   key <code>        a key pressed and released (DirectInput key codes)
 //   close             the window's close button
 //   picture <name>    the next frame drawn is saved as <name>.png beside the script's file

@@ -12,31 +12,83 @@ namespace {
 
 constexpr float kScreenWidth = 1024.0f;
 constexpr float kScreenHeight = 768.0f;
-constexpr int kSpaceCode = 57;
-constexpr int kFirstLetterCode = 16;
-// The codes from 16 on, row by row; '\0' where a code types no letter.
-constexpr char kLetterRows[] = "qwertyuiop\0\0\0\0asdfghjkl\0\0\0\0\0zxcvbnm";
-constexpr int kLetterCodes = int(sizeof(kLetterRows)) - 1;
+constexpr int kLeftShiftCode = 42;
+// What each key of the standard US keyboard types, by key code from 0 (the keys of a row on a
+// line), alone and with shift; '\0' where a key types nothing.
+constexpr char kPlain[] =
+    "\0\0"
+    "1234567890-="
+    "\0\0"
+    "qwertyuiop[]"
+    "\0\0"
+    "asdfghjkl;'`"
+    "\0"
+    "\\zxcvbnm,./"
+    "\0\0\0"
+    " ";
+constexpr char kShifted[] =
+    "\0\0"
+    "!@#$%^&*()_+"
+    "\0\0"
+    "QWERTYUIOP{}"
+    "\0\0"
+    "ASDFGHJKL:\"~"
+    "\0"
+    "|ZXCVBNM<>?"
+    "\0\0\0"
+    "\0";
+constexpr int kTypingCodes = int(sizeof(kPlain)) - 1;
+static_assert(sizeof(kShifted) == sizeof(kPlain));
 
-}  // namespace
-
-int KeyCodeOf(char c) {
-    const char lower = char(std::tolower(static_cast<unsigned char>(c)));
-    if (lower == ' ') return kSpaceCode;
-    if (lower >= '1' && lower <= '9') return 2 + (lower - '1');
-    if (lower == '0') return 11;
-    for (int i = 0; i < kLetterCodes; ++i) {
-        if (kLetterRows[i] == lower && lower != '\0') return kFirstLetterCode + i;
+int CodeIn(const char* row, char c) {
+    for (int code = 0; code < kTypingCodes && c != '\0'; ++code) {
+        if (row[code] == c) return code;
     }
     return 0;
 }
 
+using EventQueue = std::deque<std::optional<platform::Event>>;
+
+void PushKey(EventQueue& queue, platform::EventType type, int code) {
+    platform::Event event;
+    event.type = type;
+    event.key = code;
+    queue.push_back(event);
+}
+
+// Shift goes down and up in the frames of the key itself, so a shifted character takes no more
+// frames than any other.
+void PushStroke(EventQueue& queue, int code, const std::string& text, bool shift) {
+    if (shift) PushKey(queue, platform::EventType::KeyDown, kLeftShiftCode);
+    PushKey(queue, platform::EventType::KeyDown, code);
+    if (!text.empty()) {
+        platform::Event typed;
+        typed.type = platform::EventType::TextInput;
+        typed.text = text;
+        queue.push_back(typed);
+    }
+    queue.push_back(std::nullopt);
+    PushKey(queue, platform::EventType::KeyUp, code);
+    if (shift) PushKey(queue, platform::EventType::KeyUp, kLeftShiftCode);
+    queue.push_back(std::nullopt);
+}
+
+}  // namespace
+
+KeyStroke KeyStrokeOf(char c) {
+    if (const int code = CodeIn(kPlain, c)) return {code, false};
+    const int code = CodeIn(kShifted, c);
+    return {code, code != 0};
+}
+
+int KeyCodeOf(char c) {
+    return KeyStrokeOf(c).code;
+}
+
 char CharacterOf(int code) {
-    if (code >= 2 && code <= 10) return char('1' + code - 2);
-    if (code == 11) return '0';
-    if (code == kSpaceCode) return ' ';
-    const int index = code - kFirstLetterCode;
-    return index >= 0 && index < kLetterCodes ? kLetterRows[index] : '\0';
+    if (code < 0 || code >= kTypingCodes) return '\0';
+    const char c = kPlain[code];
+    return std::isalnum(static_cast<unsigned char>(c)) || c == ' ' ? c : '\0';
 }
 
 void SceneToWindow(float sceneX, float sceneY, int& x, int& y) {
@@ -103,22 +155,14 @@ void PendingEvents::Drag(int x, int y, int toX, int toY, int moves) {
 }
 
 void PendingEvents::Key(int code, const std::string& text) {
-    platform::Event down;
-    down.type = platform::EventType::KeyDown;
-    down.key = code;
-    queue.push_back(down);
-    if (!text.empty()) {
-        platform::Event typed;
-        typed.type = platform::EventType::TextInput;
-        typed.text = text;
-        queue.push_back(typed);
-    }
-    queue.push_back(std::nullopt);
-    platform::Event up;
-    up.type = platform::EventType::KeyUp;
-    up.key = code;
-    queue.push_back(up);
-    queue.push_back(std::nullopt);
+    PushStroke(queue, code, text, false);
+}
+
+bool PendingEvents::Type(char c) {
+    const KeyStroke stroke = KeyStrokeOf(c);
+    if (stroke.code == 0) return false;
+    PushStroke(queue, stroke.code, std::string(1, c), stroke.shift);
+    return true;
 }
 
 }  // namespace player_input

@@ -29,9 +29,19 @@ struct PendingEvents {
     void Drag(int x, int y, int toX, int toY, int moves);
     // A key pressed with the character it types ("" for none), let go a frame later.
     void Key(int code, const std::string& text);
+    // The key that types c pressed as Key does, with shift held around it where c needs it;
+    // false, queueing nothing, when no key types c.
+    bool Type(char c);
 };
 
-// The code of the key that types c (letters of either case, digits, the space bar), else 0.
+// The key that types a character on the standard US keyboard, and whether shift is held for
+// it; code 0 when no key types it. Every printable ASCII character has one.
+struct KeyStroke {
+    int code = 0;
+    bool shift = false;
+};
+KeyStroke KeyStrokeOf(char c);
+// The code of the key that types c, with or without shift (KeyStrokeOf's code).
 int KeyCodeOf(char c);
 // The lower-case character a key code types, else 0.
 char CharacterOf(int code);

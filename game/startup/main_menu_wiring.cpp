@@ -1,6 +1,10 @@
 #include "game/startup/main_menu_wiring.h"
 
+#include <string>
+#include <vector>
+
 #include "core/log.h"
+#include "core/profiles/profile_manager.h"
 #include "game/location/location_form.h"
 #include "game/panel/game_panel.h"
 #include "game/windows/movie_form.h"
@@ -22,6 +26,20 @@ constexpr int kCreditsLayer = 70;
 void PlayClip(cSceneObject& object, const char* clip) {
     object.GetMotionController().PlayMotion(clip);
     object.GetAnimationController().PlayAnimation(clip);
+}
+
+// Without a chosen player the menu asks for a name, also when the list holds players (rebuilt
+// from their saved games, none of them chosen yet): a name typed there picks its player.
+std::string FirstPrompt() {
+    if (!CurrentProfileName().empty()) return {};
+    std::vector<WString> names;
+    if (!cProfileManager::Instance()->ListProfiles(names)) {
+        return "; there is no player yet, so it asks for a name";
+    }
+    const std::string listed = names.size() == 1
+                                   ? "1 player is listed"
+                                   : std::to_string(names.size()) + " players are listed";
+    return "; " + listed + " but none is chosen, so it asks for a name";
 }
 
 void ForgetMainMenu(cSceneObject* menu) {
@@ -119,8 +137,7 @@ void cMainMenuWiring::Publish(bool logoEnd) {
 void cMainMenuWiring::ShowFirst() {
     if (!m_menu) return;
     TurnInOnItsPage(*m_menu);
-    LOG_INFO("The main menu is shown%s",
-             CurrentProfileName().empty() ? "; there is no player yet, so it asks for a name" : "");
+    LOG_INFO("The main menu is shown%s", FirstPrompt().c_str());
 }
 
 void cMainMenuWiring::PassLogoEnd(bool logoEnd) {

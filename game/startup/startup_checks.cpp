@@ -6,6 +6,7 @@
 
 #include "core/files/file_stream.h"
 #include "core/files/file_system.h"
+#include "core/files/folder_listing.h"
 #include "core/files/memory_stream.h"
 #include "core/log.h"
 #include "core/resources/resource_group.h"
@@ -21,6 +22,24 @@ bool HoldsResources(const char* group) {
 
 std::string WhereLooked(const std::string& name) {
     return platform::ToNativePath(GetCurrentFolder() + "\\" + name);
+}
+
+// Why the group holds nothing, and what the player can do about it.
+void LogEmptyGroup(const char* group) {
+    // The group loads from what it finds of that name, as the resource groups look for it.
+    const FolderListing found(group);
+    if (found.files.empty() && found.folders.empty()) {
+        LOG_PLAYER_ERROR(
+            "The resource group \"%s\" is missing or empty: nothing was found in %s (a folder, "
+            "or a pack file of that name). Start the game in the folder that holds its data.",
+            group, WhereLooked(group).c_str());
+        return;
+    }
+    // The game was started where its data is; the data itself is at fault.
+    LOG_PLAYER_ERROR(
+        "The resource group \"%s\" is empty: nothing could be loaded from the %s %s, which is "
+        "damaged or holds no resources. Copy the game's data there again.",
+        group, found.files.empty() ? "folder" : "pack file", WhereLooked(group).c_str());
 }
 
 // Writes the bytes as the whole file; empty on success, else why it failed. A file that was
@@ -43,10 +62,7 @@ bool CheckGroupsLoaded(std::initializer_list<const char*> groups) {
     for (const char* group : groups) {
         if (HoldsResources(group)) continue;
         all = false;
-        LOG_PLAYER_ERROR(
-            "The resource group \"%s\" is missing or empty: nothing was found in %s (a folder, "
-            "or a pack file of that name). Start the game in the folder that holds its data.",
-            group, WhereLooked(group).c_str());
+        LogEmptyGroup(group);
     }
     return all;
 }

@@ -93,6 +93,35 @@ TEST_F(FirstStarts, FromAFolderWithoutDataTheMissingGroupsAreNamedAndLookAlikesD
     EXPECT_EQ(Log().find("splash"), std::string::npos) << "the splash group is optional";
 }
 
+// Started where its data is, but the data is damaged: the player is told so, and not sent to
+// look for another folder.
+TEST_F(FirstStarts, DamagedDataIsNamedAsSuchWhereTheGameWasStartedRight) {
+    GameStart start = Start();
+    start.folder = EmptyFolder();
+    // A pack whose header block is cut off, and a folder with nothing in it.
+    m_home.Write("elsewhere/data", std::string("RDFZ\x04\0\0\0zlib\xff\xff", 14));
+    fs::create_directories(EmptyFolder() / "localization");
+    GameProcess game(start);
+    ASSERT_TRUE(game.Started());
+    const struct {
+        const char* group;
+        const char* what;
+    } kCases[] = {{"data", "pack file"}, {"localization", "folder"}};
+    for (const auto& c : kCases) {
+        const std::string error = std::string("The resource group \"") + c.group +
+                                  "\" is empty: nothing could be loaded from the " + c.what + " " +
+                                  (EmptyFolder() / c.group).string() + ", which is damaged";
+        ASSERT_TRUE(testing_support::WaitFor([&] {
+            return Log().find(error) != std::string::npos &&
+                   Errors().find(error) != std::string::npos;
+        })) << Log();
+    }
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_EQ(Log().find("Start the game in the folder that holds its data"), std::string::npos)
+        << Log();
+}
+
 TEST_F(FirstStarts, PackingNothingFailsAndWritesNothing) {
     GameStart start = Start();
     start.folder = EmptyFolder();

@@ -125,4 +125,25 @@ TEST_F(GameStartTest, TheSavedPlayerListIsTakenOnlyInTheGamesOwnVersion) {
     }
 }
 
+// A list lost with its players' saved games still there is rebuilt from them; none of them is
+// chosen, so the menu asks for a name, which is no first start.
+TEST_F(GameStartTest, AListRebuiltFromSavedGamesIsNotTakenForAFirstStart) {
+    CopyGame(false);
+    // "Ada" and "Bo", their names' bytes as the files' names.
+    m_home.Write(std::string(kPlayerFolder) + "/6510097.profile", "");
+    m_home.Write(std::string(kPlayerFolder) + "/66111.profile", "");
+    GameProcess game(Start());
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(WaitForLog(kMenuShown)) << Log();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+    const std::string log = Log();
+    EXPECT_NE(log.find("The player \"Bo\" is listed again"), std::string::npos) << log;
+    EXPECT_NE(log.find("The main menu is shown; 2 players are listed but none is chosen, so it "
+                       "asks for a name"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("there is no player yet"), std::string::npos) << log;
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/files/folder_listing.h"
+#include "core/log.h"
 #include "platform/native_path.h"
 #include "support/temp_dir.h"
 
@@ -73,6 +74,33 @@ TEST_F(FileSystemTest, SaveFileSafelyReplacesWholeOrNotAtAll) {
     EXPECT_EQ(m_dir.Read("settings.xml"), "new content");
     EXPECT_FALSE(std::filesystem::exists(m_dir.path() / "settings.xml.tmp"));
     EXPECT_FALSE(SaveFileSafely(PathOf("no\\such\\folder\\settings.xml"), "x", 1));
+}
+
+// What the player can mend is in the log line: the disk is full, the folder is gone.
+TEST_F(FileSystemTest, AFailedSaveNamesTheReasonAndKeepsTheOldFile) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    m_dir.Write("settings.xml", "old");
+    // Whatever goes to the temporary file lands on a device that is always full.
+    std::filesystem::create_symlink("/dev/full", m_dir.path() / "settings.xml.tmp");
+    const struct {
+        const char* file;
+        const char* reason;
+    } kCases[] = {{"settings.xml", "No space left on device"},
+                  {"gone\\settings.xml", "No such file or directory"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.file);
+        static std::string logged;
+        logged.clear();
+        cLog::SetDebugOutput([](const std::string& line) { logged += line; });
+        EXPECT_FALSE(SaveFileSafely(PathOf(c.file), "new content", 11));
+        cLog::SetDebugOutput(nullptr);
+        EXPECT_NE(logged.find(std::string("Could not save file: ") +
+                              platform::ToNativePath(PathOf(c.file)) + " (" + c.reason + ")"),
+                  std::string::npos)
+            << logged;
+    }
+    EXPECT_EQ(m_dir.Read("settings.xml"), "old");
+    EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }
 
 TEST_F(FileSystemTest, ProgramFoldersUseBackslashes) {

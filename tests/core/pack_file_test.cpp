@@ -258,6 +258,8 @@ TEST_F(PackFileTest, BlobThatDoesNotUnpackLoadsEmptyAndIsLogged) {
     ASSERT_TRUE(bad);
     EXPECT_EQ(bad->bytes.GetSize(), 0);
     EXPECT_TRUE(log.Contains("zlib uncompression failed"));
+    // Which resource of which pack.
+    EXPECT_TRUE(log.Contains((m_dir.path() / "pack").string() + ": counted \"bad\")"));
 }
 
 }  // namespace

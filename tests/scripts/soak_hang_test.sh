@@ -2,6 +2,8 @@
 # The soak's hang check with stand-in games: one that is slow (its heartbeats further apart
 # than the hang time, its CPU time going on) passes; one stopped with SIGSTOP, one blocked and
 # one spinning without heartbeats fail as hung. The stand-ins log as the random player does.
+# With the modes as arguments ("tracer leak"), its reading of the sanitizer's lines at an exit:
+# the leak checker's tracer crashing passes, told; a leak report fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/soak_hang_test.XXXXXX")
@@ -35,6 +37,16 @@ case $mode in
   spin) while :; do :; done ;;
 esac
 echo "Random input: $frames frames ran" >&2
+case $mode in
+  tracer)
+    echo "Tracer caught signal 11: addr=0x1550 pc=0x7eff89ce80f0 sp=0x7eff76ce1d10" >&2
+    echo "==$$==LeakSanitizer has encountered a fatal error." >&2
+    echo "==$$==HINT: LeakSanitizer does not work under ptrace (strace, gdb, etc)" >&2
+    exit 1 ;;
+  leak)
+    echo "==$$==ERROR: LeakSanitizer: detected memory leaks" >&2
+    exit 23 ;;
+esac
 SCRIPT
   chmod +x "$build/tools/data_builder" "$build/app/game"
   echo "$build"
@@ -48,16 +60,26 @@ soak() {
   echo "$status"
 }
 
+modes=(slow stop block spin)
+(($#)) && modes=("$@")
 failed=0
-for mode in slow stop block spin; do
+for mode in "${modes[@]}"; do
   soak "$mode" > "$work/$mode.status" &
 done
 wait
-for mode in slow stop block spin; do
+for mode in "${modes[@]}"; do
   status=$(cat "$work/$mode.status")
   if [[ $mode == slow ]]; then
     expected="passed"
     [[ $status == 0 ]] && grep -q "soak: passed" "$work/$mode.txt" && continue
+  elif [[ $mode == tracer ]]; then
+    expected="passed, telling that process 1 had no leak check"
+    [[ $status == 0 ]] && grep -q "soak: process 1: no leak check" "$work/$mode.txt" &&
+      grep -q "soak: passed: 30 frames in 1 processes (1 without a leak check)" "$work/$mode.txt" &&
+      continue
+  elif [[ $mode == leak ]]; then
+    expected="failed on the report"
+    [[ $status == 1 ]] && grep -q "FAILED: a sanitizer report" "$work/$mode.txt" && continue
   else
     expected="hung"
     [[ $status == 1 ]] && grep -q "process 1 hung" "$work/$mode.txt" && continue

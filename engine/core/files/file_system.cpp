@@ -1,6 +1,8 @@
 #include "core/files/file_system.h"
 
+#include <cerrno>
 #include <mutex>
+#include <system_error>
 #include <vector>
 
 #include "core/config.h"
@@ -71,14 +73,21 @@ bool SaveFileSafely(const std::string& path, const void* bytes, int count) {
 
 bool SaveFileVia(const std::string& temporary, const std::string& path, const void* bytes,
                  int count, SaveHook beforeReplace) {
-    bool written = false;
+    int error = 0;
     {
         cFileStream file(temporary, kCreateAlways, kAccessRead | kAccessWrite, kShareRead);
-        written = file.IsOpen() && (count == 0 || file.Write(bytes, count) == count) && file.Sync();
+        const bool written =
+            file.IsOpen() && (count == 0 || file.Write(bytes, count) == count) && file.Sync();
+        if (!written) error = file.GetError() ? file.GetError() : EIO;
     }
-    if (written && beforeReplace) beforeReplace(temporary);
-    if (written && platform::ReplaceFile(temporary, path)) return true;
-    LOG_ERROR("Could not save file: %s", platform::ToNativePath(path).c_str());
+    if (error == 0 && beforeReplace) beforeReplace(temporary);
+    if (error == 0) {
+        if (platform::ReplaceFile(temporary, path)) return true;
+        error = errno ? errno : EIO;
+    }
+    // A full disk or a folder the player cannot write to: the reason is what lets them mend it.
+    LOG_ERROR("Could not save file: %s (%s)", platform::ToNativePath(path).c_str(),
+              std::generic_category().message(error).c_str());
     platform::RemoveFile(temporary);
     return false;
 }

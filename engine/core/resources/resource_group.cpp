@@ -30,6 +30,20 @@ std::string CanonicalFolder(const std::string& folder) {
     return error ? folder : canonical.string();
 }
 
+// A pack entry's window, named after the entry as well as the pack, so that a reader's message
+// about its bytes tells which resource of the pack is at fault.
+class cPackEntryStream : public cSubStream {
+public:
+    cPackEntryStream(cStream* pack, const PackEntry& entry, const PackIndex& index)
+        : cSubStream(pack, int(entry.offset), int(entry.size)),
+          m_entry(index.types[entry.type] + " \"" + index.names[entry.name] + "\"") {}
+
+    std::string GetName() const override { return cSubStream::GetName() + ": " + m_entry; }
+
+private:
+    std::string m_entry;
+};
+
 }  // namespace
 
 cResourceGroup::cResourceGroup(const std::string& name) {
@@ -62,7 +76,7 @@ void cResourceGroup::LoadPack(const std::string& path) {
     cResourceManager* manager = cResourceManager::Instance();
     for (const PackEntry& entry : index.entries) {
         ResourceSource source;
-        source.SetStream(new cSubStream(pack, int(entry.offset), int(entry.size)));
+        source.SetStream(new cPackEntryStream(pack, entry, index));
         source.method = index.methods[entry.method];
         AddResource(
             manager->CreateResource(index.types[entry.type], index.names[entry.name], source));

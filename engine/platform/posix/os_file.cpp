@@ -112,7 +112,11 @@ int64_t OsFile::ReadAt(int64_t offset, void* buffer, int64_t count) const {
 }
 
 bool OsFile::Sync() {
-    return m_fd >= 0 && fsync(m_fd) == 0;
+    if (m_fd < 0) return false;
+    // A file system that allocates late reports a full disk here, not at the write.
+    if (fsync(m_fd) == 0) return true;
+    m_error = errno;
+    return false;
 }
 
 bool OsFile::Close() {

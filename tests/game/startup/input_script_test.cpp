@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "core/input/input_manager.h"
+#include "core/log.h"
+#include "core/strings.h"
 #include "graphics/graphics.h"
 #include "graphics/math/matrix.h"
 #include "scene/scene_manager.h"
@@ -153,6 +157,59 @@ TEST_F(InputScript, KeyStepsSendThePressAndTheReleaseFramesApart) {
     EXPECT_EQ(event.type, platform::EventType::KeyUp);
     EXPECT_FALSE(script.Poll(event));
     EXPECT_TRUE(script.IsFinished());
+}
+
+// What a type step types reaches the input layer as typed: each character one press of its
+// key, shift held for the characters that need it.
+TEST_F(InputScript, ATypeStepTypesEveryPrintableCharacterAsTyped) {
+    constexpr int kLeftShift = 42;
+    const std::string kNeedShift = "ABCDEFGHIJKLMNOPQRSTUVWXYZ~!@#$%^&*()_+{}|:\"<>?";
+    std::string everyPrintable;
+    for (char c = ' '; c <= '~'; ++c) everyPrintable += c;
+    for (const std::string& text : {std::string("O'Brien"), std::string("a/b.."), everyPrintable}) {
+        SCOPED_TRACE(text);
+        cInputScript script(window);
+        ASSERT_TRUE(script.Parse("type " + text + "\n"));
+        cInputManager& input = *cInputManager::Instance();
+        std::string typed, shifted;
+        for (const platform::Event& event : PlayAll(script)) {
+            if (event.type != platform::EventType::None) {
+                input.HandleEvent(event);
+                continue;
+            }
+            input.Update(kFrame);
+            WString pressed;
+            if (!input.GetPressedText(pressed)) continue;
+            typed += WideToUtf8(pressed);
+            if (input.IsKeyDown(kLeftShift)) shifted += WideToUtf8(pressed);
+        }
+        std::string needShift;
+        for (char c : text) {
+            if (kNeedShift.find(c) != std::string::npos) needShift += c;
+        }
+        EXPECT_EQ(typed, text);
+        EXPECT_EQ(shifted, needShift);
+        EXPECT_FALSE(input.IsKeyDown(kLeftShift));
+    }
+}
+
+TEST_F(InputScript, ATypeStepLogsWhatNoKeyTypes) {
+    static std::string logged;
+    logged.clear();
+    cLog::SetDebugOutput([](const std::string& line) { logged += line + "\n"; });
+    cInputScript script(window);
+    ASSERT_TRUE(script.Parse("type Zo\xc3\xab\n"));
+    size_t presses = 0;
+    for (const platform::Event& event : PlayAll(script)) {
+        presses += event.type == platform::EventType::KeyDown && event.key != 42;
+    }
+    cLog::SetDebugOutput(nullptr);
+    EXPECT_NE(logged.find("Input script: no key types \"\xc3\xab\"; the step types the rest of "
+                          "\"Zo\xc3\xab\""),
+              std::string::npos)
+        << logged;
+    // Z, o and Enter.
+    EXPECT_EQ(presses, 3u);
 }
 
 }  // namespace
