@@ -52,10 +52,18 @@ float cDeviceMinigame::AngleOf(const Matrix& m) {
     return std::acos(cosine) * 57.29578f;
 }
 
+float cDeviceMinigame::TurnBetween(const Matrix& a, const Matrix& b) {
+    const Vec3 first = a.Row(0), second = b.Row(0);
+    const float lengths = first.Length() * second.Length();
+    if (lengths <= 0.0f) return 90.0f;
+    const float cosine = std::clamp(Dot(first, second) / lengths, -1.0f, 1.0f);
+    return std::acos(cosine) * 57.29578f;
+}
+
 bool cDeviceMinigame::Fits(const Matrix& home, const Matrix& current) {
     const float dx = current._41 - home._41;
     const float dy = current._42 - home._42;
-    const float turn = std::fabs(AngleOf(home) - AngleOf(current));
+    const float turn = TurnBetween(home, current);
     return std::sqrt(dx * dx + dy * dy) < kSnapDistance && turn < kSnapAngle - kAngleRounding;
 }
 
