@@ -26,6 +26,15 @@ constexpr float kHandBottom = 144.0f, kHandTop = 624.0f;
 // turns that led there.
 constexpr float kAngleRounding = 0.01f;
 
+// In degrees, 0..180; 90 when either vector has no length.
+float DegreesBetween(const Vec3& a, const Vec3& b) {
+    const float lengths = a.Length() * b.Length();
+    if (lengths <= 0.0f) return 90.0f;
+    // Rounding may push the cosine of parallel vectors just past 1, where acos has no value.
+    const float cosine = std::clamp(Dot(a, b) / lengths, -1.0f, 1.0f);
+    return std::acos(cosine) * 57.29578f;
+}
+
 }  // namespace
 
 cDeviceMinigame::cDeviceMinigame(cSceneObject* parent) : cMinigame("device", parent) {
@@ -44,20 +53,11 @@ cDeviceMinigame::cDeviceMinigame(cSceneObject* parent) : cMinigame("device", par
 }
 
 float cDeviceMinigame::AngleOf(const Matrix& m) {
-    Vec3 axis = m.Row(0);
-    const float length = axis.Length();
-    if (length <= 0.0f) return 90.0f;
-    // Rounding may push the cosine of a parallel axis just past 1, where acos has no value.
-    const float cosine = std::clamp(axis.y / length, -1.0f, 1.0f);
-    return std::acos(cosine) * 57.29578f;
+    return DegreesBetween(m.Row(0), Vec3(0.0f, 1.0f, 0.0f));
 }
 
 float cDeviceMinigame::TurnBetween(const Matrix& a, const Matrix& b) {
-    const Vec3 first = a.Row(0), second = b.Row(0);
-    const float lengths = first.Length() * second.Length();
-    if (lengths <= 0.0f) return 90.0f;
-    const float cosine = std::clamp(Dot(first, second) / lengths, -1.0f, 1.0f);
-    return std::acos(cosine) * 57.29578f;
+    return DegreesBetween(a.Row(0), b.Row(0));
 }
 
 bool cDeviceMinigame::Fits(const Matrix& home, const Matrix& current) {
