@@ -36,7 +36,7 @@
 		<geometry name="bg" model="hammer_bg" motion="m_shake" local="1 0 0 0 1 0 0 0 1 512 384 0">
 			<add_motion name="shake" first="0" last="4" length="0.3"/>
 		</geometry>
-		<geometry name="stone" model="hammer_stone" local="1 0 0 0 1 0 0 0 1 490 240 -10"/>
+		<geometry name="stone" model="hammer_stone" local="1 0 0 0 1 0 0 0 1 490 248 -10"/>
 		<object name="molotok" motion="m_hammer" local="1 0 0 0 1 0 0 0 1 720 330 -20">
 			<add_motion name="start" first="1" last="1" length="0.05"/>
 			<add_motion name="down" first="0" last="1" length="0.5"/>
