@@ -59,17 +59,17 @@ bool HasEmoji(const cXmlNode& texture) {
 }
 
 TEST_F(MinigameRecipes, WhatThePuzzlesNameIsAPictureOfIt) {
-    const char* models[] = {
-        // the statue's stone head and the feathers of its crown
-        "statue_feather", "statue_head",
-        // the key cleaned with a cloth, and the wire's cutter
-        "key_picture", "key_cloth", "wire_cutter",
-        // the globe's targets and the plates that name the next one
-        "globe_withe_house", "globe_eagle", "globe_octopus", "globe_alifant", "globe_bear",
-        "globe_tiger", "globe_camel", "globe_shark", "globe_table_sprut",
-        "globe_table_alifant", "globe_table_tiger", "globe_table_shark",
-        // the hammer's stone and the mark of a missed blow
-        "hammer_stone", "hammer_miss"};
+    const char* models[] = {// the statue's stone head and the feathers of its crown
+                            "statue_feather", "statue_head",
+                            // the key cleaned with a cloth, and the wire's cutter
+                            "key_picture", "key_cloth", "wire_cutter",
+                            // the globe's targets and the plates that name the next one
+                            "globe_withe_house", "globe_eagle", "globe_octopus", "globe_alifant",
+                            "globe_bear", "globe_tiger", "globe_camel", "globe_shark",
+                            "globe_table_sprut", "globe_table_alifant", "globe_table_tiger",
+                            "globe_table_shark",
+                            // the hammer's stone and the mark of a missed blow
+                            "hammer_stone", "hammer_miss"};
     for (const char* model : models) {
         const cXmlNode* texture = TextureOf(model);
         ASSERT_NE(texture, nullptr) << model;
@@ -101,8 +101,7 @@ Mass MassOf(const Image& image) {
         }
     }
     if (sum <= 0) return {};
-    return {float(sx / sum / image.width), float(sy / sum / image.height),
-            float(differs / sum)};
+    return {float(sx / sum / image.width), float(sy / sum / image.height), float(differs / sum)};
 }
 
 // A part is carried by its middle and fits with its middle on its outline's: the middle of
@@ -120,7 +119,8 @@ TEST_F(MinigameRecipes, TheMachinePartsAreDrawnRoundTheirMiddleAndShowTheirWayRo
             const Mass mass = MassOf(image);
             EXPECT_NEAR(mass.x, 0.5f, 0.03f) << name;
             EXPECT_NEAR(mass.y, 0.5f, 0.03f) << name;
-            EXPECT_GT(mass.halfTurnDifference, 0.04f) << name << " looks the same turned half round";
+            EXPECT_GT(mass.halfTurnDifference, 0.04f)
+                << name << " looks the same turned half round";
         }
     }
 }

@@ -170,7 +170,8 @@ TEST_F(GlobeMinigame, TheGlobeTurnsWithTheDragAndThePinAndPlatesAreSeen) {
 
     const cSceneObject* nail = Find("glob_stoika/ruller/nail");
     for (const char* animal : {"withe_house", "eagle", "tiger", "shark"}) {
-        const cSceneObject* picture = Find(std::string("glob_stoika/south_bottom/sever_top/") + animal);
+        const cSceneObject* picture =
+            Find(std::string("glob_stoika/south_bottom/sever_top/") + animal);
         EXPECT_GT(nail->GetLayer(), picture->GetLayer()) << "the nail is drawn under " << animal;
     }
 

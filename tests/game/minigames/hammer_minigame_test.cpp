@@ -177,14 +177,16 @@ TEST_F(HammerMinigame, AGoodBlowMeetsTheStoneAndAMissStopsShortOfItMarked) {
     // The smallest gap between the head and the stone's top over the rest of the blow.
     const auto closestApproach = [&] {
         float closest = 1e9f;
-        EXPECT_TRUE(RunUntil([&] {
-            BoundingBox headBox = head->GetLocalBounds();
-            headBox.Transform(head->GetTransform().GetWorld());
-            BoundingBox stoneBox = stone->GetLocalBounds();
-            stoneBox.Transform(stone->GetTransform().GetWorld());
-            closest = std::min(closest, headBox.min.y - stoneBox.max.y);
-            return hammer->IsReady() && !hammer->IsAnimating();
-        }, 3.0f));
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                BoundingBox headBox = head->GetLocalBounds();
+                headBox.Transform(head->GetTransform().GetWorld());
+                BoundingBox stoneBox = stone->GetLocalBounds();
+                stoneBox.Transform(stone->GetTransform().GetWorld());
+                closest = std::min(closest, headBox.min.y - stoneBox.max.y);
+                return hammer->IsReady() && !hammer->IsAnimating();
+            },
+            3.0f));
         return closest;
     };
     EXPECT_FALSE(markShown());
