@@ -26,6 +26,15 @@ constexpr float kHandBottom = 144.0f, kHandTop = 624.0f;
 // turns that led there.
 constexpr float kAngleRounding = 0.01f;
 
+// In degrees, 0..180; 90 when either vector has no length.
+float DegreesBetween(const Vec3& a, const Vec3& b) {
+    const float lengths = a.Length() * b.Length();
+    if (lengths <= 0.0f) return 90.0f;
+    // Rounding may push the cosine of parallel vectors just past 1, where acos has no value.
+    const float cosine = std::clamp(Dot(a, b) / lengths, -1.0f, 1.0f);
+    return std::acos(cosine) * 57.29578f;
+}
+
 }  // namespace
 
 cDeviceMinigame::cDeviceMinigame(cSceneObject* parent) : cMinigame("device", parent) {
@@ -44,18 +53,17 @@ cDeviceMinigame::cDeviceMinigame(cSceneObject* parent) : cMinigame("device", par
 }
 
 float cDeviceMinigame::AngleOf(const Matrix& m) {
-    Vec3 axis = m.Row(0);
-    const float length = axis.Length();
-    if (length <= 0.0f) return 90.0f;
-    // Rounding may push the cosine of a parallel axis just past 1, where acos has no value.
-    const float cosine = std::clamp(axis.y / length, -1.0f, 1.0f);
-    return std::acos(cosine) * 57.29578f;
+    return DegreesBetween(m.Row(0), Vec3(0.0f, 1.0f, 0.0f));
+}
+
+float cDeviceMinigame::TurnBetween(const Matrix& a, const Matrix& b) {
+    return DegreesBetween(a.Row(0), b.Row(0));
 }
 
 bool cDeviceMinigame::Fits(const Matrix& home, const Matrix& current) {
     const float dx = current._41 - home._41;
     const float dy = current._42 - home._42;
-    const float turn = std::fabs(AngleOf(home) - AngleOf(current));
+    const float turn = TurnBetween(home, current);
     return std::sqrt(dx * dx + dy * dy) < kSnapDistance && turn < kSnapAngle - kAngleRounding;
 }
 

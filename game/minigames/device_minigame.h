@@ -25,7 +25,11 @@ public:
     // The angle in degrees (0..180) between the matrix's x axis and the world y axis; a
     // matrix without an x axis counts as 90.
     static float AngleOf(const Matrix& m);
-    // Put down at `current`, a part whose place is `home` snaps in.
+    // The angle in degrees (0..180) between the two matrices' x axes; 90 when either has none.
+    static float TurnBetween(const Matrix& a, const Matrix& b);
+    // Put down at `current`, a part whose place is `home` snaps in: close to it and turned
+    // nearly as it is there, not its mirror image (a part turned half round points the
+    // other way, even where its x axis makes the same angle with the y axis).
     static bool Fits(const Matrix& home, const Matrix& current);
 
     cSceneObject* GetHeldPart() const { return m_held; }

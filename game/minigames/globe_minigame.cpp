@@ -32,6 +32,9 @@ constexpr StepRow kStepRows[cGlobeMinigame::kSteps] = {
 // Ruler drags smaller than this are the cursor's jitter, not a move.
 constexpr float kRulerDeadZone = 0.001f;
 constexpr float kBorderDepth = -1100.0f;
+// The animals have a layer of their own above the globe; the ruler and its nail hang in front
+// of them, so the nail is seen over the animal it pricks.
+constexpr int kRulerLayer = 2;
 
 bool IsHit(cSceneObject* object) {
     Ray ray;
@@ -57,7 +60,10 @@ cGlobeMinigame::cGlobeMinigame(cSceneObject* parent) : cMinigame("globe", parent
     }
     if (m_globeRoot)
         m_turnLength = m_globeRoot->GetMotionController().GetMotionLengthOf("globroot1");
-    if (m_ruler) m_rulerLength = m_ruler->GetMotionController().GetMotionLengthOf("rule_on");
+    if (m_ruler) {
+        m_rulerLength = m_ruler->GetMotionController().GetMotionLengthOf("rule_on");
+        m_ruler->SetLayer(kRulerLayer);
+    }
     minigame_hits::ClipTo(GetCamera(), FindChild("background"));
     AddSound("button_click", "button_click");
     AddSound("roll", "roll");

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <resources>
-	<!-- The machine: four parts, each at home in its outline with its x axis along +x; every opening scatters and turns them over the table. The ring carries two lugs along its x axis, so its turn can be seen (turned half round it fits as well, and looks the same). The outlines are tinted by the game. -->
+	<!-- The machine: four parts, each at home in its outline with its x axis along +x; every opening scatters and turns them over the table. Each part's picture shows which way round it goes (a dot towards its x axis, the arrow's tip down), and so does its outline; turned any other way it does not fit. The outlines are tinted by the game. -->
 	<resource name="device" type="scene_resource">
 		<!-- The frame: its bounds are the frame box (a click outside it closes the game). A bar
 		     along its top holds the description, the skip button with its fill and the close
@@ -30,17 +30,11 @@
 		<geometry name="background" model="dev_table" local="1 0 0 0 1 0 0 0 1 512 384 0"/>
 		<geometry name="place_1" model="dev_place_1" local="1 0 0 0 1 0 0 0 1 392 474 -5"/>
 		<geometry name="place_2" model="dev_place_2" local="1 0 0 0 1 0 0 0 1 632 474 -5"/>
-		<geometry name="place_3" model="dev_place_3" local="1 0 0 0 1 0 0 0 1 392 294 -5">
-			<geometry name="lug_left" model="dev_lug_place" local="1 0 0 0 1 0 0 0 1 -50 0 -1"/>
-			<geometry name="lug_right" model="dev_lug_place" local="1 0 0 0 1 0 0 0 1 50 0 -1"/>
-		</geometry>
+		<geometry name="place_3" model="dev_place_3" local="1 0 0 0 1 0 0 0 1 392 294 -5"/>
 		<geometry name="place_4" model="dev_place_4" local="1 0 0 0 1 0 0 0 1 632 294 -5"/>
 		<geometry name="mashine_1" model="dev_part_1" local="1 0 0 0 1 0 0 0 1 392 474 -10"/>
 		<geometry name="mashine_2" model="dev_part_2" local="1 0 0 0 1 0 0 0 1 632 474 -10"/>
-		<geometry name="mashine_3" model="dev_part_3" local="1 0 0 0 1 0 0 0 1 392 294 -10">
-			<geometry name="lug_left" model="dev_lug" local="1 0 0 0 1 0 0 0 1 -50 0 -1"/>
-			<geometry name="lug_right" model="dev_lug" local="1 0 0 0 1 0 0 0 1 50 0 -1"/>
-		</geometry>
+		<geometry name="mashine_3" model="dev_part_3" local="1 0 0 0 1 0 0 0 1 392 294 -10"/>
 		<geometry name="mashine_4" model="dev_part_4" local="1 0 0 0 1 0 0 0 1 632 294 -10"/>
 	</resource>
 </resources>

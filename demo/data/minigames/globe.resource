@@ -3,7 +3,8 @@
 	<!-- The globe: eight animals on a band round the globe ("globroot1" slides them, 4 s a
 	     turn; even ones above the middle, odd ones 150 lower), the ruler above it ("rule_on",
 	     300 px down over 1 s) with the nail at its foot, level with the upper row at 0 and
-	     with the lower at 0.5. The plates name the next animal; "globopen" shows the key. -->
+	     with the lower at 0.5. The plates show the next animal, above the band's top left
+	     corner inside the picture; "globopen" shows the key. -->
 	<resource name="globe" type="scene_resource">
 		<!-- The frame: its bounds are the frame box (a click outside it closes the game). A bar
 		     along its top holds the description, the skip button with its fill and the close
@@ -68,22 +69,22 @@
 				</geometry>
 			</geometry>
 		</object>
-		<geometry name="table_sprut" model="globe_table_sprut" motion="m_fade" local="1 0 0 0 1 0 0 0 1 512 640 -20">
+		<geometry name="table_sprut" model="globe_table_sprut" motion="m_fade" local="1 0 0 0 1 0 0 0 1 300 587 -20">
 			<add_motion name="start" first="0" last="0" length="0.05"/>
 			<add_motion name="fade_on" first="0" last="1" length="0.3"/>
 			<add_motion name="fade_off" first="1" last="2" length="0.3"/>
 		</geometry>
-		<geometry name="table_alifant" model="globe_table_alifant" motion="m_fade" local="1 0 0 0 1 0 0 0 1 512 640 -20">
+		<geometry name="table_alifant" model="globe_table_alifant" motion="m_fade" local="1 0 0 0 1 0 0 0 1 300 587 -20">
 			<add_motion name="start" first="0" last="0" length="0.05"/>
 			<add_motion name="fade_on" first="0" last="1" length="0.3"/>
 			<add_motion name="fade_off" first="1" last="2" length="0.3"/>
 		</geometry>
-		<geometry name="table_tiger" model="globe_table_tiger" motion="m_fade" local="1 0 0 0 1 0 0 0 1 512 640 -20">
+		<geometry name="table_tiger" model="globe_table_tiger" motion="m_fade" local="1 0 0 0 1 0 0 0 1 300 587 -20">
 			<add_motion name="start" first="0" last="0" length="0.05"/>
 			<add_motion name="fade_on" first="0" last="1" length="0.3"/>
 			<add_motion name="fade_off" first="1" last="2" length="0.3"/>
 		</geometry>
-		<geometry name="table_shark" model="globe_table_shark" motion="m_fade" local="1 0 0 0 1 0 0 0 1 512 640 -20">
+		<geometry name="table_shark" model="globe_table_shark" motion="m_fade" local="1 0 0 0 1 0 0 0 1 300 587 -20">
 			<add_motion name="start" first="0" last="0" length="0.05"/>
 			<add_motion name="fade_on" first="0" last="1" length="0.3"/>
 			<add_motion name="fade_off" first="1" last="2" length="0.3"/>

@@ -30,7 +30,7 @@
 			<geometry name="screen" model="mg_screen" local="1 0 0 0 1 0 0 0 1 0 55 1"/>
 		</geometry>
 		<geometry name="background" model="key_background" local="1 0 0 0 1 0 0 0 1 512 384 0"/>
-		<geometry name="key_picture" model="key_picture" local="1 0 0 0 1 0 0 0 1 512 384 -5"/>
+		<geometry name="key_picture" model="key_picture" local="0.70710678 -0.70710678 0 0.70710678 0.70710678 0 0 0 1 512 384 -5"/>
 		<geometry name="dirt_part_1" model="key_dirt" local="1 0 0 0 1 0 0 0 1 440 432 -10"/>
 		<geometry name="dirt_part_2" model="key_dirt" local="1 0 0 0 1 0 0 0 1 488 432 -10"/>
 		<geometry name="dirt_part_3" model="key_dirt" local="1 0 0 0 1 0 0 0 1 536 432 -10"/>

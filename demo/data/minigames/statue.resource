@@ -63,8 +63,6 @@
 				<add_motion name="5_pero_refused_home" first="5" last="7" length="0.35"/>
 			</geometry>
 			<geometry name="head" model="statue_head" motion="m_turn_home" local="1 0 0 0 1 0 0 0 1 0 200 -20">
-				<geometry name="brow" model="statue_brow" local="1 0 0 0 1 0 0 0 1 0 14 -1"/>
-				<geometry name="mouth" model="statue_mouth" local="1 0 0 0 1 0 0 0 1 0 -22 -1"/>
 				<add_motion name="start" first="0" last="0" length="0.05"/>
 				<add_motion name="head_hit1" first="0" last="1" length="0.4"/>
 				<add_motion name="head_refused" first="2" last="4" length="0.35"/>

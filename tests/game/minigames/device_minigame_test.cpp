@@ -31,7 +31,9 @@ TEST(DeviceRules, APartSnapsInOnlyCloseToItsPlaceAndNearlyRightTurned) {
         {"at home", Turned(0), true},
         {"7 units off", Turned(0, 105.0f, 105.0f), true},
         {"10 units off", Turned(0, 110.0f, 100.0f), false},
-        {"turned half round: its x axis mirrors across y", Turned(6), true},
+        {"turned half round: its x axis mirrors across y, yet it points the other way",
+         Turned(6), false},
+        {"five steps turned", Turned(5), false},
         {"one step turned", Turned(1), false},
         {"one step back", Turned(11), false},
         {"two steps turned", Turned(2), false},
@@ -53,6 +55,11 @@ TEST(DeviceRules, TheAngleAgainstTheYAxisHasAValueEvenForAParallelAxis) {
     Matrix flat = kIdentityMatrix;
     flat.SetRow(0, Vec3());
     EXPECT_FALSE(std::isnan(cDeviceMinigame::AngleOf(flat)));
+    EXPECT_NEAR(cDeviceMinigame::TurnBetween(kIdentityMatrix, flat), 90.0f, 0.01f);
+    Matrix longer = kIdentityMatrix;
+    longer.SetRow(0, Vec3(1.0000001f, 0.0f, 0.0f));
+    EXPECT_NEAR(cDeviceMinigame::TurnBetween(kIdentityMatrix, longer), 0.0f, 0.01f);
+    EXPECT_NEAR(cDeviceMinigame::TurnBetween(Turned(1), Turned(12)), 30.0f, 0.01f);
 }
 
 class DeviceMinigame : public MinigameHarness {
@@ -70,7 +77,7 @@ protected:
     Vec3 Home(int i) { return ScreenPoint(Find("place_" + std::to_string(i))); }
     int PartNumber(const cSceneObject* part) { return std::stoi(part->GetName().substr(8)); }
     float Turn(const cSceneObject* part) {
-        return std::fabs(90.0f - cDeviceMinigame::AngleOf(part->GetTransform().GetLocal()));
+        return cDeviceMinigame::TurnBetween(kIdentityMatrix, part->GetTransform().GetLocal());
     }
 
     // Picks up whatever loose part lies under part i's centre; returns it.

@@ -150,4 +150,42 @@ TEST_F(GlobeMinigame, TheGlobeWrapsRoundAndTheRulerStopsAtItsEnds) {
     EXPECT_EQ(globe->GetStep(), 0);
 }
 
+// What the player sees: the globe turns with the drag, so the picture under the cursor moves
+// as the cursor does; the nail is drawn over the animals it pricks; a plate lies whole inside
+// the picture, whose bounds clip the game's drawing.
+TEST_F(GlobeMinigame, TheGlobeTurnsWithTheDragAndThePinAndPlatesAreSeen) {
+    ASSERT_NE(globe, nullptr);
+    WaitForStill();
+    TurnGlobeTo(0.0f);
+    WaitForStill();
+    cSceneObject* house = Find("glob_stoika/south_bottom/sever_top/withe_house");
+    cSceneObject* octopus = Find("glob_stoika/south_bottom/sever_top/octopus");
+    for (const float dx : {60.0f, -90.0f}) {
+        const float houseX = ScreenPoint(house).x, octopusX = ScreenPoint(octopus).x;
+        DragGlobeBy(dx);
+        Step();
+        EXPECT_NEAR(ScreenPoint(house).x - houseX, dx, 1.0f) << "dragged by " << dx;
+        EXPECT_NEAR(ScreenPoint(octopus).x - octopusX, dx, 1.0f) << "dragged by " << dx;
+    }
+
+    const cSceneObject* nail = Find("glob_stoika/ruller/nail");
+    for (const char* animal : {"withe_house", "eagle", "tiger", "shark"}) {
+        const cSceneObject* picture =
+            Find(std::string("glob_stoika/south_bottom/sever_top/") + animal);
+        EXPECT_GT(nail->GetLayer(), picture->GetLayer()) << "the nail is drawn under " << animal;
+    }
+
+    BoundingBox picture = Find("background")->GetLocalBounds();
+    picture.Transform(Find("background")->GetTransform().GetWorld());
+    for (const char* name : {"table_sprut", "table_alifant", "table_tiger", "table_shark"}) {
+        cSceneObject* plate = Find(name);
+        BoundingBox box = plate->GetLocalBounds();
+        box.Transform(plate->GetTransform().GetWorld());
+        EXPECT_GE(box.min.x, picture.min.x) << name;
+        EXPECT_LE(box.max.x, picture.max.x) << name;
+        EXPECT_GE(box.min.y, picture.min.y) << name;
+        EXPECT_LE(box.max.y, picture.max.y) << name;
+    }
+}
+
 }  // namespace

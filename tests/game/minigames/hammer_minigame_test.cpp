@@ -2,6 +2,7 @@
 // the stone's stages and the win; the strike that lands by itself; reopening.
 #include "game/minigames/hammer_minigame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -162,6 +163,50 @@ TEST_F(HammerMinigame, AStrikeClipWithoutLengthStillLands) {
     WaitUntilReady();
     Hold(0.375f);
     EXPECT_EQ(hammer->GetGoodStrikes(), 2) << "input works on after it";
+}
+
+// What a blow shows: a good one brings the head down on the stone and cracks it; a missed one
+// stops short above the stone and leaves a cross beside it until the next hold.
+TEST_F(HammerMinigame, AGoodBlowMeetsTheStoneAndAMissStopsShortOfItMarked) {
+    ASSERT_NE(hammer, nullptr);
+    Settle();
+    cSceneObject* head = Find("molotok/head");
+    cSceneObject* stone = Find("stone");
+    cSceneObject* mark = Find("miss");
+    const auto markShown = [&] { return mark->GetTransform().GetColor().a > 0.5f; };
+    // The smallest gap between the head and the stone's top over the rest of the blow.
+    const auto closestApproach = [&] {
+        float closest = 1e9f;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                BoundingBox headBox = head->GetLocalBounds();
+                headBox.Transform(head->GetTransform().GetWorld());
+                BoundingBox stoneBox = stone->GetLocalBounds();
+                stoneBox.Transform(stone->GetTransform().GetWorld());
+                closest = std::min(closest, headBox.min.y - stoneBox.max.y);
+                return hammer->IsReady() && !hammer->IsAnimating();
+            },
+            3.0f));
+        return closest;
+    };
+    EXPECT_FALSE(markShown());
+
+    for (const float miss : {0.1f, 0.7f}) {
+        SCOPED_TRACE(miss);
+        Hold(miss);
+        EXPECT_GT(closestApproach(), 40.0f) << "a missed blow stops short of the stone";
+        EXPECT_TRUE(markShown());
+        EXPECT_EQ(hammer->GetGoodStrikes(), 0);
+    }
+
+    Press("stone");
+    EXPECT_FALSE(markShown()) << "the next hold takes the mark away";
+    Release();
+    WaitUntilReady();
+    Hold(0.375f);
+    ASSERT_EQ(hammer->GetGoodStrikes(), 1);
+    EXPECT_LT(closestApproach(), 2.0f) << "a good blow meets the stone";
+    EXPECT_FALSE(markShown());
 }
 
 }  // namespace
