@@ -1,11 +1,13 @@
 #include "game/location/location_form.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/log.h"
-#include "core/random.h"
 #include "core/resources/resource_handle.h"
 #include "game/location/location_access.h"
+#include "game/location/random_range.h"
 #include "game/panel/help_manager.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
@@ -144,7 +146,7 @@ cCharacterSet* cLocationForm::GetCharacterSet(const std::string& name, cCharacte
 
 void cLocationForm::SayWrongRemark() {
     if (!g_dialogManager || g_dialogManager->IsBusy()) return;
-    g_dialogManager->StartDialog("special", "wrong" + std::to_string(Rand() % 15 + 1));
+    g_dialogManager->StartDialog("special", "wrong" + std::to_string(RandomRange(1, 16)));
 }
 
 void cLocationForm::EndFlights() {
@@ -242,6 +244,15 @@ void cLocationForm::ShowPanel(bool show) {
         world.m[3][2] = -1000.0f;
         panel->GetTransform().SetWorldMatrix(world);
         panel->Show();
+    }
+    // The panel's Show hides the clothes and lets go of the cursor's objects: the current
+    // location's are put back.
+    if (cLocationForm* location = Game().currentLocation) {
+        if (Panel()) Panel()->ShowClothes(location->GetName());
+        if (progress) {
+            const std::vector<std::string> onCursor = progress->cursorObjects;
+            for (const std::string& path : onCursor) location->AddToCursor(path);
+        }
     }
     if (progress) progress->panelShown = true;
 }
