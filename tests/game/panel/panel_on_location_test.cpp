@@ -110,24 +110,35 @@ TEST_F(PanelOnLocationTest, AResumedTextListSearchListsWhatIsLeftToFind) {
     EXPECT_EQ(Lines()[1], "Feather");
 }
 
-// The hint's marks play their clip where they point and then leave the screen; a puzzle that
-// opens over them (it disables the hint) takes them off at once.
-TEST_F(PanelOnLocationTest, TheHintsMarksLastTheirClip) {
+// The hint's marks stay where they point for several seconds, so that a player sees them,
+// and leave the screen once their clip has played or the player clicks; a puzzle that opens
+// over them (it disables the hint) takes them off at once.
+TEST_F(PanelOnLocationTest, TheHintsMarksStayForSecondsOrUntilThePlayerClicks) {
     const auto at = [&](const char* marker) {
         return panel->FindChild(marker)->GetTransform().GetWorld().Translation();
+    };
+    const auto shown = [&](const char* marker) {
+        return panel->FindChild(marker)->IsVisible() && at(marker).x > -500.0f;
     };
     location->TakeObject("rope", 1);
     ASSERT_TRUE(RunUntil([&] { return !panel->HasFlyingCopies(); }));
     panel->ShowHintAt({300.0f, 400.0f, 0.0f}, "rope");
-    RunFor(0.5f);
+    RunFor(4.0f);
+    EXPECT_TRUE(shown("hint_fx"));
+    EXPECT_TRUE(shown("hint_fx_2"));
     EXPECT_FLOAT_EQ(at("hint_fx").x, 300.0f);
     EXPECT_FLOAT_EQ(at("hint_fx_2").x, panel->GetCellsInUse()[0]->GetTransform().GetWorld()._41);
-    ASSERT_TRUE(RunUntil([&] { return at("hint_fx").x < -500.0f; }, 2.0f));
-    EXPECT_LT(at("hint_fx_2").x, -500.0f);
+    ASSERT_TRUE(RunUntil([&] { return !shown("hint_fx") && !shown("hint_fx_2"); }, 4.0f));
+
+    panel->ShowHintAt({300.0f, 400.0f, 0.0f}, "");
+    RunFor(1.0f);
+    ASSERT_TRUE(shown("hint_fx"));
+    ClickAt(600, 700);  // the sky: nothing to take there
+    EXPECT_FALSE(shown("hint_fx"));
 
     panel->ShowHintAt({300.0f, 400.0f, 0.0f}, "");
     Frame();
-    ASSERT_FLOAT_EQ(at("hint_fx").x, 300.0f);
+    ASSERT_TRUE(shown("hint_fx"));
     panel->SetHintEnabled(false);
     EXPECT_LT(at("hint_fx").x, -500.0f);
 }
