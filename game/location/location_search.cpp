@@ -162,9 +162,9 @@ void cLocationSearch::Start() {
     m_foundCount = 0;
     cGameProgress* progress = cGameProgress::GetCurrent();
     if (!progress || progress->firstIspyHelpShown || !m_helpEnabled) return;
-    cSceneObject* signpost = m_form.FindChild("indian");
-    if (!g_helpManager || !signpost) return;
-    g_helpManager->ShowHelp("rt", "", signpost, nullptr);
+    cSceneObject* anchor = m_form.FindChild("indian");
+    if (!g_helpManager || !anchor) return;
+    g_helpManager->ShowHelp("rt", "", anchor, nullptr);
     progress->firstIspyHelpShown = true;
 }
 

@@ -45,6 +45,8 @@
 		<geometry name="note_bag" model="note_bag" local="1 0 0 0 1 0 0 0 1 130 545 48" ignore="true">
 			<text name="text" model="frame_200_32" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="0" alignment="cc" text_id="location1\note_bag" ignore="true"/>
 		</geometry>
-		<geometry name="indian" model="indian" local="1 0 0 0 1 0 0 0 1 40 300 50" ignore="true"/>
+		<!-- Where the first search's arrow points: the first line of the list page that the
+		     search raises over the panel. -->
+		<object name="indian" local="1 0 0 0 1 0 0 0 1 385 90 50" ignore="true"/>
 	</resource>
 </resources>

@@ -159,6 +159,31 @@ TEST_F(PanelOnLocationTest, TheClickThatClosesAHelpFindsOneObjectOnly) {
     EXPECT_EQ(location->GetSearchList()[0].text, u"Cup");
 }
 
+// The first search's arrow points at the list it speaks of: beside the raised list page, at
+// the height of its lines, with its tip at the page's edge.
+TEST_F(PanelOnLocationTest, TheFirstSearchsArrowPointsAtItsList) {
+    auto* page = new cWindow("effect", Root(), false);
+    page->Show();
+    auto* help = new cHelpManager(page);
+    help->Show();
+    location->EnableIspyHelp();
+    Search({"cup", "coin"});
+    ASSERT_TRUE(help->IsActive());
+    RunFor(0.7f);  // the arrow's bounce has ended
+    const auto box = [](cSceneObject* object) {
+        BoundingBox bounds = object->GetLocalBounds();
+        bounds.Transform(object->GetTransform().GetWorld());
+        return bounds;
+    };
+    cSceneObject* arrow = help->GetArrow("rt");
+    ASSERT_TRUE(arrow->IsVisible());
+    const BoundingBox list = box(panel->FindChildByPath("diary/lines_parent/page"));
+    const BoundingBox pointer = box(arrow);
+    EXPECT_NEAR(pointer.max.x, list.min.x, 32.0f) << "the tip at the page's left edge";
+    EXPECT_GT(pointer.Center().y, list.min.y);
+    EXPECT_LT(pointer.Center().y, list.max.y);
+}
+
 TEST_F(PanelOnLocationTest, AnyLeftClickClosesTheObjectivesAndTheLocationWaitsMeanwhile) {
     panel->AddAim("find_key", u"Find the key", 0);
     panel->OnAimsButton(nullptr);
