@@ -244,17 +244,20 @@ void cLocationForm::ShowPanel(bool show) {
         world.m[3][2] = -1000.0f;
         panel->GetTransform().SetWorldMatrix(world);
         panel->Show();
-    }
-    // The panel's Show hides the clothes and lets go of the cursor's objects: the current
-    // location's are put back.
-    if (cLocationForm* location = Game().currentLocation) {
-        if (Panel()) Panel()->ShowClothes(location->GetName());
-        if (progress) {
-            const std::vector<std::string> onCursor = progress->cursorObjects;
-            for (const std::string& path : onCursor) location->AddToCursor(path);
-        }
+        DressPanel(progress);
     }
     if (progress) progress->panelShown = true;
+}
+
+// The panel's Show hides the clothes and lets go of the cursor's objects: the current
+// location's are put back.
+void cLocationForm::DressPanel(cGameProgress* progress) {
+    cLocationForm* location = Game().currentLocation;
+    if (!location) return;
+    Panel()->ShowClothes(location->GetName());
+    if (!progress) return;
+    const std::vector<std::string> onCursor = progress->cursorObjects;
+    for (const std::string& path : onCursor) location->AddToCursor(path);
 }
 
 void cLocationForm::SetNextLocation(const std::string& name) {
