@@ -263,8 +263,8 @@ void cGamePanel::SetHintEnabled(bool enabled) {
 }
 
 // The hint's marks last as long as their clip: then (or sooner, when the player clicks, the
-// panel shows or hides or a puzzle opens) they go off screen, where the second one plays when no item is hinted,
-// so none is left over a puzzle, the finale or the next game.
+// panel shows or hides or a puzzle opens) they go off screen, where the second one plays
+// when no item is hinted, so none is left over a puzzle, the finale or the next game.
 void cGamePanel::ParkHintMarkers(bool finishedOnly) {
     for (cSceneObject* marker : m_hintMarkers) {
         if (!marker || (finishedOnly && marker->IsAnimating())) continue;
