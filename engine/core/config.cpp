@@ -5,6 +5,7 @@
 #include "core/files/file_stream.h"
 #include "core/files/file_system.h"
 #include "core/files/folder_listing.h"
+#include "core/log.h"
 #include "core/xml/xml_document.h"
 
 cConfig::cConfig() {
@@ -35,8 +36,11 @@ void cConfig::SetValueAndSave(const std::string& key, bool persist, const std::s
 }
 
 void cConfig::AddSavedKey(const std::string& key) {
-    if (std::find(m_savedKeys.begin(), m_savedKeys.end(), key) == m_savedKeys.end()) {
-        m_savedKeys.push_back(key);
+    if (std::find(m_savedKeys.begin(), m_savedKeys.end(), key) != m_savedKeys.end()) return;
+    m_savedKeys.push_back(key);
+    if (!m_damagedFile.empty() && !m_loadedKeys.contains(key)) {
+        LOG_WARNING("Configuration file %s was damaged: '%s' is not in it and takes its default",
+                    m_damagedFile.c_str(), key.c_str());
     }
 }
 
@@ -59,14 +63,33 @@ void cConfig::Load() {
     if (FolderListing(path).files.empty()) return;
     cFileStream file(path, kOpenExisting, kAccessRead, kShareRead);
     cXmlDocument document;
-    document.LoadFile(file);
-    const cXmlNode* items = document.GetRoot().FindChild("config");
-    if (!items) return;
-    for (const cXmlNode* item = items->GetFirstChild(); item; item = item->GetNext()) {
+    const bool parsed = document.LoadFile(file);
+    const cXmlNode* items = parsed ? document.GetRoot().FindChild("config") : nullptr;
+    if (items) ReadItems(*items, document.GetOpenAtCut());
+    // The game's own files are written whole: one cut short, or without its items, lost some.
+    if (!items || document.IsCutShort()) ReportDamage(path);
+}
+
+// The item a cut ended in may hold half its value (a volume 0.5 read as "0."): it is not used.
+void cConfig::ReadItems(const cXmlNode& items, const cXmlNode* cutItem) {
+    for (const cXmlNode* item = items.GetFirstChild(); item; item = item->GetNext()) {
+        if (item == cutItem) continue;
         const cXmlNode* id = item->FindAttribute("id");
         const cXmlNode* value = item->FindAttribute("value");
-        if (id && value) SetValue(id->value, value->value);
+        if (!id || !value) continue;
+        SetValue(id->value, value->value);
+        m_loadedKeys.insert(id->value.str());
     }
+}
+
+void cConfig::ReportDamage(const std::string& path) {
+    m_damagedFile = path;
+    std::string kept;
+    for (const std::string& key : m_loadedKeys) kept += (kept.empty() ? "'" : ", '") + key + "'";
+    LOG_WARNING(
+        "Configuration file %s is damaged (cut short or unreadable): %s%s; every other "
+        "value takes its default",
+        path.c_str(), kept.empty() ? "no value is read" : "read ", kept.c_str());
 }
 
 void cConfig::Save() {

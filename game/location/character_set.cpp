@@ -1,7 +1,7 @@
 #include "game/location/character_set.h"
 
-#include "core/random.h"
 #include "game/location/character.h"
+#include "game/location/random_range.h"
 
 cCharacterSet::cCharacterSet(const std::string& name, cSceneObject* parent)
     : cSceneObject(name, parent) {}
@@ -20,7 +20,7 @@ cCharacter* cCharacterSet::PickMember() const {
     if (sum <= 0) return m_members.front();
     // Each member gets its own draw, in order: not one draw against the running total.
     for (cCharacter* member : m_members) {
-        if (Rand() % sum <= member->GetWeight()) return member;
+        if (RandomRange(0, sum) <= member->GetWeight()) return member;
     }
     return m_members.front();
 }

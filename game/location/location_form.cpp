@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/log.h"
-#include "core/random.h"
 #include "core/resources/resource_handle.h"
 #include "game/location/location_access.h"
+#include "game/location/random_range.h"
 #include "game/panel/help_manager.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
@@ -156,7 +157,7 @@ cCharacterSet* cLocationForm::GetCharacterSet(const std::string& name, cCharacte
 
 void cLocationForm::SayWrongRemark() {
     if (!g_dialogManager || g_dialogManager->IsBusy()) return;
-    g_dialogManager->StartDialog("special", "wrong" + std::to_string(Rand() % 15 + 1));
+    g_dialogManager->StartDialog("special", "wrong" + std::to_string(RandomRange(1, 16)));
 }
 
 void cLocationForm::EndFlights() {
@@ -254,8 +255,20 @@ void cLocationForm::ShowPanel(bool show) {
         world.m[3][2] = -1000.0f;
         panel->GetTransform().SetWorldMatrix(world);
         panel->Show();
+        DressPanel(progress);
     }
     if (progress) progress->panelShown = true;
+}
+
+// The panel's Show hides the clothes and lets go of the cursor's objects: the current
+// location's are put back.
+void cLocationForm::DressPanel(cGameProgress* progress) {
+    cLocationForm* location = Game().currentLocation;
+    if (!location) return;
+    Panel()->ShowClothes(location->GetName());
+    if (!progress) return;
+    const std::vector<std::string> onCursor = progress->cursorObjects;
+    for (const std::string& path : onCursor) location->AddToCursor(path);
 }
 
 void cLocationForm::SetNextLocation(const std::string& name) {

@@ -260,6 +260,8 @@ public:
     static void StopSoundsAndHide();
 
 private:
+    // The clothes and the cursor's objects of the current location on the panel just shown.
+    static void DressPanel(cGameProgress* progress);
     // Construction. What both public constructors do: the parts made and the scene built,
     // nothing activated.
     struct Unactivated {};

@@ -22,6 +22,8 @@ public:
 
     virtual cSceneObject* GetPanelObject() = 0;
     virtual void SetTooltip(const WString& text) = 0;
+    // The heroine's clothes worn at that location.
+    virtual void ShowClothes(const std::string& location) = 0;
 
     // The hint: disabled while a puzzle is open; the markers point at point, and at the
     // inventory cell of the item when one is named.

@@ -4,9 +4,9 @@
 #include <cstddef>
 
 #include "core/log.h"
-#include "core/random.h"
 #include "game/location/location_access.h"
 #include "game/location/location_form.h"
+#include "game/location/random_range.h"
 #include "game/panel/help_manager.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
@@ -145,7 +145,7 @@ void cLocationSearch::PickGroups(int count) {
         candidates.push_back(group);
     }
     for (int i = 0; i < count && !candidates.empty(); ++i) {
-        const size_t chosen = size_t(Rand()) % candidates.size();
+        const size_t chosen = size_t(RandomRange(0, int(candidates.size())));
         const IspyGroup& group = candidates[chosen];
         m_searchList.push_back(group);
         for (cSceneObject* object : group.objects) {
@@ -162,9 +162,9 @@ void cLocationSearch::Start() {
     m_foundCount = 0;
     cGameProgress* progress = cGameProgress::GetCurrent();
     if (!progress || progress->firstIspyHelpShown || !m_helpEnabled) return;
-    cSceneObject* signpost = m_form.FindChild("indian");
-    if (!g_helpManager || !signpost) return;
-    g_helpManager->ShowHelp("rt", "", signpost, nullptr);
+    cSceneObject* anchor = m_form.FindChild("indian");
+    if (!g_helpManager || !anchor) return;
+    g_helpManager->ShowHelp("rt", "", anchor, nullptr);
     progress->firstIspyHelpShown = true;
 }
 

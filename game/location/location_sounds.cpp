@@ -1,9 +1,11 @@
 #include "game/location/location_sounds.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "core/random.h"
+#include "game/location/random_range.h"
 #include "game/location/wait_set.h"
 #include "game/progress/game_progress.h"
 #include "sound/sound_manager.h"
@@ -13,6 +15,10 @@ namespace {
 
 float Random01() {
     return float(Rand()) / float(kRandMax);
+}
+
+size_t PickIndex(size_t count) {
+    return size_t(RandomRange(0, int(count)));
 }
 
 // The sound resource of that name; a missing one is reported by the resource manager and
@@ -109,7 +115,7 @@ void cLocationSounds::UpdateAmbient(float dt) {
         if (sound.weight > threshold) candidates.push_back(&sound);
     }
     const AmbientSound* chosen = candidates.empty()
-                                     ? &m_ambientSounds[size_t(Rand()) % m_ambientSounds.size()]
-                                     : candidates[size_t(Rand()) % candidates.size()];
+                                     ? &m_ambientSounds[PickIndex(m_ambientSounds.size())]
+                                     : candidates[PickIndex(candidates.size())];
     cSoundPlayer::Instance()->Play(chosen->sound, false);
 }

@@ -145,6 +145,8 @@ bool cGamePanel::ProcessInput() {
         m_panelClick = m_hintButton->HitTestVisual(ray);
     }
     const cInputManager* input = cInputManager::Instance();
+    // The player acts: a hint's marks have been seen and would only cover what they showed.
+    if (input->IsMousePressed(0)) ParkHintMarkers(false);
     if (input->IsMousePressed(1)) {
         SetCarriedItem("", nullptr);
         return false;
@@ -260,9 +262,9 @@ void cGamePanel::SetHintEnabled(bool enabled) {
     if (!enabled) ParkHintMarkers(false);
 }
 
-// The hint's marks last as long as their clip: then (or sooner, when the panel shows or hides
-// or a puzzle opens) they go off screen, where the second one plays when no item is hinted,
-// so none is left over a puzzle, the finale or the next game.
+// The hint's marks last as long as their clip: then (or sooner, when the player clicks, the
+// panel shows or hides or a puzzle opens) they go off screen, where the second one plays
+// when no item is hinted, so none is left over a puzzle, the finale or the next game.
 void cGamePanel::ParkHintMarkers(bool finishedOnly) {
     for (cSceneObject* marker : m_hintMarkers) {
         if (!marker || (finishedOnly && marker->IsAnimating())) continue;

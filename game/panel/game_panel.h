@@ -86,7 +86,7 @@ public:
     // Effects of effects_desc, owned by the caller; null for an unknown name.
     std::unique_ptr<cParticleSystem> StartEffect(const std::string& name, const Vec3& position,
                                                  Matrix* placement = nullptr) const;
-    void ShowClothes(const std::string& location);
+    void ShowClothes(const std::string& location) override;
     bool IsMenuOrMapOpen() const;
     const WString& GetTooltip() const { return m_tooltip; }
     // Where a tooltip of a laid-out size stands for the cursor: the origin of its text and

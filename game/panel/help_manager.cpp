@@ -103,26 +103,33 @@ void cHelpManager::ShowLine(const cSceneObject* arrow, const std::string& helpId
     const std::string id = "help\\" + (helpId.empty() ? anchor.GetName() : helpId);
     if (cTextManager::Instance()->GetText(id).empty()) return;
     text->SetProperty("text_id", id);
-    // Beside the arrow on the side away from the target: above a downward arrow, past the
-    // tail of a sideways one.
     const Vec3 half = plate->GetLocalBounds().Extent() * 0.5f;
-    Vec3 offset{0.0f, 0.0f, 0.0f};
-    if (arrow) {
-        const Vec3 from = arrow->GetTransform().GetLocal().Translation();
-        const Vec3 reach = arrow->GetLocalBounds().Extent() * 0.5f;
-        if (std::abs(from.x) > std::abs(from.y)) {
-            const float side = from.x > 0.0f ? 1.0f : -1.0f;
-            offset.x = from.x + side * (std::max(reach.x, reach.y) + kLineGap + half.x);
-        } else {
-            offset.y = from.y + std::max(reach.x, reach.y) + kLineGap + half.y;
-        }
-    }
-    const float x = std::clamp(at.x + offset.x, half.x + kMargin, kScreenWidth - half.x - kMargin);
-    const float y = std::clamp(at.y + offset.y, half.y + kMargin, kScreenHeight - half.y - kMargin);
+    const Vec3 place = LinePlace(arrow, half, at);
     Matrix local = m_line->GetTransform().GetLocal();
-    local.SetRow(3, {x - at.x, y - at.y, local._43});
+    local.SetRow(3, {place.x - at.x, place.y - at.y, local._43});
     m_line->GetTransform().SetLocal(local);
     m_line->SetVisible(true);
+}
+
+// Beside the arrow on the side away from the target: above a downward arrow, past the tail
+// of a sideways one; above a sideways arrow and its target when the screen's edge would push
+// the line back over them.
+Vec3 cHelpManager::LinePlace(const cSceneObject* arrow, const Vec3& half, const Vec3& at) {
+    const auto inside = [&](const Vec3& offset) {
+        return Vec3{std::clamp(at.x + offset.x, half.x + kMargin, kScreenWidth - half.x - kMargin),
+                    std::clamp(at.y + offset.y, half.y + kMargin, kScreenHeight - half.y - kMargin),
+                    0.0f};
+    };
+    if (!arrow) return inside({0.0f, 0.0f, 0.0f});
+    const Vec3 from = arrow->GetTransform().GetLocal().Translation();
+    const Vec3 extent = arrow->GetLocalBounds().Extent() * 0.5f;
+    const float reach = std::max(extent.x, extent.y);
+    const Vec3 above{0.0f, std::max(from.y, 0.0f) + reach + kLineGap + half.y, 0.0f};
+    if (std::abs(from.x) <= std::abs(from.y)) return inside(above);
+    const float side = from.x > 0.0f ? 1.0f : -1.0f;
+    const Vec3 beside = inside({from.x + side * (reach + kLineGap + half.x), 0.0f, 0.0f});
+    if (std::abs(beside.x - (at.x + from.x)) >= half.x + reach) return beside;
+    return inside(above);
 }
 
 bool cHelpManager::ProcessInput() {

@@ -46,6 +46,8 @@ private:
     // it stands beside the arrow, away from the target, and inside the screen.
     void ShowLine(const cSceneObject* arrow, const std::string& helpId, const cSceneObject& anchor,
                   const Vec3& at);
+    // The line's centre for a plate of that half size, with its arrow (or none) at at.
+    static Vec3 LinePlace(const cSceneObject* arrow, const Vec3& half, const Vec3& at);
     bool TargetHit();
     void Dismiss();
     void HandOnClick();

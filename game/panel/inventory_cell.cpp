@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kCellLayer = 20;
-constexpr int kCountLayer = 51;
+constexpr float kCountLift = 1.0f;
 constexpr float kFadeInEnd = 0.8f;
 constexpr float kFastPhaseEnd = 0.4f;
 constexpr float kFastShare = 0.7f;
@@ -193,11 +193,14 @@ void cInventoryCell::Land() {
     m_arrived = true;
     cSceneObject* count = CountText();
     if (!count) return;
-    count->SetLayer(kCountLayer);
+    // The count stays in its cell's layer, just in front of the cell, as a count given at once
+    // does: a layer below the panel's would put it under the panel's own pictures (the bar
+    // behind the row), where it could not be read.
+    count->SetLayer(GetLayer());
     if (m_count > 1) count->SetProperty("text", std::to_string(m_count));
     count->SetVisible(true);
     Vec3 at = count->GetTransform().GetWorld().Translation();
-    at.z = GetTransform().GetWorld().Translation().z;
+    at.z = GetTransform().GetWorld().Translation().z - kCountLift;
     SetWorldTranslation(count, at);
 }
 

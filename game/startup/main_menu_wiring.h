@@ -38,6 +38,8 @@ public:
 
     // What Build made; for the builder thread, or once the hand-over is done.
     cMainMenu* GetMenu() const { return m_menu; }
+    // The title banner, until it is queued or dropped.
+    cSceneObject* GetBanner() const { return m_appear; }
 
 private:
     cMainMenu* m_menu = nullptr;

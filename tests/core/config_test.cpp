@@ -2,16 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "core/log.h"
 #include "platform/native_path.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using testing_support::TempDir;
+
+std::vector<std::string>& LogLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
 
 std::string Fixture(const std::string& name) {
     const auto path =
@@ -149,6 +159,57 @@ TEST_F(ConfigTest, ABrokenFileLeavesTheDefaults) {
     cConfig config;
     Start(config);
     EXPECT_EQ(config.GetValue("log"), "true");
+}
+
+// A player's file with volumes of 0.5, cut at several places: the log says the file was
+// damaged and names each saved value that takes its default; a whole file logs nothing.
+TEST_F(ConfigTest, ACutFileIsLoggedAsDamagedNamingTheValuesThatTakeTheirDefaults) {
+    std::string playersFile = Fixture("first_start_config.xml");
+    for (const char* volume : {"music_volume\" value=\"", "sound_volume\" value=\""}) {
+        const size_t at = playersFile.find(volume) + std::string(volume).size();
+        playersFile.replace(at, 8, "0.500000");
+    }
+    struct Case {
+        const char* cutBefore;  // empty: the whole file
+        std::vector<std::string> defaulted;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"\"0.500000\"/>\n\t\t<item id=\"sound", {"music_volume", "sound_volume"}},
+        {"500000\"/>\n\t</config>", {"sound_volume"}},  // "0." is left of the value
+        {"\t</config>\n</config>", {}},
+        {"id=\"video.bpp\"", {"video.bpp", "video.window", "music_volume", "sound_volume"}},
+        {"<config>",
+         {"video.x", "video.y", "video.width", "video.height", "video.bpp", "video.window",
+          "music_volume", "sound_volume"}},
+    };
+    for (const Case& c : cases) {
+        const std::string cut(c.cutBefore);
+        SCOPED_TRACE(cut.empty() ? std::string("whole") : cut);
+        WriteConfigFile(cut.empty() ? playersFile : playersFile.substr(0, playersFile.find(cut)));
+        LogLines().clear();
+        cLog::SetDebugOutput([](const std::string& line) { LogLines().push_back(line); });
+        cConfig config;
+        Start(config);
+        FakeGraphics graphics(config);
+        FakeSound sound(config);
+        cLog::SetDebugOutput(nullptr);
+
+        const auto logged = [](const std::string& text) {
+            return std::count_if(
+                LogLines().begin(), LogLines().end(),
+                [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        };
+        EXPECT_EQ(logged("is damaged"), cut.empty() ? 0 : 1);
+        EXPECT_EQ(logged("takes its default"),
+                  ptrdiff_t(c.defaulted.size()) + (cut.empty() ? 0 : 1));
+        for (const std::string& key : c.defaulted) {
+            EXPECT_EQ(logged("'" + key + "' is not in it and takes its default"), 1) << key;
+        }
+        const bool soundKept =
+            std::find(c.defaulted.begin(), c.defaulted.end(), "sound_volume") == c.defaulted.end();
+        EXPECT_EQ(sound.volume, soundKept ? 0.5f : 1.0f);
+    }
 }
 
 TEST_F(ConfigTest, AStartThatStopsBeforeAnyServiceKeepsTheFile) {

@@ -53,9 +53,11 @@ bool cXmlDocument::Load(cStream& input) {
     // Read in place: text without any element leaves the root's name as it was, so that
     // saving it writes a document that loads again.
     m_cutShort = false;
+    m_openAtCut = nullptr;
     if (reader.Read(m_root)) {
         m_text = std::move(text);
         m_cutShort = reader.EndedCutShort();
+        m_openAtCut = reader.OpenElement();
         return true;
     }
     m_root.DeleteChildren();

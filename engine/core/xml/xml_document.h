@@ -38,10 +38,14 @@ public:
     // element was still open: the document holds what came before the cut, and a reader that needs the whole file can
     // say so.
     bool IsCutShort() const { return m_cutShort; }
+    // After a cut: the innermost element the text left open, whose attributes may stop short
+    // of what the file had (a value cut in the middle); null otherwise.
+    const cXmlNode* GetOpenAtCut() const { return m_openAtCut; }
 
 private:
     // Declared first, so the nodes pointing into it go before it.
     std::unique_ptr<char[]> m_text;
     cXmlNode m_root;
     bool m_cutShort = false;
+    const cXmlNode* m_openAtCut = nullptr;
 };

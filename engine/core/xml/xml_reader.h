@@ -37,6 +37,9 @@ public:
     // After a successful Read: the text ended inside a tag, a declaration or a comment, or
     // while an element was still open (a file cut short reads as far as it goes).
     bool EndedCutShort() const { return m_done || m_current != nullptr; }
+    // The innermost element still open where the text ended (its start tag may be cut off
+    // inside), or null.
+    const cXmlNode* OpenElement() const { return m_current; }
     const std::string& Error() const { return m_error; }
     size_t ErrorOffset() const { return m_errorOffset; }
 

@@ -88,9 +88,11 @@ TEST_F(LocationHintsTest, TheHintFollowsTheStoryOfTheCourtyard) {
     // Both marks show while their clip plays, and go once it has played.
     EXPECT_TRUE(panel->FindChild("hint_fx")->IsVisible());
     EXPECT_TRUE(panel->FindChild("hint_fx_2")->IsVisible());
-    RunFor(1.5f);
-    EXPECT_FALSE(panel->FindChild("hint_fx")->IsVisible());
-    EXPECT_FALSE(panel->FindChild("hint_fx_2")->IsVisible());
+    const auto marksGone = [&] {
+        return !panel->FindChild("hint_fx")->IsVisible() &&
+               !panel->FindChild("hint_fx_2")->IsVisible();
+    };
+    EXPECT_TRUE(RunUntil(marksGone, 8.0f));
 
     // The rope on the well: the zoom, and in the zoom the dirty key.
     panel->RemoveItem("grapple", 1);

@@ -89,10 +89,11 @@ TEST_F(HelpManagerTest, TheLineSaysWhatToDoBesideItsArrowOnTheScreen) {
         const char* line;
     };
     const Case cases[] = {
-        {"d", "tut_hint", "hint_button", {960, 55, 0}, "d", "The hint button shows what to do next"},
+        {"d", "tut_hint", "hint_button", {960, 55, 0}, "d", "Click the hint button: it shows what to do next"},
         {"rt", "", "indian", {40, 300, 0}, "lt", "Find the things the diary page lists, then click them"},
+        {"rt", "", "indian", {385, 90, 0}, "rt", "Find the things the diary page lists, then click them"},
         {"lt", "tut_fuse", "fuse_box", {990, 420, 0}, "rt",
-         "The fuse box: click it to bring the light back"},
+         "Click the fuse box to bring the light back"},
         {"rt", "", "close", {980, 700, 0}, "rt", "Nothing more to do here: close this view"},
     };
     for (const Case& c : cases) {

@@ -139,6 +139,28 @@ TEST_F(InventoryTest, AFlyInFadesInMovesInTwoPhasesAndShowsTheCountOnlyOnLanding
     EXPECT_FALSE(m_panel->IsItemFlying());
 }
 
+// The count of a cell an item has flown into is drawn over the panel's bar behind the row,
+// as the count of a cell filled at once is: under the bar it would be lost in its dark.
+TEST_F(InventoryTest, ALandedCountIsDrawnOverThePanelsBar) {
+    // Lower layers are drawn first, and within a layer the farther objects.
+    const auto drawnAfter = [](const cSceneObject* a, const cSceneObject* b) {
+        if (a->GetLayer() != b->GetLayer()) return a->GetLayer() > b->GetLayer();
+        return a->GetTransform().GetWorldDepth() < b->GetTransform().GetWorldDepth();
+    };
+    cSceneObject* bar = m_panel->FindChildByPath("bar/back");
+    ASSERT_NE(bar, nullptr);
+    for (const bool fly : {false, true}) {
+        SCOPED_TRACE(fly ? "flown in" : "given at once");
+        m_panel->ClearInventory();
+        m_panel->AddItem(At(500.0f, 300.0f), "gear", 2, fly);
+        Frames(2.0f);
+        cSceneObject* count = Cell("gear")->FindChild("count");
+        ASSERT_EQ(CountShown(Cell("gear")), "2");
+        EXPECT_TRUE(drawnAfter(count, bar));
+        EXPECT_TRUE(drawnAfter(count, Cell("gear")));
+    }
+}
+
 TEST_F(InventoryTest, CountsShowAtOnceWithoutAFlyAndNotForOne) {
     m_panel->AddItem(kIdentityMatrix, "key", 1, false);
     EXPECT_EQ(CountShown(Cell("key")), "");

@@ -116,24 +116,35 @@ TEST_F(PanelOnLocationTest, AResumedTextListSearchListsWhatIsLeftToFind) {
     EXPECT_EQ(Lines()[1], "Feather");
 }
 
-// The hint's marks play their clip where they point and then leave the screen; a puzzle that
-// opens over them (it disables the hint) takes them off at once.
-TEST_F(PanelOnLocationTest, TheHintsMarksLastTheirClip) {
+// The hint's marks stay where they point for several seconds, so that a player sees them,
+// and leave the screen once their clip has played or the player clicks; a puzzle that opens
+// over them (it disables the hint) takes them off at once.
+TEST_F(PanelOnLocationTest, TheHintsMarksStayForSecondsOrUntilThePlayerClicks) {
     const auto at = [&](const char* marker) {
         return panel->FindChild(marker)->GetTransform().GetWorld().Translation();
+    };
+    const auto shown = [&](const char* marker) {
+        return panel->FindChild(marker)->IsVisible() && at(marker).x > -500.0f;
     };
     location->TakeObject("rope", 1);
     ASSERT_TRUE(RunUntil([&] { return !panel->HasFlyingCopies(); }));
     panel->ShowHintAt({300.0f, 400.0f, 0.0f}, "rope");
-    RunFor(0.5f);
+    RunFor(4.0f);
+    EXPECT_TRUE(shown("hint_fx"));
+    EXPECT_TRUE(shown("hint_fx_2"));
     EXPECT_FLOAT_EQ(at("hint_fx").x, 300.0f);
     EXPECT_FLOAT_EQ(at("hint_fx_2").x, panel->GetCellsInUse()[0]->GetTransform().GetWorld()._41);
-    ASSERT_TRUE(RunUntil([&] { return at("hint_fx").x < -500.0f; }, 2.0f));
-    EXPECT_LT(at("hint_fx_2").x, -500.0f);
+    ASSERT_TRUE(RunUntil([&] { return !shown("hint_fx") && !shown("hint_fx_2"); }, 4.0f));
+
+    panel->ShowHintAt({300.0f, 400.0f, 0.0f}, "");
+    RunFor(1.0f);
+    ASSERT_TRUE(shown("hint_fx"));
+    ClickAt(600, 700);  // the sky: nothing to take there
+    EXPECT_FALSE(shown("hint_fx"));
 
     panel->ShowHintAt({300.0f, 400.0f, 0.0f}, "");
     Frame();
-    ASSERT_FLOAT_EQ(at("hint_fx").x, 300.0f);
+    ASSERT_TRUE(shown("hint_fx"));
     panel->SetHintEnabled(false);
     EXPECT_LT(at("hint_fx").x, -500.0f);
 }
@@ -152,6 +163,31 @@ TEST_F(PanelOnLocationTest, TheClickThatClosesAHelpFindsOneObjectOnly) {
     EXPECT_FALSE(help->IsActive());
     ASSERT_EQ(location->GetSearchList().size(), 1u);
     EXPECT_EQ(location->GetSearchList()[0].text, u"Cup");
+}
+
+// The first search's arrow points at the list it speaks of: beside the raised list page, at
+// the height of its lines, with its tip at the page's edge.
+TEST_F(PanelOnLocationTest, TheFirstSearchsArrowPointsAtItsList) {
+    auto* page = new cWindow("effect", Root(), false);
+    page->Show();
+    auto* help = new cHelpManager(page);
+    help->Show();
+    location->EnableIspyHelp();
+    Search({"cup", "coin"});
+    ASSERT_TRUE(help->IsActive());
+    RunFor(0.7f);  // the arrow's bounce has ended
+    const auto box = [](cSceneObject* object) {
+        BoundingBox bounds = object->GetLocalBounds();
+        bounds.Transform(object->GetTransform().GetWorld());
+        return bounds;
+    };
+    cSceneObject* arrow = help->GetArrow("rt");
+    ASSERT_TRUE(arrow->IsVisible());
+    const BoundingBox list = box(panel->FindChildByPath("diary/lines_parent/page"));
+    const BoundingBox pointer = box(arrow);
+    EXPECT_NEAR(pointer.max.x, list.min.x, 32.0f) << "the tip at the page's left edge";
+    EXPECT_GT(pointer.Center().y, list.min.y);
+    EXPECT_LT(pointer.Center().y, list.max.y);
 }
 
 TEST_F(PanelOnLocationTest, AnyLeftClickClosesTheObjectivesAndTheLocationWaitsMeanwhile) {

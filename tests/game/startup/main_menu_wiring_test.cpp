@@ -19,6 +19,15 @@
 namespace startup_test {
 namespace {
 
+int& BannerDeletions() {
+    static int deletions = 0;
+    return deletions;
+}
+
+void CountBannerDeletion(cSceneObject*) {
+    ++BannerDeletions();
+}
+
 class MainMenuWiring : public StartupHarness {
 protected:
     MainMenuWiring() : StartupHarness(false) {
@@ -113,10 +122,16 @@ TEST_F(MainMenuWiring, AMenuThatGoesIsForgottenAndLeavingAGameThenOnlyRestoresTh
 
 TEST_F(MainMenuWiring, AStoppedBuildDropsTheTitleBannerItHasNotQueued) {
     wiring.Build(onGame);
+    cSceneObject* banner = wiring.GetBanner();
+    ASSERT_NE(banner, nullptr);
+    BannerDeletions() = 0;
+    banner->SetEvent("on_delete", MakeDelegate(&CountBannerDeletion));
     wiring.DropUnqueued();
     Frame();
     ASSERT_EQ(wiring.GetMenu()->GetBackground()->GetParent(), Root());
     EXPECT_EQ(wiring.GetMenu()->FindChild("appear"), nullptr);
+    EXPECT_EQ(BannerDeletions(), 1);
+    EXPECT_EQ(wiring.GetBanner(), nullptr);
 }
 
 }  // namespace

@@ -190,13 +190,21 @@ TEST_F(WorkshopStory, ThePictureSearchGivesTheGearsAndTheMachineOpensTheKeypad) 
     EXPECT_EQ(AimState("open_door"), 2);
 }
 
+// Left for the main menu from the panel and played again: the panel hides with the
+// location and shows again over the restored one, with the workshop's clothes.
 TEST_F(WorkshopStory, ARestoredDarkWorkshopPutsTheLightBackOnTheCursor) {
     SkipHelp("tut_fuse");
-    delete Arrive();
-    EXPECT_EQ(Game().currentLocation, nullptr);
-    RunFor(0.1f);  // the panel no longer moves the deleted light
+    Arrive();
+    cSceneObject* lantern = panel->FindChildByPath("clothes/lantern_icon");
+    ASSERT_NE(lantern, nullptr);
+    EXPECT_TRUE(lantern->IsVisible());
+    cLocationForm::ReturnToMainMenu(true);  // what the panel's "back to the main menu" does
+    ASSERT_TRUE(RunUntil([] { return Game().currentLocation == nullptr; }));
+    EXPECT_FALSE(panel->IsVisible());
 
     cLocationForm* location = Open("location2");
+    EXPECT_TRUE(panel->IsVisible());
+    EXPECT_TRUE(lantern->IsVisible());
     EXPECT_EQ(location->GetStateName(), "dark");
     EXPECT_FALSE(location->FindChild("comic_workshop")->IsVisible())
         << "the comic is not shown again";

@@ -19,6 +19,7 @@ public:
 
     cSceneObject* GetPanelObject() override { return panelObject; }
     void SetTooltip(const WString& text) override { tooltip = text; }
+    void ShowClothes(const std::string&) override {}
     cSceneObject* ShowList(const std::string& name) override;
     void AddListItem(const std::string& name, const WString& text) override;
     void ClearList() override;

@@ -9,7 +9,9 @@
 #include "core/xml/xml_node.h"
 #include "game/windows/dialog_table.h"
 #include "game/support/game_window_fixture.h"
+#include "graphics/math/bounding_box.h"
 #include "scene/cursor_manager.h"
+#include "shell/shell_scene.h"
 
 namespace {
 
@@ -30,6 +32,14 @@ protected:
     void NextLine() {
         RunFor(0.25f);
         ClickAt(512, 384);
+    }
+    bool WaitForEntrances() {
+        return RunUntil([this] {
+            for (const char* speaker : {"heroine", "keeper"}) {
+                if (m_manager->GetSpeaker(speaker)->IsAnimating()) return false;
+            }
+            return true;
+        });
     }
     bool WaitUntilIdle() {
         return RunUntil([this] { return !m_manager->IsBusy(); });
@@ -70,6 +80,32 @@ TEST_F(DialogManagerTest, RunsTheLinesInOrderOnClicks) {
     ASSERT_TRUE(WaitUntilIdle());
     EXPECT_FALSE(SkipShown());
     EXPECT_TRUE(m_manager->GetSpeaker("keeper")->GetMotionController().IsCurrentMotion("move_out"));
+}
+
+// What a portrait stands in front of is covered whole or not at all: a note's last letters
+// left beside the heroine read as a stray mark.
+TEST_F(DialogManagerTest, APortraitCoversTheCourtyardsNotesWholeOrNotAtAll) {
+    auto* courtyard = new cSceneObject("location1", Root());
+    ApplySceneResource(*courtyard, "location1");
+    m_manager->StartDialog("location1", "intro");
+    ASSERT_TRUE(WaitForEntrances());
+    const auto box = [](cSceneObject* object) {
+        BoundingBox bounds = object->GetLocalBounds();
+        bounds.Transform(object->GetTransform().GetWorld());
+        return bounds;
+    };
+    for (const char* speaker : {"heroine", "keeper"}) {
+        const BoundingBox portrait = box(ChildAt(m_manager->GetSpeaker(speaker), "portrait"));
+        for (cSceneObject* object : courtyard->GetChildren().GetList()) {
+            if (object->GetName().rfind("note_", 0) != 0) continue;
+            const BoundingBox note = box(object);
+            const bool apart = note.min.x >= portrait.max.x || note.max.x <= portrait.min.x ||
+                               note.min.y >= portrait.max.y || note.max.y <= portrait.min.y;
+            const bool covered = note.min.x >= portrait.min.x && note.max.x <= portrait.max.x &&
+                                 note.min.y >= portrait.min.y && note.max.y <= portrait.max.y;
+            EXPECT_TRUE(apart || covered) << speaker << " over " << object->GetName();
+        }
+    }
 }
 
 TEST_F(DialogManagerTest, PortraitsLeaveByMovingOutAndAreThenHidden) {
