@@ -91,9 +91,7 @@ bool cComicsForm::ProcessInput() {
         input->GetState(cInputManager::kCombined).WasPressed(cInputManager::kAnyKey);
     if (!input->IsMousePressed(0) && !anyKey) return false;
     if (m_promptShown) {
-        // A click that came with the last picture's skip must not close the strip before
-        // its prompt has been seen.
-        if (m_promptFadeTime <= 0.0f) SetOpened(false);
+        SetOpened(false);
         return false;
     }
     if (m_holding) {

@@ -1,7 +1,7 @@
 // A comic strip: its scene's "show" clip plays part by part and waits at each part's end, a
 // click (or any key) jumps to the end of the part that plays or goes on with the next one, and
-// once everything has stopped a prompt fades in and a click or key after that closes the
-// window. Location scripts open comics by scene name; main thread.
+// once everything has stopped a prompt fades in and the next click or key closes the window.
+// Location scripts open comics by scene name; main thread.
 #pragma once
 
 #include "scene/popup_window.h"

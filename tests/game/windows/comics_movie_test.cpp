@@ -39,8 +39,7 @@ TEST_F(ComicsMovieTest, AComicWaitsAtTheEndOfEachPartForAClick) {
     EXPECT_GT(ShowTime(*comic), 4.0f);
     ClickAt(512, 384);
     ASSERT_TRUE(RunUntil([&] { return comic->IsPromptShown(); }, 0.5f));
-    // The prompt fades in over 0.8 s; a click before it stands there does not close the strip.
-    ClickAt(512, 384);
+    // The prompt fades in over 0.8 s.
     RunFor(0.4f);
     const float half = comic->GetPrompt()->GetTransform().GetColor().a;
     EXPECT_GT(half, 0.3f);
