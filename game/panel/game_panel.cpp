@@ -225,6 +225,8 @@ void cGamePanel::StoreState(int state) {
 
 void cGamePanel::Show() {
     if (m_aimText) m_aimText->SetLayer(10);
+    // A puzzle that went with its location never closed: the line it held back comes back.
+    m_aimLineShown = true;
     m_aimsGuard = 0.0f;
     m_panelClick = false;
     DetachFromCursor(nullptr);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/location/location_form.h"
-#include "game/progress/game_state.h"
 #include "game/panel/game_panel.h"
+#include "game/progress/game_state.h"
 #include "game/support/game_harness.h"
 #include "graphics/math/matrix.h"
 #include "scene/scene_manager.h"
@@ -19,7 +19,6 @@ namespace {
 using game_testing::GameHarness;
 
 struct Miss {
-    std::string object;
     float x = 0.0f;
     float y = 0.0f;
     std::string hovered;
@@ -52,7 +51,7 @@ protected:
                 form.SetFlyStartName("");
                 ClickAt(x, y);
                 if (form.GetFlyStartName() != hovered) {
-                    misses.push_back({object.GetName(), x, y, hovered, form.GetFlyStartName()});
+                    misses.push_back({x, y, hovered, form.GetFlyStartName()});
                 }
             }
         }
@@ -101,8 +100,6 @@ protected:
         return form;
     }
 
-    cGamePanel* panel = nullptr;
-
     void CheckZoom(cLocationForm& owner, const std::string& name) {
         cLocationForm* zoom = owner.GetZoom(name);
         ASSERT_NE(zoom, nullptr) << name;
@@ -111,6 +108,8 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return zoom->GetState() == cWindow::kWorking; })) << name;
         CheckForm(*zoom);
     }
+
+    cGamePanel* panel = nullptr;
 };
 
 TEST_F(NamedClickTest, TheCourtyard) {
