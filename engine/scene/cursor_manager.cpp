@@ -176,12 +176,25 @@ void cCursorManager::Update(float dt) {
     if (!m_hardwareMode && m_current) m_current->Update(dt);
 }
 
+void cCursorManager::HideUntilMoved() {
+    const cInputManager* input = cInputManager::InstancePointer();
+    if (!input) return;
+    std::lock_guard lock(m_lock);
+    m_hiddenUntilMoved = true;
+    m_hiddenAtX = input->GetMousePosition().x;
+    m_hiddenAtY = input->GetMousePosition().y;
+}
+
 void cCursorManager::Draw() {
     std::lock_guard lock(m_lock);
     if (m_hardwareMode || !m_visible || !m_current) return;
     cGraphics* graphics = cGraphics::InstancePointer();
     if (!graphics) return;
     const InputVector& mouse = cInputManager::Instance()->GetMousePosition();
+    if (m_hiddenUntilMoved) {
+        if (mouse.x == m_hiddenAtX && mouse.y == m_hiddenAtY) return;
+        m_hiddenUntilMoved = false;
+    }
     // The input manager reports the logical screen, which the camera spans one to one.
     Viewport screen;
     screen.width = uint32_t(m_screenWidth);

@@ -66,6 +66,9 @@ public:
     void Update(float dt);
     // The software cursor at the mouse point (nothing in hardware mode or while hidden).
     void Draw();
+    // Typing calls this: the drawn cursor leaves the screen until the mouse moves, so that it
+    // never stands on the letters being typed.
+    void HideUntilMoved();
 
     std::string GetCurrentName() const;
     bool IsHardwareMode() const;
@@ -92,6 +95,9 @@ private:
     std::string m_name;
     bool m_visible = false;
     bool m_hardwareMode = false;
+    bool m_hiddenUntilMoved = false;
+    float m_hiddenAtX = 0.0f;
+    float m_hiddenAtY = 0.0f;
     // Changes the system pointer has still to follow.
     bool m_selectPending = false;
     bool m_visibilityPending = false;

@@ -65,6 +65,10 @@ void cLocationForm::Build() {
     const ResourceHandle<cSceneResource> scene(GetName());
     if (scene && scene->GetRoot()) {
         ApplyDescription(*scene->GetRoot());
+        // The scene's effects (a fountain's spray) come in front of everything by their own
+        // layer; in the location's layer they lie, as its other objects do, under every window
+        // opened over it.
+        SetLayer(GetLayer());
         m_objects.Sort(m_search);
         m_script.Read();
     } else {

@@ -101,7 +101,9 @@ bool cLocationInput::IsHandedPressUsed() const {
 }
 
 void cLocationInput::PickClickable() {
-    cSceneObject* taken = m_objects.PickClickable();
+    // The panel lies in front of every object: where it takes the click, no object's name
+    // shows either, so a name under the cursor always means a click there acts on it.
+    cSceneObject* taken = IsMouseOverPanel() ? nullptr : m_objects.PickClickable();
     if (!taken) {
         location_access::ClearTooltip();
         return;
@@ -109,7 +111,7 @@ void cLocationInput::PickClickable() {
     if (Panel() && Panel()->WasClickHandled()) return;
     if (Panel()) Panel()->SetTooltip(m_objects.GetText(taken->GetName()));
     m_script.SetHovered(taken->GetName());
-    if (m_pressed && !IsMouseOverPanel()) {
+    if (m_pressed) {
         m_script.SetClicked(taken->GetName());
         m_script.SetFlyStart(taken->GetName());
     }

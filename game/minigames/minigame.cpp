@@ -125,13 +125,14 @@ void cMinigame::Show() {
 
 void cMinigame::Hide() {
     m_closing = true;
-    if (cGamePanel* panel = cGamePanel::GetInstance()) {
-        panel->SetHintEnabled(true);
-        panel->SetAimLineShown(true);
-    }
+    if (cGamePanel* panel = cGamePanel::GetInstance()) panel->SetHintEnabled(true);
     if (cWindow* effect = GetMinigameEffect(); effect && effect->IsVisible()) effect->Hide();
     cWindow::Hide();
     SetModal(false);
+}
+
+void cMinigame::OnClosed() {
+    if (cGamePanel* panel = cGamePanel::GetInstance()) panel->SetAimLineShown(true);
 }
 
 void cMinigame::PreInput() {

@@ -36,6 +36,9 @@ public:
     void Update(float dt) override;
     void Show() override;
     void Hide() override;
+    // Only once the game has faded out does the objective line come back: it is not drawn
+    // over the frame that fades.
+    void OnClosed() override;
 
     // "win" or empty; read by the `game` command once the game has become invisible.
     const std::string& GetResult() const { return m_result; }

@@ -10,6 +10,7 @@
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
 #include "game/windows/dialog_manager.h"
+#include "game/windows/diary_map_form.h"
 #include "graphics/graphics.h"
 #include "graphics/model/model.h"
 #include "graphics/model/model_controller.h"
@@ -226,6 +227,8 @@ void cGamePanel::StoreState(int state) {
 
 void cGamePanel::Show() {
     if (m_aimText) m_aimText->SetLayer(10);
+    // A puzzle that went with its location never closed: the line it held back comes back.
+    m_aimLineShown = true;
     m_aimsGuard = 0.0f;
     m_panelClick = false;
     DetachFromCursor(nullptr);
@@ -410,7 +413,13 @@ void cGamePanel::AddAim(const std::string& name, const WString& text, int arg) {
     if (m_getAimFlash) m_getAimFlash->SetProperty("show_model", "true");
 }
 
+void cGamePanel::UpdateAimLine() {
+    const bool mapInSight = g_diaryMap && g_diaryMap->IsVisible();
+    if (m_aimText) m_aimText->SetVisible(m_aimLineShown && !mapInSight);
+}
+
 void cGamePanel::UpdateAimPlate() {
+    UpdateAimLine();
     cSceneObject* plate = m_aimText ? m_aimText->FindChild("back") : nullptr;
     const auto* line = m_aimText ? dynamic_cast<const cTextVisual*>(m_aimText->GetVisual()) : nullptr;
     if (plate && line && plate->IsVisible() == line->GetText().empty()) {

@@ -75,9 +75,11 @@ public:
     bool IsCursorOverHintButton();
     void ShowHintAt(const Vec3& point, const std::string& itemName) override;
 
-    // Objectives. The objective line keeps out of a puzzle: hidden while one is open.
+    // Objectives. The objective line keeps out of a puzzle and of the map: hidden while a
+    // puzzle is open and while the map is in sight.
     void SetAimLineShown(bool shown) {
-        if (m_aimText) m_aimText->SetVisible(shown);
+        m_aimLineShown = shown;
+        UpdateAimLine();
     }
     void AddAim(const std::string& name, const WString& text, int arg) override;
     void SolveAim(const std::string& name) override;
@@ -173,6 +175,7 @@ private:
     void ParkHintMarkers(bool finishedOnly);
     // The objective line's plate shows only behind a line.
     void UpdateAimPlate();
+    void UpdateAimLine();
     // A hint's marks show while their clip plays; its last frame stays drawn otherwise.
     void HideSpentHintMarkers();
     // A list page shows only in a search and while it sinks after one: a reset in the middle
@@ -209,6 +212,7 @@ private:
     cSceneObject* m_objectives = nullptr;
     std::vector<cSceneObject*> m_layouts;
     cSceneObject* m_aimText = nullptr;
+    bool m_aimLineShown = true;
     // The objective the line names; empty for none.
     std::string m_shownAim;
     cSceneObject* m_getAimFlash = nullptr;

@@ -53,16 +53,35 @@ void cComicsForm::Update(float dt) {
     if (!IsOpened() && GetState() == kWorking) Hide();
     if (m_startPending && GetState() == kWorking) {
         m_startPending = false;
+        m_part = 0;
+        m_holding = false;
         GetMotionController().PlayMotion(kShow);
         GetAnimationController().PlayAnimation(kShow);
     } else if (m_promptShown) {
         m_promptFadeTime -= dt;
         const float a = std::clamp(m_promptFadeTime / kPromptFade, 0.0f, 1.0f);
         m_prompt->SetColor(Color{1.0f - a, 1.0f, 1.0f, 1.0f});
-    } else if (!IsAnimating()) {
+    } else if (!HoldAtPartEnd() && !IsAnimating()) {
         m_promptShown = true;
         m_promptFadeTime = kPromptFade;
     }
+}
+
+// The strip's "show" runs through all its parts as one clip: each part but the last is held
+// at its end here, so that every picture stays in sight until the player goes on.
+bool cComicsForm::HoldAtPartEnd() {
+    if (m_holding) return true;
+    if (m_part + 1 >= m_parts || m_partLength <= 0.0f) return false;
+    const float end = PartEnd();
+    if (GetMotionController().GetMotionTimeOf(kShow) < end) return false;
+    GetMotionController().SetMotionTime(kShow, end);
+    GetMotionController().StopMotionOf(kShow);
+    m_holding = true;
+    return true;
+}
+
+float cComicsForm::PartEnd() const {
+    return float(m_part + 1) * m_partLength;
 }
 
 bool cComicsForm::ProcessInput() {
@@ -75,9 +94,13 @@ bool cComicsForm::ProcessInput() {
         SetOpened(false);
         return false;
     }
+    if (m_holding) {
+        m_holding = false;
+        ++m_part;
+        GetMotionController().ResumeMotion(kShow);
+        return false;
+    }
     if (m_partLength <= 0.0f) return false;
-    const float time = GetMotionController().GetMotionTime();
-    const int part = int(time / m_partLength) + 1;
-    GetMotionController().SetMotionTime(kShow, float(part) * m_partLength);
+    GetMotionController().SetMotionTime(kShow, PartEnd());
     return false;
 }

@@ -159,6 +159,24 @@ TEST_F(CursorManagerTest, NothingIsDrawnWhileHiddenOrInHardwareMode) {
     EXPECT_EQ(graphics.graphics().GetWorldMatrix(), kIdentityMatrix);
 }
 
+// Typing puts the drawn cursor away from the letters until the mouse moves again.
+TEST_F(CursorManagerTest, AfterTypingTheCursorIsDrawnAgainOnlyOnceTheMouseMoves) {
+    manager->SetCursor("dialog");
+    manager->SetVisible(true);
+    MoveMouse(300, 200);
+    manager->HideUntilMoved();
+    graphics.graphics().SetWorldMatrix(kIdentityMatrix);
+    manager->Draw();
+    EXPECT_EQ(graphics.graphics().GetWorldMatrix(), kIdentityMatrix);
+    MoveMouse(301, 200);
+    manager->Draw();
+    EXPECT_NEAR(graphics.graphics().GetWorldMatrix()._41, 301 - 16, 0.01);
+    MoveMouse(300, 200);
+    graphics.graphics().SetWorldMatrix(kIdentityMatrix);
+    manager->Draw();
+    EXPECT_NEAR(graphics.graphics().GetWorldMatrix()._41, 300 - 16, 0.01);
+}
+
 TEST_F(CursorManagerTest, ChangesFromAnotherThreadReachTheSystemAtTheNextUpdate) {
     manager->SetHardwareMode(true);
     manager->SetVisible(true);

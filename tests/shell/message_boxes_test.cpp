@@ -120,6 +120,17 @@ TEST_F(MessageBoxes, EditBoxAcceptsOnlyANonBlankEntryAndEscapeCancels) {
     EXPECT_EQ(g_fired.back(), "cancel");
 }
 
+// The name box comes in whole over the menu: from its first frame nothing behind shows through
+// its ground.
+TEST_F(MessageBoxes, TheNameBoxIsOpaqueFromItsFirstFrame) {
+    ShowEditBox(u"Name", u"Enter", "", Recorder<3>(), Recorder<4>(), {});
+    cSceneObject* back = Child(g_editBox, "window_profile_small_q/back");
+    for (int frame = 0; frame < 5; ++frame) {
+        Frame();
+        EXPECT_FLOAT_EQ(back->GetTransform().GetWorldColor().a, 1.0f) << "frame " << frame;
+    }
+}
+
 // A Return tapped within one frame accepts, and a Return pressed before the last letter is let
 // go takes that letter too: the box reads Enter after the keys typed before it.
 TEST_F(MessageBoxes, EnterAcceptsWhatWasTypedBeforeItInTheSameFrame) {

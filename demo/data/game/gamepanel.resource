@@ -63,8 +63,9 @@
 			<add_motion name="task" first="0" last="1" length="0.5"/>
 			<geometry name="back" model="aim_plate" local="1 0 0 0 1 0 0 0 1 0 0 1"/>
 		</text>
-		<flash name="marvela_get_aim" model="star" manual="true" local="1 0 0 0 1 0 0 0 1 300 741 19"/>
-		<flash name="marvela_solve_aim" model="star" manual="true" local="1 0 0 0 1 0 0 0 1 724 741 19"/>
+		<!-- The stars only flash: disabled, they take no click from what lies beneath them. -->
+		<flash name="marvela_get_aim" model="star" manual="true" enabled="false" local="1 0 0 0 1 0 0 0 1 300 741 19"/>
+		<flash name="marvela_solve_aim" model="star" manual="true" enabled="false" local="1 0 0 0 1 0 0 0 1 724 741 19"/>
 		<geometry name="hint_fx" model="hint_ring" local="1 0 0 0 1 0 0 0 1 -1000 -1000 100"/>
 		<geometry name="hint_fx_2" model="hint_ring" local="1 0 0 0 1 0 0 0 1 -1000 -1000 100"/>
 		<object name="clothes" local="1 0 0 0 1 0 0 0 1 282 55 0">

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/input/input_manager.h"
+#include "scene/cursor_manager.h"
 #include "scene/visuals/text_visual.h"
 #include "scene/widgets/text_object.h"
 #include "scene/widgets/widget_input.h"
@@ -71,6 +72,7 @@ bool cEditBox::ProcessInput() {
         }
     }
     if (took) {
+        if (cCursorManager* cursor = cCursorManager::InstancePointer()) cursor->HideUntilMoved();
         m_repeatKey = input->GetNewestKey();
         m_repeatTimer = kRepeatTime;
     } else if (!input->GetState(cInputManager::kCombined).IsDown(cInputManager::kEnter)) {

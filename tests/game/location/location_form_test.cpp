@@ -185,6 +185,32 @@ TEST_F(LocationFormTest, AFramedGameIsDrawnInPlaceOfAZoomOnly) {
     EXPECT_TRUE(draws(location, "bg"));
 }
 
+// The fountain's spray lies under a game opened over the courtyard, as the fountain does.
+TEST_F(LocationFormTest, TheLocationsParticlesAreDrawnBeforeAWindowOverIt) {
+    cLocationForm* location = Open("location1");
+    Enter(location, "main");
+    ClickOn(Object(location, "garden_statue"));
+    cSceneObject* statue = Object(location, "statue");
+    ASSERT_TRUE(RunUntil([&] {
+        return dynamic_cast<cWindow*>(statue)->GetState() == cWindow::kWorking;
+    }));
+    cDrawList list;
+    const cCamera* camera = nullptr;
+    Root()->CollectDrawables(list, camera);
+    list.Sort();
+    int lastSpray = -1;
+    int firstOfGame = -1;
+    int index = 0;
+    for (const DrawEntry& entry : list.GetEntriesInDrawOrder()) {
+        if (entry.object->GetName() == "spray") lastSpray = index;
+        if (firstOfGame < 0 && entry.object->IsBelow(statue)) firstOfGame = index;
+        ++index;
+    }
+    ASSERT_GE(lastSpray, 0);
+    ASSERT_GE(firstOfGame, 0);
+    EXPECT_LT(lastSpray, firstOfGame);
+}
+
 TEST_F(LocationFormTest, AClickNoBranchTakesBringsARemarkOnlyWithAnItemOnTheCursor) {
     auto* page = new cWindow("effect", Root(), false);
     new cSceneObject("target", new cSceneObject("rt", page));

@@ -54,6 +54,10 @@ TEST_F(MinigameBesidePanel, TheHintAndAimLineAreOffWhileAGameIsOpenAndItsButtonN
     RunFor(0.2f);
     EXPECT_FALSE(game->IsClosing()) << "a click on the panel belongs to the panel";
     ClickAt({30, 30, 0});
+    // While the frame fades out the line stays away from it.
+    ASSERT_TRUE(RunUntil([&] { return game->GetState() == cWindow::kDisappear; }));
+    Frame();
+    EXPECT_FALSE(aimLine->IsVisible());
     EXPECT_TRUE(RunUntilClosed());
     EXPECT_EQ(game->GetResult(), "");
     EXPECT_TRUE(panel->IsHintEnabled());

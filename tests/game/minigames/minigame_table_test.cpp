@@ -8,6 +8,7 @@
 #include "core/text/text_manager.h"
 #include "game/minigames/minigame_factory.h"
 #include "game/minigames/support/minigame_harness.h"
+#include "scene/visuals/text_visual.h"
 #include "scene/window.h"
 #include "scene/recording_objects.h"
 
@@ -81,6 +82,33 @@ TEST_F(MinigameTable, EveryGameWinsByCheatLosesByCloseAndWinsBySkip) {
         Click("border/skip");
         EXPECT_TRUE(RunUntilClosed());
         EXPECT_EQ(game->GetResult(), "win");
+    }
+}
+
+// A description the frame wraps in two lines stays on its dark plate: the plate holds the
+// whole box the description is laid out in.
+TEST_F(MinigameTable, EveryDescriptionBoxLiesOnItsPlate) {
+    SetCheatMode(true);
+    for (const char* key : kOrder) {
+        SCOPED_TRACE(key);
+        cMinigame* game = Reopen(key);
+        ASSERT_NE(game, nullptr);
+        cSceneObject* description = game->FindChildByPath("border/description");
+        if (!description) continue;
+        const auto* text = dynamic_cast<const cTextVisual*>(description->GetVisual());
+        cSceneObject* plate = description->FindChild("plate");
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(plate, nullptr);
+        const Vec3 at = description->GetTransform().GetWorld().Translation();
+        const BoundingBox& area = text->GetArea();
+        BoundingBox ground = plate->GetLocalBounds();
+        ground.Transform(plate->GetTransform().GetWorld());
+        EXPECT_LE(ground.min.x, at.x + area.min.x);
+        EXPECT_LE(ground.min.y, at.y + area.min.y);
+        EXPECT_GE(ground.max.x, at.x + area.max.x);
+        EXPECT_GE(ground.max.y, at.y + area.max.y);
+        PressKey(cMinigame::kKeySolve);
+        EXPECT_TRUE(RunUntilClosed());
     }
 }
 

@@ -15,19 +15,28 @@ protected:
     bool Closed(cWindow& window) { return !window.IsVisible(); }
 };
 
-TEST_F(ComicsMovieTest, AComicJumpsPartByPartThenClosesOnTheNextClick) {
+// Each click during a part shows that part's end, where the strip waits; the next click goes
+// on with the following part. A click in the second picture leaves the third still to come.
+TEST_F(ComicsMovieTest, AComicWaitsAtTheEndOfEachPartForAClick) {
     auto* comic = new cComicsForm("comic_workshop", Root());
     EXPECT_EQ(comic->GetPartCount(), 3);
     EXPECT_FLOAT_EQ(comic->GetPartLength(), 2.0f);
     comic->Show();
     EXPECT_EQ(cSceneManager::Instance()->GetModalObject(), comic);
     ASSERT_TRUE(RunUntil([&] { return comic->GetMotionController().IsMotionPlaying("show"); }));
-    RunFor(0.5f);
     for (float end : {2.0f, 4.0f}) {
+        RunFor(0.5f);
         ClickAt(512, 384);
-        EXPECT_NEAR(ShowTime(*comic), end, 0.1f);
+        RunFor(1.0f);
+        EXPECT_NEAR(ShowTime(*comic), end, 0.01f);
+        EXPECT_FALSE(comic->GetMotionController().IsMotionPlaying("show"));
         EXPECT_FALSE(comic->IsPromptShown());
+        ClickAt(512, 384);
+        EXPECT_TRUE(comic->GetMotionController().IsMotionPlaying("show"));
+        EXPECT_TRUE(comic->IsVisible());
     }
+    RunFor(0.5f);
+    EXPECT_GT(ShowTime(*comic), 4.0f);
     ClickAt(512, 384);
     ASSERT_TRUE(RunUntil([&] { return comic->IsPromptShown(); }, 0.5f));
     // The prompt fades in over 0.8 s.
@@ -43,8 +52,8 @@ TEST_F(ComicsMovieTest, AComicJumpsPartByPartThenClosesOnTheNextClick) {
     EXPECT_EQ(cSceneManager::Instance()->GetModalObject(), nullptr);
 }
 
-// "Press any key to continue", says its prompt: a key jumps to the end of the part as a click
-// does, and closes the comic once the prompt shows.
+// "Press any key to continue", says its prompt: a key jumps to the end of the part and goes
+// on as a click does, and closes the comic once the prompt shows.
 TEST_F(ComicsMovieTest, AKeyContinuesAComicAsAClickDoes) {
     constexpr int kSpace = 57;
     auto* comic = new cComicsForm("comic_workshop", Root());
@@ -53,16 +62,27 @@ TEST_F(ComicsMovieTest, AKeyContinuesAComicAsAClickDoes) {
     RunFor(0.5f);
     PressKey(kSpace);
     EXPECT_NEAR(ShowTime(*comic), 2.0f, 0.1f);
-    ASSERT_TRUE(RunUntil([&] { return comic->IsPromptShown(); }, 7.0f));
+    for (int part = 2; part <= 3; ++part) {
+        PressKey(kSpace);
+        PressKey(kSpace);
+    }
+    ASSERT_TRUE(RunUntil([&] { return comic->IsPromptShown(); }, 0.5f));
     RunFor(1.0f);
     PressKey(kEscape);
     ASSERT_TRUE(RunUntil([&] { return Closed(*comic); }, 2.0f));
 }
 
-TEST_F(ComicsMovieTest, AComicLeftAloneStopsAtItsEndAndWaits) {
+// Left alone, each picture comes in and stays; the last one brings the prompt.
+TEST_F(ComicsMovieTest, AComicLeftAloneShowsEachPartAndWaits) {
     auto* comic = new cComicsForm("comic_workshop", Root());
     comic->Show();
-    ASSERT_TRUE(RunUntil([&] { return comic->IsPromptShown(); }, 7.0f));
+    for (float end : {2.0f, 4.0f}) {
+        RunFor(3.0f);
+        EXPECT_NEAR(ShowTime(*comic), end, 0.01f);
+        EXPECT_FALSE(comic->IsPromptShown());
+        ClickAt(512, 384);
+    }
+    ASSERT_TRUE(RunUntil([&] { return comic->IsPromptShown(); }, 3.0f));
     RunFor(1.0f);
     EXPECT_TRUE(comic->IsVisible());
     ClickAt(512, 384);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/panel/game_panel.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
 #include "game/windows/diary_map_form.h"
@@ -180,6 +181,29 @@ TEST_F(DiaryMapTest, BrowsingOpensWithCloseEnabledAndRestoresTheMusicOnClose) {
     // Each showing browses only when asked to right before it.
     m_map->Show();
     EXPECT_TRUE(m_map->IsLoadingMode());
+}
+
+// The panel's objective line stands at the top of the screen, where the map comes and goes:
+// it keeps away from the map from its showing until it has gone.
+TEST_F(DiaryMapTest, ThePanelsObjectiveLineStaysAwayWhileTheMapIsInSight) {
+    auto* panel = new cGamePanel(nullptr);
+    panel->SetParent(Root(), false);
+    panel->Show();
+    cSceneObject* aimLine = panel->FindChild("text_aim");
+    ASSERT_NE(aimLine, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return panel->GetState() == cWindow::kWorking; }));
+    EXPECT_TRUE(aimLine->IsVisible());
+    m_progress->completedLocations = {0};
+    Browse();
+    EXPECT_FALSE(aimLine->IsVisible());
+    ASSERT_TRUE(RunUntil([this] { return Close()->GetTransform().GetWorldColor().a >= 1.0f; }));
+    Close()->RaiseEvent("on_click");
+    ASSERT_TRUE(RunUntil([this] { return m_map->GetState() == cWindow::kDisappear; }));
+    Frame();
+    EXPECT_FALSE(aimLine->IsVisible());
+    ASSERT_TRUE(RunUntil([this] { return Closed(); }));
+    Frame();
+    EXPECT_TRUE(aimLine->IsVisible());
 }
 
 }  // namespace
