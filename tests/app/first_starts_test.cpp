@@ -36,6 +36,13 @@ protected:
     fs::path EmptyFolder() const { return m_home.path() / "elsewhere"; }
     std::string Errors() const { return m_home.Read("errors.txt"); }
     std::string Log() const { return m_home.Read("data/Quenby's games/lk4/lk4.txt"); }
+    // Whether `text` comes, in time, both into the log and onto standard error.
+    bool WaitForLogAndErrors(const std::string& text) const {
+        return testing_support::WaitFor([&] {
+            return Log().find(text) != std::string::npos &&
+                   Errors().find(text) != std::string::npos;
+        });
+    }
 
     testing_support::TempDir m_home;
 };
@@ -82,10 +89,7 @@ TEST_F(FirstStarts, FromAFolderWithoutDataTheMissingGroupsAreNamedAndLookAlikesD
         const std::string error = std::string("The resource group \"") + group +
                                   "\" is missing or empty: nothing was found in " +
                                   (EmptyFolder() / group).string() + " (a folder, or a pack file";
-        ASSERT_TRUE(testing_support::WaitFor([&] {
-            return Log().find(error) != std::string::npos &&
-                   Errors().find(error) != std::string::npos;
-        })) << Log();
+        ASSERT_TRUE(WaitForLogAndErrors(error)) << Log();
     }
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0);
@@ -111,10 +115,7 @@ TEST_F(FirstStarts, DamagedDataIsNamedAsSuchWhereTheGameWasStartedRight) {
         const std::string error = std::string("The resource group \"") + c.group +
                                   "\" is empty: nothing could be loaded from the " + c.what + " " +
                                   (EmptyFolder() / c.group).string() + ", which is damaged";
-        ASSERT_TRUE(testing_support::WaitFor([&] {
-            return Log().find(error) != std::string::npos &&
-                   Errors().find(error) != std::string::npos;
-        })) << Log();
+        ASSERT_TRUE(WaitForLogAndErrors(error)) << Log();
     }
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0);

@@ -59,6 +59,18 @@ protected:
         return object;
     }
 
+    // The courtyard in its main state under a page with a dialogue manager made after its
+    // introduction has passed, so that only the clicks of a test start a dialogue.
+    cLocationForm* OpenCourtyardWithDialogues() {
+        auto* page = new cWindow("effect", Root(), false);
+        new cSceneObject("target", new cSceneObject("rt", page));
+        page->Show();
+        cLocationForm* location = Open("location1");
+        Enter(location, "main");
+        (new cDialogManager(page))->Show();
+        return location;
+    }
+
     static bool IsClickable(cLocationForm* location, const std::string& name) {
         const auto& list = location->GetClickableObjects();
         return std::any_of(list.begin(), list.end(),
@@ -212,13 +224,7 @@ TEST_F(LocationFormTest, TheLocationsParticlesAreDrawnBeforeAWindowOverIt) {
 }
 
 TEST_F(LocationFormTest, AClickNoBranchTakesBringsARemarkOnlyWithAnItemOnTheCursor) {
-    auto* page = new cWindow("effect", Root(), false);
-    new cSceneObject("target", new cSceneObject("rt", page));
-    page->Show();
-    cLocationForm* location = Open("location1");
-    Enter(location, "main");
-    // Made once the introduction has passed, so only the clicks below can start a dialogue.
-    (new cDialogManager(page))->Show();
+    cLocationForm* location = OpenCourtyardWithDialogues();
     // The gate takes only its key; the keeper would talk.
     ClickOn(Object(location, "gate"));
     RunFor(0.2f);
@@ -230,12 +236,7 @@ TEST_F(LocationFormTest, AClickNoBranchTakesBringsARemarkOnlyWithAnItemOnTheCurs
 }
 
 TEST_F(LocationFormTest, TheWellBeforeItsRopeSaysWhyItStaysShut) {
-    auto* page = new cWindow("effect", Root(), false);
-    new cSceneObject("target", new cSceneObject("rt", page));
-    page->Show();
-    cLocationForm* location = Open("location1");
-    Enter(location, "main");
-    (new cDialogManager(page))->Show();
+    cLocationForm* location = OpenCourtyardWithDialogues();
     ClickOn(Object(location, "old_well"));
     EXPECT_TRUE(RunUntil([] { return g_dialogManager->IsBusy(); }, 1.0f))
         << "a line beside the sound";
