@@ -26,6 +26,7 @@ constexpr int kFixedPairs[][2] = {{0, 1},   {2, 3},   {4, 5},   {3, 8},   {6, 7}
                                   {24, 30}, {25, 31}, {27, 33}, {31, 32}, {34, 35}};
 // A piece in the hand lies in front of the board.
 constexpr float kDragDepth = -326.0f;
+constexpr Color kWrongColor{1.0f, 1.0f, 0.35f, 0.3f};
 
 // Where a piece put on a slot goes: on the slot's place, turned as the slot is, so a slanted
 // piece always shows the two nodes it joins. The slot's scale is left out.
@@ -75,6 +76,7 @@ cConnectorsMinigame::cConnectorsMinigame(cSceneObject* parent) : cMinigame("conn
     AddSound("complete", "bip");
     AddSound("put", "connect");
     AddSound("take", "button_click");
+    AddSound("error", "error");
 }
 
 cConnectorsMinigame::Links cConnectorsMinigame::FixedLinks() {
@@ -118,6 +120,7 @@ std::optional<std::pair<int, int>> cConnectorsMinigame::ParseLink(cSceneObject* 
 
 void cConnectorsMinigame::Show() {
     cMinigame::Show();
+    EndWrongDrop();
     HideObject(m_indicator);
     m_placements.assign(m_pieces.size(), nullptr);
     for (size_t i = 0; i < m_pieces.size(); ++i) m_pieces[i]->GetTransform().SetLocal(m_homes[i]);
@@ -196,6 +199,8 @@ void cConnectorsMinigame::Drop() {
     }
     if (!hit || IsTaken(hit)) {
         m_dragged->GetTransform().SetLocal(m_homes[index]);
+        // Put back beside every slot, the piece was only put away.
+        if (hit || IsOverASlot()) AnswerWrongDrop(m_dragged);
         m_dragged = nullptr;
         return;
     }
@@ -205,6 +210,35 @@ void cConnectorsMinigame::Drop() {
     m_placements[index] = hit;
     Repower();
     m_dragged = nullptr;
+}
+
+bool cConnectorsMinigame::IsOverASlot() const {
+    for (const auto* slots : {&m_verticalSlots, &m_horizontalSlots, &m_diagonalSlots}) {
+        if (std::any_of(slots->begin(), slots->end(), IsHit)) return true;
+    }
+    return false;
+}
+
+void cConnectorsMinigame::AnswerWrongDrop(cSceneObject* piece) {
+    EndWrongDrop();
+    m_wrong = piece;
+    m_wrongPieceColor = piece->GetTransform().GetColor();
+    m_wrongTime = kWrongSeconds;
+    piece->SetColor(kWrongColor);
+    PlaySound("error", false, true);
+}
+
+void cConnectorsMinigame::EndWrongDrop() {
+    if (!m_wrong) return;
+    m_wrong->SetColor(m_wrongPieceColor);
+    m_wrong = nullptr;
+}
+
+void cConnectorsMinigame::Update(float dt) {
+    cMinigame::Update(dt);
+    if (!m_wrong) return;
+    m_wrongTime -= dt;
+    if (m_wrongTime <= 0.0f) EndWrongDrop();
 }
 
 void cConnectorsMinigame::Take() {

@@ -1,6 +1,8 @@
 // The circuit board: loose wire pieces are dragged onto slots, each slot joining the two
 // numbered nodes its "link" names. Power floods from node 0 over the board's own wires and the
-// placed pieces and lights each reached node's lamp; lighting node 29 wins.
+// placed pieces and lights each reached node's lamp; lighting node 29 wins. A piece dropped on
+// a slot that does not take it (another kind's, or one already held) goes home with the error
+// sound and shows red for a moment.
 #pragma once
 
 #include <map>
@@ -17,11 +19,14 @@ public:
 
     static constexpr int kSourceNode = 0;
     static constexpr int kGoalNode = 29;
+    // How long a piece dropped on a slot that does not take it stays red.
+    static constexpr float kWrongSeconds = 0.4f;
 
     explicit cConnectorsMinigame(cSceneObject* parent);
 
     void Show() override;
     bool ProcessInput() override;
+    void Update(float dt) override;
 
     // The board's own wires, each stored both ways.
     static Links FixedLinks();
@@ -32,6 +37,8 @@ public:
     static std::optional<std::pair<int, int>> ParseLinkText(const std::string& text);
 
     cSceneObject* GetDraggedPiece() const { return m_dragged; }
+    // The piece shown red for a drop on a slot that does not take it, or null.
+    cSceneObject* GetWrongPiece() const { return m_wrong; }
 
 private:
     const std::vector<cSceneObject*>& SlotsFor(size_t piece) const;
@@ -43,6 +50,9 @@ private:
     void Take();
     void Follow();
     bool IsTaken(const cSceneObject* slot) const;
+    bool IsOverASlot() const;
+    void AnswerWrongDrop(cSceneObject* piece);
+    void EndWrongDrop();
 
     std::vector<cSceneObject*> m_verticalSlots;
     std::vector<cSceneObject*> m_horizontalSlots;
@@ -56,4 +66,7 @@ private:
     std::vector<Matrix> m_homes;
     cSceneObject* m_indicator = nullptr;
     cSceneObject* m_dragged = nullptr;
+    cSceneObject* m_wrong = nullptr;
+    Color m_wrongPieceColor;
+    float m_wrongTime = 0.0f;
 };

@@ -16,6 +16,7 @@ constexpr Color kPlacedColor{1.0f, 1.0f, 1.0f, 1.0f};
 // An outline waits dim; it lights while the part in hand would snap into it if put down.
 constexpr Color kOutlineColor{0.8f, 0.45f, 0.4f, 0.35f};
 constexpr Color kOutlineFitColor{1.0f, 0.5f, 1.0f, 0.5f};
+constexpr Color kWrongColor{1.0f, 1.0f, 0.35f, 0.3f};
 constexpr float kRadiansPerDegree = 0.017453292f;
 // The table the parts are scattered over, and the rectangle the part in hand keeps to.
 constexpr float kTableLeft = 242.0f, kTableRight = 782.0f;
@@ -69,6 +70,7 @@ bool cDeviceMinigame::Fits(const Matrix& home, const Matrix& current) {
 
 void cDeviceMinigame::Show() {
     cMinigame::Show();
+    EndMisfit();
     for (size_t i = 0; i < m_parts.size(); ++i) Scatter(i);
     m_placed.assign(m_parts.size(), false);
     m_held = nullptr;
@@ -106,6 +108,7 @@ void cDeviceMinigame::Scatter(size_t part) {
 
 void cDeviceMinigame::Update(float dt) {
     cMinigame::Update(dt);
+    FadeMisfit(dt);
     const cSceneManager* manager = cSceneManager::InstancePointer();
     if (!m_held || !manager) return;
     const Vec3& cursor = manager->GetPickRay().origin;
@@ -147,15 +150,39 @@ void cDeviceMinigame::PutDown() {
         if (std::all_of(m_placed.begin(), m_placed.end(), [](bool placed) { return placed; })) {
             SetSolved(PlaySound("victory", false, true));
         }
-    } else if (minigame_hits::IsHit(OutlineOf(m_held))) {
-        // Put down on its own outline but not close or straight enough: the place is right,
-        // the part is not yet.
-        PlaySound("error", false, true);
+    } else if (IsOverAnOutline()) {
+        AnswerMisfit(m_held);
     }
     m_held = nullptr;
 }
 
+bool cDeviceMinigame::IsOverAnOutline() const {
+    return std::any_of(m_outlines.begin(), m_outlines.end(), minigame_hits::IsHit);
+}
+
+void cDeviceMinigame::AnswerMisfit(cSceneObject* part) {
+    EndMisfit();
+    m_wrong = part;
+    m_wrongTime = kWrongSeconds;
+    part->SetColor(kWrongColor);
+    PlaySound("error", false, true);
+}
+
+// A red part is always loose: a part that fits never turns red.
+void cDeviceMinigame::EndMisfit() {
+    if (!m_wrong) return;
+    m_wrong->SetColor(kLooseColor);
+    m_wrong = nullptr;
+}
+
+void cDeviceMinigame::FadeMisfit(float dt) {
+    if (!m_wrong) return;
+    m_wrongTime -= dt;
+    if (m_wrongTime <= 0.0f) EndMisfit();
+}
+
 void cDeviceMinigame::PickUp() {
+    EndMisfit();
     for (size_t i = 0; i < m_parts.size(); ++i) {
         if (m_placed[i]) continue;
         Matrix local = m_parts[i]->GetTransform().GetLocal();

@@ -2,7 +2,8 @@
 // a right click turns the part in hand by 30 degrees, the next left click puts it down; put
 // down near its place and turned nearly right, it snaps in and stays. All parts in: won.
 // Each part's outline ("place_<n>") lights while the part in hand would snap into it; a part
-// put down on its outline that does not fit there is answered by the error sound.
+// put down on an outline where it does not fit (its own, not close or straight enough, or
+// another part's) is answered by the error sound and shows red for a moment.
 #pragma once
 
 #include <vector>
@@ -15,6 +16,8 @@ public:
     static constexpr float kSnapDistance = 10.0f;
     static constexpr float kSnapAngle = 30.0f;
     static constexpr float kTurnDegrees = 30.0f;
+    // How long a part put down where it does not fit stays red.
+    static constexpr float kWrongSeconds = 0.4f;
 
     explicit cDeviceMinigame(cSceneObject* parent);
 
@@ -33,6 +36,8 @@ public:
     static bool Fits(const Matrix& home, const Matrix& current);
 
     cSceneObject* GetHeldPart() const { return m_held; }
+    // The part shown red for a put down on an outline where it does not fit, or null.
+    cSceneObject* GetWrongPart() const { return m_wrong; }
     bool IsPlaced(size_t part) const { return part < m_placed.size() && m_placed[part]; }
 
 private:
@@ -44,6 +49,10 @@ private:
     cSceneObject* OutlineOf(const cSceneObject* part) const;
     // Only `lit` (or none) shows the fitting look.
     void LightOutline(const cSceneObject* lit);
+    bool IsOverAnOutline() const;
+    void AnswerMisfit(cSceneObject* part);
+    void EndMisfit();
+    void FadeMisfit(float dt);
 
     std::vector<cSceneObject*> m_parts;
     std::vector<cSceneObject*> m_outlines;
@@ -53,4 +62,6 @@ private:
     float m_liftedZ = 0.0f;
     float m_restZ = 0.0f;
     cSceneObject* m_held = nullptr;
+    cSceneObject* m_wrong = nullptr;
+    float m_wrongTime = 0.0f;
 };

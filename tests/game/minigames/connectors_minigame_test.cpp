@@ -66,7 +66,7 @@ TEST(ConnectorsRules, ALinkTextReadsAsTwoNodeNumbers) {
 class ConnectorsMinigame : public MinigameHarness {
 protected:
     ConnectorsMinigame() {
-        Sounds().Watch({"button_click", "connect", "victory"});
+        Sounds().Watch({"button_click", "connect", "error", "victory"});
         game = dynamic_cast<cConnectorsMinigame*>(Open("connectors"));
         if (game) RunUntil([&] { return game->GetState() == cWindow::kWorking; });
         RunFor(cMinigame::kInputLockSeconds);
@@ -162,6 +162,41 @@ TEST_F(ConnectorsMinigame, APieceDroppedBesideAFreeSlotOfItsKindGoesHome) {
     }
     EXPECT_FALSE(AtHome("wire_00", home00)) << "the piece on the slot stays";
     EXPECT_EQ(Sounds().Count("connect"), 1) << "only the first drop was a put";
+}
+
+// A drop the board refuses is answered: the error sound and the piece red for a moment, then
+// as it was; a piece put away beside every slot, or put on a slot that takes it, says nothing
+// of the kind.
+TEST_F(ConnectorsMinigame, APieceDroppedOnASlotThatDoesNotTakeItAnswersWithAnErrorAndRed) {
+    ASSERT_NE(game, nullptr);
+    Put("wire_00", "h_place_1");
+    const Color plain = Find("wire_02")->GetTransform().GetColor();
+    struct Case {
+        const char* what;
+        std::string target;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"on a slot of another kind", "v_place_1", true},
+        {"on a slot another piece holds", "h_place_1", true},
+        {"on the board, away from slots", "node_17", false},
+        {"on a free slot of its kind", "h_place_2", false},
+    };
+    int errors = 0;
+    for (const Case& c : cases) {
+        Put("wire_02", c.target);
+        if (c.refused) ++errors;
+        EXPECT_EQ(Sounds().Count("error"), errors) << c.what;
+        const Color shown = Find("wire_02")->GetTransform().GetColor();
+        if (c.refused) {
+            EXPECT_EQ(game->GetWrongPiece(), Find("wire_02")) << c.what;
+            EXPECT_GT(shown.r, 0.9f) << c.what;
+            EXPECT_LT(shown.b, 0.5f) << c.what << " stands red";
+            ASSERT_TRUE(RunUntil([&] { return game->GetWrongPiece() == nullptr; }, 1.0f));
+        }
+        EXPECT_EQ(Find("wire_02")->GetTransform().GetColor(), plain) << c.what;
+    }
+    EXPECT_EQ(Sounds().Count("connect"), 2);
 }
 
 TEST_F(ConnectorsMinigame, TakingAPieceOffCutsItsLinkAndTheBoardsOwnBetweenTheSameNodes) {

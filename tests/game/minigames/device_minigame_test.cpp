@@ -146,6 +146,7 @@ TEST_F(DeviceMinigame, APartPutDownTooFarStaysLooseAndAPlacedPartCannotBeTaken) 
     ClickAt(off);
     EXPECT_EQ(game->GetHeldPart(), nullptr);
     EXPECT_FALSE(game->IsPlaced(size_t(number - 1)));
+    ASSERT_TRUE(RunUntil([&] { return game->GetWrongPart() == nullptr; }, 1.0f));
     EXPECT_EQ(held->GetTransform().GetColor(), (Color{0.8f, 0.6f, 0.6f, 0.6f}));
     EXPECT_NEAR(held->GetTransform().GetLocal()._41, held->GetLocalBounds().Center().x + off.x,
                 0.5f);
@@ -207,6 +208,42 @@ TEST_F(DeviceMinigame, TheOutlineLightsWhileThePartInHandFitsAndAMisfitOnItIsHea
     ClickAt(Vec3(512, 384, 0));
     EXPECT_EQ(game->GetHeldPart(), nullptr);
     EXPECT_EQ(Sounds().Count("error"), 1);
+}
+
+// Put down on an outline where it does not fit, a part answers with the error sound and
+// stands red for a moment, then lies loose as before.
+TEST_F(DeviceMinigame, APartPutOnAnOutlineWhereItDoesNotFitAnswersWithAnErrorAndRed) {
+    OpenSeeded(11);
+    cSceneObject* held = PickUp(1);
+    ASSERT_NE(held, nullptr);
+    const int number = PartNumber(held);
+    const int other = number % 4 + 1;
+    for (int turns = 0; turns < 12 && Turn(held) >= 29.0f; ++turns) ClickAt(Home(number), 1);
+    struct Case {
+        const char* what;
+        Vec3 at;
+        int turns;  // right clicks before the put down
+    };
+    const Case cases[] = {
+        {"on another part's outline, turned right", Home(other), 0},
+        {"on its own outline, turned a step off", Home(number), 1},
+    };
+    int errors = 0;
+    for (const Case& c : cases) {
+        if (!game->GetHeldPart()) Click(held->GetName());
+        ASSERT_EQ(game->GetHeldPart(), held) << c.what;
+        MoveTo(c.at);
+        for (int k = 0; k < c.turns; ++k) ClickAt(c.at, 1);
+        ClickAt(c.at);
+        EXPECT_FALSE(game->IsPlaced(size_t(number - 1))) << c.what;
+        EXPECT_EQ(Sounds().Count("error"), ++errors) << c.what;
+        EXPECT_EQ(game->GetWrongPart(), held) << c.what;
+        const Color shown = held->GetTransform().GetColor();
+        EXPECT_GT(shown.r, 0.9f) << c.what;
+        EXPECT_LT(shown.b, 0.5f) << c.what << " stands red";
+        ASSERT_TRUE(RunUntil([&] { return game->GetWrongPart() == nullptr; }, 1.0f));
+        EXPECT_EQ(held->GetTransform().GetColor(), (Color{0.8f, 0.6f, 0.6f, 0.6f})) << c.what;
+    }
 }
 
 TEST_F(DeviceMinigame, ThePartInHandKeepsToTheTable) {
