@@ -23,6 +23,7 @@ cFingersMinigame::cFingersMinigame(cSceneObject* parent) : cMinigame("fingers", 
 
 void cFingersMinigame::Show() {
     cMinigame::Show();
+    m_wrong.End();
     for (cSceneObject* piece : m_pieces) {
         piece->SetColor(kFreeColor);
         piece->SetEnabled(true);
@@ -35,6 +36,7 @@ bool cFingersMinigame::ProcessInput() {
     const cInputManager* input = cInputManager::InstancePointer();
     if (IsSolved() || !input) return false;
     if (input->IsMousePressed(0)) {
+        m_wrong.End();
         if (m_carried) {
             Drop();
         } else {
@@ -55,6 +57,7 @@ void cFingersMinigame::Drop() {
     const auto own = std::find(m_pieces.begin(), m_pieces.end(), piece) - m_pieces.begin();
     if (place - m_places.begin() != own) {
         PlaySound("error", false, true);
+        m_wrong.Start(piece);
         return;
     }
     --m_remaining;
@@ -86,5 +89,6 @@ void cFingersMinigame::Follow() {
 
 void cFingersMinigame::Update(float dt) {
     cMinigame::Update(dt);
+    m_wrong.Update(dt);
     if (!IsSolved() && m_remaining <= 0) SetSolved(PlaySound("victory", false, true));
 }

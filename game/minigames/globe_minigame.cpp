@@ -68,6 +68,7 @@ cGlobeMinigame::cGlobeMinigame(cSceneObject* parent) : cMinigame("globe", parent
     AddSound("button_click", "button_click");
     AddSound("roll", "roll");
     AddSound("keys", "keys");
+    AddSound("error", "error");
     if (cSceneObject* border = GetBorder()) {
         Matrix local = border->GetTransform().GetLocal();
         local._43 = kBorderDepth;
@@ -98,6 +99,7 @@ void cGlobeMinigame::Show() {
     GetMotionController().SetMotionTime("rule_on", 0.0f);
     m_target = 0;
     m_done = false;
+    m_wrong.End();
 }
 
 bool cGlobeMinigame::ProcessInput() {
@@ -120,15 +122,23 @@ bool cGlobeMinigame::ProcessInput() {
 
 void cGlobeMinigame::Prick() {
     PlaySound("button_click", false, true);
-    cSceneObject* target = m_animals[size_t(m_target)];
-    if (target) {
-        OrientedBox nail(m_nail->GetLocalBounds());
-        nail.SetMatrix(m_nail->GetTransform().GetWorld());
-        OrientedBox animal(target->GetLocalBounds());
-        animal.SetMatrix(target->GetTransform().GetWorld());
-        if (nail.Intersects(animal)) RunStep();
+    if (IsOnTarget()) {
+        RunStep();
+    } else {
+        PlaySound("error", false, true);
+        m_wrong.Start(m_nail);
     }
     m_nail->GetMotionController().PlayMotion(m_done ? "nail_hit" : "nail_miss");
+}
+
+bool cGlobeMinigame::IsOnTarget() const {
+    const cSceneObject* target = m_animals[size_t(m_target)];
+    if (!target) return false;
+    OrientedBox nail(m_nail->GetLocalBounds());
+    nail.SetMatrix(m_nail->GetTransform().GetWorld());
+    OrientedBox animal(target->GetLocalBounds());
+    animal.SetMatrix(target->GetTransform().GetWorld());
+    return nail.Intersects(animal);
 }
 
 void cGlobeMinigame::RunStep() {
@@ -172,6 +182,7 @@ void cGlobeMinigame::Drag(const Vec3& cursor) {
 
 void cGlobeMinigame::Update(float dt) {
     cMinigame::Update(dt);
+    m_wrong.Update(dt);
     if (IsSolved() || !m_done || IsPlayingClip()) return;
     if (!m_opened) {
         GetMotionController().PlayMotion("globopen");

@@ -1,12 +1,14 @@
 // The globe: animal pictures round a globe under a ruler that carries a nail. The player turns
 // the globe by dragging it sideways, slides the ruler by dragging it up and down, and clicks
 // the nail to prick the animal under it. Each right animal brings up a plate naming the next
-// one; after the fifth the globe opens and the game is won.
+// one; a prick beside the animal wanted sounds an error and shows the nail red for a moment.
+// After the fifth right prick the globe opens and the game is won.
 #pragma once
 
 #include <array>
 
 #include "game/minigames/minigame.h"
+#include "game/minigames/minigame_hits.h"
 #include "graphics/math/vec3.h"
 
 class cGlobeMinigame : public cMinigame {
@@ -32,6 +34,7 @@ public:
 
 private:
     void Prick();
+    bool IsOnTarget() const;
     void RunStep();
     void StartDrag(const Vec3& cursor);
     void Drag(const Vec3& cursor);
@@ -53,4 +56,5 @@ private:
     int m_target = 0;
     bool m_done = false;
     bool m_opened = false;
+    minigame_hits::cWrongTint m_wrong;
 };

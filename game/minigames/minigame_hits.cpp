@@ -41,4 +41,24 @@ void HideObject(cSceneObject* object) {
     object->SetSkipDrawOnce(false);
 }
 
+void cWrongTint::Start(cSceneObject* object) {
+    End();
+    if (!object) return;
+    m_object = object;
+    m_own = object->GetTransform().GetColor();
+    m_left = kSeconds;
+    object->SetColor(kRed);
+}
+
+void cWrongTint::Update(float dt) {
+    if (!m_object) return;
+    m_left -= dt;
+    if (m_left <= 0.0f) End();
+}
+
+void cWrongTint::End() {
+    if (m_object) m_object->SetColor(m_own);
+    m_object = nullptr;
+}
+
 }  // namespace minigame_hits

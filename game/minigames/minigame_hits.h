@@ -1,8 +1,10 @@
 // Small scene helpers the games share: hit tests of an object's own visual against the pick
 // ray, the camera clip to an object's box, and showing or hiding without a stale frame (a
-// key's pressed look is the key hidden over its pressed picture).
+// key's pressed look is the key hidden over its pressed picture), and the red a wrong move
+// leaves on a piece for a moment.
 #pragma once
 
+#include "graphics/math/color.h"
 #include "graphics/math/vec3.h"
 
 class cCameraObject;
@@ -24,5 +26,22 @@ Vec3 WorldCentre(const cSceneObject* object);
 // Visible from the next frame on (no frame drawn from a stale pose), or hidden.
 void ShowObject(cSceneObject* object);
 void HideObject(cSceneObject* object);
+
+// One piece at a time stands red after a wrong move and takes back its own colour when the
+// moment is over or an earlier end is asked for (a new move, the game shown again).
+class cWrongTint {
+public:
+    static constexpr float kSeconds = 0.4f;
+    static constexpr Color kRed{1.0f, 1.0f, 0.35f, 0.3f};
+
+    void Start(cSceneObject* object);
+    void Update(float dt);
+    void End();
+
+private:
+    cSceneObject* m_object = nullptr;
+    Color m_own;
+    float m_left = 0.0f;
+};
 
 }  // namespace minigame_hits

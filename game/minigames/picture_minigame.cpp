@@ -28,12 +28,14 @@ cPictureMinigame::cPictureMinigame(cSceneObject* parent) : cMinigame("picture", 
         FindNumberedChildren(m_places[size_t(r)], "dummy_" + ring, 1);
     }
     AddSound("switch", "wood_take");
+    AddSound("error", "error");
 }
 
 void cPictureMinigame::Show() {
     // A game closed during a flight lands the two tiles first, so none stays on a hidden place.
     if (IsSwapping()) FinishFlights();
     cMinigame::Show();
+    m_wrong.End();
     for (auto& ring : m_pieces) {
         for (cSceneObject* piece : ring) piece->SetColor(kPlainColor);
     }
@@ -50,6 +52,7 @@ bool cPictureMinigame::ProcessInput() {
     if (IsSolved() || IsSwapping() || !input) return false;
     if (input->IsKeyPressed(kKeyCheck)) CheckSolved();
     if (!input->IsMousePressed(0)) return false;
+    m_wrong.End();
     if (m_selected) {
         Swap();
     } else {
@@ -89,6 +92,7 @@ void cPictureMinigame::Swap() {
     cSceneObject* secondPlace = second == pieces.end() ? nullptr : PlaceUnderCursor(m_selectedRing);
     // Without a place under the cursor the piece would be carried by nothing: no swap.
     if (!secondPlace || secondPlace == m_firstPlace) {
+        if (second == pieces.end()) AnswerOtherRing();
         Deselect();
         return;
     }
@@ -115,8 +119,21 @@ void cPictureMinigame::Deselect() {
     m_firstPlace = nullptr;
 }
 
+void cPictureMinigame::AnswerOtherRing() {
+    for (int r = 0; r < kRings; ++r) {
+        if (r == m_selectedRing) continue;
+        for (cSceneObject* piece : m_pieces[size_t(r)]) {
+            if (!IsHit(piece)) continue;
+            PlaySound("error", false, true);
+            m_wrong.Start(piece);
+            return;
+        }
+    }
+}
+
 void cPictureMinigame::Update(float dt) {
     cMinigame::Update(dt);
+    m_wrong.Update(dt);
     if (m_swapStarting) {
         m_swapStarting = false;
         return;

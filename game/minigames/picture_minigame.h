@@ -1,12 +1,14 @@
 // The picture on three rings: each ring's pieces lie shuffled on its numbered places. A click
 // selects a piece, a click on another piece of the same ring makes the two fly to each other's
-// places. Every piece on the place of its own number completes the picture.
+// places; a piece of another ring drops the selection with an error and stands red for a moment.
+// Every piece on the place of its own number completes the picture.
 #pragma once
 
 #include <array>
 #include <vector>
 
 #include "game/minigames/minigame.h"
+#include "game/minigames/minigame_hits.h"
 
 class cPictureMinigame : public cMinigame {
 public:
@@ -31,6 +33,7 @@ private:
     void Select();
     void Swap();
     void Deselect();
+    void AnswerOtherRing();
     void EndSwap();
     void FinishFlights();
     cSceneObject* PlaceUnderCursor(int ring) const;
@@ -43,4 +46,5 @@ private:
     cSceneObject* m_second = nullptr;
     int m_selectedRing = 0;
     bool m_swapStarting = false;
+    minigame_hits::cWrongTint m_wrong;
 };

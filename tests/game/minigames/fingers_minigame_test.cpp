@@ -1,5 +1,6 @@
 // The hand: each piece carried onto its own place stays there faded and lights the place; a
-// wrong place sends it back with a sound, a drop beside every place sends it back silently.
+// wrong place sends it back with a sound and a moment of red, a drop beside every place sends
+// it back silently.
 #include "game/minigames/fingers_minigame.h"
 
 #include <string>
@@ -63,6 +64,7 @@ TEST_F(FingersMinigame, EveryPieceOnItsOwnPlaceWins) {
 
 TEST_F(FingersMinigame, APieceDroppedAnywhereButItsPlaceGoesBack) {
     ASSERT_NE(game, nullptr);
+    constexpr Color kFree{1, 1, 1, 1};
     struct Case {
         const char* what;
         Vec3 to;
@@ -81,6 +83,11 @@ TEST_F(FingersMinigame, APieceDroppedAnywhereButItsPlaceGoesBack) {
         EXPECT_NEAR(ScreenPoint(Find(Piece(1))).x, start.x, 0.5f) << c.what;
         EXPECT_NEAR(ScreenPoint(Find(Piece(1))).y, start.y, 0.5f) << c.what;
         EXPECT_TRUE(Find(Piece(1))->IsEnabled()) << c.what;
+        const bool red = Find(Piece(1))->GetTransform().GetColor().b < 0.5f;
+        EXPECT_EQ(red, c.errors > 0) << c.what << ": red only after the error";
+        EXPECT_TRUE(
+            RunUntil([&] { return Find(Piece(1))->GetTransform().GetColor() == kFree; }, 1.0f))
+            << c.what << ": plain again";
     }
     EXPECT_EQ(game->GetRemaining(), 4);
 }

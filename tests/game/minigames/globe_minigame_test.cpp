@@ -1,6 +1,7 @@
 // The globe game played with real drags: the globe turned sideways by computed pixel amounts
 // (300 px a second of its clip), the ruler slid up and down (200 px a second), the nail
-// clicked over each of the five animals in turn.
+// clicked over each of the five animals in turn; a prick beside the animal wanted answers with
+// an error and a red nail.
 #include "game/minigames/globe_minigame.h"
 
 #include <cmath>
@@ -13,7 +14,7 @@ namespace {
 class GlobeMinigame : public MinigameHarness {
 protected:
     GlobeMinigame() {
-        Sounds().Watch({"roll", "keys", "button_click"});
+        Sounds().Watch({"roll", "keys", "button_click", "error"});
         globe = dynamic_cast<cGlobeMinigame*>(Open("globe"));
     }
 
@@ -94,9 +95,18 @@ TEST_F(GlobeMinigame, FiveRightPricksOpenTheGlobe) {
     WaitForStill();
     EXPECT_TRUE(PlateShown("table_sprut"));
 
-    // The wrong animal changes nothing.
+    EXPECT_EQ(Sounds().Count("error"), 0);
+
+    // The wrong animal moves the game on by nothing, and says so.
     Prick(1);
     EXPECT_EQ(globe->GetStep(), 1);
+    EXPECT_EQ(Sounds().Count("error"), 1);
+    cSceneObject* nail = Find("glob_stoika/ruller/nail");
+    const Color red = nail->GetTransform().GetColor();
+    EXPECT_GT(red.r, 0.9f);
+    EXPECT_LT(red.b, 0.5f) << "the nail stands red";
+    EXPECT_TRUE(RunUntil([&] { return nail->GetTransform().GetColor().b > 0.99f; }, 1.0f))
+        << "and plain again";
     WaitForStill();
     EXPECT_EQ(Sounds().Count("roll"), 1);
 
@@ -118,6 +128,7 @@ TEST_F(GlobeMinigame, FiveRightPricksOpenTheGlobe) {
     ASSERT_TRUE(RunUntilClosed(5.0f));
     EXPECT_EQ(globe->GetResult(), "win");
     EXPECT_EQ(Sounds().Count("roll"), 4);
+    EXPECT_EQ(Sounds().Count("error"), 1) << "only the wrong prick";
 
     // Reopened: the sequence starts again.
     globe->Show();

@@ -1,5 +1,6 @@
 // The picture: tiles of one ring swap places by two clicks and fly there; every tile on the
-// place of its own number completes the picture.
+// place of its own number completes the picture; a tile of another ring chosen second answers
+// with an error and a moment of red.
 #include "game/minigames/picture_minigame.h"
 
 #include <string>
@@ -12,7 +13,7 @@ namespace {
 class PictureMinigame : public MinigameHarness {
 protected:
     PictureMinigame() {
-        Sounds().Watch({"wood_take", "victory"});
+        Sounds().Watch({"wood_take", "victory", "error"});
         game = dynamic_cast<cPictureMinigame*>(Open("picture"));
         if (game) RunUntil([&] { return game->GetState() == cWindow::kWorking; });
         RunFor(cMinigame::kInputLockSeconds);
@@ -64,10 +65,21 @@ TEST_F(PictureMinigame, ATileOfAnotherRingOrBesideTheTilesCancelsTheSelection) {
     EXPECT_EQ(game->GetSelected(), nullptr);
     EXPECT_FALSE(game->IsSwapping());
     EXPECT_EQ(Find("ring_2_1")->GetTransform().GetColor(), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(Sounds().Count("error"), 1);
+    cSceneObject* other = Find("ring_1_1");
+    EXPECT_GT(other->GetTransform().GetColor().r, 0.9f);
+    EXPECT_LT(other->GetTransform().GetColor().b, 0.5f) << "the other ring's tile stands red";
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            return other->GetTransform().GetColor() == Color{1, 1, 1, 1};
+        },
+        1.0f))
+        << "and plain again";
     Click("ring_2_1");
     Click("ring_2_1");
     EXPECT_EQ(game->GetSelected(), nullptr) << "the selected tile itself is no second tile";
     EXPECT_EQ(Sounds().Count("wood_take"), 0);
+    EXPECT_EQ(Sounds().Count("error"), 1) << "taking the choice back is no wrong move";
 }
 
 TEST_F(PictureMinigame, SwappingTheSameTwoTilesTwiceRestoresThem) {
