@@ -26,7 +26,6 @@ constexpr int kFixedPairs[][2] = {{0, 1},   {2, 3},   {4, 5},   {3, 8},   {6, 7}
                                   {24, 30}, {25, 31}, {27, 33}, {31, 32}, {34, 35}};
 // A piece in the hand lies in front of the board.
 constexpr float kDragDepth = -326.0f;
-constexpr Color kWrongColor{1.0f, 1.0f, 0.35f, 0.3f};
 
 // Where a piece put on a slot goes: on the slot's place, turned as the slot is, so a slanted
 // piece always shows the two nodes it joins. The slot's scale is left out.
@@ -120,7 +119,7 @@ std::optional<std::pair<int, int>> cConnectorsMinigame::ParseLink(cSceneObject* 
 
 void cConnectorsMinigame::Show() {
     cMinigame::Show();
-    EndWrongDrop();
+    m_wrongTint.End();
     HideObject(m_indicator);
     m_placements.assign(m_pieces.size(), nullptr);
     for (size_t i = 0; i < m_pieces.size(); ++i) m_pieces[i]->GetTransform().SetLocal(m_homes[i]);
@@ -220,25 +219,13 @@ bool cConnectorsMinigame::IsOverASlot() const {
 }
 
 void cConnectorsMinigame::AnswerWrongDrop(cSceneObject* piece) {
-    EndWrongDrop();
-    m_wrong = piece;
-    m_wrongPieceColor = piece->GetTransform().GetColor();
-    m_wrongTime = kWrongSeconds;
-    piece->SetColor(kWrongColor);
+    m_wrongTint.Start(piece);
     PlaySound("error", false, true);
-}
-
-void cConnectorsMinigame::EndWrongDrop() {
-    if (!m_wrong) return;
-    m_wrong->SetColor(m_wrongPieceColor);
-    m_wrong = nullptr;
 }
 
 void cConnectorsMinigame::Update(float dt) {
     cMinigame::Update(dt);
-    if (!m_wrong) return;
-    m_wrongTime -= dt;
-    if (m_wrongTime <= 0.0f) EndWrongDrop();
+    m_wrongTint.Update(dt);
 }
 
 void cConnectorsMinigame::Take() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/minigames/minigame.h"
+#include "game/minigames/minigame_hits.h"
 #include "graphics/math/matrix.h"
 
 class cConnectorsMinigame : public cMinigame {
@@ -20,7 +21,6 @@ public:
     static constexpr int kSourceNode = 0;
     static constexpr int kGoalNode = 29;
     // How long a piece dropped on a slot that does not take it stays red.
-    static constexpr float kWrongSeconds = 0.4f;
 
     explicit cConnectorsMinigame(cSceneObject* parent);
 
@@ -38,7 +38,7 @@ public:
 
     cSceneObject* GetDraggedPiece() const { return m_dragged; }
     // The piece shown red for a drop on a slot that does not take it, or null.
-    cSceneObject* GetWrongPiece() const { return m_wrong; }
+    cSceneObject* GetWrongPiece() const { return m_wrongTint.Object(); }
 
 private:
     const std::vector<cSceneObject*>& SlotsFor(size_t piece) const;
@@ -52,7 +52,6 @@ private:
     bool IsTaken(const cSceneObject* slot) const;
     bool IsOverASlot() const;
     void AnswerWrongDrop(cSceneObject* piece);
-    void EndWrongDrop();
 
     std::vector<cSceneObject*> m_verticalSlots;
     std::vector<cSceneObject*> m_horizontalSlots;
@@ -66,7 +65,5 @@ private:
     std::vector<Matrix> m_homes;
     cSceneObject* m_indicator = nullptr;
     cSceneObject* m_dragged = nullptr;
-    cSceneObject* m_wrong = nullptr;
-    Color m_wrongPieceColor;
-    float m_wrongTime = 0.0f;
+    minigame_hits::cWrongTint m_wrongTint;
 };

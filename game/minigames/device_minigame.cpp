@@ -16,7 +16,6 @@ constexpr Color kPlacedColor{1.0f, 1.0f, 1.0f, 1.0f};
 // An outline waits dim; it lights while the part in hand would snap into it if put down.
 constexpr Color kOutlineColor{0.8f, 0.45f, 0.4f, 0.35f};
 constexpr Color kOutlineFitColor{1.0f, 0.5f, 1.0f, 0.5f};
-constexpr Color kWrongColor{1.0f, 1.0f, 0.35f, 0.3f};
 constexpr float kRadiansPerDegree = 0.017453292f;
 // The table the parts are scattered over, and the rectangle the part in hand keeps to.
 constexpr float kTableLeft = 242.0f, kTableRight = 782.0f;
@@ -70,7 +69,7 @@ bool cDeviceMinigame::Fits(const Matrix& home, const Matrix& current) {
 
 void cDeviceMinigame::Show() {
     cMinigame::Show();
-    EndMisfit();
+    m_wrongTint.End();
     for (size_t i = 0; i < m_parts.size(); ++i) Scatter(i);
     m_placed.assign(m_parts.size(), false);
     m_held = nullptr;
@@ -108,7 +107,7 @@ void cDeviceMinigame::Scatter(size_t part) {
 
 void cDeviceMinigame::Update(float dt) {
     cMinigame::Update(dt);
-    FadeMisfit(dt);
+    m_wrongTint.Update(dt);
     const cSceneManager* manager = cSceneManager::InstancePointer();
     if (!m_held || !manager) return;
     const Vec3& cursor = manager->GetPickRay().origin;
@@ -160,29 +159,15 @@ bool cDeviceMinigame::IsOverAnOutline() const {
     return std::any_of(m_outlines.begin(), m_outlines.end(), minigame_hits::IsHit);
 }
 
+// Put down in the loose colour, which the red gives way to.
 void cDeviceMinigame::AnswerMisfit(cSceneObject* part) {
-    EndMisfit();
-    m_wrong = part;
-    m_wrongTime = kWrongSeconds;
-    part->SetColor(kWrongColor);
+    m_wrongTint.Start(part);
     PlaySound("error", false, true);
 }
 
-// A red part is always loose: a part that fits never turns red.
-void cDeviceMinigame::EndMisfit() {
-    if (!m_wrong) return;
-    m_wrong->SetColor(kLooseColor);
-    m_wrong = nullptr;
-}
-
-void cDeviceMinigame::FadeMisfit(float dt) {
-    if (!m_wrong) return;
-    m_wrongTime -= dt;
-    if (m_wrongTime <= 0.0f) EndMisfit();
-}
 
 void cDeviceMinigame::PickUp() {
-    EndMisfit();
+    m_wrongTint.End();
     for (size_t i = 0; i < m_parts.size(); ++i) {
         if (m_placed[i]) continue;
         Matrix local = m_parts[i]->GetTransform().GetLocal();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/minigames/minigame.h"
+#include "game/minigames/minigame_hits.h"
 #include "graphics/math/matrix.h"
 
 class cDeviceMinigame : public cMinigame {
@@ -17,7 +18,6 @@ public:
     static constexpr float kSnapAngle = 30.0f;
     static constexpr float kTurnDegrees = 30.0f;
     // How long a part put down where it does not fit stays red.
-    static constexpr float kWrongSeconds = 0.4f;
 
     explicit cDeviceMinigame(cSceneObject* parent);
 
@@ -37,7 +37,7 @@ public:
 
     cSceneObject* GetHeldPart() const { return m_held; }
     // The part shown red for a put down on an outline where it does not fit, or null.
-    cSceneObject* GetWrongPart() const { return m_wrong; }
+    cSceneObject* GetWrongPart() const { return m_wrongTint.Object(); }
     bool IsPlaced(size_t part) const { return part < m_placed.size() && m_placed[part]; }
 
 private:
@@ -51,8 +51,6 @@ private:
     void LightOutline(const cSceneObject* lit);
     bool IsOverAnOutline() const;
     void AnswerMisfit(cSceneObject* part);
-    void EndMisfit();
-    void FadeMisfit(float dt);
 
     std::vector<cSceneObject*> m_parts;
     std::vector<cSceneObject*> m_outlines;
@@ -62,6 +60,5 @@ private:
     float m_liftedZ = 0.0f;
     float m_restZ = 0.0f;
     cSceneObject* m_held = nullptr;
-    cSceneObject* m_wrong = nullptr;
-    float m_wrongTime = 0.0f;
+    minigame_hits::cWrongTint m_wrongTint;
 };

@@ -37,6 +37,8 @@ public:
     void Start(cSceneObject* object);
     void Update(float dt);
     void End();
+    // The object shown red, null once its time is up.
+    cSceneObject* Object() const { return m_object; }
 
 private:
     cSceneObject* m_object = nullptr;
