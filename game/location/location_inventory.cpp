@@ -1,13 +1,11 @@
 #include "game/location/location_inventory.h"
 
 #include <algorithm>
-#include <mutex>
 #include <utility>
 #include <vector>
 
 #include "core/log.h"
 #include "core/resources/resource_manager.h"
-#include "core/resources/resource_registry.h"
 #include "game/location/location_access.h"
 #include "game/location/location_form.h"
 #include "game/location/location_script.h"
@@ -39,8 +37,7 @@ namespace {
 
 // An item is the model of its name.
 bool IsKnownItem(const std::string& name) {
-    std::lock_guard lock(cResourceManager::Instance()->GetLock());
-    return cResourceRegistry<cModelResource>::Get().Find(name) != nullptr;
+    return cResourceManager::Instance()->Has<cModelResource>(name);
 }
 
 }  // namespace

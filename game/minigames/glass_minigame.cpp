@@ -4,12 +4,14 @@
 
 #include "core/input/input_manager.h"
 #include "core/log.h"
+#include "game/minigames/minigame_hits.h"
 
 namespace {
 
 constexpr Color kPlain{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kDarkened{1.0f, 0.2f, 0.2f, 0.2f};
-constexpr Color kWrong{1.0f, 1.0f, 0.35f, 0.3f};
+// A ring clicked out of turn shows the red every puzzle gives a wrong move.
+constexpr Color kWrong = minigame_hits::cWrongTint::kRed;
 
 }  // namespace
 

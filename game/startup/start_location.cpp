@@ -1,11 +1,8 @@
 #include "game/startup/start_location.h"
 
-#include <mutex>
-
 #include "core/files/file_stream.h"
 #include "core/log.h"
 #include "core/resources/resource_manager.h"
-#include "core/resources/resource_registry.h"
 #include "scene/scene_resource.h"
 
 namespace {
@@ -26,8 +23,7 @@ std::string ReadStartupName(const std::string& path) {
 }
 
 bool HasScene(const std::string& name) {
-    std::lock_guard lock(cResourceManager::Instance()->GetLock());
-    return cResourceRegistry<cSceneResource>::Get().Find(name) != nullptr;
+    return cResourceManager::Instance()->Has<cSceneResource>(name);
 }
 
 }  // namespace

@@ -69,6 +69,14 @@ public:
         return resource;
     }
 
+    // Whether a resource of type T of that name is registered; it is neither loaded nor
+    // reported missing.
+    template <class T>
+    bool Has(const std::string& name) {
+        std::lock_guard lock(m_lock);
+        return cResourceRegistry<T>::Get().Find(name) != nullptr;
+    }
+
     cXmlResource* GetXml(const std::string& name);
     // Each defined by the layer that owns the type, as a Find<T> of its resource class.
     cSoundResource* GetSound(const std::string& name);
