@@ -12,16 +12,14 @@
 #include "core/text/text_manager.h"
 #include "core/xml/xml_node.h"
 #include "game/location/location_loader.h"
+#include "game/location/start_location.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
-#include "game/startup/loading_form.h"
-#include "game/startup/start_location.h"
 #include "graphics/graphics.h"
 #include "graphics/text/font_resource.h"
 #include "graphics/text/graphics_text.h"
 #include "scene/cursor_manager.h"
 #include "scene/scene_manager.h"
-#include "shell/main_menu.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_player.h"
 
@@ -125,5 +123,5 @@ void cGameCore::OnGameStart(cSceneObject*) {
     const std::string location =
         ChoosePlayableStartLocation(progress ? progress->savedLocation : "");
     cLocationLoader::Start(location, true);
-    if (g_mainMenu) g_mainMenu->Hide();
+    if (m_hideMainMenu) m_hideMainMenu();
 }

@@ -34,6 +34,8 @@ public:
     void LoadGameConfig();
     // The main menu's start of a game (bound to the loading window's "on_game").
     void OnGameStart(cSceneObject* sender);
+    // How a started game hides the main menu, which the start-up builds and owns.
+    void SetMainMenuHider(std::function<void()> hide) { m_hideMainMenu = std::move(hide); }
 
     bool IsOverlayShown() const { return m_overlayShown; }
     // Runs once a frame is drawn, before it is presented (the input script's pictures).
@@ -47,4 +49,5 @@ private:
     bool m_overlayShown = false;
     ResourceHandle<cSoundResource> m_music;
     std::function<void()> m_frameDrawn;
+    std::function<void()> m_hideMainMenu;
 };

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/types.h"
-#include "game/location/location_panel.h"
+#include "game/panel/location_panel.h"
 #include "game/progress/game_state.h"
 #include "game/windows/diary_map_form.h"
 

@@ -50,7 +50,7 @@ bool cLocationCheats::ProcessInput() {
         if (Panel()) Panel()->ClearList();
         m_search.ClearList();
         Game().searchStarted = false;
-        if (Game().currentLocation) Game().currentLocation->Reset();
+        if (cLocationForm* location = cLocationForm::Current()) location->Reset();
     }
     if (!m_form.IsCurrent()) return false;
     const int number = LocationNumber(m_form.GetName());

@@ -76,14 +76,14 @@ void cLocationForm::ReturnToMainMenu(bool turnPage) {
     cSoundPlayer::Instance()->StopAll();
     cSoundManager::Instance()->FadeOutMusic();
     Game().quickSwitch = !turnPage;
-    if (Game().currentLocation) Game().currentLocation->Hide();
+    if (cLocationForm* location = cLocationForm::Current()) location->Hide();
     if (MainMenuShower()) MainMenuShower()();
 }
 
 void cLocationForm::StopSoundsAndHide() {
     cSoundPlayer::Instance()->StopAll();
     cSoundManager::Instance()->FadeOutMusic();
-    if (Game().currentLocation) Game().currentLocation->Hide();
+    if (cLocationForm* location = cLocationForm::Current()) location->Hide();
 }
 
 void cLocationForm::FillHint() {
@@ -121,11 +121,11 @@ bool cLocationForm::IsHelpShown() {
 }
 
 void cLocationForm::SetSearchNeeded(int count) {
-    if (Game().currentLocation) Game().currentLocation->SetIspyNeeded(count);
+    if (cLocationForm* location = cLocationForm::Current()) location->SetIspyNeeded(count);
 }
 
 void cLocationForm::SetIspyMode(const std::string& listName, bool on, bool instant) {
-    cLocationForm* location = Game().currentLocation;
+    cLocationForm* location = cLocationForm::Current();
     if (location) location->m_script.SetFlyStart(std::string());
     cLocationSearch::SwitchMode(location ? &location->m_search : nullptr, listName, on, instant);
 }
@@ -135,11 +135,11 @@ void cLocationForm::AddIspyGroup(const std::string& name) {
 }
 
 void cLocationForm::PickIspyGroups(int count) {
-    if (Game().currentLocation) Game().currentLocation->m_search.PickGroups(count);
+    if (cLocationForm* location = cLocationForm::Current()) location->m_search.PickGroups(count);
 }
 
 void cLocationForm::StartIspySearch() {
-    if (Game().currentLocation) Game().currentLocation->m_search.Start();
+    if (cLocationForm* location = cLocationForm::Current()) location->m_search.Start();
 }
 
 void cLocationForm::SwitchIspyMode(const std::string& listName, bool on) {

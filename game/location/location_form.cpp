@@ -139,12 +139,17 @@ bool cLocationForm::IsCurrent() const {
     return Game().currentLocation == this;
 }
 
+cLocationForm* cLocationForm::Current() {
+    // Activate is the one writer of the current location, and it writes a location form.
+    return static_cast<cLocationForm*>(Game().currentLocation);
+}
+
 void cLocationForm::CollectZoomHints(cSceneObject* zoom, std::vector<HintRecord>& records) {
     if (auto* location = dynamic_cast<cLocationForm*>(zoom)) location->GetHints(records);
 }
 
 bool cLocationForm::GiveCurrentHint() {
-    cLocationForm* location = Game().currentLocation;
+    cLocationForm* location = cLocationForm::Current();
     return location && location->GiveHint();
 }
 
@@ -267,7 +272,7 @@ void cLocationForm::ShowPanel(bool show) {
 // The panel's Show hides the clothes and lets go of the cursor's objects: the current
 // location's are put back.
 void cLocationForm::DressPanel(cGameProgress* progress) {
-    cLocationForm* location = Game().currentLocation;
+    cLocationForm* location = cLocationForm::Current();
     if (!location) return;
     Panel()->ShowClothes(location->GetName());
     if (!progress) return;

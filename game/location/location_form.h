@@ -126,6 +126,8 @@ public:
     void SetNextLocation(const std::string& name);
     // This is the top-level location being played.
     bool IsCurrent() const;
+    // The top-level location being played, or null.
+    static cLocationForm* Current();
     // A found object's flight draws its effect from the object's model: it must not outlive
     // the object, nor go on from an object that a reset puts back.
     void EndFlights();

@@ -7,10 +7,9 @@
 #include "game/location/location_form.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
-#include "game/startup/loading_form.h"
-#include "game/startup/window_placement.h"
 #include "game/windows/dialog_manager.h"
 #include "game/windows/diary_map_form.h"
+#include "game/windows/window_placement.h"
 #include "scene/cursor_manager.h"
 #include "scene/scene_manager.h"
 #include "shell/message_boxes.h"
@@ -26,7 +25,7 @@ cLocationLoader* g_running = nullptr;
 // Where locations go: below the page window's "rt/target"; the page window itself or the scene
 // root when the scene lacks them (logged), so the location is still shown.
 cSceneObject* LocationParent() {
-    cSceneObject* page = g_pageWindow;
+    cSceneObject* page = cLocationLoader::GetPageWindow();
     cSceneObject* target = page ? page->FindChildByPath("rt/target") : nullptr;
     if (target) return target;
     LOG_WARNING("There is no page window with \"rt/target\" for the locations");
@@ -44,7 +43,7 @@ bool cLocationLoader::Start(const std::string& name, bool showMap) {
         g_diaryMap->Show();
     }
     LOG_INFO("Loading location '%s'", name.c_str());
-    auto* loader = new cLocationLoader(name, LocationParent(), g_pageWindow);
+    auto* loader = new cLocationLoader(name, LocationParent(), s_pageWindow);
     loader->Resume();
     return true;
 }

@@ -15,6 +15,7 @@
 
 class cLocationForm;
 class cSceneObject;
+class cWindow;
 
 class cLocationLoader : public cThread {
 public:
@@ -25,6 +26,10 @@ public:
     // Never while holding the scene manager's lock, which the loader may be waiting for.
     static void StopRunning();
     static bool IsRunning();
+    // The page window "effect" whose "rt/target" the locations go below, handed over by the
+    // start-up once it is in the scene; null before that and once it is deleted. Main thread.
+    static void SetPageWindow(cWindow* page) { s_pageWindow = page; }
+    static cWindow* GetPageWindow() { return s_pageWindow; }
 
     ~cLocationLoader() override;
 
@@ -35,6 +40,8 @@ private:
     cLocationLoader(const std::string& name, cSceneObject* target, const cSceneObject* page);
     // Main thread, inside the scene manager's update.
     static void OnAttached(cSceneObject* object);
+
+    static inline cWindow* s_pageWindow = nullptr;
 
     std::string m_name;
     cSceneObject* m_target;

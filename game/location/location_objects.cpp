@@ -3,8 +3,8 @@
 #include "core/text/text_manager.h"
 #include "game/location/location_form.h"
 #include "game/location/location_search.h"
-#include "game/location/object_state.h"
 #include "game/progress/game_progress.h"
+#include "game/progress/object_state.h"
 #include "scene/object_visual.h"
 
 namespace {

@@ -63,7 +63,7 @@ void cLocationScript::Save(cGameProgress& progress) {
 }
 
 void cLocationScript::Update() {
-    const cLocationForm* current = Game().currentLocation;
+    const cLocationForm* current = cLocationForm::Current();
     if (current && current->GetState() == cWindow::kWorking && !m_form.IsHelpShown() &&
         !m_form.GetOpenZoom() && m_command && !Game().searchStarted) {
         m_clickConsumed = false;

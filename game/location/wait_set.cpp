@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/location/location_panel.h"
+#include "game/panel/location_panel.h"
 #include "game/progress/game_state.h"
 #include "scene/scene_object.h"
 #include "sound/sound_player.h"

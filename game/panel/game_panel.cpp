@@ -5,7 +5,6 @@
 #include "core/input/input_manager.h"
 #include "core/log.h"
 #include "core/strings.h"
-#include "game/location/location_form.h"
 #include "game/panel/inventory_cell.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
@@ -522,11 +521,7 @@ bool cGamePanel::IsDialogBusy() const {
 
 void cGamePanel::OnHintButton(cSceneObject*) {
     if (IsDialogBusy()) return;
-    if (m_hooks.giveHint) {
-        m_hooks.giveHint();
-    } else {
-        cLocationForm::GiveCurrentHint();
-    }
+    if (m_hooks.giveHint) m_hooks.giveHint();
     m_panelClick = true;
 }
 

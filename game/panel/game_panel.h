@@ -15,10 +15,10 @@
 
 #include "core/resources/resource_handle.h"
 #include "core/types.h"
-#include "game/location/effect_library.h"
-#include "game/location/location_panel.h"
+#include "game/panel/effect_library.h"
 #include "game/panel/item_list.h"
 #include "game/panel/list_pages.h"
+#include "game/panel/location_panel.h"
 #include "graphics/math/bounding_box.h"
 #include "graphics/text/text_layout.h"
 #include "scene/window.h"
@@ -35,7 +35,7 @@ class cParticleSystem;
 struct GamePanelHooks {
     // A dialogue runs: the panel's buttons and tooltip wait. Empty: the dialog manager tells.
     std::function<bool()> isDialogBusy;
-    // Points at what the player could do next; empty: the current location does.
+    // Points at what the player could do next: the current location's hint.
     std::function<void()> giveHint;
     // Opens the diary map for browsing, and tells whether it is open.
     std::function<void()> openDiaryMap;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "game/location/effect_library.h"
+#include "game/panel/effect_library.h"
 #include "game/panel/item_list.h"
 #include "game/progress/game_progress.h"
 #include "graphics/particles/particle_system.h"

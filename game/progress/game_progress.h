@@ -12,7 +12,7 @@
 #include "core/files/memory_stream.h"
 #include "core/profiles/profile.h"
 #include "core/types.h"
-#include "game/location/object_state.h"
+#include "game/progress/object_state.h"
 
 // The version of the profile list the game's profiles belong to; a list of another version
 // is discarded with its profiles.

@@ -6,14 +6,16 @@
 
 #include <string>
 
-class cLocationForm;
 class cLocationPanel;
+class cSceneObject;
 
 struct GameState {
-    // The top-level location being played, or null.
-    cLocationForm* currentLocation = nullptr;
+    // The top-level location being played, or null. Only a location form makes itself current,
+    // so the location window reads it back as one (cLocationForm::Current); the other rooms
+    // need no more of it than a scene object.
+    cSceneObject* currentLocation = nullptr;
     // The top-level location that hides after a change of location, until it is deleted.
-    cLocationForm* pendingLeaveLocation = nullptr;
+    cSceneObject* pendingLeaveLocation = nullptr;
     // Not empty while a change of location is requested.
     std::string nextLocationName;
     // Makes the closing location hide at once instead of turning the page; cleared when a

@@ -109,6 +109,7 @@ void RunGame(cWin32Application& app, const StartupParams& params) {
     CreateMainCamera();
     auto* loading = new cLoadingForm();
     loading->SetEvent("on_game", MakeDelegate(&game, &cGameCore::OnGameStart));
+    game.SetMainMenuHider(&cMainMenuWiring::HideMenu);
     const std::unique_ptr<ScriptedInput> script = LoadInputScript(app, game, params);
     const std::unique_ptr<cRandomInput> player =
         script ? nullptr : cRandomInput::FromArguments(params.arguments);

@@ -7,19 +7,19 @@
 #include "core/log.h"
 #include "core/resources/resource_registry.h"
 #include "core/text/text_manager.h"
+#include "game/location/location_form.h"
+#include "game/location/location_loader.h"
 #include "game/minigames/minigame_effect.h"
 #include "game/panel/game_panel.h"
 #include "game/panel/help_manager.h"
-#include "game/startup/window_placement.h"
 #include "game/windows/dialog_manager.h"
 #include "game/windows/diary_map_form.h"
+#include "game/windows/window_placement.h"
 #include "graphics/texture_resource.h"
 #include "scene/scene_manager.h"
 #include "shell/logo_screen.h"
 #include "shell/message_boxes.h"
 #include "shell/shell_scene.h"
-
-cWindow* g_pageWindow = nullptr;
 
 namespace {
 
@@ -32,7 +32,7 @@ void PlaceOnPage(cSceneObject& window, const cWindow* page) {
 }
 
 void ForgetPageWindow(cSceneObject* page) {
-    if (page == g_pageWindow) g_pageWindow = nullptr;
+    if (page == cLocationLoader::GetPageWindow()) cLocationLoader::SetPageWindow(nullptr);
 }
 
 void PlayClip(cSceneObject& object, const char* clip) {
@@ -192,6 +192,7 @@ void cLoadingForm::BuildMinigameEffect() {
 void cLoadingForm::ConnectGamePanel() {
     GamePanelHooks hooks;
     hooks.isDialogBusy = [] { return g_dialogManager && g_dialogManager->IsBusy(); };
+    hooks.giveHint = [] { cLocationForm::GiveCurrentHint(); };
     // The map browses from the panel; every other showing covers a loading location.
     hooks.openDiaryMap = [] {
         if (!g_diaryMap) return;
@@ -232,7 +233,7 @@ void cLoadingForm::DropUnhandedTrees() {
 
 void cLoadingForm::OnEffectAttached(cSceneObject*) {
     m_done = true;
-    g_pageWindow = m_pageWindow;
+    cLocationLoader::SetPageWindow(m_pageWindow);
     m_menuWiring.Publish(m_logoEnd);
     cWin32Application::Instance()->SetCloseHandler(MakeDelegate(&OnConfirmQuit));
 }

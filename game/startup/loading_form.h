@@ -18,9 +18,6 @@
 
 class cGamePanel;
 class cLogoScreen;
-// The page window "effect" that holds the locations (below its "rt/target"), the game panel,
-// the dialog manager and the help manager, once it is in the scene; null before and after.
-extern cWindow* g_pageWindow;
 
 class cLoadingForm : public cWindow, public cThread {
 public:

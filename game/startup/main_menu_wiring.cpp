@@ -134,6 +134,10 @@ void cMainMenuWiring::Publish(bool logoEnd) {
     PassLogoEnd(logoEnd);
 }
 
+void cMainMenuWiring::HideMenu() {
+    if (g_mainMenu) g_mainMenu->Hide();
+}
+
 void cMainMenuWiring::ShowFirst() {
     if (!m_menu) return;
     TurnInOnItsPage(*m_menu);

@@ -35,6 +35,8 @@ public:
     void ShowFirst();
     // Whether a logo is still in front: the menu waits with its name prompt until none is.
     void PassLogoEnd(bool logoEnd);
+    // A started game hides the published menu.
+    static void HideMenu();
 
     // What Build made; for the builder thread, or once the hand-over is done.
     cMainMenu* GetMenu() const { return m_menu; }

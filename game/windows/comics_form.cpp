@@ -5,7 +5,7 @@
 
 #include "core/input/input_manager.h"
 #include "core/log.h"
-#include "game/startup/window_placement.h"
+#include "game/windows/window_placement.h"
 #include "graphics/math/matrix.h"
 #include "scene/widgets/text_object.h"
 #include "shell/message_boxes.h"

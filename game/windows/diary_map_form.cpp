@@ -4,10 +4,9 @@
 #include <string>
 
 #include "core/log.h"
-#include "game/location/location_form.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
-#include "game/startup/window_placement.h"
+#include "game/windows/window_placement.h"
 #include "shell/shell_scene.h"
 #include "sound/sound_manager.h"
 

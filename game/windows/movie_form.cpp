@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/input/input_manager.h"
-#include "game/startup/window_placement.h"
+#include "game/windows/window_placement.h"
 #include "shell/message_boxes.h"
 #include "shell/shell_scene.h"
 

@@ -11,13 +11,13 @@
 #include "core/files/memory_stream.h"
 #include "core/resources/xml_resource.h"
 #include "core/strings.h"
-#include "game/location/object_state.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/support/scene_override.h"
-#include "game/support/panel_fixtures.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
+#include "game/progress/object_state.h"
 #include "game/support/game_harness.h"
+#include "game/support/panel_fixtures.h"
 #include "game/support/recording_panel.h"
 #include "game/windows/dialog_manager.h"
 #include "scene/draw_list.h"
@@ -82,7 +82,7 @@ protected:
 
 TEST_F(LocationFormTest, CourtyardSortsItsChildrenIntoSearchClickablesAndDecor) {
     cLocationForm* location = Open("location1");
-    EXPECT_EQ(Game().currentLocation, location);
+    EXPECT_EQ(cLocationForm::Current(), location);
     EXPECT_EQ(location->GetBackground(), location->FindChild("bg"));
 
     // Hidden objects: never clickable, disabled and shown, grouped by their text.
@@ -401,7 +401,7 @@ TEST_F(LocationFormTest, SaveThenRestoreGivesTheSameObjectStates) {
         saved[child->GetName()] = {child->IsEnabled(), child->IsVisible()};
     }
     delete location;
-    ASSERT_EQ(Game().currentLocation, nullptr);
+    ASSERT_EQ(cLocationForm::Current(), nullptr);
 
     auto* restored = new cLocationForm("location1", nullptr);
     restored->SetParent(Root(), false);
@@ -592,7 +592,7 @@ TEST_F(LocationFormTest, AClosedLocationIsDeletedAlsoWhenASuccessorIsCurrent) {
     first->Hide();
     EXPECT_EQ(Game().pendingLeaveLocation, first);
     cLocationForm* second = Open("yard");
-    EXPECT_EQ(Game().currentLocation, second);
+    EXPECT_EQ(cLocationForm::Current(), second);
     ASSERT_TRUE(RunUntil([] { return g_deleted; }));
     EXPECT_EQ(Game().pendingLeaveLocation, nullptr);
 }

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "core/singleton.h"
-#include "game/location/effect_library.h"
+#include "game/panel/effect_library.h"
 #include "game/panel/item_list.h"
 #include "game/progress/game_progress.h"
+#include "game/support/panel_fixtures.h"
 #include "graphics/model/model_controller.h"
 #include "graphics/particles/particle_system.h"
-#include "game/support/panel_fixtures.h"
 #include "scene/scene_manager.h"
 #include "scene/scene_object.h"
 

@@ -43,7 +43,7 @@ protected:
         progress->helpShown["tut_hint"] = true;
         if (shown == Shown::kComic) progress->savedLocation = "location2";
         StartPlaying();
-        cLocationForm* location = Game().currentLocation;
+        cLocationForm* location = cLocationForm::Current();
         if (!location) return false;
         switch (shown) {
             case Shown::kDialogue:
@@ -174,7 +174,7 @@ TEST_F(CloseRequestWhileLoading, TheBoxOutlastsTheLoadingOfALocation) {
     ASSERT_TRUE(Working(g_messageBoxYesNo)) << "the location's arrival took the box away";
     ASSERT_TRUE(InFrontThenDeclined()) << "the box took no click, or \"no\" ended the game";
     CloseTheMap();
-    EXPECT_TRUE(RunUntil([] { return Working(Game().currentLocation); }, 5.0f));
+    EXPECT_TRUE(RunUntil([] { return Working(cLocationForm::Current()); }, 5.0f));
 }
 
 }  // namespace

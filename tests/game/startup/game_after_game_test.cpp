@@ -38,13 +38,13 @@ protected:
     // The courtyard in its main state takes clicks once neither the map nor the objectives
     // cover it.
     static bool InTheCourtyardsMainState() {
-        cLocationForm* location = Game().currentLocation;
+        cLocationForm* location = cLocationForm::Current();
         return location && location->GetStateName() == "main" && !g_diaryMap->IsVisible() &&
                !cGamePanel::GetInstance()->IsCoveringLocation();
     }
     // Clicks through the keeper's greeting into the courtyard's main state.
     void PastTheGreeting() {
-        for (int click = 0; click < 20 && Game().currentLocation->GetStateName() != "main";
+        for (int click = 0; click < 20 && cLocationForm::Current()->GetStateName() != "main";
              ++click) {
             ClickAt(512, 40);
             RunFor(0.3f);
@@ -56,7 +56,7 @@ protected:
     void LeaveForTheMenu() {
         cGamePanel::GetInstance()->OnBackToMainMenu(nullptr);
         ASSERT_TRUE(RunUntil([] { return Working(g_mainMenu); }, 3.0f));
-        ASSERT_TRUE(RunUntil([] { return Game().currentLocation == nullptr; }, 3.0f));
+        ASSERT_TRUE(RunUntil([] { return cLocationForm::Current() == nullptr; }, 3.0f));
     }
 
     // Whether the speaker's cloud comes to show the line.
@@ -80,7 +80,7 @@ protected:
 
     // A click where the object is on the screen (scene units run up, the screen's down).
     void ClickOnScene(const char* name) {
-        const cSceneObject* object = Game().currentLocation->FindChild(name);
+        const cSceneObject* object = cLocationForm::Current()->FindChild(name);
         ASSERT_NE(object, nullptr) << name;
         const Vec3 at = object->GetTransform().GetWorld().Translation();
         ClickAt(int(at.x), 768 - int(at.y));
@@ -95,17 +95,17 @@ TEST_F(GameAfterGame, ASearchLeftForTheMenuDoesNotTakeTheNextGamesClicks) {
 
     PlayAs(u"Bea");
     PastTheGreeting();
-    cLocationForm* location = Game().currentLocation;
+    cLocationForm* location = cLocationForm::Current();
     location->SetState("search");
     location->SetCurrentCommand(location->GetCurrentStateRoot());
     ASSERT_TRUE(RunUntil([] { return Game().searchStarted; }, 3.0f));
     LeaveForTheMenu();
 
     PlayAs(u"Ada");
-    ASSERT_EQ(Game().currentLocation->GetStateName(), "main");
+    ASSERT_EQ(cLocationForm::Current()->GetStateName(), "main");
     ASSERT_TRUE(RunUntil(&InTheCourtyardsMainState, 5.0f));
     ClickOnScene("garden_statue");
-    auto* statue = dynamic_cast<cWindow*>(Game().currentLocation->FindChild("statue"));
+    auto* statue = dynamic_cast<cWindow*>(cLocationForm::Current()->FindChild("statue"));
     EXPECT_TRUE(RunUntil([statue] { return Working(statue); }, 3.0f));
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/app/win32_application.h"
+#include "game/location/location_loader.h"
 #include "game/minigames/minigame_effect.h"
 #include "game/panel/game_panel.h"
 #include "game/panel/help_manager.h"
@@ -152,7 +153,7 @@ TEST_F(LoadingForm, TheThreadBuildsInOrderAndHandsEverythingOverInOneUpdate) {
     EXPECT_FLOAT_EQ(loading->GetProgress(), 1.0f);
     // Nothing of it is in the scene before the main thread's next update.
     EXPECT_EQ(g_mainMenu, nullptr);
-    EXPECT_EQ(g_pageWindow, nullptr);
+    EXPECT_EQ(cLocationLoader::GetPageWindow(), nullptr);
     EXPECT_EQ(g_editBox->GetParent(), nullptr);
     cSceneObject* top = cGamePanel::GetInstance();
     while (top->GetParent()) top = top->GetParent();
@@ -174,20 +175,20 @@ TEST_F(LoadingForm, TheThreadBuildsInOrderAndHandsEverythingOverInOneUpdate) {
     EXPECT_FALSE(g_mainMenu->IsVisible());
     // The page window holds the panel and the dialogues below its render target, the help
     // manager directly; the map has a page window of its own over the locations' one.
-    ASSERT_NE(g_pageWindow, nullptr);
-    EXPECT_EQ(g_pageWindow->GetName(), "effect");
-    EXPECT_EQ(g_pageWindow->GetParent(), Root());
-    cSceneObject* target = g_pageWindow->FindChildByPath("rt/target");
+    ASSERT_NE(cLocationLoader::GetPageWindow(), nullptr);
+    EXPECT_EQ(cLocationLoader::GetPageWindow()->GetName(), "effect");
+    EXPECT_EQ(cLocationLoader::GetPageWindow()->GetParent(), Root());
+    cSceneObject* target = cLocationLoader::GetPageWindow()->FindChildByPath("rt/target");
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(cGamePanel::GetInstance()->GetParent(), target);
     EXPECT_EQ(g_dialogManager->GetParent(), target);
-    EXPECT_EQ(g_helpManager->GetParent(), g_pageWindow);
+    EXPECT_EQ(g_helpManager->GetParent(), cLocationLoader::GetPageWindow());
     cSceneObject* mapPage = Root()->FindChild("map_effect");
     ASSERT_NE(mapPage, nullptr);
     EXPECT_EQ(g_diaryMap->GetParent(), mapPage->FindChildByPath("rt/target"));
     EXPECT_EQ(mapPage->GetLayer(), 50);
     EXPECT_EQ(GetMinigameEffect()->GetParent(), Root());
-    EXPECT_FALSE(g_pageWindow->IsVisible());
+    EXPECT_FALSE(cLocationLoader::GetPageWindow()->IsVisible());
     EXPECT_FALSE(g_diaryMap->IsVisible());
     // The render targets sit at the pages' centres; what is inside them lands on the screen
     // where the scenes put it.

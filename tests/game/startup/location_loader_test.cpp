@@ -66,7 +66,7 @@ size_t LocationCount(cSceneObject* parent) {
 
 class LocationLoader : public PlayedStart {
 protected:
-    static cSceneObject* LocationsParent() { return g_pageWindow->FindChildByPath("rt/target"); }
+    static cSceneObject* LocationsParent() { return cLocationLoader::GetPageWindow()->FindChildByPath("rt/target"); }
 };
 
 TEST_F(LocationLoader, PlayBuildsTheFirstLocationBehindTheMapAndTheMapShowsIt) {
@@ -79,7 +79,7 @@ TEST_F(LocationLoader, PlayBuildsTheFirstLocationBehindTheMapAndTheMapShowsIt) {
     EXPECT_EQ(g_mainMenu->GetState(), cWindow::kDisappear);
     WaitForTheLoader();
     // Attached and activated on the main thread, still hidden.
-    cLocationForm* location = Game().currentLocation;
+    cLocationForm* location = cLocationForm::Current();
     ASSERT_NE(location, nullptr);
     EXPECT_EQ(location->GetName(), "location1");
     EXPECT_EQ(location->GetParent(), LocationsParent());
@@ -95,7 +95,7 @@ TEST_F(LocationLoader, PlayBuildsTheFirstLocationBehindTheMapAndTheMapShowsIt) {
 
     CloseTheMap();
     ASSERT_TRUE(RunUntil([location] { return Working(location); }, 5.0f));
-    EXPECT_TRUE(g_pageWindow->IsVisible());
+    EXPECT_TRUE(cLocationLoader::GetPageWindow()->IsVisible());
     // The script's first state brings the panel in.
     ASSERT_TRUE(RunUntil([] { return cGamePanel::GetInstance()->IsVisible(); }, 5.0f));
 }
@@ -111,7 +111,7 @@ TEST_F(LocationLoader, ASavedLocationTheDataLacksIsLoggedAndTheGameGoesOnFromThe
     progress->helpShown["tut_hint"] = true;
     LogCapture log;
     StartPlaying();
-    ASSERT_EQ(Game().currentLocation->GetName(), "location1");
+    ASSERT_EQ(cLocationForm::Current()->GetName(), "location1");
     EXPECT_EQ(LogCapture::Count("which the game's data does not have; it goes on from "
                                 "'location1' instead"),
               1u);
@@ -129,7 +129,7 @@ TEST_F(LocationLoader, ASecondStartWhileOneLoadsIsIgnored) {
     WaitForTheLoader();
     Frame();
     EXPECT_EQ(LocationCount(LocationsParent()), 1u);
-    EXPECT_EQ(Game().currentLocation->GetName(), "location1");
+    EXPECT_EQ(cLocationForm::Current()->GetName(), "location1");
 }
 
 TEST_F(LocationLoader, ARequestedLocationReplacesTheCurrentOne) {
@@ -137,7 +137,7 @@ TEST_F(LocationLoader, ARequestedLocationReplacesTheCurrentOne) {
     resources.Add<cXmlResource>("fixture_next", kNextScript);
     const FixtureScene scene(kNextScene);
     ReachTheFirstLocation();
-    cLocationForm* first = Game().currentLocation;
+    cLocationForm* first = cLocationForm::Current();
     // As the script's `location` asks for it.
     Game().quickSwitch = true;
     Game().nextLocationName = "fixture_next";
@@ -147,11 +147,11 @@ TEST_F(LocationLoader, ARequestedLocationReplacesTheCurrentOne) {
     EXPECT_EQ(cGameProgress::GetCurrent()->savedLocation, "fixture_next");
     // The quick switch hides it without the page turn.
     EXPECT_EQ(first->GetState(), cWindow::kDisappear);
-    EXPECT_TRUE(g_pageWindow->IsVisible());
+    EXPECT_TRUE(cLocationLoader::GetPageWindow()->IsVisible());
     // The request stands until the next location is active, and starts nothing more.
     EXPECT_EQ(Game().nextLocationName, "fixture_next");
     WaitForTheLoader();
-    cLocationForm* next = Game().currentLocation;
+    cLocationForm* next = cLocationForm::Current();
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->GetName(), "fixture_next");
     EXPECT_EQ(Game().nextLocationName, "");
@@ -183,14 +183,14 @@ TEST_F(LocationLoader, ThePanelOpensTheMapForBrowsingAndReturnsToTheMainMenu) {
     // The in-game options' "back to the main menu".
     panel->OnBackToMainMenu(nullptr);
     ASSERT_TRUE(RunUntil([] { return Working(g_mainMenu); }, 3.0f));
-    ASSERT_TRUE(RunUntil([] { return Game().currentLocation == nullptr; }, 3.0f));
+    ASSERT_TRUE(RunUntil([] { return cLocationForm::Current() == nullptr; }, 3.0f));
     // The location saved itself as it went; Play resumes it.
     EXPECT_EQ(cGameProgress::GetCurrent()->savedLocation, "location1");
     g_mainMenu->OnStartClicked(g_mainMenu);
     ASSERT_TRUE(RunUntil([] { return Game().loading; }, 2.0f));
     WaitForTheLoader();
-    ASSERT_NE(Game().currentLocation, nullptr);
-    EXPECT_EQ(Game().currentLocation->GetName(), "location1");
+    ASSERT_NE(cLocationForm::Current(), nullptr);
+    EXPECT_EQ(cLocationForm::Current()->GetName(), "location1");
 }
 
 TEST_F(LocationLoader, TheCreditsLabelShowsTheCreditsOverTheMenu) {
@@ -209,7 +209,7 @@ TEST_F(LocationLoader, ClosingTheGameWhileALocationLoadsStopsTheLoader) {
     // As the start-up's exit path does; what the loader queued goes with the scene.
     cLocationLoader::StopRunning();
     EXPECT_FALSE(cLocationLoader::IsRunning());
-    EXPECT_EQ(Game().currentLocation, nullptr);
+    EXPECT_EQ(cLocationForm::Current(), nullptr);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ void PlayedStart::ReachTheMainMenu() {
     ASSERT_TRUE(cProfileManager::Instance()->SelectProfile(u"Ada"));
     auto* loading = new cLoadingForm();
     loading->SetEvent("on_game", MakeDelegate(&game, &cGameCore::OnGameStart));
+    game.SetMainMenuHider(&cMainMenuWiring::HideMenu);
     ASSERT_TRUE(RunUntil([loading] { return loading->IsVisible(); }, 10.0f));
     ASSERT_TRUE(testing_support::WaitFor([loading] { return loading->IsFinished(); }));
     ASSERT_TRUE(RunUntil([] { return cLoadingForm::Current() == nullptr; }, 10.0f));
@@ -52,7 +53,7 @@ void PlayedStart::StartPlaying() {
     ASSERT_TRUE(RunUntil([] { return Game().loading; }, 2.0f));
     WaitForTheLoader();
     CloseTheMap();
-    ASSERT_TRUE(RunUntil([] { return Working(Game().currentLocation); }, 5.0f));
+    ASSERT_TRUE(RunUntil([] { return Working(cLocationForm::Current()); }, 5.0f));
 }
 
 bool PlayedStart::Working(cWindow* window) {

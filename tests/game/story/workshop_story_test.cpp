@@ -53,7 +53,7 @@ protected:
 
 TEST_F(WorkshopStory, ThePowerComesBackAtTheFuseBoxOfTheDarkWorkshop) {
     cLocationForm* location = Open("location2");
-    EXPECT_EQ(Game().currentLocation, location);
+    EXPECT_EQ(cLocationForm::Current(), location);
     cGameProgress* progress = cGameProgress::GetCurrent();
     EXPECT_EQ(progress->currentMusic, "track02");
     EXPECT_TRUE(panel->IsVisible());
@@ -199,7 +199,7 @@ TEST_F(WorkshopStory, ARestoredDarkWorkshopPutsTheLightBackOnTheCursor) {
     ASSERT_NE(lantern, nullptr);
     EXPECT_TRUE(lantern->IsVisible());
     cLocationForm::ReturnToMainMenu(true);  // what the panel's "back to the main menu" does
-    ASSERT_TRUE(RunUntil([] { return Game().currentLocation == nullptr; }));
+    ASSERT_TRUE(RunUntil([] { return cLocationForm::Current() == nullptr; }));
     EXPECT_FALSE(panel->IsVisible());
 
     cLocationForm* location = Open("location2");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "game/location/location_form.h"
 #include "game/panel/game_panel.h"
 #include "scene/window.h"
@@ -12,6 +14,10 @@ CourtyardWithPanel::CourtyardWithPanel() {
     SelectPlayer();
     panel = new cGamePanel(nullptr);
     panel->SetParent(Root(), false);
+    // The hint button asks the current location, as the start-up wires it.
+    GamePanelHooks hooks;
+    hooks.giveHint = [] { cLocationForm::GiveCurrentHint(); };
+    panel->SetHooks(std::move(hooks));
     location = new cLocationForm("location1", nullptr);
     location->SetParent(Root(), false);
     location->Show();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/location/location_panel.h"
+#include "game/panel/location_panel.h"
 
 namespace game_testing {
 

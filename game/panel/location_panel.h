@@ -2,8 +2,8 @@
 // "ispy_close" motions, visibility, hit test), the tooltip, the hint, the objectives, the
 // item lists of the hidden-object search with the flight into them, and the few states that
 // hold back a location's input. The game panel implements it and publishes itself in
-// Game().panel, the one way to it; a location without a panel skips all of this. Main
-// thread only.
+// Game().panel, where the location's parts find it (location_access::Panel); a location
+// without a panel skips all of this. Main thread only.
 #pragma once
 
 #include <string>

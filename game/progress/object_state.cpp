@@ -1,4 +1,4 @@
-#include "game/location/object_state.h"
+#include "game/progress/object_state.h"
 
 #include "core/files/stream_io.h"
 #include "scene/scene_object.h"

@@ -1,4 +1,4 @@
-#include "game/startup/window_placement.h"
+#include "game/windows/window_placement.h"
 
 #include "scene/scene_object.h"
 

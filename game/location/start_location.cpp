@@ -1,4 +1,4 @@
-#include "game/startup/start_location.h"
+#include "game/location/start_location.h"
 
 #include "core/files/file_stream.h"
 #include "core/log.h"

@@ -1,4 +1,4 @@
-#include "game/location/effect_library.h"
+#include "game/panel/effect_library.h"
 
 #include <cstdio>
 #include <cstdlib>

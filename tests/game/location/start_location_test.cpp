@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/startup/start_location.h"
+#include "game/location/start_location.h"
 #include "support/temp_dir.h"
 
 namespace {

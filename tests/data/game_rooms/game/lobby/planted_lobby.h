@@ -1,0 +1,2 @@
+// A room the order does not place.
+#pragma once
