@@ -78,7 +78,6 @@ protected:
     cSceneObject* GetBorder() const { return m_border; }
     const BoundingBox& GetFrameBox() const { return m_frameBox; }
     void SetFrameBox(const BoundingBox& box) { m_frameBox = box; }
-    bool HasBorder() const { return m_hasBorder; }
     void SetHasBorder(bool hasBorder) { m_hasBorder = hasBorder; }
 
 private:

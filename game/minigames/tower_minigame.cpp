@@ -48,10 +48,6 @@ int cTowerMinigame::Neighbour(int cell, Direction direction) {
     return kCellSpecs[cell].neighbours[direction];
 }
 
-const std::array<int, cTowerMinigame::kRingCells>& cTowerMinigame::RingCells() {
-    return kRing;
-}
-
 cTowerMinigame::Board cTowerMinigame::StartBoard() {
     Board board;
     for (int cell = 0; cell < kCells; ++cell) {

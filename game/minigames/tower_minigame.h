@@ -31,7 +31,6 @@ public:
     static Board StartBoard();
     // The neighbour of cell in a direction, or -1.
     static int Neighbour(int cell, Direction direction);
-    static const std::array<int, kRingCells>& RingCells();
 
     explicit cTowerMinigame(cSceneObject* parent);
 

@@ -19,8 +19,6 @@ public:
     void ParseItem(const cXmlNode& item) override;
     void Start() override;
 
-    const std::vector<Aim>& GetAims() const { return m_aims; }
-
 private:
     std::vector<Aim> m_aims;
 };

@@ -20,8 +20,6 @@ public:
     void CollectHints(std::vector<HintRecord>& records, bool filtered) override;
     bool CanMatchResult(const std::string& result) const override { return !result.empty(); }
 
-    const std::string& GetRequiredItem() const { return m_requiredItem; }
-
 private:
     void CollectBranchHints(std::vector<HintRecord>& records, bool filtered);
 

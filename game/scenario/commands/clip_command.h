@@ -12,8 +12,6 @@ public:
 
     void ParseItem(const cXmlNode& item) override;
 
-    const std::string& GetClip() const { return m_clip; }
-
 protected:
     std::string m_clip;
 };

@@ -13,9 +13,6 @@ public:
     void Start() override;
     int GetStatus() override;
 
-    bool IsClickMode() const { return m_clickMode; }
-    float GetSeconds() const { return m_seconds; }
-
 private:
     bool m_clickMode = false;
     float m_seconds = 0.0f;

@@ -23,9 +23,6 @@ public:
         return result.empty() || result == "win";
     }
 
-    cSceneObject* GetMinigame() const { return m_game; }
-    const std::string& GetArg() const { return m_arg; }
-
 private:
     // Owned by the location through the scene tree.
     cSceneObject* m_game = nullptr;

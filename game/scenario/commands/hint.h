@@ -15,8 +15,6 @@ public:
     void Start() override;
     int GetStatus() override;
 
-    const std::string& GetDialog() const { return m_dialog; }
-
 private:
     std::string m_dialog;
 };

@@ -16,8 +16,6 @@ public:
     void Start() override;
     int GetStatus() override;
 
-    const std::string& GetTargetLocation() const { return m_targetLocation; }
-
 private:
     std::string m_targetLocation;
 };

@@ -15,8 +15,6 @@ public:
 
     void ParseItem(const cXmlNode& item) override;
 
-    const std::vector<std::string>& GetNames() const { return m_names; }
-
 protected:
     // The object at the entry's dotted path, or null. A path that does not resolve is reported
     // the first time only: top-level commands run on every step.

@@ -11,8 +11,6 @@ public:
 
     void ParseItem(const cXmlNode& item) override;
 
-    const std::string& GetSoundName() const { return m_sound; }
-
 protected:
     std::string m_sound;
 };

@@ -17,8 +17,6 @@ public:
     int GetStatus() override;
     void CollectHints(std::vector<HintRecord>& records, bool filtered) override;
 
-    const std::string& GetTargetState() const { return m_targetState; }
-
 private:
     std::string m_targetState;
 };

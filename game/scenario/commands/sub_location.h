@@ -19,7 +19,6 @@ public:
     int GetStatus() override;
     void CollectHints(std::vector<HintRecord>& records, bool filtered) override;
 
-    const std::string& GetZoomName() const { return m_zoomName; }
     cSceneObject* GetZoom() const { return m_zoom; }
 
 private:
