@@ -9,9 +9,9 @@
 #include "game/game_core.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
+#include "game/startup/startup_harness.h"
 #include "platform/events.h"
 #include "scene/cursor_manager.h"
-#include "startup_harness.h"
 
 namespace startup_test {
 namespace {
