@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/config.h"
-#include "core/input/input_manager.h"
 #include "core/profiles/profile_manager.h"
 #include "core/text/text_manager.h"
 #include "game/game_core.h"
@@ -18,12 +17,7 @@ namespace {
 
 class GameCore : public StartupHarness {
 protected:
-    void Key(platform::EventType type) {
-        platform::Event event;
-        event.type = type;
-        event.key = cGameCore::kOverlayKey;
-        cInputManager::Instance()->HandleEvent(event);
-    }
+    static void Key(platform::EventType type) { SendKey(type, cGameCore::kOverlayKey); }
     // The key goes down, one frame, then stays down for another.
     void HoldOverlayKey(cGameCore& game) {
         Key(platform::EventType::KeyDown);

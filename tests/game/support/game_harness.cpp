@@ -14,11 +14,19 @@ GameHarness::GameHarness() : SampleGameFixture({}, cFrameDriver::SoundDrop::kFir
 }
 
 void GameHarness::MoveTo(float x, float y) {
-    SampleGameFixture::MoveTo(int(x), kScreenHeight - int(y));
+    SampleGameFixture::MoveTo(int(x), ScreenY(y));
+}
+
+void GameHarness::PressAt(float x, float y) {
+    SampleGameFixture::PressAt(int(x), ScreenY(y));
+}
+
+void GameHarness::ReleaseAt(float x, float y) {
+    SampleGameFixture::ReleaseAt(int(x), ScreenY(y));
 }
 
 void GameHarness::ClickAt(float x, float y) {
-    SampleGameFixture::ClickAt(int(x), kScreenHeight - int(y));
+    SampleGameFixture::ClickAt(int(x), ScreenY(y));
 }
 
 void GameHarness::ClickOn(const cSceneObject* object) {

@@ -33,6 +33,10 @@ protected:
     // where the window reports it (y downwards).
     // The mouse moves to the point; one frame runs.
     void MoveTo(float x, float y);
+    // The mouse moves to the point and the left button goes down; one frame runs.
+    void PressAt(float x, float y);
+    // The left button goes up at the point, the mouse not moved; one frame runs.
+    void ReleaseAt(float x, float y);
     // The left button goes down at the point (one frame) and up again (one frame).
     void ClickAt(float x, float y);
     // ClickAt the object's world position.
@@ -43,9 +47,7 @@ protected:
     void SelectPlayer(const std::string& name = "tester");
 
 private:
-    // Screen points (y downwards) have no place among the scenes' points.
-    using SampleGameFixture::PressAt;
-    using SampleGameFixture::ReleaseAt;
+    static int ScreenY(float y) { return kScreenHeight - int(y); }
 };
 
 }  // namespace game_testing

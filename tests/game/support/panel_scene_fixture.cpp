@@ -1,8 +1,5 @@
 #include "game/support/panel_scene_fixture.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "core/singleton.h"
 #include "core/xml/xml_document.h"
 #include "game/game_types.h"
@@ -10,19 +7,9 @@
 #include "scene/scene_manager.h"
 #include "scene/scene_resource_types.h"
 #include "scene/scene_types.h"
+#include "support/source_file.h"
 
 namespace panel_fixtures {
-
-namespace {
-
-std::string ReadSource(const std::string& path) {
-    std::ifstream file(std::string(GAME_SOURCE_DIR) + "/" + path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
-}  // namespace
 
 PanelSceneTest::PanelSceneTest(bool withGameTypes) {
     cSceneManager* manager = cSceneManager::Instance();
@@ -43,7 +30,7 @@ PanelSceneTest::~PanelSceneTest() {
 }
 
 void PanelSceneTest::AddScenes(const std::string& path) {
-    cXmlDocument document(*StreamOf(ReadSource(path)));
+    cXmlDocument document(*StreamOf(testing_support::ReadSourceFile(path)));
     for (cXmlNode* node = document.GetRoot().GetFirstChild(); node; node = node->GetNext()) {
         if (node->name != "resource") continue;
         auto scene =
