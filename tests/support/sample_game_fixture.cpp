@@ -79,6 +79,13 @@ void SampleGameFixture::PressKey(int code) {
     Frame();
 }
 
+void SampleGameFixture::SelectPlayer(const std::string& name) {
+    cProfileManager* profiles = cProfileManager::Instance();
+    const WString player = Utf8ToWide(name);
+    ASSERT_TRUE(profiles->CreateProfile(player) || profiles->SelectProfile(player));
+    ASSERT_TRUE(profiles->SelectProfile(player));
+}
+
 void SampleGameFixture::SetCheatMode(bool on) {
     cProfileManager::Instance()->SetCheatMode(on);
 }

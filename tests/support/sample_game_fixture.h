@@ -56,6 +56,9 @@ protected:
     // A key going down (one frame) and up again (one frame).
     void PressKey(int code);
 
+    // Makes the player of that name the current one (the profile the game saves into), made
+    // first unless there is one.
+    void SelectPlayer(const std::string& name = "tester");
     static void SetCheatMode(bool on);
 
     cSceneObject* Root() const;

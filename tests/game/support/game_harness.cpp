@@ -1,8 +1,6 @@
 #include "game/support/game_harness.h"
 
 #include "core/input/input_manager.h"
-#include "core/profiles/profile_manager.h"
-#include "core/strings.h"
 
 namespace game_testing {
 
@@ -33,12 +31,6 @@ void GameHarness::ClickOn(const cSceneObject* object) {
     ASSERT_NE(object, nullptr);
     const Matrix& world = object->GetTransform().GetWorld();
     ClickAt(world.m[3][0], world.m[3][1]);
-}
-
-void GameHarness::SelectPlayer(const std::string& name) {
-    const WString player = Utf8ToWide(name);
-    ASSERT_TRUE(cProfileManager::Instance()->CreateProfile(player));
-    ASSERT_TRUE(cProfileManager::Instance()->SelectProfile(player));
 }
 
 }  // namespace game_testing

@@ -42,10 +42,6 @@ protected:
     // ClickAt the object's world position.
     void ClickOn(const cSceneObject* object);
 
-    // Creates a player of that name and makes it the current one (the profile the game saves
-    // into).
-    void SelectPlayer(const std::string& name = "tester");
-
 private:
     static int ScreenY(float y) { return kScreenHeight - int(y); }
 };

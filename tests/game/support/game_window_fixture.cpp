@@ -1,7 +1,5 @@
 #include "game/support/game_window_fixture.h"
 
-#include "core/profiles/profile_manager.h"
-#include "core/strings.h"
 #include "game/progress/game_progress.h"
 #include "shell/shell_scene.h"
 
@@ -29,10 +27,7 @@ cWindow* GameWindowTest::MakePageWindow(const std::string& name) {
 }
 
 cGameProgress* GameWindowTest::SelectPlayer(const std::string& name) {
-    cProfileManager* profiles = cProfileManager::Instance();
-    const WString wide = Utf8ToWide(name);
-    EXPECT_TRUE(profiles->CreateProfile(wide) || profiles->SelectProfile(wide));
-    profiles->SelectProfile(wide);
+    SampleGameFixture::SelectPlayer(name);
     auto* progress = cGameProgress::GetCurrent();
     EXPECT_NE(progress, nullptr);
     return progress;

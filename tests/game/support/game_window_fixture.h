@@ -17,7 +17,7 @@ protected:
 
     // A shown stand-in for a page window ("page_rotate", with "rt/target") below the root.
     cWindow* MakePageWindow(const std::string& name);
-    // Creates the player, or takes the one of that name, and makes it current.
+    // SelectPlayer, and the player's progress the windows read.
     cGameProgress* SelectPlayer(const std::string& name);
     platform::RecordingDevice& Device() { return Graphics().device(); }
 };
