@@ -82,6 +82,14 @@ cMinigame* MinigameHarness::Open(const std::string& key) {
     return m_game;
 }
 
+bool MinigameHarness::RunUntilPlayable(bool settled) {
+    const bool working = m_game && RunUntil([&] {
+        return m_game->GetState() == cWindow::kWorking && !(settled && m_game->IsAnimating());
+    });
+    RunFor(cMinigame::kInputLockSeconds);
+    return working;
+}
+
 bool MinigameHarness::RunUntilClosed(float seconds) {
     return RunUntil([this] { return m_game && !m_game->IsVisible(); }, seconds);
 }

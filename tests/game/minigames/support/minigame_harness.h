@@ -52,6 +52,10 @@ protected:
     // One frame (the game loop's order: input, input walk, update, dropping finished sounds),
     // then the sound recorder.
     void Step() { Frame(); }
+    // Steps until the open game works (with `settled`, until its clips have stopped too), then
+    // through its input lock, as a player waits before the first click; false when it never
+    // works.
+    bool RunUntilPlayable(bool settled = false);
     // Steps until the game has closed (become invisible), as the `game` command waits.
     bool RunUntilClosed(float seconds = 10.0f);
 
