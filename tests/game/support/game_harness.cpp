@@ -6,6 +6,7 @@ namespace game_testing {
 
 GameHarness::GameHarness() : SampleGameFixture({}, cFrameDriver::SoundDrop::kFirst) {
     cSampleServices::LoadTextsAndFonts();
+    // The window's pixels map onto the logical screen as a drawn frame maps them.
     cInputManager::Instance()->SetCursorMapping(0, 0, kScreenWidth, kScreenHeight, kScreenWidth,
                                                 kScreenHeight);
     cSampleServices::AddScreenCamera();

@@ -17,7 +17,7 @@ protected:
 
     // A shown stand-in for a page window ("page_rotate", with "rt/target") below the root.
     cWindow* MakePageWindow(const std::string& name);
-    // SelectPlayer, and the player's progress the windows read.
+    // The fixture's SelectPlayer; the player's progress, which the windows read.
     cGameProgress* SelectPlayer(const std::string& name);
     platform::RecordingDevice& Device() { return Graphics().device(); }
 };
