@@ -9,7 +9,11 @@
 cFrameDriver::cFrameDriver(SoundDrop drop) : m_drop(drop) {}
 
 // The game object drops finished sounds at the end of its own update.
-cFrameDriver::cFrameDriver(cGameCore& game) : m_drop(SoundDrop::kNever), m_game(&game) {}
+cFrameDriver::cFrameDriver(cGameCore& game)
+    : m_drop(SoundDrop::kNever), m_update([&game](float dt) { game.Update(dt); }) {}
+
+cFrameDriver::cFrameDriver(std::function<void(float)> update)
+    : m_drop(SoundDrop::kNever), m_update(std::move(update)) {}
 
 void cFrameDriver::Step(float dt) {
     if (m_drop == SoundDrop::kFirst) cSoundPlayer::Instance()->DropFinished();
@@ -34,9 +38,13 @@ void cFrameDriver::RunFor(float seconds) {
     for (float t = 0.0f; t < seconds; t += kFrame) Step();
 }
 
+void cFrameDriver::RunWholeFrames(float seconds) {
+    for (float t = 0.0f; t < seconds - 1e-4f; t += kFrame) Step();
+}
+
 void cFrameDriver::Update(float dt) {
-    if (m_game) {
-        m_game->Update(dt);
+    if (m_update) {
+        m_update(dt);
         return;
     }
     cInputManager::Instance()->Update(dt);

@@ -21,6 +21,9 @@ public:
     // Frames as the game object makes them (input, scene, cursor, music, sounds dropped last);
     // the game object must outlive the driver.
     explicit cFrameDriver(cGameCore& game);
+    // Frames of the caller's own update instead of the scene's, for a test of a widget that
+    // stands outside the scene's walk.
+    explicit cFrameDriver(std::function<void(float)> update);
 
     // Runs after each frame's update, before a kLast drop: it sees what the frame started.
     void SetObserver(std::function<void()> observer) { m_observer = std::move(observer); }
@@ -31,11 +34,14 @@ public:
     bool RunUntil(const std::function<bool()>& condition, float seconds = 10.0f);
     // Frames for `seconds` of game time.
     void RunFor(float seconds);
+    // The same, where the sum of the frames may fall a rounding short of `seconds`: that
+    // shortfall adds no frame, so 0.3 s are always 18 frames.
+    void RunWholeFrames(float seconds);
 
 private:
     void Update(float dt);
 
     SoundDrop m_drop;
-    cGameCore* m_game = nullptr;
+    std::function<void(float)> m_update;
     std::function<void()> m_observer;
 };

@@ -3,15 +3,13 @@
 #pragma once
 
 #include <cctype>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "core/files/memory_stream.h"
-#include "core/resources/resource.h"
 #include "scene/scene_manager.h"
 #include "scene/scene_resource_types.h"
 #include "scene/scene_types.h"
+#include "support/resource_set.h"
 
 // The scene manager with the engine's object types and the scene and motion resource types
 // registered, as the start-up leaves them.
@@ -35,35 +33,10 @@ inline std::string Hex(const std::string& text) {
     return bytes;
 }
 
-inline std::unique_ptr<cMemoryStream> StreamOf(const std::string& bytes) {
-    auto stream = std::make_unique<cMemoryStream>();
-    stream->Write(bytes.data(), int(bytes.size()));
-    stream->Seek(0, kSeekBegin);
-    return stream;
-}
+using testing_support::StreamOf;
 
 inline std::string BytesOf(cMemoryStream& stream) {
     return std::string(stream.GetData() ? stream.GetData() : "", size_t(stream.GetSize()));
 }
 
-// Resources made from bytes as a pack would hold them, registered until the owner goes.
-class ResourceSet {
-public:
-    ~ResourceSet() {
-        for (auto& resource : m_resources) resource->Unregister();
-    }
-
-    template <class T>
-    T* Add(const std::string& name, const std::string& bytes) {
-        ResourceSource source;
-        source.SetStream(StreamOf(bytes).release());
-        auto resource = std::make_unique<T>(name, source);
-        T* raw = resource.get();
-        raw->Register();
-        m_resources.push_back(std::move(resource));
-        return raw;
-    }
-
-private:
-    std::vector<std::unique_ptr<cResource>> m_resources;
-};
+using testing_support::ResourceSet;

@@ -2,9 +2,6 @@
 // the slider has found its parts and the menu items form one group.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "core/xml/xml_document.h"
 #include "format_fixtures.h"
 #include "recording_objects.h"
@@ -12,21 +9,15 @@
 #include "scene/widgets/checkbox.h"
 #include "scene/widgets/menu_item.h"
 #include "scene/widgets/slider.h"
+#include "support/source_file.h"
 
 namespace {
-
-std::string ReadSource(const std::string& path) {
-    std::ifstream file(std::string(GAME_SOURCE_DIR) + "/" + path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 TEST(SampleWidgetScene, HoldsOneOfEachWidgetBuiltAndWired) {
     SingletonReset reset;
     SceneManagerWithTypes();
     LogCapture log;  // the models are not among the resources
-    const std::string bytes = ReadSource("demo/data/shell/widget_test.resource");
+    const std::string bytes = testing_support::ReadSourceFile("demo/data/shell/widget_test.resource");
     ASSERT_FALSE(bytes.empty());
     cXmlDocument document(*StreamOf(bytes));
     cSceneResource scene("widget_test", {});

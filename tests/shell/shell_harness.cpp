@@ -1,14 +1,9 @@
 #include "shell_harness.h"
 
 #include <cctype>
-#include <filesystem>
 
 #include "core/input/input_manager.h"
 #include "core/profiles/profile.h"
-#include "core/strings.h"
-#include "platform/events.h"
-#include "scene/scene_manager.h"
-#include "scene/visuals/text_visual.h"
 
 namespace {
 
@@ -19,75 +14,47 @@ cProfile* MakeProfile() {
     return new cProfile();
 }
 
+cSampleServices::Setup ShellSetup() {
+    cSampleServices::Setup setup;
+    setup.groups.push_back("splash");
+    setup.makeProfile = MakeProfile;
+    setup.profileVersion = kProfileVersion;
+    return setup;
+}
+
 }  // namespace
 
 std::unique_ptr<cSampleServices> LoadSampleGame(const std::filesystem::path& profileFolder) {
-    cSampleServices::Setup setup;
-    setup.groups.push_back("splash");
+    cSampleServices::Setup setup = ShellSetup();
     setup.profileFolder = profileFolder;
-    setup.makeProfile = MakeProfile;
-    setup.profileVersion = kProfileVersion;
     auto services = std::make_unique<cSampleServices>(setup);
     EXPECT_TRUE(cSampleServices::LoadTextsAndFonts());
     return services;
 }
 
-ShellHarness::ShellHarness() {
-    EXPECT_TRUE(m_graphics.Create(1024, 768));
-    m_graphics.graphics().SetScreenRect(0, 0, 1024, 768);
-    m_services = LoadSampleGame(m_profiles.path());
+ShellHarness::ShellHarness(cFrameDriver::SoundDrop drop) : SampleGameFixture(ShellSetup(), drop) {
+    EXPECT_TRUE(cSampleServices::LoadTextsAndFonts());
     cSampleServices::AddScreenCamera();
 }
 
-ShellHarness::~ShellHarness() = default;
-
-cSceneObject* ShellHarness::Root() const {
-    return cSceneManager::Instance()->GetRoot();
-}
-
-void ShellHarness::Frame(float dt) {
-    m_frames.Step(dt);
-}
-
-bool ShellHarness::RunUntil(const std::function<bool()>& condition, float seconds) {
-    return m_frames.RunUntil(condition, seconds);
-}
-
-void ShellHarness::RunFor(float seconds) {
-    m_frames.RunFor(seconds);
-}
-
-void ShellHarness::Send(int type, int key, int button, const std::string& text) {
-    platform::Event event;
-    event.type = platform::EventType(type);
-    event.key = key;
-    event.button = button;
-    event.text = text;
-    cInputManager::Instance()->HandleEvent(event);
-}
-
-void ShellHarness::PressKey(int code) {
-    Send(int(platform::EventType::KeyDown), code, 0, "");
-    Frame();
-    Send(int(platform::EventType::KeyUp), code, 0, "");
-    Frame();
-}
-
 void ShellHarness::Type(int code, const std::string& text) {
-    Send(int(platform::EventType::KeyDown), code, 0, "");
-    Send(int(platform::EventType::TextInput), 0, 0, text);
+    KeyDown(code, text);
     Frame();
-    Send(int(platform::EventType::KeyUp), code, 0, "");
+    KeyUp(code);
     Frame();
 }
 
 void ShellHarness::KeyDown(int code, const std::string& text) {
-    Send(int(platform::EventType::KeyDown), code, 0, "");
-    if (!text.empty()) Send(int(platform::EventType::TextInput), 0, 0, text);
+    SendKey(platform::EventType::KeyDown, code);
+    if (text.empty()) return;
+    platform::Event event;
+    event.type = platform::EventType::TextInput;
+    event.text = text;
+    cInputManager::Instance()->HandleEvent(event);
 }
 
 void ShellHarness::KeyUp(int code) {
-    Send(int(platform::EventType::KeyUp), code, 0, "");
+    SendKey(platform::EventType::KeyUp, code);
 }
 
 void ShellHarness::TypeQuickly(const std::string& word) {
@@ -114,43 +81,7 @@ void ShellHarness::TypeQuickly(const std::string& word) {
     Frame();
 }
 
-void ShellHarness::ClickAt(int x, int y) {
-    platform::Event event;
-    event.x = x;
-    event.y = y;
-    for (platform::EventType type : {platform::EventType::MouseMotion,
-                                     platform::EventType::MouseButtonDown}) {
-        event.type = type;
-        cInputManager::Instance()->HandleEvent(event);
-    }
-    Frame();
-    event.type = platform::EventType::MouseButtonUp;
-    cInputManager::Instance()->HandleEvent(event);
-    Frame();
-}
-
-void ShellHarness::MoveTo(int x, int y) {
-    platform::Event event;
-    event.type = platform::EventType::MouseMotion;
-    event.x = x;
-    event.y = y;
-    cInputManager::Instance()->HandleEvent(event);
-    Frame();
-}
-
 void ShellHarness::Click(cSceneObject* object) {
     ASSERT_NE(object, nullptr);
     object->RaiseEvent("on_click");
-}
-
-cSceneObject* Child(cSceneObject* object, const std::string& path) {
-    cSceneObject* child = object ? object->FindChildByPath(path) : nullptr;
-    EXPECT_NE(child, nullptr) << path;
-    return child;
-}
-
-std::string ShownText(cSceneObject* object) {
-    const auto* visual = object ? dynamic_cast<const cTextVisual*>(object->GetVisual()) : nullptr;
-    EXPECT_NE(visual, nullptr);
-    return visual ? WideToUtf8(visual->GetText()) : std::string();
 }

@@ -23,8 +23,7 @@ protected:
     }
 
     void WaitOpen() {
-        ASSERT_TRUE(RunUntil([&] { return bag->GetState() == cWindow::kWorking; }));
-        RunFor(cMinigame::kInputLockSeconds);
+        ASSERT_TRUE(RunUntilPlayable());
     }
 
     // Clicks the wheel where it shows between the flap and the front.

@@ -32,8 +32,7 @@ protected:
     }
 
     void WaitOpen() {
-        EXPECT_TRUE(RunUntil([&] { return Game()->GetState() == cWindow::kWorking; }));
-        RunFor(cMinigame::kInputLockSeconds);
+        EXPECT_TRUE(RunUntilPlayable());
     }
 
     // Clicks the wheel where it shows through the window, `times` times.

@@ -68,8 +68,7 @@ protected:
     ConnectorsMinigame() {
         Sounds().Watch({"button_click", "connect", "error", "victory"});
         game = dynamic_cast<cConnectorsMinigame*>(Open("connectors"));
-        if (game) RunUntil([&] { return game->GetState() == cWindow::kWorking; });
-        RunFor(cMinigame::kInputLockSeconds);
+        RunUntilPlayable();
     }
 
     bool Lit(int node) { return Find("lamp_" + std::to_string(node + 1))->IsVisible(); }

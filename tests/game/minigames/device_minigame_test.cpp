@@ -69,8 +69,7 @@ protected:
         Sounds().Watch({"wire_rotate", "connect", "error", "victory"});
         game = dynamic_cast<cDeviceMinigame*>(Open("device"));
         ASSERT_NE(game, nullptr);
-        RunUntil([&] { return game->GetState() == cWindow::kWorking; });
-        RunFor(cMinigame::kInputLockSeconds);
+        RunUntilPlayable();
     }
 
     cSceneObject* Part(int i) { return Find("mashine_" + std::to_string(i)); }

@@ -81,8 +81,7 @@ protected:
     FacesMinigame() {
         Sounds().Watch({"stone_take", "error", "victory"});
         game = dynamic_cast<cFacesMinigame*>(Open("faces"));
-        if (game) RunUntil([&] { return game->GetState() == cWindow::kWorking; });
-        RunFor(cMinigame::kInputLockSeconds);
+        RunUntilPlayable();
     }
 
     std::string Head(int k) { return "head_" + std::to_string(k); }

@@ -2,26 +2,14 @@
 // key takes the script's "win" branch, which puts the vent out of use.
 #include <gtest/gtest.h>
 
-#include "core/input/input_manager.h"
 #include "game/location/location_form.h"
 #include "game/minigames/fan_minigame.h"
 #include "game/minigames/support/courtyard_fixture.h"
-#include "platform/events.h"
 #include "scene/window.h"
 
 namespace {
 
-class FanFromWell : public game_testing::CourtyardFixture {
-protected:
-    // Mouse events in the scenes' coordinates (y upwards), without a frame.
-    static void SendMouse(platform::EventType type, float x, float y) {
-        platform::Event event;
-        event.type = type;
-        event.x = int(x);
-        event.y = 768 - int(y);
-        cInputManager::Instance()->HandleEvent(event);
-    }
-};
+class FanFromWell : public game_testing::CourtyardFixture {};
 
 TEST_F(FanFromWell, CatchingTheKeyPutsTheVentOutOfUse) {
     cLocationForm* location = ShowCourtyard();
@@ -40,13 +28,10 @@ TEST_F(FanFromWell, CatchingTheKeyPutsTheVentOutOfUse) {
     ASSERT_TRUE(RunUntil([&] { return fan->GetState() == cWindow::kWorking; }));
 
     // The magnet at (512, 140), the key at (512, 620): straight up in 4 px steps.
-    SendMouse(platform::EventType::MouseMotion, 512, 140);
-    SendMouse(platform::EventType::MouseButtonDown, 512, 140);
-    Frame();
+    PressAt(512, 140);
     ASSERT_TRUE(fan->IsDragging());
     for (float y = 144; y <= 620 && !fan->IsSolved(); y += 4) MoveTo(512, y);
-    SendMouse(platform::EventType::MouseButtonUp, 512, 620);
-    Frame();
+    ReleaseAt(512, 620);
     ASSERT_TRUE(fan->IsSolved());
     ASSERT_TRUE(RunUntil([&] { return !fan->IsVisible(); }, 5.0f));
     EXPECT_EQ(fan->GetResult(), "win");

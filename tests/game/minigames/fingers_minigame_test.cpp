@@ -14,8 +14,7 @@ protected:
     FingersMinigame() {
         Sounds().Watch({"bip", "error", "victory"});
         game = dynamic_cast<cFingersMinigame*>(Open("fingers"));
-        if (game) RunUntil([&] { return game->GetState() == cWindow::kWorking; });
-        RunFor(cMinigame::kInputLockSeconds);
+        RunUntilPlayable();
     }
 
     std::string Piece(int k) { return "finger_d" + std::to_string(k); }

@@ -5,12 +5,10 @@
 #include <cmath>
 #include <string>
 
-#include "core/input/input_manager.h"
 #include "game/location/location_form.h"
 #include "game/minigames/hammer_minigame.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/support/courtyard_fixture.h"
-#include "platform/events.h"
 #include "scene/window.h"
 
 namespace {
@@ -39,18 +37,9 @@ protected:
     // The left button held at the object's place for that many frames.
     void Hold(const cSceneObject* object, int frames) {
         const Matrix& world = object->GetTransform().GetWorld();
-        platform::Event event;
-        event.x = int(world._41);
-        event.y = 768 - int(world._42);
-        event.button = 0;
-        event.type = platform::EventType::MouseMotion;
-        cInputManager::Instance()->HandleEvent(event);
-        event.type = platform::EventType::MouseButtonDown;
-        cInputManager::Instance()->HandleEvent(event);
-        for (int i = 0; i < frames; ++i) Frame();
-        event.type = platform::EventType::MouseButtonUp;
-        cInputManager::Instance()->HandleEvent(event);
-        Frame();
+        PressAt(world._41, world._42);
+        for (int i = 1; i < frames; ++i) Frame();
+        ReleaseAt(world._41, world._42);
     }
 
     void PlayHammer(cMinigame* game) {

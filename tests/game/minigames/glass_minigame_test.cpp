@@ -22,9 +22,7 @@ protected:
     }
 
     void Settle() {
-        EXPECT_TRUE(RunUntil(
-            [&] { return glass->GetState() == cWindow::kWorking && !glass->IsAnimating(); }));
-        RunFor(cMinigame::kInputLockSeconds);
+        EXPECT_TRUE(RunUntilPlayable(true));
     }
 
     void Break(int ring) {

@@ -20,8 +20,7 @@ protected:
     void OpenTerminal() {
         terminal = dynamic_cast<cL10TerminalMinigame*>(Open("l10_terminal"));
         ASSERT_NE(terminal, nullptr);
-        ASSERT_TRUE(RunUntil([&] { return terminal->GetState() == cWindow::kWorking; }));
-        RunFor(cMinigame::kInputLockSeconds);
+        ASSERT_TRUE(RunUntilPlayable());
     }
 
     void Select(const std::vector<std::string>& names) {
@@ -91,8 +90,7 @@ TEST_F(L10TerminalMinigame, AThirdSelectionDropsTheEarliestAndASelectedButtonCom
 
     // Reopened after a close, every button is up again.
     terminal->Show();
-    ASSERT_TRUE(RunUntil([&] { return terminal->GetState() == cWindow::kWorking; }));
-    RunFor(cMinigame::kInputLockSeconds);
+    ASSERT_TRUE(RunUntilPlayable());
     Select({"2"});
     Click("border/close");
     EXPECT_TRUE(RunUntilClosed());

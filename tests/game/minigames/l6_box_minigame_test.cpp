@@ -21,8 +21,7 @@ protected:
     void OpenBox() { box = dynamic_cast<cL6BoxMinigame*>(Open("l6_box")); }
 
     void WaitOpen() {
-        ASSERT_TRUE(RunUntil([&] { return box->GetState() == cWindow::kWorking; }));
-        RunFor(cMinigame::kInputLockSeconds);
+        ASSERT_TRUE(RunUntilPlayable());
     }
 
     void Type(const std::string& keys) {

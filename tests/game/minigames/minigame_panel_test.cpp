@@ -24,8 +24,7 @@ protected:
         dialogs->Show();
         EXPECT_TRUE(RunUntil([&] { return panel->GetState() == cWindow::kWorking; }));
         game = Open("phone");
-        EXPECT_TRUE(RunUntil([&] { return game->GetState() == cWindow::kWorking; }));
-        RunFor(cMinigame::kInputLockSeconds);
+        EXPECT_TRUE(RunUntilPlayable());
     }
 
     cGamePanel* panel = nullptr;

@@ -29,8 +29,7 @@ protected:
         cMinigame* game = Game();
         if (!game || game->GetName() != key) game = Open(key);
         else game->Show();
-        EXPECT_TRUE(RunUntil([&] { return game->GetState() == cWindow::kWorking; })) << key;
-        RunFor(cMinigame::kInputLockSeconds);
+        EXPECT_TRUE(RunUntilPlayable()) << key;
         // Its frame has faded in with it: the close and skip buttons are there to be seen.
         if (const cSceneObject* border = game->FindChild("border")) {
             EXPECT_GE(border->GetTransform().GetWorldColor().a, 1.0f) << key;

@@ -18,8 +18,7 @@ protected:
 
     // Opened and past its appear clips and its input lock.
     void Settle() {
-        EXPECT_TRUE(RunUntil([&] { return phone->GetState() == cWindow::kWorking; }));
-        RunFor(cMinigame::kInputLockSeconds);
+        EXPECT_TRUE(RunUntilPlayable());
     }
 
     cPhoneMinigame* phone = nullptr;

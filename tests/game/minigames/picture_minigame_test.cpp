@@ -15,8 +15,7 @@ protected:
     PictureMinigame() {
         Sounds().Watch({"wood_take", "victory", "error"});
         game = dynamic_cast<cPictureMinigame*>(Open("picture"));
-        if (game) RunUntil([&] { return game->GetState() == cWindow::kWorking; });
-        RunFor(cMinigame::kInputLockSeconds);
+        RunUntilPlayable();
     }
 
     // Two clicks, then the flight until the tiles are back with the game.

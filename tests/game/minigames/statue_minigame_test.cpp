@@ -21,9 +21,7 @@ protected:
     }
 
     void Settle() {
-        EXPECT_TRUE(RunUntil(
-            [&] { return statue->GetState() == cWindow::kWorking && !statue->IsAnimating(); }));
-        RunFor(cMinigame::kInputLockSeconds);
+        EXPECT_TRUE(RunUntilPlayable(true));
     }
 
     // Clicks the part and lets its clips run out.

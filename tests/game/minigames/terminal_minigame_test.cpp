@@ -16,8 +16,7 @@ protected:
     }
 
     void WaitOpen() {
-        ASSERT_TRUE(RunUntil([&] { return terminal->GetState() == cWindow::kWorking; }));
-        RunFor(cMinigame::kInputLockSeconds);
+        ASSERT_TRUE(RunUntilPlayable());
     }
 
     void Type(const std::string& digits) {

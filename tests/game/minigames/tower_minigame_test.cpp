@@ -155,9 +155,7 @@ protected:
     TowerMinigame() {
         Sounds().Watch({"stone_take", "metal_move_hard", "error", "victory"});
         game = dynamic_cast<cTowerMinigame*>(Open("tower"));
-        if (game)
-            RunUntil([&] { return game->GetState() == cWindow::kWorking && !game->IsAnimating(); });
-        RunFor(cMinigame::kInputLockSeconds);
+        RunUntilPlayable(true);
     }
 
     bool Settled() { return !game->GetMovingBall() && !game->IsAnimating(); }

@@ -24,9 +24,7 @@ protected:
     }
 
     void Settle() {
-        EXPECT_TRUE(RunUntil(
-            [&] { return tube->GetState() == cWindow::kWorking && !tube->IsAnimating(); }));
-        RunFor(cMinigame::kInputLockSeconds);
+        EXPECT_TRUE(RunUntilPlayable(true));
     }
 
     float Alpha(const std::string& path) { return Find(path)->GetTransform().GetColor().a; }

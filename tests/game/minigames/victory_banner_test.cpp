@@ -14,8 +14,7 @@ namespace {
 class VictoryBanner : public MinigameHarness {
 protected:
     void Settle() {
-        ASSERT_TRUE(RunUntil([&] { return Game()->GetState() == cWindow::kWorking; }));
-        RunFor(cMinigame::kInputLockSeconds);
+        ASSERT_TRUE(RunUntilPlayable());
     }
 
     void ClickAndWait(const std::string& path) {

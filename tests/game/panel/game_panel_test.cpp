@@ -2,80 +2,30 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/singleton.h"
 #include "core/strings.h"
-#include "core/xml/xml_document.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
-#include "game/support/panel_fixtures.h"
+#include "game/support/panel_scene_fixture.h"
 #include "game/support/recording_panel.h"
 #include "scene/scene_manager.h"
-#include "scene/scene_resource.h"
-#include "scene/scene_resource_types.h"
-#include "scene/scene_types.h"
 #include "scene/visuals/text_visual.h"
 #include "shell/options_menu.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
-
-std::string ReadSource(const std::string& path) {
-    std::ifstream file(std::string(GAME_SOURCE_DIR) + "/" + path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 std::string Shown(cSceneObject* object) {
     const auto* visual = object ? dynamic_cast<const cTextVisual*>(object->GetVisual()) : nullptr;
     return visual ? WideToUtf8(visual->GetText()) : std::string("<no text>");
 }
 
-// The sample game's panel scene and in-game options from the source tree, without their
-// models; a current progress; the panel below no page.
-class GamePanelTest : public ::testing::Test {
+class GamePanelTest : public panel_fixtures::PanelSceneTest {
 protected:
-    GamePanelTest() {
-        cSceneManager* manager = cSceneManager::Instance();
-        RegisterEngineSceneTypes(manager->GetTypeTable());
-        RegisterSceneResourceTypes();
-        AddScenes("demo/data/game/gamepanel.resource");
-        AddScenes("demo/data/shell/options.resource");
-        m_progress.Activate();
-        m_panel = new cGamePanel(nullptr);
-        m_panel->SetParent(manager->GetRoot(), false);
-        manager->Update(0.0f);  // attaches the options window
-    }
-    ~GamePanelTest() override {
-        SingletoneBase::DestroyAll();
-        for (auto& scene : m_scenes) scene->Unregister();
-    }
+    GamePanelTest() : PanelSceneTest(false) {}
 
-    void AddScenes(const std::string& path) {
-        cXmlDocument document(*panel_fixtures::StreamOf(ReadSource(path)));
-        for (cXmlNode* node = document.GetRoot().GetFirstChild(); node; node = node->GetNext()) {
-            if (node->name != "resource") continue;
-            auto scene =
-                std::make_unique<cSceneResource>(GetAttribute(*node, "name", ""), ResourceSource());
-            scene->InitFromXml(node);
-            scene->Register();
-            m_scenes.push_back(std::move(scene));
-        }
-    }
-    void Frames(float seconds) {
-        for (float t = 0.0f; t < seconds - 1e-4f; t += kFrame) m_panel->Update(kFrame);
-    }
     cSceneObject* Child(const std::string& path) { return m_panel->FindChildByPath(path); }
-
-    std::vector<std::unique_ptr<cSceneResource>> m_scenes;
-    cGameProgress m_progress;
-    cGamePanel* m_panel = nullptr;
 };
 
 TEST_F(GamePanelTest, FindsItsPiecesAndPublishesItself) {

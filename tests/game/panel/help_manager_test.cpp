@@ -110,8 +110,8 @@ TEST_F(HelpManagerTest, TheLineSaysWhatToDoBesideItsArrowOnTheScreen) {
         EXPECT_TRUE(arrow->IsVisible());
         cSceneObject* line = m_manager->GetLine();
         ASSERT_TRUE(line->IsVisible());
-        EXPECT_EQ(TextOf(ChildAt(line, "text")), c.line);
-        const BoundingBox plate = ScreenBox(ChildAt(line, "back"));
+        EXPECT_EQ(ShownText(Child(line, "text")), c.line);
+        const BoundingBox plate = ScreenBox(Child(line, "back"));
         EXPECT_GE(plate.min.x, 0.0f);
         EXPECT_GE(plate.min.y, 0.0f);
         EXPECT_LE(plate.max.x, 1024.0f);

@@ -1,34 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/singleton.h"
 #include "core/strings.h"
-#include "core/xml/xml_document.h"
-#include "game/game_types.h"
 #include "game/panel/game_panel.h"
 #include "game/panel/inventory_cell.h"
 #include "game/progress/game_progress.h"
-#include "game/support/panel_fixtures.h"
+#include "game/support/panel_scene_fixture.h"
 #include "scene/scene_manager.h"
-#include "scene/scene_resource.h"
-#include "scene/scene_resource_types.h"
-#include "scene/scene_types.h"
 #include "scene/visuals/text_visual.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
-
-std::string ReadSource(const std::string& path) {
-    std::ifstream file(std::string(GAME_SOURCE_DIR) + "/" + path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 std::string CountShown(cInventoryCell* cell) {
     cSceneObject* count = cell->FindChild("count");
@@ -49,40 +32,11 @@ Matrix At(float x, float y) {
     return m;
 }
 
-// The sample game's panel scene with its six real cells, without models; a current progress.
-class InventoryTest : public ::testing::Test {
+// The panel with its six real cells.
+class InventoryTest : public panel_fixtures::PanelSceneTest {
 protected:
-    InventoryTest() {
-        cSceneManager* manager = cSceneManager::Instance();
-        RegisterEngineSceneTypes(manager->GetTypeTable());
-        RegisterGameObjectTypes();
-        RegisterSceneResourceTypes();
-        AddScenes("demo/data/game/gamepanel.resource");
-        AddScenes("demo/data/shell/options.resource");
-        m_progress.Activate();
-        m_panel = new cGamePanel(nullptr);
-        m_panel->SetParent(manager->GetRoot(), false);
-        manager->Update(0.0f);
-    }
-    ~InventoryTest() override {
-        SingletoneBase::DestroyAll();
-        for (auto& scene : m_scenes) scene->Unregister();
-    }
+    InventoryTest() : PanelSceneTest(true) {}
 
-    void AddScenes(const std::string& path) {
-        cXmlDocument document(*panel_fixtures::StreamOf(ReadSource(path)));
-        for (cXmlNode* node = document.GetRoot().GetFirstChild(); node; node = node->GetNext()) {
-            if (node->name != "resource") continue;
-            auto scene =
-                std::make_unique<cSceneResource>(GetAttribute(*node, "name", ""), ResourceSource());
-            scene->InitFromXml(node);
-            scene->Register();
-            m_scenes.push_back(std::move(scene));
-        }
-    }
-    void Frames(float seconds) {
-        for (float t = 0.0f; t < seconds - 1e-4f; t += kFrame) m_panel->Update(kFrame);
-    }
     cInventoryCell* Cell(const std::string& item) { return m_panel->FindCell(item); }
     std::vector<std::string> Row() {
         std::vector<std::string> names;
@@ -96,10 +50,6 @@ protected:
         EXPECT_NEAR(a.x, b.x, tolerance);
         EXPECT_NEAR(a.y, b.y, tolerance);
     }
-
-    std::vector<std::unique_ptr<cSceneResource>> m_scenes;
-    cGameProgress m_progress;
-    cGamePanel* m_panel = nullptr;
 };
 
 TEST_F(InventoryTest, FindsTheSixCellsOfTheRow) {

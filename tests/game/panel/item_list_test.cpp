@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/singleton.h"
+#include "game/support/frame_driver.h"
 #include "scene/scene_object.h"
 #include "scene/visuals/still_visual.h"
 
@@ -31,7 +32,7 @@ private:
     float m_left = 0.0f;
 };
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = cFrameDriver::kFrame;
 
 // A page with four lines 30 apart from y 700 down.
 class ItemListTest : public ::testing::Test {
@@ -55,16 +56,16 @@ protected:
         return texts;
     }
     float Y(size_t used) { return m_list.GetUsedLines()[used]->GetTransform().GetWorld()._42; }
-    void Step(float seconds) {
-        for (float t = 0.0f; t < seconds - 1e-4f; t += kFrame) {
-            m_page.Update(kFrame);
-            m_list.Update(kFrame);
-            m_page.UpdateWorldTree();
-        }
-    }
+    void Step(float seconds) { m_frames.RunWholeFrames(seconds); }
 
     cSceneObject m_page{"lines_parent", nullptr};
     cItemList m_list;
+    // The page stands below no scene: a frame updates it and its list alone.
+    cFrameDriver m_frames{[this](float dt) {
+        m_page.Update(dt);
+        m_list.Update(dt);
+        m_page.UpdateWorldTree();
+    }};
 };
 
 TEST(ItemListText, CountsFollowTheText) {

@@ -10,6 +10,7 @@
 #include "game/panel/effect_library.h"
 #include "game/panel/item_list.h"
 #include "game/progress/game_progress.h"
+#include "game/support/frame_driver.h"
 #include "game/support/panel_fixtures.h"
 #include "graphics/model/model_controller.h"
 #include "graphics/particles/particle_system.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = cFrameDriver::kFrame;
 
 const char* kEffects =
     "<effects>"
@@ -65,7 +66,7 @@ protected:
     float FlyOut() {
         float t = 0.0f;
         while (m_pages->HasFlyingItems() && t < 10.0f) {
-            m_pages->Update(kFrame);
+            m_frames.Step();
             t += kFrame;
         }
         return t;
@@ -80,6 +81,8 @@ protected:
     std::unique_ptr<cListPages> m_pages;
     cModelController m_emitter;
     cGameProgress m_progress;
+    // The pages stand below no scene: a frame updates them alone.
+    cFrameDriver m_frames{[this](float dt) { m_pages->Update(dt); }};
 };
 
 TEST_F(ListPagesTest, EffectsWithoutParticlesAreLeftOutAndUnknownNamesStartNothing) {

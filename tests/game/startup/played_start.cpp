@@ -1,6 +1,5 @@
 #include "played_start.h"
 
-#include "core/profiles/profile_manager.h"
 #include "game/location/location_form.h"
 #include "game/location/location_loader.h"
 #include "game/progress/game_state.h"
@@ -16,8 +15,7 @@ PlayedStart::PlayedStart() : StartupHarness(false) {
 }
 
 void PlayedStart::ReachTheMainMenu() {
-    ASSERT_TRUE(cProfileManager::Instance()->CreateProfile(u"Ada"));
-    ASSERT_TRUE(cProfileManager::Instance()->SelectProfile(u"Ada"));
+    ASSERT_NO_FATAL_FAILURE(SelectPlayer("Ada"));
     auto* loading = new cLoadingForm();
     loading->SetEvent("on_game", MakeDelegate(&game, &cGameCore::OnGameStart));
     game.SetMainMenuHider(&cMainMenuWiring::HideMenu);

@@ -6,37 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "core/files/memory_stream.h"
-#include "core/resources/resource.h"
 #include "core/xml/xml_document.h"
 #include "graphics/particles/particle_definition.h"
 #include "graphics/particles/particle_resource.h"
+#include "support/resource_set.h"
 
 namespace panel_fixtures {
 
-inline std::unique_ptr<cMemoryStream> StreamOf(const std::string& bytes) {
-    auto stream = std::make_unique<cMemoryStream>();
-    stream->Write(bytes.data(), int(bytes.size()));
-    stream->Seek(0, kSeekBegin);
-    return stream;
-}
+using testing_support::StreamOf;
 
-// Registered resources, unregistered when the set goes.
-class ResourceSet {
+// Registered resources, unregistered when the set goes, and particle files among them.
+class ResourceSet : public testing_support::ResourceSet {
 public:
-    ~ResourceSet() {
-        for (auto& resource : m_resources) resource->Unregister();
-    }
-    template <class T>
-    T* Add(const std::string& name, const std::string& bytes) {
-        ResourceSource source;
-        source.SetStream(StreamOf(bytes).release());
-        auto resource = std::make_unique<T>(name, source);
-        T* raw = resource.get();
-        raw->Register();
-        m_resources.push_back(std::move(resource));
-        return raw;
-    }
     // An effect that emits nothing and plays "play" for `seconds`.
     cParticleResource* AddParticles(const std::string& name, float seconds, bool loop) {
         ParticleDefinition definition;
@@ -44,9 +25,6 @@ public:
         const std::vector<uint8_t> bytes = WriteParticleDefinition(definition);
         return Add<cParticleResource>(name, std::string(bytes.begin(), bytes.end()));
     }
-
-private:
-    std::vector<std::unique_ptr<cResource>> m_resources;
 };
 
 inline std::unique_ptr<cXmlDocument> XmlOf(const std::string& text) {

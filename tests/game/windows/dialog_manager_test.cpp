@@ -25,7 +25,7 @@ protected:
     }
 
     std::string CloudText(const char* speaker) {
-        return TextOf(ChildAt(m_manager->GetSpeaker(speaker), "cloud/text"));
+        return ShownText(Child(m_manager->GetSpeaker(speaker), "cloud/text"));
     }
     bool SkipShown() const { return m_manager->GetSkipButton()->IsVisible(); }
     // Clicks somewhere neutral once the line guard is over.
@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(DialogManagerTest, ReadsEveryDialogueAndOnePortraitPerSpeaker) {
-    EXPECT_EQ(m_manager->GetParent(), ChildAt(m_page, "rt/target"));
+    EXPECT_EQ(m_manager->GetParent(), Child(m_page, "rt/target"));
     ASSERT_NE(m_manager->GetSpeaker("heroine"), nullptr);
     ASSERT_NE(m_manager->GetSpeaker("keeper"), nullptr);
     EXPECT_EQ(m_manager->GetSpeaker("nobody"), nullptr);
@@ -95,7 +95,7 @@ TEST_F(DialogManagerTest, APortraitCoversTheCourtyardsNotesWholeOrNotAtAll) {
         return bounds;
     };
     for (const char* speaker : {"heroine", "keeper"}) {
-        const BoundingBox portrait = box(ChildAt(m_manager->GetSpeaker(speaker), "portrait"));
+        const BoundingBox portrait = box(Child(m_manager->GetSpeaker(speaker), "portrait"));
         for (cSceneObject* object : courtyard->GetChildren().GetList()) {
             if (object->GetName().rfind("note_", 0) != 0) continue;
             const BoundingBox note = box(object);
@@ -111,7 +111,7 @@ TEST_F(DialogManagerTest, APortraitCoversTheCourtyardsNotesWholeOrNotAtAll) {
 TEST_F(DialogManagerTest, PortraitsLeaveByMovingOutAndAreThenHidden) {
     m_manager->StartDialog("location1", "keeper_talk");
     ASSERT_TRUE(RunUntil([this] { return !CloudText("keeper").empty(); }));
-    ChildAt(m_manager->GetSkipButton(), "skip")->RaiseEvent("on_click");
+    Child(m_manager->GetSkipButton(), "skip")->RaiseEvent("on_click");
     cWindow* keeper = m_manager->GetSpeaker("keeper");
     cWindow* heroine = m_manager->GetSpeaker("heroine");
     // Each goes out of sight only once it has moved off the screen, and neither stays shown.
@@ -119,7 +119,7 @@ TEST_F(DialogManagerTest, PortraitsLeaveByMovingOutAndAreThenHidden) {
     for (float t = 0.0f; t < 3.0f && (keeper->IsVisible() || heroine->IsVisible()); t += kFrame) {
         for (cWindow* speaker : {keeper, heroine}) {
             if (!speaker->IsVisible()) continue;
-            cSceneObject* portrait = ChildAt(speaker, "portrait");
+            cSceneObject* portrait = Child(speaker, "portrait");
             lastSeen[speaker] = portrait->GetLocalBounds();
             lastSeen[speaker].Transform(portrait->GetTransform().GetWorld());
         }
@@ -152,7 +152,7 @@ TEST_F(DialogManagerTest, SkipShowsForSeveralLinesAndEndsTheDialogue) {
 
     m_manager->StartDialog("location1", "keeper_talk");
     EXPECT_TRUE(SkipShown());
-    ChildAt(m_manager->GetSkipButton(), "skip")->RaiseEvent("on_click");
+    Child(m_manager->GetSkipButton(), "skip")->RaiseEvent("on_click");
     EXPECT_FALSE(SkipShown());
     ASSERT_TRUE(WaitUntilIdle());
     EXPECT_TRUE(CloudText("heroine").empty());

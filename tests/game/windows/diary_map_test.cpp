@@ -24,9 +24,9 @@ protected:
         Game().nextLocationName.clear();
     }
 
-    cSceneObject* Close() { return ChildAt(m_map, "close"); }
+    cSceneObject* Close() { return Child(m_map, "close"); }
     cSceneObject* Button(int number) { return m_map->GetLocationButtons()[size_t(number - 1)]; }
-    std::string Description() { return TextOf(m_map->GetDescription()); }
+    std::string Description() { return ShownText(m_map->GetDescription()); }
     bool Closed() { return !m_map->IsVisible(); }
     void Browse() {
         m_map->SetNextMode(false);
@@ -109,8 +109,8 @@ TEST_F(DiaryMapTest, ThePlaceBeingPlayedIsShownSelectedAndDescribed) {
     EXPECT_TRUE(m_map->GetMarker(2)->IsVisible());
     EXPECT_EQ(Description(), "The workshop: gears, fuses and a machine that wants to run again.");
     // Each place shows its name under its picture.
-    EXPECT_EQ(TextOf(ChildAt(Button(1), "name")), "Courtyard");
-    EXPECT_EQ(TextOf(ChildAt(Button(2), "name")), "Workshop");
+    EXPECT_EQ(ShownText(Child(Button(1), "name")), "Courtyard");
+    EXPECT_EQ(ShownText(Child(Button(2), "name")), "Workshop");
     // A place the player chooses is described instead.
     Button(1)->RaiseEvent("on_click");
     EXPECT_EQ(Description(),

@@ -344,8 +344,8 @@ TEST_F(TextReadabilityTest, EveryTextFitsItsBoxAndStandsOutFromItsGround) {
         });
     }
     // The game's own places.
-    cSceneObject* aimLine = ChildAt(m_panel, "text_aim");
-    cSceneObject* listLine = ChildAt(m_panel, "diary/lines_parent/text_items_0");
+    cSceneObject* aimLine = Child(m_panel, "text_aim");
+    cSceneObject* listLine = Child(m_panel, "diary/lines_parent/text_items_0");
     std::map<std::string, std::vector<cSceneObject*>> objectsOf;  // location -> its objects
     for (cSceneObject* scene : m_locations) objectsOf[scene->GetName()] = scene->GetChildren().GetList();
     for (const auto& [id, text] : m_texts) {
@@ -357,13 +357,13 @@ TEST_F(TextReadabilityTest, EveryTextFitsItsBoxAndStandsOutFromItsGround) {
         if (chapter == "aims") {
             Measure(id, aimLine, "the panel's objective line", text);
             for (int i = 0; i < cGamePanel::kAimLines; ++i) {
-                Measure(id, ChildAt(m_panel, "objectives/objectives_04/text_aim_" + std::to_string(i)),
+                Measure(id, Child(m_panel, "objectives/objectives_04/text_aim_" + std::to_string(i)),
                         "the objectives' line " + std::to_string(i), text);
             }
         } else if (section == "diary" && phrase.rfind("location", 0) == 0) {
             Measure(id, m_map->GetDescription(), "the map's line", text);
         } else if (section == "help") {
-            Measure(id, ChildAt(m_help->GetHelpWindow(), "line/text"), "the help's line", text);
+            Measure(id, Child(m_help->GetHelpWindow(), "line/text"), "the help's line", text);
         } else if (section == "minigame") {
             for (cSceneObject* game : m_minigames) {
                 if (game->GetName() != phrase) continue;
@@ -397,7 +397,7 @@ TEST_F(TextReadabilityTest, EveryTextFitsItsBoxAndStandsOutFromItsGround) {
                 cWindow* speaker = m_dialogs->GetSpeaker(lines[i].speaker);
                 ASSERT_NE(speaker, nullptr) << lines[i].speaker;
                 Measure("dialog:" + group + "/" + name + "/" + std::to_string(i),
-                        ChildAt(speaker, "cloud/text"), lines[i].speaker + "'s cloud", lines[i].text);
+                        Child(speaker, "cloud/text"), lines[i].speaker + "'s cloud", lines[i].text);
             }
         }
     }

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "core/input/input_manager.h"
 #include "game/location/location_form.h"
 #include "scene/window.h"
 
@@ -24,11 +23,7 @@ cLocationForm* CourtyardFixture::ShowCourtyard() {
 }
 
 void CourtyardFixture::Mouse(platform::EventType type, float x, float y) {
-    platform::Event event;
-    event.type = type;
-    event.x = int(std::lround(x));
-    event.y = 768 - int(std::lround(y));
-    cInputManager::Instance()->HandleEvent(event);
+    SendMouse(type, int(std::lround(x)), kScreenHeight - int(std::lround(y)));
     Frame();
 }
 

@@ -1,7 +1,5 @@
 #include "game/minigames/support/minigame_harness.h"
 
-#include "core/input/input_manager.h"
-#include "core/profiles/profile_manager.h"
 #include "game/minigames/minigame_effect.h"
 #include "game/minigames/minigame_factory.h"
 #include "graphics/math/math_helpers.h"
@@ -35,6 +33,10 @@ bool FindDrawingCamera(cSceneObject* node, cSceneObject* target, cCameraObject*&
     return false;
 }
 
+int Pixel(float coordinate) {
+    return int(coordinate + 0.5f);
+}
+
 }  // namespace
 
 void SoundRecorder::Watch(const std::vector<std::string>& names) {
@@ -58,15 +60,15 @@ int SoundRecorder::Count(const std::string& name) const {
     return count;
 }
 
-MinigameHarness::MinigameHarness() {
-    m_steps.SetObserver([this] { m_sounds.Poll(); });
+MinigameHarness::MinigameHarness() : ShellHarness(cFrameDriver::SoundDrop::kLast) {
+    Frames().SetObserver([this] { m_sounds.Poll(); });
     CreateMinigameEffect();
     m_location = new cSceneObject("test_location", Root());
     Step();
 }
 
 MinigameHarness::~MinigameHarness() {
-    cProfileManager::Instance()->SetCheatMode(false);
+    SetCheatMode(false);
 }
 
 cMinigame* MinigameHarness::Open(const std::string& key) {
@@ -80,20 +82,12 @@ cMinigame* MinigameHarness::Open(const std::string& key) {
     return m_game;
 }
 
-void MinigameHarness::SetCheatMode(bool on) {
-    cProfileManager::Instance()->SetCheatMode(on);
-}
-
-void MinigameHarness::Step() {
-    m_steps.Step();
-}
-
-bool MinigameHarness::RunUntil(const std::function<bool()>& condition, float seconds) {
-    return m_steps.RunUntil(condition, seconds);
-}
-
-void MinigameHarness::RunFor(float seconds) {
-    m_steps.RunFor(seconds);
+bool MinigameHarness::RunUntilPlayable(bool settled) {
+    const bool working = m_game && RunUntil([&] {
+        return m_game->GetState() == cWindow::kWorking && !(settled && m_game->IsAnimating());
+    });
+    RunFor(cMinigame::kInputLockSeconds);
+    return working;
 }
 
 bool MinigameHarness::RunUntilClosed(float seconds) {
@@ -125,38 +119,24 @@ cSceneObject* MinigameHarness::Find(const std::string& path) const {
     return Child(m_game, path);
 }
 
-void MinigameHarness::SendMouse(int type, const Vec3& point, int button) {
-    platform::Event event;
-    event.type = platform::EventType(type);
-    event.x = int(point.x + 0.5f);
-    event.y = int(point.y + 0.5f);
-    event.button = button;
-    cInputManager::Instance()->HandleEvent(event);
-}
-
 void MinigameHarness::MoveTo(const Vec3& point) {
     m_cursor = point;
-    SendMouse(int(platform::EventType::MouseMotion), point, 0);
-    Step();
+    ShellHarness::MoveTo(Pixel(point.x), Pixel(point.y));
 }
 
 void MinigameHarness::PressAt(const Vec3& point, int button) {
     m_cursor = point;
-    SendMouse(int(platform::EventType::MouseMotion), point, 0);
-    SendMouse(int(platform::EventType::MouseButtonDown), point, button);
-    Step();
+    ShellHarness::PressAt(Pixel(point.x), Pixel(point.y), button);
 }
 
 void MinigameHarness::Release(int button) {
-    SendMouse(int(platform::EventType::MouseButtonUp), m_cursor, button);
-    Step();
+    ShellHarness::ReleaseAt(Pixel(m_cursor.x), Pixel(m_cursor.y), button);
 }
 
 void MinigameHarness::ReleaseAt(const Vec3& point, int button) {
     m_cursor = point;
-    SendMouse(int(platform::EventType::MouseMotion), point, 0);
-    SendMouse(int(platform::EventType::MouseButtonUp), point, button);
-    Step();
+    SendMouse(platform::EventType::MouseMotion, Pixel(point.x), Pixel(point.y));
+    Release(button);
 }
 
 void MinigameHarness::ClickAt(const Vec3& point, int button) {
@@ -184,15 +164,4 @@ void MinigameHarness::Drag(const std::string& path, const Vec3& to, int steps) {
         MoveTo(from + (to - from) * f);
     }
     Release();
-}
-
-void MinigameHarness::PressKey(int code) {
-    platform::Event event;
-    event.type = platform::EventType::KeyDown;
-    event.key = code;
-    cInputManager::Instance()->HandleEvent(event);
-    Step();
-    event.type = platform::EventType::KeyUp;
-    cInputManager::Instance()->HandleEvent(event);
-    Step();
 }

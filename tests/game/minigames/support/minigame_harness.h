@@ -9,7 +9,6 @@
 // game; Step/RunUntil/RunFor advance frames; Sounds() tells which sounds started.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,6 +39,8 @@ private:
 
 class MinigameHarness : public ShellHarness {
 protected:
+    // Frames as the game loop makes them: finished sounds are dropped last, after the sound
+    // recorder has seen what the frame started.
     MinigameHarness();
     ~MinigameHarness() override;
 
@@ -47,14 +48,14 @@ protected:
     cMinigame* Open(const std::string& key);
     cMinigame* Game() const { return m_game; }
     cSceneObject* Location() const { return m_location; }
-    void SetCheatMode(bool on);
 
     // One frame (the game loop's order: input, input walk, update, dropping finished sounds),
     // then the sound recorder.
-    void Step();
-    // Steps until the condition holds; false if it still fails after `seconds` of frames.
-    bool RunUntil(const std::function<bool()>& condition, float seconds = 10.0f);
-    void RunFor(float seconds);
+    void Step() { Frame(); }
+    // Steps until the open game works (with `settled`, until its clips have stopped too), then
+    // through its input lock, as a player waits before the first click; false when it never
+    // works.
+    bool RunUntilPlayable(bool settled = false);
     // Steps until the game has closed (become invisible), as the `game` command waits.
     bool RunUntilClosed(float seconds = 10.0f);
 
@@ -64,7 +65,8 @@ protected:
     // The object at path below the game (a failure when missing).
     cSceneObject* Find(const std::string& path) const;
 
-    // Mouse input at a logical screen point; each call ends with one frame.
+    // Mouse input at a projected screen point (rounded to the nearest pixel), which keeps the
+    // cursor's place for a release without one; each call ends with one frame.
     void MoveTo(const Vec3& point);
     void PressAt(const Vec3& point, int button = 0);
     void Release(int button = 0);
@@ -77,18 +79,12 @@ protected:
     void Press(const std::string& path);
     // Presses on the object, moves the cursor to `to` in `steps` frames, releases there.
     void Drag(const std::string& path, const Vec3& to, int steps = 10);
-    // A key press and its release (key codes of the input manager), one frame each.
-    void PressKey(int code);
 
     SoundRecorder& Sounds() { return m_sounds; }
 
 private:
-    void SendMouse(int type, const Vec3& point, int button);
-
     cSceneObject* m_location = nullptr;
     cMinigame* m_game = nullptr;
     SoundRecorder m_sounds;
-    // Frames as the game loop makes them, finished sounds dropped last, after the recorder.
-    cFrameDriver m_steps{cFrameDriver::SoundDrop::kLast};
     Vec3 m_cursor{512, 384, 0};
 };

@@ -3,27 +3,20 @@
 #include <string>
 
 #include "core/config.h"
-#include "core/input/input_manager.h"
-#include "core/profiles/profile_manager.h"
 #include "core/text/text_manager.h"
 #include "game/game_core.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
+#include "game/startup/startup_harness.h"
 #include "platform/events.h"
 #include "scene/cursor_manager.h"
-#include "startup_harness.h"
 
 namespace startup_test {
 namespace {
 
 class GameCore : public StartupHarness {
 protected:
-    void Key(platform::EventType type) {
-        platform::Event event;
-        event.type = type;
-        event.key = cGameCore::kOverlayKey;
-        cInputManager::Instance()->HandleEvent(event);
-    }
+    static void Key(platform::EventType type) { SendKey(type, cGameCore::kOverlayKey); }
     // The key goes down, one frame, then stays down for another.
     void HoldOverlayKey(cGameCore& game) {
         Key(platform::EventType::KeyDown);
@@ -69,7 +62,7 @@ TEST_F(GameCore, TheOverlayKeyWorksInCheatModeOnlyAndOncePerPress) {
     EXPECT_FALSE(game.IsOverlayShown());
     ReleaseOverlayKey(game);
 
-    cProfileManager::Instance()->SetCheatMode(true);
+    SetCheatMode(true);
     HoldOverlayKey(game);
     EXPECT_TRUE(game.IsOverlayShown());
     ReleaseOverlayKey(game);
@@ -83,7 +76,7 @@ TEST_F(GameCore, TheFrameDrawsTheOverlayOnlyWhileItIsShown) {
     game.Render();
     const int presents = Graphics().device().PresentCount();
     EXPECT_GT(presents, 0);
-    cProfileManager::Instance()->SetCheatMode(true);
+    SetCheatMode(true);
     Graphics().device().ClearCalls();
     game.Render();
     const size_t plain = Graphics().device().Calls().size();
@@ -95,8 +88,7 @@ TEST_F(GameCore, TheFrameDrawsTheOverlayOnlyWhileItIsShown) {
 
 TEST_F(GameCore, AStartRequestedAfterTheEndBeginsANewGame) {
     cGameCore game;
-    ASSERT_TRUE(cProfileManager::Instance()->CreateProfile(u"Ada"));
-    ASSERT_TRUE(cProfileManager::Instance()->SelectProfile(u"Ada"));
+    ASSERT_NO_FATAL_FAILURE(SelectPlayer("Ada"));
     cGameProgress* progress = cGameProgress::GetCurrent();
     ASSERT_NE(progress, nullptr);
     progress->savedLocation = "location3";

@@ -9,11 +9,11 @@
 #include "core/input/input_manager.h"
 #include "core/log.h"
 #include "core/strings.h"
+#include "game/startup/startup_harness.h"
 #include "graphics/graphics.h"
 #include "graphics/math/matrix.h"
 #include "scene/scene_manager.h"
 #include "scene/window.h"
-#include "startup_harness.h"
 
 namespace startup_test {
 namespace {
