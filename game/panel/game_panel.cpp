@@ -200,20 +200,20 @@ void cGamePanel::HideSpentHintMarkers() {
 void cGamePanel::UpdateCharge(float dt) {
     cGameProgress* progress = cGameProgress::GetCurrent();
     if (!progress || !m_hintButton) return;
-    float& charge = progress->hintCharge;
-    if (charge >= 1.0f) {
+    cHintCharge& charge = progress->hintCharge;
+    if (charge.IsFull()) {
         m_hintButton->GetAnimationController().SeekAnimation(1.0f);
         m_hintButton->GetMotionController().SetMotionTime("hint", 1.0f);
         if (m_hintButton->IsEnabled() != m_hintEnabled) m_hintButton->SetEnabled(m_hintEnabled);
         return;
     }
     // An empty charge means a hint was just given: the charge clips start again.
-    if (charge == 0.0f) PlayClip("hint");
-    charge = std::clamp(charge + kChargeRate * dt, 0.0f, 1.0f);
-    m_hintButton->GetAnimationController().SeekAnimation(charge);
-    m_hintButton->GetMotionController().SetMotionTime("hint", charge);
+    if (charge.IsSpent()) PlayClip("hint");
+    charge.Advance(dt);
+    m_hintButton->GetAnimationController().SeekAnimation(charge.Value());
+    m_hintButton->GetMotionController().SetMotionTime("hint", charge.Value());
     if (m_hintButton->IsEnabled()) m_hintButton->SetEnabled(false);
-    if (charge >= 1.0f) {
+    if (charge.IsFull()) {
         PlayOnce(m_hintFullSound);
         PlayClip("glow");
     }
@@ -247,7 +247,7 @@ void cGamePanel::Show() {
             state = kTaskLookedUp;
             AddAim(name, progress->taskTexts[name], 0);
         }
-        if (progress->hintCharge >= 1.0f) PlayClip("glow");
+        if (progress->hintCharge.IsFull()) PlayClip("glow");
     }
 }
 

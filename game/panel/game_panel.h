@@ -19,6 +19,7 @@
 #include "game/location/location_panel.h"
 #include "game/panel/item_list.h"
 #include "game/panel/list_pages.h"
+#include "game/progress/hint_charge.h"
 #include "graphics/math/bounding_box.h"
 #include "graphics/text/text_layout.h"
 #include "scene/window.h"
@@ -46,7 +47,7 @@ struct GamePanelHooks {
 
 class cGamePanel : public cWindow, public cLocationPanel {
 public:
-    static constexpr float kChargeRate = 0.02f;
+    static constexpr float kChargeRate = cHintCharge::kRate;
     static constexpr float kAimsGuard = 0.3f;
     static constexpr int kTooltipFont = 6;
     static constexpr int kAimLines = 5;
