@@ -3,8 +3,9 @@
 // when the aims button opens it. While that panel is open the game panel's window is the
 // newest modal object, so that any click closes it; the aims button then waits a moment. The
 // objectives themselves (state and text) are the current progress's. It uses the window, the
-// objectives panel "objectives" with its five layouts, the line "text_aim" and the flashes
-// "marvela_get_aim" and "marvela_solve_aim". Main thread only.
+// objectives panel "objectives" with its five layouts, the line "text_aim", the flashes
+// "marvela_get_aim" and "marvela_solve_aim", and the diary map, out of whose sight the line
+// keeps. Main thread only.
 #pragma once
 
 #include <string>
