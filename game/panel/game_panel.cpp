@@ -21,7 +21,8 @@ cSceneObject* PanelParent(cSceneObject* page) {
 }  // namespace
 
 cGamePanel::cGamePanel(cSceneObject* page)
-    : cWindow("game_panel", PanelParent(page), false), m_tooltip([this] { return IsDialogBusy(); }) {
+    : cWindow("game_panel", PanelParent(page), false),
+      m_tooltip([this] { return IsDialogBusy(); }) {
     Game().panel = this;
     m_effects.LoadResource("effects_desc");
     ApplySceneResource(*this, "gamepanel");

@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/resources/resource_handle.h"
 #include "core/types.h"
 #include "game/location/effect_library.h"
 #include "game/location/location_panel.h"
@@ -127,8 +126,7 @@ public:
     void ClearInventory() override;
     // Merges the cells holding the parameters' values; the first value names the result,
     // optionally "name#count".
-    void CombineItems(
-        const std::vector<std::pair<std::string, std::string>>& parameters) override {
+    void CombineItems(const std::vector<std::pair<std::string, std::string>>& parameters) override {
         m_inventory->CombineItems(parameters);
     }
     void OnCellClick(cSceneObject* sender) { m_inventory->OnCellClick(sender); }
@@ -149,9 +147,7 @@ public:
     // Objects following the cursor; detaching puts one back where it was first attached,
     // and null detaches all, newest first.
     void AttachToCursor(cSceneObject* object) override { m_inventory->AttachToCursor(object); }
-    void DetachFromCursor(cSceneObject* object) override {
-        m_inventory->DetachFromCursor(object);
-    }
+    void DetachFromCursor(cSceneObject* object) override { m_inventory->DetachFromCursor(object); }
     const std::vector<cSceneObject*>& GetCursorAttachments() const {
         return m_inventory->GetCursorAttachments();
     }

@@ -19,7 +19,10 @@ void PlayOnce(const ResourceHandle<cSoundResource>& sound) {
 
 cHintButton::cHintButton(cSceneObject& clipOwner, cSceneObject* button, cSceneObject* marker,
                          cSceneObject* itemMarker, const cPanelInventory& inventory)
-    : m_clipOwner(clipOwner), m_button(button), m_markers{marker, itemMarker}, m_inventory(inventory) {
+    : m_clipOwner(clipOwner),
+      m_button(button),
+      m_markers{marker, itemMarker},
+      m_inventory(inventory) {
     for (cSceneObject* marker : m_markers) {
         if (!marker) continue;
         marker->SetEnabled(false);

@@ -96,7 +96,8 @@ void cPanelInventory::AddItem(const Matrix& from, const std::string& name, int c
     }
     m_usedCells.push_back(cell);
     cell->SetItem(name);
-    cell->AddCount(from, fly, count, fly ? m_effects.Start("fly_effect", from.Translation()) : nullptr);
+    cell->AddCount(from, fly, count,
+                   fly ? m_effects.Start("fly_effect", from.Translation()) : nullptr);
 }
 
 void cPanelInventory::RemoveItem(const std::string& name, int count) {
@@ -120,7 +121,8 @@ void cPanelInventory::Clear() {
     SetCarriedItem("", nullptr);
 }
 
-void cPanelInventory::CombineItems(const std::vector<std::pair<std::string, std::string>>& parameters) {
+void cPanelInventory::CombineItems(
+    const std::vector<std::pair<std::string, std::string>>& parameters) {
     if (parameters.empty()) return;
     std::vector<cInventoryCell*> parts;
     Vec3 meeting{panel_scene::kScreenWidth, panel_scene::kScreenHeight, 0.0f};

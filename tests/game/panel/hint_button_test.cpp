@@ -41,10 +41,10 @@ protected:
         (new cInventoryCell("inventory_0", slots))->GetTransform().SetLocal(at);
         m_panel.UpdateWorldTree();
         m_progress.Activate();
-        m_inventory = std::make_unique<cPanelInventory>(slots, m_effects, m_tooltip,
-                                                        [] { return true; });
-        m_hint = std::make_unique<cHintButton>(m_panel, m_panel.FindChild("hint_button"),
-                                               &m_marker, &m_itemMarker, *m_inventory);
+        m_inventory =
+            std::make_unique<cPanelInventory>(slots, m_effects, m_tooltip, [] { return true; });
+        m_hint = std::make_unique<cHintButton>(m_panel, m_panel.FindChild("hint_button"), &m_marker,
+                                               &m_itemMarker, *m_inventory);
         m_panelClips.played.clear();
     }
     ~HintButtonTest() override {
@@ -85,8 +85,7 @@ TEST_F(HintButtonTest, TheChargeGrowsShowsOnTheButtonAndOpensItOnlyWhenFullAndEn
     } cases[] = {
         {"a spent charge starts the clips again", 0.0f, true, 1.0f, 0.02f, false, {"hint"}},
         {"half full grows at the rate", 0.5f, true, 1.0f, 0.52f, false, {}},
-        {"filling up glows, the button opens a frame later", 0.99f, true, 1.0f, 1.0f, false,
-         {"glow"}},
+        {"filling up glows; the button opens next frame", 0.99f, true, 1.0f, 1.0f, false, {"glow"}},
         {"full and enabled", 1.0f, true, 1.0f, 1.0f, true, {}},
         {"full but a puzzle is open", 1.0f, false, 1.0f, 1.0f, false, {}},
     };
@@ -111,8 +110,8 @@ TEST_F(HintButtonTest, AHintMarksThePlaceAndTheCellOfTheItemToUse) {
         Vec3 second;
     } cases[] = {
         {"key", {300.0f, 40.0f, -1600.0f}},
-        {"", kPark},       // no item: the second marker plays off screen
-        {"rope", kPark},   // an item no cell holds
+        {"", kPark},      // no item: the second marker plays off screen
+        {"rope", kPark},  // an item no cell holds
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);

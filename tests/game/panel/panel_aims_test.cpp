@@ -88,7 +88,7 @@ TEST_F(PanelAimsTest, TheLineNamesTheNewestOpenObjectiveAndNeverASolvedOne) {
     EXPECT_EQ(Line(), "");
 }
 
-TEST_F(PanelAimsTest, AnObjectiveWithoutTextIsOpenWithoutShowingAndSolvedWithoutAFlashWhenNeverAdded) {
+TEST_F(PanelAimsTest, AnObjectiveWithoutTextOpensUnseenAndOneNeverAddedIsSolvedWithoutAFlash) {
     m_aims->Add("silent", u"", 0);
     EXPECT_EQ(m_progress.taskStates["silent"], kTaskActive);
     EXPECT_EQ(m_addFlash->GetProperty("show_model"), "");

@@ -15,10 +15,10 @@ TEST(PanelTooltip, WhileADialogueRunsEveryTextAskedForClearsIt) {
         const char16_t* shown;
     } steps[] = {
         {false, u"Old door", u"Old door"},
-        {false, u"Old door", u"Old door"},
-        {true, u"Rusty key", u""},
+        {false, u"Old door", u"Old door"},  // the same text again is kept
+        {true, u"Rusty key", u""},          // a dialogue begins
         {true, u"Old door", u""},
-        {false, u"Rusty key", u"Rusty key"},
+        {false, u"Rusty key", u"Rusty key"},  // it has ended
         {false, u"", u""},
     };
     for (const auto& step : steps) {

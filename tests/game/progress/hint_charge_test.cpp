@@ -21,10 +21,18 @@ struct Case {
 
 void Apply(cHintCharge& charge, Call call, float argument) {
     switch (call) {
-        case Call::kAdvance: charge.Advance(argument); break;
-        case Call::kSpend: charge.Spend(); break;
-        case Call::kFill: charge.Fill(); break;
-        case Call::kRestore: charge.Restore(argument); break;
+        case Call::kAdvance:
+            charge.Advance(argument);
+            break;
+        case Call::kSpend:
+            charge.Spend();
+            break;
+        case Call::kFill:
+            charge.Fill();
+            break;
+        case Call::kRestore:
+            charge.Restore(argument);
+            break;
     }
 }
 
