@@ -35,7 +35,7 @@ bool cLocationCheats::IsPressed(int code) {
 
 void cLocationCheats::Update() {
     if (IsPressed(cLocationForm::kKeyF4)) {
-        if (cGameProgress* progress = cGameProgress::GetCurrent()) progress->hintCharge = 1.0f;
+        if (cGameProgress* progress = cGameProgress::GetCurrent()) progress->hintCharge.Fill();
         if (cSceneObject* panel = PanelObject()) {
             panel->GetAnimationController().PlayAnimation("glow");
             panel->GetMotionController().PlayMotion("glow");

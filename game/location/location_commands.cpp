@@ -87,7 +87,7 @@ void cLocationForm::StopSoundsAndHide() {
 }
 
 void cLocationForm::FillHint() {
-    if (cGameProgress* progress = cGameProgress::GetCurrent()) progress->hintCharge = 1.0f;
+    if (cGameProgress* progress = cGameProgress::GetCurrent()) progress->hintCharge.Fill();
     if (cSceneObject* panel = PanelObject()) {
         panel->GetMotionController().PlayMotion("glow");
         panel->GetAnimationController().PlayAnimation("glow");

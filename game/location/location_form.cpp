@@ -190,7 +190,7 @@ void cLocationForm::ResetCurrentGame() {
     if (cGameProgress* progress = cGameProgress::GetCurrent()) {
         progress->loopingSounds.clear();
         progress->cursorObjects.clear();
-        progress->hintCharge = 1.0f;
+        progress->hintCharge.Fill();
         progress->taskStates.clear();
         progress->taskTexts.clear();
         progress->currentMusic.clear();

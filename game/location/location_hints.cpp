@@ -20,7 +20,7 @@ Vec3 WorldTranslation(const cSceneObject& object) {
 }
 
 void ShowHintAt(const Vec3& point, const std::string& item) {
-    if (cGameProgress* progress = cGameProgress::GetCurrent()) progress->hintCharge = 0.0f;
+    if (cGameProgress* progress = cGameProgress::GetCurrent()) progress->hintCharge.Spend();
     if (cLocationPanel* panel = location_access::Panel()) panel->ShowHintAt(point, item);
 }
 

@@ -61,9 +61,6 @@ public:
     bool HasFlyingCopies() const { return !m_flyIns.empty(); }
     bool HasArrived() const { return m_arrived; }
     bool IsHovered() const { return m_hovered; }
-    float GetHoverScale() const { return m_hoverScale; }
-    PendingAction GetPendingAction() const { return m_pendingAction; }
-    cModelController* GetItemModel() const { return m_itemModel.get(); }
     // Where each copy in flight is now, for tests and the hint marker.
     std::vector<Vec3> GetFlyInPositions() const;
     std::vector<float> GetFlyInAlphas() const;

@@ -55,7 +55,9 @@ public:
 
     // An item flies, or an inventory cell still plays its effect.
     virtual bool IsItemFlying() const = 0;
-    // This frame's click went to the hint button or an inventory cell.
+    // The panel keeps this frame's pointer to itself: the pointer is on the hint button or on
+    // an inventory cell with items, or a cell or one of the menu, hint and back-to-menu
+    // buttons took a click. The location then leaves the click and the hover alone.
     virtual bool WasClickHandled() = 0;
     // The in-game options window or the objectives panel is shown over the location.
     virtual bool IsCoveringLocation() const = 0;

@@ -1,32 +1,30 @@
-// The game panel's inventory row and the objects attached to the cursor.
+#include "game/panel/panel_inventory.h"
+
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "core/log.h"
 #include "core/text/text_manager.h"
-#include "game/panel/game_panel.h"
+#include "game/panel/effect_library.h"
 #include "game/panel/inventory_cell.h"
+#include "game/panel/panel_scene.h"
+#include "game/panel/panel_tooltip.h"
 #include "game/progress/game_progress.h"
+#include "graphics/graphics.h"
+#include "graphics/model/model.h"
 #include "graphics/model/model_controller.h"
+#include "graphics/model/model_controller_base.h"
 #include "graphics/particles/particle_system.h"
-#include "scene/scene_manager.h"
 
 namespace {
 
-constexpr float kScreenWidth = 1024.0f;
-constexpr float kScreenHeight = 768.0f;
 const char kCellPrefix[] = "inventory_";
 
 void ChangeInventory(const std::string& name, int delta) {
     if (cGameProgress* progress = cGameProgress::GetCurrent()) {
         progress->ChangeInventory(name, delta);
     }
-}
-
-void SetWorldTranslation(cSceneObject* object, const Vec3& at) {
-    Matrix world = object->GetTransform().GetWorld();
-    world.SetRow(3, at);
-    object->GetTransform().SetWorldMatrix(world);
 }
 
 // "name#count" with the count after the first '#', 1 without one.
@@ -38,8 +36,15 @@ std::pair<std::string, int> SplitCount(const std::string& item) {
 
 }  // namespace
 
-void cGamePanel::FindCells() {
-    cSceneObject* slots = Find("slots_parent");
+cPanelInventory::cPanelInventory(cSceneObject* slots, const cEffectLibrary& effects,
+                                 cPanelTooltip& tooltip, std::function<bool()> takeClick)
+    : m_effects(effects), m_tooltip(tooltip), m_takeClick(std::move(takeClick)) {
+    FindCells(slots);
+}
+
+cPanelInventory::~cPanelInventory() = default;
+
+void cPanelInventory::FindCells(cSceneObject* slots) {
     if (!slots) return;
     for (int i = 0;; ++i) {
         auto* cell =
@@ -47,28 +52,28 @@ void cGamePanel::FindCells() {
         if (!cell) break;
         m_homeMatrices.push_back(cell->GetTransform().GetLocal());
         m_freeCells.push_back(cell);
-        cell->SetEvent("click", MakeDelegate(this, &cGamePanel::OnCellClick));
-        cell->SetEvent("select", MakeDelegate(this, &cGamePanel::OnCellSelect));
-        cell->SetEvent("drop", MakeDelegate(this, &cGamePanel::OnCellDrop));
+        cell->SetEvent("click", MakeDelegate(this, &cPanelInventory::OnCellClick));
+        cell->SetEvent("select", MakeDelegate(this, &cPanelInventory::OnCellSelect));
+        cell->SetEvent("drop", MakeDelegate(this, &cPanelInventory::OnCellDrop));
     }
     m_slotFrame = slots->GetTransform().GetWorld();
 }
 
-Vec3 cGamePanel::SlotPosition(size_t slot) const {
+Vec3 cPanelInventory::SlotPosition(size_t slot) const {
     if (slot >= m_homeMatrices.size()) return {};
     Vec3 at;
     TransformPoint(at, m_homeMatrices[slot].Translation(), m_slotFrame);
     return at;
 }
 
-cInventoryCell* cGamePanel::FindCell(const std::string& itemName) const {
+cInventoryCell* cPanelInventory::FindCell(const std::string& itemName) const {
     for (cInventoryCell* cell : m_usedCells) {
         if (cell->GetItemName() == itemName) return cell;
     }
     return nullptr;
 }
 
-void cGamePanel::AddItem(const Matrix& from, const std::string& name, int count, bool fly) {
+void cPanelInventory::AddItem(const Matrix& from, const std::string& name, int count, bool fly) {
     // A cell with nothing in it would show a model no click can take.
     if (name.empty() || count <= 0) {
         LOG_WARNING("Item '%s' added with count %d: ignored", name.c_str(), count);
@@ -77,7 +82,7 @@ void cGamePanel::AddItem(const Matrix& from, const std::string& name, int count,
     ChangeInventory(name, count);
     if (cInventoryCell* cell = FindCell(name)) {
         cell->AddCount(from, fly, count,
-                       fly ? StartEffect("fly_effect", from.Translation()) : nullptr);
+                       fly ? m_effects.Start("fly_effect", from.Translation()) : nullptr);
         return;
     }
     // Without a free cell the effect is never started, so nothing is left to free.
@@ -91,22 +96,22 @@ void cGamePanel::AddItem(const Matrix& from, const std::string& name, int count,
     }
     m_usedCells.push_back(cell);
     cell->SetItem(name);
-    cell->AddCount(from, fly, count, fly ? StartEffect("fly_effect", from.Translation()) : nullptr);
+    cell->AddCount(from, fly, count,
+                   fly ? m_effects.Start("fly_effect", from.Translation()) : nullptr);
 }
 
-void cGamePanel::RemoveItem(const std::string& name, int count) {
+void cPanelInventory::RemoveItem(const std::string& name, int count) {
     ChangeInventory(name, -count);
     if (cInventoryCell* cell = FindCell(name))
         cell->AddCount(kIdentityMatrix, false, -count, nullptr);
 }
 
-bool cGamePanel::HasItem(const std::string& name, int count) {
+bool cPanelInventory::HasItem(const std::string& name, int count) const {
     const cInventoryCell* cell = FindCell(name);
     return cell && cell->GetCount() >= count;
 }
 
-void cGamePanel::ClearInventory() {
-    m_itemList.Clear();
+void cPanelInventory::Clear() {
     for (cInventoryCell* cell : m_usedCells) {
         cell->SetItem("");
         m_freeCells.push_back(cell);
@@ -116,10 +121,11 @@ void cGamePanel::ClearInventory() {
     SetCarriedItem("", nullptr);
 }
 
-void cGamePanel::CombineItems(const std::vector<std::pair<std::string, std::string>>& parameters) {
+void cPanelInventory::CombineItems(
+    const std::vector<std::pair<std::string, std::string>>& parameters) {
     if (parameters.empty()) return;
     std::vector<cInventoryCell*> parts;
-    Vec3 meeting{kScreenWidth, kScreenHeight, 0.0f};
+    Vec3 meeting{panel_scene::kScreenWidth, panel_scene::kScreenHeight, 0.0f};
     cInventoryCell* result = nullptr;
     for (cInventoryCell* cell : m_usedCells) {
         const bool named = std::any_of(parameters.begin(), parameters.end(), [&](const auto& p) {
@@ -143,10 +149,8 @@ void cGamePanel::CombineItems(const std::vector<std::pair<std::string, std::stri
     ChangeInventory(name, count);
 }
 
-void cGamePanel::OnCellClick(cSceneObject* sender) {
-    if (IsDialogBusy()) return;
-    m_panelClick = true;
-    if (m_carriedCell) return;
+void cPanelInventory::OnCellClick(cSceneObject* sender) {
+    if (!m_takeClick() || m_carriedCell) return;
     auto* cell = dynamic_cast<cInventoryCell*>(sender);
     if (!cell || FindCellIndex(cell) < 0) return;
     m_carriedCellModel = std::make_unique<cModelController>(ModelHolder(cell->GetItemName()));
@@ -154,15 +158,14 @@ void cGamePanel::OnCellClick(cSceneObject* sender) {
     m_carriedCell = cell;
 }
 
-void cGamePanel::OnCellSelect(cSceneObject* sender) {
-    if (IsDialogBusy()) return;
-    m_panelClick = true;
+void cPanelInventory::OnCellSelect(cSceneObject* sender) {
+    if (!m_takeClick()) return;
     auto* cell = dynamic_cast<cInventoryCell*>(sender);
     if (!cell || FindCellIndex(cell) < 0) return;
-    SetTooltip(cTextManager::Instance()->GetPhrase("default", "inventory", cell->GetItemName()));
+    m_tooltip.Set(cTextManager::Instance()->GetPhrase("default", "inventory", cell->GetItemName()));
 }
 
-void cGamePanel::OnCellDrop(cSceneObject* sender) {
+void cPanelInventory::OnCellDrop(cSceneObject* sender) {
     auto* cell = dynamic_cast<cInventoryCell*>(sender);
     const int index = FindCellIndex(cell);
     if (index < 0) return;
@@ -172,28 +175,28 @@ void cGamePanel::OnCellDrop(cSceneObject* sender) {
         m_usedCells[j]->MoveTo(SlotPosition(j));
 }
 
-std::string cGamePanel::GetCursorItemName() const {
+std::string cPanelInventory::GetCursorItemName() const {
     // A carried cell that emptied no longer names an item, even before the carrying ends.
     if (m_carriedCell && FindCellIndex(m_carriedCell) < 0) return std::string();
     return m_carriedName;
 }
 
-int cGamePanel::FindCellIndex(const cInventoryCell* cell) const {
+int cPanelInventory::FindCellIndex(const cInventoryCell* cell) const {
     const auto found = std::find(m_usedCells.begin(), m_usedCells.end(), cell);
     return found == m_usedCells.end() ? -1 : int(found - m_usedCells.begin());
 }
 
-bool cGamePanel::IsAnyCellSliding() const {
+bool cPanelInventory::IsAnyCellSliding() const {
     return std::any_of(m_usedCells.begin(), m_usedCells.end(),
                        [](const cInventoryCell* cell) { return cell->IsSliding(); });
 }
 
-bool cGamePanel::HasFlyingCopies() const {
+bool cPanelInventory::HasFlyingCopies() const {
     return std::any_of(m_usedCells.begin(), m_usedCells.end(),
                        [](const cInventoryCell* cell) { return cell->HasFlyingCopies(); });
 }
 
-void cGamePanel::AttachToCursor(cSceneObject* object) {
+void cPanelInventory::AttachToCursor(cSceneObject* object) {
     if (!object) return;
     m_savedMatrices.try_emplace(object, object->GetTransform().GetWorld());
     if (std::find(m_attached.begin(), m_attached.end(), object) == m_attached.end()) {
@@ -201,7 +204,7 @@ void cGamePanel::AttachToCursor(cSceneObject* object) {
     }
 }
 
-void cGamePanel::DetachFromCursor(cSceneObject* object) {
+void cPanelInventory::DetachFromCursor(cSceneObject* object) {
     if (!object) {
         while (!m_attached.empty()) DetachFromCursor(m_attached.back());
         return;
@@ -211,13 +214,42 @@ void cGamePanel::DetachFromCursor(cSceneObject* object) {
     std::erase(m_attached, object);
 }
 
-void cGamePanel::MoveAttachments() {
+void cPanelInventory::MoveAttachments() {
     if (m_attached.empty()) return;
-    const Vec3 cursor = CursorPosition();
+    const Vec3 cursor = panel_scene::CursorPosition();
     for (cSceneObject* object : m_attached) {
         Vec3 at = object->GetTransform().GetWorld().Translation();
         at.x = cursor.x;
         at.y = cursor.y;
-        SetWorldTranslation(object, at);
+        panel_scene::SetWorldTranslation(*object, at);
     }
+}
+
+void cPanelInventory::SetCarriedItem(const std::string& name, cModelControllerBase* model) {
+    m_carriedName = name;
+    m_carriedModel = model;
+    m_carriedThisFrame = !name.empty();
+    if (name.empty()) {
+        m_carriedCell = nullptr;
+        m_carriedCellModel.reset();
+    }
+}
+
+void cPanelInventory::DropCarriedItem() {
+    if (!m_carriedThisFrame) SetCarriedItem("", nullptr);
+}
+
+void cPanelInventory::DrawCarriedItem() const {
+    cGraphics* graphics = cGraphics::InstancePointer();
+    if (!graphics || !m_carriedModel || !m_carriedModel->GetModel()) return;
+    const Vec3 cursor = panel_scene::CursorPosition();
+    const float scale = 0.8f;
+    const Vec3 centre = m_carriedModel->GetModel()->bounds.Center() * scale;
+    Matrix world;
+    MakeScaleTranslationMatrix(world, Vec3{cursor.x + 30.0f, cursor.y - 40.0f, 0.0f} - centre,
+                               {scale, scale, scale});
+    graphics->EnableDepth(false);
+    graphics->SetWorldMatrix(world);
+    m_carriedModel->Render(panel_scene::kWhite);
+    graphics->EnableDepth(true);
 }

@@ -12,6 +12,7 @@
 #include "core/files/memory_stream.h"
 #include "core/profiles/profile.h"
 #include "core/types.h"
+#include "game/progress/hint_charge.h"
 #include "game/progress/object_state.h"
 
 // The version of the profile list the game's profiles belong to; a list of another version
@@ -53,8 +54,7 @@ struct GameProgressData {
     bool ispyMode = false;
     // Stored only: a loaded game does not restart the search.
     bool searchStarted = false;
-    // 0 to 1.
-    float hintCharge = 0.0f;
+    cHintCharge hintCharge;
     std::string ispyListName;
     int32_t neededCount = 0;
     int32_t foundCount = 0;

@@ -1,8 +1,6 @@
 #include "game/progress/progress_body.h"
 
-#include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -54,13 +52,14 @@ public:
     // A fraction from 0 to 1. Anything else (a damaged or edited file) would stick: a charge
     // that is not a number never grows, so the hint button would stay off for good. Not a
     // number starts empty; the rest is clamped.
-    bool Fraction(float& value) {
+    bool HintCharge(cHintCharge& charge) {
+        float value = 0.0f;
         if (!Float(value)) return false;
-        if (value >= 0.0f && value <= 1.0f) return true;
-        const float stored = value;
-        value = std::isnan(stored) ? 0.0f : std::clamp(stored, 0.0f, 1.0f);
-        LOG_WARNING("A saved hint charge of %g is no number from 0 to 1; it is taken as %g",
-                    double(stored), double(value));
+        charge.Restore(value);
+        if (!(value >= 0.0f && value <= 1.0f)) {
+            LOG_WARNING("A saved hint charge of %g is no number from 0 to 1; it is taken as %g",
+                        double(value), double(charge.Value()));
+        }
         return true;
     }
     bool String(std::string& text) { return ReadString(m_stream, text); }
@@ -150,7 +149,7 @@ bool ReadFields(cBodyReader& reader, GameProgressData& data) {
                    [&](int32_t& state) { return reader.Int32(state); }) &&
            ReadMap(reader, 8, data.taskTexts,
                    [&](WString& text) { return reader.WideString(text); }) &&
-           reader.Fraction(data.hintCharge) &&
+           reader.HintCharge(data.hintCharge) &&
            ReadMap(reader, 5, data.helpShown, [&](bool& shown) { return reader.Bool(shown); }) &&
            reader.Strings(data.cursorObjects) && reader.Int32(data.gamesStarted) &&
            reader.Bool(data.restartRequested) && reader.Bool(data.firstIspyHelpShown) &&
@@ -204,7 +203,7 @@ void WriteProgressBody(cStream& stream, const GameProgressData& data) {
         WriteInt32(stream, state);
     }
     WriteStringWStringMap(stream, data.taskTexts);
-    WriteFloat(stream, data.hintCharge);
+    WriteFloat(stream, data.hintCharge.Value());
     WriteUint32(stream, uint32_t(data.helpShown.size()));
     for (const auto& [name, shown] : data.helpShown) {
         WriteString(stream, name);

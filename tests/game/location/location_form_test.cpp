@@ -422,7 +422,7 @@ TEST_F(LocationFormTest, WithoutSavedStateTheLocationResets) {
     // introduction passed on to the main state.
     EXPECT_EQ(location->GetStateName(), "main");
     EXPECT_FALSE(Object(location, "niche")->IsVisible());
-    EXPECT_FLOAT_EQ(cGameProgress::GetCurrent()->hintCharge, 1.0f);
+    EXPECT_FLOAT_EQ(cGameProgress::GetCurrent()->hintCharge.Value(), 1.0f);
 }
 
 // A saved game that no longer fits the scene, here or in a zoom (an object without its
@@ -560,9 +560,9 @@ TEST_F(LocationFormTest, CheatKeysEndTheSearchResetTheLocationAndFillTheHint) {
     EXPECT_FALSE(Object(location, "niche")->IsVisible());
     EXPECT_FALSE(Object(location, "cup")->IsEnabled());
 
-    cGameProgress::GetCurrent()->hintCharge = 0.2f;
+    cGameProgress::GetCurrent()->hintCharge.Restore(0.2f);
     PressKey(cLocationForm::kKeyF4);
-    EXPECT_FLOAT_EQ(cGameProgress::GetCurrent()->hintCharge, 1.0f);
+    EXPECT_FLOAT_EQ(cGameProgress::GetCurrent()->hintCharge.Value(), 1.0f);
 }
 
 TEST_F(LocationFormTest, AmbientSoundsPlayOnlyWithAPositiveInterval) {

@@ -36,13 +36,13 @@ protected:
     Vec3 Marker(const char* name) { return At(panel->FindChild(name)); }
     // The hint points at the object's place, in front of the scene; its charge is spent.
     void ExpectHintAt(const cSceneObject* object) {
-        cGameProgress::GetCurrent()->hintCharge = 1.0f;
+        cGameProgress::GetCurrent()->hintCharge.Fill();
         EXPECT_TRUE(location->GiveHint());
         const Vec3 marker = Marker("hint_fx");
         EXPECT_FLOAT_EQ(marker.x, At(object).x) << object->GetName();
         EXPECT_FLOAT_EQ(marker.y, At(object).y) << object->GetName();
         EXPECT_FLOAT_EQ(marker.z, -1600.0f);
-        EXPECT_EQ(cGameProgress::GetCurrent()->hintCharge, 0.0f);
+        EXPECT_EQ(cGameProgress::GetCurrent()->hintCharge.Value(), 0.0f);
     }
     void SolveStatue() {
         Object("garden_statue")->SetEnabled(false);
@@ -155,15 +155,15 @@ TEST_F(LocationHintsTest, AnEmptiedZoomWithoutACloseButtonHidesAndTheLocationHin
 TEST_F(LocationHintsTest, TheHintButtonGivesTheCurrentLocationsHint) {
     Enter("main");
     EXPECT_TRUE(panel->IsHintEnabled()) << "the shown location enables the hint button";
-    cGameProgress::GetCurrent()->hintCharge = 1.0f;
+    cGameProgress::GetCurrent()->hintCharge.Fill();
     ASSERT_TRUE(RunUntil([&] { return panel->GetHintButton()->IsEnabled(); }));
     ClickOn(panel->GetHintButton());
     EXPECT_FLOAT_EQ(Marker("hint_fx").x, At(Object("shed_door")).x);
-    EXPECT_LT(cGameProgress::GetCurrent()->hintCharge, 0.01f);
+    EXPECT_LT(cGameProgress::GetCurrent()->hintCharge.Value(), 0.01f);
 
-    cGameProgress::GetCurrent()->hintCharge = 1.0f;
+    cGameProgress::GetCurrent()->hintCharge.Fill();
     panel->GetHintButton()->RaiseEvent("on_click");
-    EXPECT_EQ(cGameProgress::GetCurrent()->hintCharge, 0.0f);
+    EXPECT_EQ(cGameProgress::GetCurrent()->hintCharge.Value(), 0.0f);
 
     // While someone talks the button gives nothing.
     auto* page = new cWindow("effect", Root(), false);
@@ -172,9 +172,9 @@ TEST_F(LocationHintsTest, TheHintButtonGivesTheCurrentLocationsHint) {
     (new cDialogManager(page))->Show();
     location->SayWrongRemark();
     ASSERT_TRUE(RunUntil([] { return g_dialogManager->IsBusy(); }, 1.0f));
-    cGameProgress::GetCurrent()->hintCharge = 1.0f;
+    cGameProgress::GetCurrent()->hintCharge.Fill();
     panel->GetHintButton()->RaiseEvent("on_click");
-    EXPECT_EQ(cGameProgress::GetCurrent()->hintCharge, 1.0f);
+    EXPECT_EQ(cGameProgress::GetCurrent()->hintCharge.Value(), 1.0f);
 }
 
 TEST_F(LocationHintsTest, TheLensShowsOverTheWellOnceTheRopeLeadsIntoIt) {

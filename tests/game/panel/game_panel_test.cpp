@@ -55,13 +55,13 @@ TEST_F(GamePanelTest, TheHintChargesInFiftySecondsAndOnlyThenEnablesTheButton) {
     m_panel->SetHintEnabled(true);
     cSceneObject* button = m_panel->GetHintButton();
     Frames(25.0f);
-    EXPECT_NEAR(m_progress.hintCharge, 0.5f, 0.01f);
+    EXPECT_NEAR(m_progress.hintCharge.Value(), 0.5f, 0.01f);
     EXPECT_FALSE(button->IsEnabled());
     Frames(24.9f);
-    EXPECT_LT(m_progress.hintCharge, 1.0f);
+    EXPECT_LT(m_progress.hintCharge.Value(), 1.0f);
     EXPECT_FALSE(button->IsEnabled());
     Frames(0.2f);
-    EXPECT_EQ(m_progress.hintCharge, 1.0f);
+    EXPECT_EQ(m_progress.hintCharge.Value(), 1.0f);
     EXPECT_TRUE(button->IsEnabled());
     // A minigame switches the hint off while it runs, whatever the charge.
     m_panel->SetHintEnabled(false);
@@ -71,9 +71,9 @@ TEST_F(GamePanelTest, TheHintChargesInFiftySecondsAndOnlyThenEnablesTheButton) {
     Frames(kFrame);
     EXPECT_TRUE(button->IsEnabled());
     // A hint given empties the charge, and it starts again.
-    m_progress.hintCharge = 0.0f;
+    m_progress.hintCharge.Spend();
     Frames(1.0f);
-    EXPECT_NEAR(m_progress.hintCharge, 0.02f, 0.001f);
+    EXPECT_NEAR(m_progress.hintCharge.Value(), 0.02f, 0.001f);
     EXPECT_FALSE(button->IsEnabled());
 }
 

@@ -221,9 +221,9 @@ TEST_F(PanelOnLocationTest, HidingThePanelClosesItsOptionsAndGivesTheInputBack) 
 TEST_F(PanelOnLocationTest, AFullChargeMakesThePanelGlowOnce) {
     cGameProgress* progress = cGameProgress::GetCurrent();
     ASSERT_NE(progress, nullptr);
-    progress->hintCharge = 0.999f;
+    progress->hintCharge.Restore(0.999f);
     EXPECT_TRUE(panel->IsHintEnabled()) << "the shown location enables the hint button";
-    ASSERT_TRUE(RunUntil([&] { return progress->hintCharge >= 1.0f; }, 1.0f));
+    ASSERT_TRUE(RunUntil([&] { return progress->hintCharge.Value() >= 1.0f; }, 1.0f));
     EXPECT_TRUE(panel->GetMotionController().IsMotionPlaying("glow"));
     ASSERT_TRUE(RunUntil([&] { return !panel->GetMotionController().IsMotionPlaying("glow"); }));
     RunFor(1.0f);

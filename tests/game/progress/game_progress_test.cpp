@@ -75,7 +75,7 @@ TEST(GameProgressBody, DefaultsAre69ZeroBytesAndANewGameCountsItself) {
     cGameProgress progress;
     EXPECT_EQ(BodyOf(progress), std::string(69, '\0'));
     progress.savedLocation = "location3";
-    progress.hintCharge = 0.7f;
+    progress.hintCharge.Restore(0.7f);
     progress.ResetForNewGame();
     progress.ResetForNewGame();
     std::string expected(69, '\0');
@@ -103,7 +103,7 @@ TEST(GameProgressBody, ReadsTheExampleFieldByFieldAndWritesItBackUnchanged) {
     EXPECT_EQ(progress.currentMusic, "track01");
     EXPECT_EQ(progress.taskStates.at("find_key"), kTaskActive);
     EXPECT_EQ(progress.taskTexts.at("find_key"), u"Find the key");
-    EXPECT_FLOAT_EQ(progress.hintCharge, 0.5f);
+    EXPECT_FLOAT_EQ(progress.hintCharge.Value(), 0.5f);
     EXPECT_TRUE(progress.helpShown.at("tut1"));
     EXPECT_EQ(progress.gamesStarted, 1);
     EXPECT_EQ(progress.loopingSounds, std::vector<std::string>{"rain"});
@@ -173,7 +173,7 @@ TEST(GameProgressBody, AHintChargeOutsideZeroToOneIsBroughtIntoRange) {
         SCOPED_TRACE(c.stored);
         cGameProgress progress;
         ASSERT_TRUE(Read(progress, WithUint32(kExample, kChargeOffset, c.stored)));
-        EXPECT_EQ(progress.hintCharge, c.read);
+        EXPECT_EQ(progress.hintCharge.Value(), c.read);
         EXPECT_EQ(progress.savedLocation, "location1");  // the rest of the game stays
         const std::string saved = BodyOf(progress);
         EXPECT_EQ(saved, WithUint32(kExample, kChargeOffset, std::bit_cast<uint32_t>(c.read)));

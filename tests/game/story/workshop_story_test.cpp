@@ -256,11 +256,11 @@ TEST_F(WorkshopStory, TheDeskZoomOpensInTheDarkAndItsCuriosAreDoneOnceWon) {
     ASSERT_TRUE(RunUntil([&] { return zoom->GetState() == cWindow::kWorking; }));
     EXPECT_EQ(location->GetOpenZoom(), zoom);
 
-    cGameProgress::GetCurrent()->hintCharge = 0.0f;
+    cGameProgress::GetCurrent()->hintCharge.Spend();
     Click(zoom, "box_small");
     WinOpenedGame(location);
     ASSERT_TRUE(RunUntil([&] { return !Object(zoom, "box_small")->IsEnabled(); }));
-    EXPECT_FLOAT_EQ(cGameProgress::GetCurrent()->hintCharge, 1.0f);
+    EXPECT_FLOAT_EQ(cGameProgress::GetCurrent()->hintCharge.Value(), 1.0f);
     EXPECT_TRUE(Object(zoom, "laptop")->IsEnabled());
 
     zoom->FindChildByPath("border/close")->RaiseEvent("on_click");
@@ -282,7 +282,7 @@ TEST_F(WorkshopStory, TheTelephoneOpensThePhoneWhichOnlyTheSkipLeavesWithAWin) {
     RunFor(0.2f);
     EXPECT_TRUE(Object(location, "telephone")->IsEnabled());
 
-    cGameProgress::GetCurrent()->hintCharge = 0.0f;
+    cGameProgress::GetCurrent()->hintCharge.Spend();
     Click(location, "telephone");
     ASSERT_TRUE(phone->IsVisible());
     cSceneObject* skip = phone->FindChildByPath("border/skip");
@@ -293,7 +293,7 @@ TEST_F(WorkshopStory, TheTelephoneOpensThePhoneWhichOnlyTheSkipLeavesWithAWin) {
     ASSERT_TRUE(RunUntil([&] { return !phone->IsVisible(); }));
     EXPECT_EQ(phone->GetResult(), "win");
     ASSERT_TRUE(RunUntil([&] { return !Object(location, "telephone")->IsEnabled(); }));
-    EXPECT_FLOAT_EQ(cGameProgress::GetCurrent()->hintCharge, 1.0f);
+    EXPECT_FLOAT_EQ(cGameProgress::GetCurrent()->hintCharge.Value(), 1.0f);
     EXPECT_EQ(location->GetStateName(), "work");
 }
 
