@@ -168,7 +168,6 @@ public:
     // An object of the location that follows the cursor, kept in the saved game.
     void AddToCursor(const std::string& name) override { m_inventory.AddToCursor(name); }
     void RemoveFromCursor(const std::string& name) override { m_inventory.RemoveFromCursor(name); }
-    bool IsClosed() const { return m_closed; }
 
     // The hint search. With a filter name only what its click branches lead to, and only
     // records of that kind; without one everything, sorted by kind.
