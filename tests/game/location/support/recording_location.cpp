@@ -59,6 +59,26 @@ void RecordingLocation::StartFade(cSceneObject* object, int direction) {
     Record("fade " + object->GetName() + " " + std::to_string(direction));
 }
 
+cScenarioCommand* RecordingLocation::FindState(const std::string& name) {
+    return m_script ? m_script->FindState(name) : nullptr;
+}
+
+void RecordingLocation::SetState(const std::string& name) {
+    if (m_script) m_script->SetState(name);
+}
+
+cScenarioCommand* RecordingLocation::GetCurrentStateRoot() {
+    return m_script ? m_script->GetStateRoot() : nullptr;
+}
+
+cScenarioCommand* RecordingLocation::GetCurrentCommand() const {
+    return m_script ? m_script->GetCommand() : nullptr;
+}
+
+void RecordingLocation::SetCurrentCommand(cScenarioCommand* command) {
+    if (m_script) m_script->SetCommand(command);
+}
+
 const std::string& RecordingLocation::GetClickedName() const {
     static const std::string none;
     return m_script ? m_script->GetClicked() : none;

@@ -29,7 +29,8 @@ public:
                             const std::map<std::string, std::string>& properties = {},
                             cSceneObject* parent = nullptr, bool visible = true,
                             bool enabled = true);
-    // The script whose click the host's commands read and take, as the location form's do.
+    // The script whose states, commands and click the host's commands read and set, as the
+    // location form's do.
     void UseScript(cLocationScript* script) { m_script = script; }
 
     // The requests, joined by ", ".
@@ -66,6 +67,11 @@ public:
     void SayWrongRemark() override { Record("wrong remark"); }
 
     // cScenarioHost, for the commands of a script read over this location.
+    cScenarioCommand* FindState(const std::string& name) override;
+    void SetState(const std::string& name) override;
+    cScenarioCommand* GetCurrentStateRoot() override;
+    cScenarioCommand* GetCurrentCommand() const override;
+    void SetCurrentCommand(cScenarioCommand* command) override;
     const std::string& GetClickedName() const override;
     void SetClickConsumed() override;
     bool HasItem(const std::string& name, int count) override;
