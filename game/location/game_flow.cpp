@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "game/location/location_access.h"
-#include "game/location/location_context.h"
 #include "game/location/location_form.h"
 #include "game/location/location_search.h"
+#include "game/location/played_location.h"
 #include "game/panel/help_manager.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
@@ -18,7 +18,7 @@
 using location_access::Panel;
 
 cGameFlow& cGameFlow::Instance() {
-    static cGameFlow flow([]() -> cLocationContext* { return cLocationForm::Current(); });
+    static cGameFlow flow([]() -> cPlayedLocation* { return cLocationForm::Current(); });
     return flow;
 }
 
@@ -26,14 +26,14 @@ void cGameFlow::ReturnToMainMenu(bool turnPage) {
     cSoundPlayer::Instance()->StopAll();
     cSoundManager::Instance()->FadeOutMusic();
     Game().quickSwitch = !turnPage;
-    if (cLocationContext* location = GetCurrent()) location->Hide();
+    if (cPlayedLocation* location = GetCurrent()) location->Hide();
     if (m_mainMenuShower) m_mainMenuShower();
 }
 
 void cGameFlow::StopSoundsAndHide() {
     cSoundPlayer::Instance()->StopAll();
     cSoundManager::Instance()->FadeOutMusic();
-    if (cLocationContext* location = GetCurrent()) location->Hide();
+    if (cPlayedLocation* location = GetCurrent()) location->Hide();
 }
 
 void cGameFlow::ShowPanel(bool show) {
@@ -58,7 +58,7 @@ void cGameFlow::ShowPanel(bool show) {
 // The panel's Show hides the clothes and lets go of the cursor's objects: the current
 // location's are put back.
 void cGameFlow::DressPanel(cGameProgress* progress) {
-    cLocationContext* location = GetCurrent();
+    cPlayedLocation* location = GetCurrent();
     if (!location) return;
     Panel()->ShowClothes(location->GetLocationName());
     if (!progress) return;
@@ -91,16 +91,16 @@ void cGameFlow::HideManagers() {
 }
 
 bool cGameFlow::GiveCurrentHint() {
-    cLocationContext* location = GetCurrent();
+    cPlayedLocation* location = GetCurrent();
     return location && location->GiveHint();
 }
 
 void cGameFlow::SetIspyMode(const std::string& listName, bool on, bool instant) {
-    cLocationContext* location = GetCurrent();
+    cPlayedLocation* location = GetCurrent();
     if (location) location->SetFlyStartName(std::string());
     cLocationSearch::SwitchMode(location ? &location->GetSearch() : nullptr, listName, on, instant);
 }
 
 void cGameFlow::StartIspySearch() {
-    if (cLocationContext* location = GetCurrent()) location->GetSearch().Start();
+    if (cPlayedLocation* location = GetCurrent()) location->GetSearch().Start();
 }

@@ -10,18 +10,18 @@
 #include <string>
 
 class cGameProgress;
-class cLocationContext;
+class cPlayedLocation;
 
 class cGameFlow {
 public:
     // The top-level location being played, or null.
-    using CurrentLocation = std::function<cLocationContext*()>;
+    using CurrentLocation = std::function<cPlayedLocation*()>;
 
     explicit cGameFlow(CurrentLocation current) : m_current(std::move(current)) {}
     // The game's flow, over the current location form.
     static cGameFlow& Instance();
 
-    cLocationContext* GetCurrent() const { return m_current(); }
+    cPlayedLocation* GetCurrent() const { return m_current(); }
 
     // Leaves the game for the main menu: every sound stops, the current location hides (at
     // once unless `turnPage`) and the main menu comes up through the shower set here.

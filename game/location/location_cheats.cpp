@@ -9,6 +9,7 @@
 #include "game/location/location_access.h"
 #include "game/location/location_context.h"
 #include "game/location/location_search.h"
+#include "game/location/played_location.h"
 #include "game/progress/game_progress.h"
 #include "game/windows/diary_map_form.h"
 
@@ -51,7 +52,7 @@ bool cLocationCheats::ProcessInput() {
         if (Panel()) Panel()->ClearList();
         m_search.ClearList();
         Game().searchStarted = false;
-        if (cLocationContext* location = m_flow.GetCurrent()) location->Reset();
+        if (cPlayedLocation* location = m_flow.GetCurrent()) location->Reset();
     }
     if (!m_location.IsCurrent()) return false;
     const int number = LocationNumber(m_location.GetLocationName());

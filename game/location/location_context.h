@@ -1,13 +1,12 @@
 // What the parts of a location (its objects, script, search, hints, cheat keys, zooms, windows,
 // inventory and input) need of the location they belong to, and no more: its scene object, its
 // name and place in the game, the window operations a part starts, and the answers of the
-// dialogues and help arrows a part waits for. The location form implements it; a part's tests
-// give it a stand-in. Main thread only.
+// dialogues and help arrows a part waits for. The location form implements it (and, for the
+// game flow, the played location); a part's tests give it a stand-in. Main thread only.
 #pragma once
 
 #include <string>
 
-class cLocationSearch;
 class cSceneObject;
 
 class cLocationContext {
@@ -34,20 +33,13 @@ public:
 
     virtual void Show() = 0;
     virtual void Hide() = 0;
-    // Starts again from the script's state "startup".
-    virtual void Reset() = 0;
     // Points the hint markers at the next useful action; false when a zoom location has
     // nothing left and hid itself.
     virtual bool GiveHint() = 0;
-    virtual cLocationSearch& GetSearch() = 0;
     virtual void StartFade(cSceneObject* object, int direction) = 0;
     // Ends the flights of found objects that draw from this location's objects.
     virtual void EndFlights() = 0;
     virtual void SetNextLocation(const std::string& name) = 0;
-    // The object of the location (dotted path) follows the cursor, kept in the saved game.
-    virtual void AddToCursor(const std::string& path) = 0;
-    // The object items given next fly from; empty: none.
-    virtual void SetFlyStartName(const std::string& name) = 0;
 
     virtual bool IsDialogBusy() = 0;
     virtual bool IsHelpShown() = 0;

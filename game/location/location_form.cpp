@@ -189,7 +189,7 @@ void cLocationForm::Reset() {
     m_objects.ResetClickable();
     m_search.ResetCatalogue();
     m_script.Reset();
-    for (cLocationContext* zoom : m_zooms.GetAll()) zoom->Reset();
+    for (cLocationContext* zoom : m_zooms.GetAll()) Form(zoom).Reset();
 }
 
 void cLocationForm::ResetCurrentGame() {

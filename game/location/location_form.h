@@ -32,6 +32,7 @@
 #include "game/location/location_sounds.h"
 #include "game/location/location_windows.h"
 #include "game/location/location_zooms.h"
+#include "game/location/played_location.h"
 #include "game/scenario/scenario_host.h"
 #include "scene/window.h"
 
@@ -42,7 +43,8 @@ struct ObjectState;
 class cLocationForm : public cWindow,
                       public cScenarioHost,
                       public cCharacterSetOwner,
-                      public cLocationContext {
+                      public cLocationContext,
+                      public cPlayedLocation {
 public:
     // The cheat keys.
     static constexpr int kKeyF2 = cLocationCheats::kKeyF2;
@@ -182,7 +184,7 @@ public:
     // GiveHint on the current location (the hint button).
     static bool GiveCurrentHint() { return cGameFlow::Instance().GiveCurrentHint(); }
 
-    // cLocationContext, for the parts.
+    // cLocationContext, for the parts; cPlayedLocation, for the game flow.
     bool IsWorking() const override { return GetState() == kWorking; }
     bool IsPlayedLocationWorking() const override;
     cLocationSearch& GetSearch() override { return m_search; }

@@ -30,7 +30,7 @@ protected:
         progress.MakeCurrent();
     }
 
-    cLocationContext* played = &location;
+    cPlayedLocation* played = &location;
     cGameFlow flow{[this] { return played; }};
     cLocationObjects objects{location};
     cLocationSearch search{location, objects};

@@ -50,7 +50,7 @@ protected:
     RecordingLocation played{"location3"};
     cLocationObjects playedObjects{played};
     cLocationSearch playedSearch{played, playedObjects};
-    cGameFlow flow{[this]() -> cLocationContext* { return &played; }};
+    cGameFlow flow{[this]() -> cPlayedLocation* { return &played; }};
     cLocationObjects objects{location};
     cLocationSearch search{location, objects};
     cLocationCheats cheats{location, search, flow};

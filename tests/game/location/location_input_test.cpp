@@ -33,7 +33,7 @@ struct Parts {
     cLocationObjects objects{location};
     cLocationSearch search{location, objects};
     cLocationHints hints{location, script, search};
-    cGameFlow flow{[] { return static_cast<cLocationContext*>(nullptr); }};
+    cGameFlow flow{[] { return static_cast<cPlayedLocation*>(nullptr); }};
     cLocationCheats cheats{location, search, flow};
     cLocationInput input{location, script, objects, search, cheats, hints};
 };

@@ -18,7 +18,7 @@ class LocationWindowsTest : public location_testing::LocationPartTest {
 protected:
     game_testing::RecordingPanel panel;
     RecordingLocation played{"location3"};
-    cGameFlow flow{[this]() -> cLocationContext* { return &played; }};
+    cGameFlow flow{[this]() -> cPlayedLocation* { return &played; }};
     cLocationWindows windows{location, flow};
 };
 

@@ -1,7 +1,7 @@
 // A stand-in location for the tests of the location's parts: a scene object whose hand-made
-// children are the location's objects, the context a part sees and the script host its
-// commands see. What a part asks of the location is answered from the fields a test sets, and
-// what a part asks it to do is recorded, in order.
+// children are the location's objects, the context a part sees, the script host its commands
+// see and the location being played as the game flow sees it. What a part asks of the location is
+// answered from the fields a test sets, and what a part asks it to do is recorded, in order.
 #pragma once
 
 #include <map>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/location/location_context.h"
+#include "game/location/played_location.h"
 #include "game/scenario/hint_record.h"
 #include "game/scenario/inert_scenario_host.h"
 #include "scene/scene_object.h"
@@ -17,7 +18,10 @@ class cLocationScript;
 
 namespace location_testing {
 
-class RecordingLocation : public cSceneObject, public cInertScenarioHost, public cLocationContext {
+class RecordingLocation : public cSceneObject,
+                          public cInertScenarioHost,
+                          public cLocationContext,
+                          public cPlayedLocation {
 public:
     // A zoom location passes the location it lies in, which becomes its scene parent.
     explicit RecordingLocation(const std::string& name = "yard",
@@ -52,19 +56,21 @@ public:
     cLocationContext* MakeZoom(const std::string& name) override;
     void Show() override;
     void Hide() override;
-    void Reset() override { Record("reset"); }
     // Recorded as "hint"; answers hintGiven.
     bool GiveHint() override;
-    cLocationSearch& GetSearch() override { return *search; }
     void StartFade(cSceneObject* object, int direction) override;
     void EndFlights() override { Record("end flights"); }
     void SetNextLocation(const std::string& name) override { Record("next " + name); }
-    void AddToCursor(const std::string& path) override { Record("cursor " + path); }
-    void SetFlyStartName(const std::string& name) override { flyStart = name; }
     bool IsDialogBusy() override { return dialogBusy; }
     bool IsHelpShown() override { return helpShown; }
     std::string GetCursorItemName() const override { return cursorItem; }
     void SayWrongRemark() override { Record("wrong remark"); }
+
+    // cPlayedLocation (its name, Hide and GiveHint as above).
+    void Reset() override { Record("reset"); }
+    cLocationSearch& GetSearch() override { return *search; }
+    void AddToCursor(const std::string& path) override { Record("cursor " + path); }
+    void SetFlyStartName(const std::string& name) override { flyStart = name; }
 
     // cScenarioHost, for the commands of a script read over this location.
     cScenarioCommand* FindState(const std::string& name) override;
