@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/types.h"
@@ -299,6 +300,7 @@ private:
     void ResetCurrentGame();
     static void ShowManagers() { cGameFlow::Instance().ShowManagers(); }
     static void HideManagers() { cGameFlow::Instance().HideManagers(); }
+    // A zoom location as the form it is (MakeZoom makes only forms).
     static cLocationForm& Form(cLocationContext* zoom) {
         return static_cast<cLocationForm&>(*zoom);
     }
