@@ -203,8 +203,9 @@ TEST_F(LocationFormTest, TheLocationsParticlesAreDrawnBeforeAWindowOverIt) {
     Enter(location, "main");
     ClickOn(Object(location, "garden_statue"));
     cSceneObject* statue = Object(location, "statue");
-    ASSERT_TRUE(
-        RunUntil([&] { return dynamic_cast<cWindow*>(statue)->GetState() == cWindow::kWorking; }));
+    ASSERT_TRUE(RunUntil([&] {
+        return dynamic_cast<cWindow*>(statue)->GetState() == cWindow::kWorking;
+    }));
     cDrawList list;
     const cCamera* camera = nullptr;
     Root()->CollectDrawables(list, camera);
