@@ -27,6 +27,8 @@ class GameFlowTest : public location_testing::LocationPartTest {
 protected:
     GameFlowTest() {
         location.search = &search;
+        // Another test's player, when one is left, is not saved over.
+        cProfile::ClearCurrent();
         progress.MakeCurrent();
     }
 

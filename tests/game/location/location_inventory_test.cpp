@@ -21,6 +21,8 @@ using location_testing::RecordingLocation;
 class LocationInventoryTest : public location_testing::LocationPartTest {
 protected:
     LocationInventoryTest() {
+        // Another test's player, when one is left, is not saved over.
+        cProfile::ClearCurrent();
         progress.MakeCurrent();
         Game().currentLocation = &location;
     }
