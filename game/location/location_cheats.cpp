@@ -5,9 +5,11 @@
 
 #include "core/input/input_manager.h"
 #include "core/profiles/profile_manager.h"
+#include "game/location/game_flow.h"
 #include "game/location/location_access.h"
-#include "game/location/location_form.h"
+#include "game/location/location_context.h"
 #include "game/location/location_search.h"
+#include "game/location/played_location.h"
 #include "game/progress/game_progress.h"
 #include "game/windows/diary_map_form.h"
 
@@ -34,37 +36,37 @@ bool cLocationCheats::IsPressed(int code) {
 }
 
 void cLocationCheats::Update() {
-    if (IsPressed(cLocationForm::kKeyF4)) {
+    if (IsPressed(kKeyF4)) {
         if (cGameProgress* progress = cGameProgress::GetCurrent()) progress->hintCharge.Fill();
         if (cSceneObject* panel = PanelObject()) {
             panel->GetAnimationController().PlayAnimation("glow");
             panel->GetMotionController().PlayMotion("glow");
         }
     }
-    if (IsPressed(cLocationForm::kKeyF3)) m_search.End();
+    if (IsPressed(kKeyF3)) m_search.End();
 }
 
 bool cLocationCheats::ProcessInput() {
-    if (IsPressed(cLocationForm::kKeyF2)) {
-        cLocationForm::SetIspyMode(std::string(), false, false);
+    if (IsPressed(kKeyF2)) {
+        m_flow.SetIspyMode(std::string(), false, false);
         if (Panel()) Panel()->ClearList();
         m_search.ClearList();
         Game().searchStarted = false;
-        if (cLocationForm* location = cLocationForm::Current()) location->Reset();
+        if (cPlayedLocation* location = m_flow.GetCurrent()) location->Reset();
     }
-    if (!m_form.IsCurrent()) return false;
-    const int number = LocationNumber(m_form.GetName());
+    if (!m_location.IsCurrent()) return false;
+    const int number = LocationNumber(m_location.GetLocationName());
     std::string next;
-    if (IsPressed(cLocationForm::kKeyF5) && number >= 2) {
+    if (IsPressed(kKeyF5) && number >= 2) {
         next = "location" + std::to_string(number - 1);
     }
-    if (IsPressed(cLocationForm::kKeyF6) && number < kLastLocationNumber) {
+    if (IsPressed(kKeyF6) && number < kLastLocationNumber) {
         next = "location" + std::to_string(number + 1);
     }
     if (next.empty()) return false;
-    m_form.EndFlights();
+    m_location.EndFlights();
     if (g_diaryMap) g_diaryMap->Show();
     Game().quickSwitch = true;
-    m_form.SetNextLocation(next);
+    m_location.SetNextLocation(next);
     return true;
 }

@@ -8,21 +8,10 @@
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
 #include "game/windows/dialog_manager.h"
-#include "sound/sound_manager.h"
-#include "sound/sound_player.h"
 
 using location_access::ClearTooltip;
 using location_access::Panel;
 using location_access::PanelObject;
-
-namespace {
-
-std::function<void()>& MainMenuShower() {
-    static std::function<void()> shower;
-    return shower;
-}
-
-}  // namespace
 
 void cLocationForm::AddAim(const std::string& name, int arg) {
     cLocationPanel* panel = Panel();
@@ -68,24 +57,6 @@ void cLocationForm::HideGamePanel() {
     if (panel && panel->GetState() == kWorking) ShowPanel(false);
 }
 
-void cLocationForm::SetMainMenuShower(std::function<void()> shower) {
-    MainMenuShower() = std::move(shower);
-}
-
-void cLocationForm::ReturnToMainMenu(bool turnPage) {
-    cSoundPlayer::Instance()->StopAll();
-    cSoundManager::Instance()->FadeOutMusic();
-    Game().quickSwitch = !turnPage;
-    if (cLocationForm* location = cLocationForm::Current()) location->Hide();
-    if (MainMenuShower()) MainMenuShower()();
-}
-
-void cLocationForm::StopSoundsAndHide() {
-    cSoundPlayer::Instance()->StopAll();
-    cSoundManager::Instance()->FadeOutMusic();
-    if (cLocationForm* location = cLocationForm::Current()) location->Hide();
-}
-
 void cLocationForm::FillHint() {
     if (cGameProgress* progress = cGameProgress::GetCurrent()) progress->hintCharge.Fill();
     if (cSceneObject* panel = PanelObject()) {
@@ -124,22 +95,12 @@ void cLocationForm::SetSearchNeeded(int count) {
     if (cLocationForm* location = cLocationForm::Current()) location->SetIspyNeeded(count);
 }
 
-void cLocationForm::SetIspyMode(const std::string& listName, bool on, bool instant) {
-    cLocationForm* location = cLocationForm::Current();
-    if (location) location->m_script.SetFlyStart(std::string());
-    cLocationSearch::SwitchMode(location ? &location->m_search : nullptr, listName, on, instant);
-}
-
 void cLocationForm::AddIspyGroup(const std::string& name) {
     m_search.AddGroup(name);
 }
 
 void cLocationForm::PickIspyGroups(int count) {
     if (cLocationForm* location = cLocationForm::Current()) location->m_search.PickGroups(count);
-}
-
-void cLocationForm::StartIspySearch() {
-    if (cLocationForm* location = cLocationForm::Current()) location->m_search.Start();
 }
 
 void cLocationForm::SwitchIspyMode(const std::string& listName, bool on) {

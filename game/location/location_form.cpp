@@ -9,11 +9,9 @@
 #include "core/resources/resource_handle.h"
 #include "game/location/location_access.h"
 #include "game/location/random_range.h"
-#include "game/panel/help_manager.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
 #include "game/windows/dialog_manager.h"
-#include "game/windows/diary_map_form.h"
 #include "graphics/math/matrix.h"
 #include "scene/scene_resource.h"
 #include "sound/sound_player.h"
@@ -40,13 +38,13 @@ cWindow* PageWindow(cSceneObject* location) {
 
 cLocationForm::cLocationForm(const std::string& name, cLocationForm* parent, Unactivated)
     : cWindow(name, parent, false),
-      m_script(*this, m_faders.GetAll()),
+      m_script(*this, *this, m_faders.GetAll()),
       m_objects(*this),
-      m_search(*this),
-      m_cheats(*this, m_search),
-      m_input(*this, m_script, m_objects, m_search, m_cheats),
-      m_hints(*this),
-      m_windows(*this),
+      m_search(*this, m_objects),
+      m_hints(*this, m_script, m_search),
+      m_cheats(*this, m_search, cGameFlow::Instance()),
+      m_input(*this, m_script, m_objects, m_search, m_cheats, m_hints),
+      m_windows(*this, cGameFlow::Instance()),
       m_zooms(*this),
       m_inventory(*this, m_script),
       m_ownerLocation(parent) {
@@ -139,6 +137,17 @@ bool cLocationForm::IsCurrent() const {
     return Game().currentLocation == this;
 }
 
+bool cLocationForm::IsPlayedLocationWorking() const {
+    const cLocationForm* current = Current();
+    return current && current->GetState() == kWorking;
+}
+
+cLocationContext* cLocationForm::MakeZoom(const std::string& name) {
+    auto* zoom = new cLocationForm(name, this);
+    zoom->SetParent(this, false);
+    return zoom;
+}
+
 cLocationForm* cLocationForm::Current() {
     // Activate is the one writer of the current location, and it writes a location form.
     return static_cast<cLocationForm*>(Game().currentLocation);
@@ -146,11 +155,6 @@ cLocationForm* cLocationForm::Current() {
 
 void cLocationForm::CollectZoomHints(cSceneObject* zoom, std::vector<HintRecord>& records) {
     if (auto* location = dynamic_cast<cLocationForm*>(zoom)) location->GetHints(records);
-}
-
-bool cLocationForm::GiveCurrentHint() {
-    cLocationForm* location = cLocationForm::Current();
-    return location && location->GiveHint();
 }
 
 void cLocationForm::StartFade(cSceneObject* object, int direction) {
@@ -183,7 +187,7 @@ void cLocationForm::Reset() {
     m_objects.ResetClickable();
     m_search.ResetCatalogue();
     m_script.Reset();
-    for (cLocationForm* zoom : m_zooms.GetAll()) zoom->Reset();
+    for (cLocationContext* zoom : m_zooms.GetAll()) Form(zoom).Reset();
 }
 
 void cLocationForm::ResetCurrentGame() {
@@ -217,23 +221,23 @@ bool cLocationForm::Restore() {
 
 bool cLocationForm::RestoreScript(cGameProgress& progress) {
     if (!m_script.Restore(progress)) return false;
-    for (cLocationForm* zoom : m_zooms.GetAll()) {
-        if (!zoom->RestoreScript(progress)) return false;
+    for (cLocationContext* zoom : m_zooms.GetAll()) {
+        if (!Form(zoom).RestoreScript(progress)) return false;
     }
     return true;
 }
 
 bool cLocationForm::HasObjectRecords(const cGameProgress& progress) const {
     if (!m_objects.HasRecords(progress)) return false;
-    for (const cLocationForm* zoom : m_zooms.GetAll()) {
-        if (!zoom->HasObjectRecords(progress)) return false;
+    for (cLocationContext* zoom : m_zooms.GetAll()) {
+        if (!Form(zoom).HasObjectRecords(progress)) return false;
     }
     return true;
 }
 
 void cLocationForm::ApplyObjectRecords(cGameProgress& progress) {
     m_objects.ApplyRecords(progress);
-    for (cLocationForm* zoom : m_zooms.GetAll()) zoom->ApplyObjectRecords(progress);
+    for (cLocationContext* zoom : m_zooms.GetAll()) Form(zoom).ApplyObjectRecords(progress);
 }
 
 void cLocationForm::Save() {
@@ -246,38 +250,8 @@ void cLocationForm::Save() {
         m_search.Save(*progress);
     }
     m_objects.Capture(progress->locations[GetName()].root);
-    for (cLocationForm* zoom : m_zooms.GetAll()) zoom->Save();
+    for (cLocationContext* zoom : m_zooms.GetAll()) Form(zoom).Save();
     progress->Save();
-}
-
-void cLocationForm::ShowPanel(bool show) {
-    cGameProgress* progress = cGameProgress::GetCurrent();
-    auto* panel = Panel() ? dynamic_cast<cWindow*>(Panel()->GetPanelObject()) : nullptr;
-    if (!show) {
-        if (panel) panel->Hide();
-        if (progress) progress->panelShown = false;
-        return;
-    }
-    if (panel) {
-        panel->ReorderInParent(false);
-        Matrix world = panel->GetTransform().GetWorld();
-        world.m[3][2] = -1000.0f;
-        panel->GetTransform().SetWorldMatrix(world);
-        panel->Show();
-        DressPanel(progress);
-    }
-    if (progress) progress->panelShown = true;
-}
-
-// The panel's Show hides the clothes and lets go of the cursor's objects: the current
-// location's are put back.
-void cLocationForm::DressPanel(cGameProgress* progress) {
-    cLocationForm* location = cLocationForm::Current();
-    if (!location) return;
-    Panel()->ShowClothes(location->GetName());
-    if (!progress) return;
-    const std::vector<std::string> onCursor = progress->cursorObjects;
-    for (const std::string& path : onCursor) location->AddToCursor(path);
 }
 
 void cLocationForm::SetNextLocation(const std::string& name) {
@@ -339,31 +313,6 @@ void cLocationForm::Show() {
     }
     m_sounds.ResumeFromProgress();
     m_script.StepOnce();
-}
-
-// The dialogues and the help arrows come in front of the location that is shown.
-void cLocationForm::ShowManagers() {
-    if (g_dialogManager) {
-        g_dialogManager->ReorderInParent(false);
-        Matrix world = g_dialogManager->GetTransform().GetWorld();
-        world.m[3][2] = -1050.0f;
-        g_dialogManager->GetTransform().SetWorldMatrix(world);
-        g_dialogManager->Show();
-    }
-    if (g_helpManager) {
-        g_helpManager->ReorderInParent(false);
-        g_helpManager->Show();
-    }
-    if (g_diaryMap) g_diaryMap->SetNextMode(false);
-}
-
-void cLocationForm::HideManagers() {
-    cSceneObject* panel = Panel() ? Panel()->GetPanelObject() : nullptr;
-    for (cSceneObject* object : {panel, static_cast<cSceneObject*>(g_dialogManager)}) {
-        if (auto* window = dynamic_cast<cWindow*>(object)) window->Hide();
-        if (object) object->SetVisible(false);
-    }
-    if (g_helpManager) g_helpManager->Hide();
 }
 
 void cLocationForm::Hide() {

@@ -5,7 +5,9 @@
 // host: it resets itself from the state "startup" or restores itself from the player's
 // progress, and runs its frame and input. Each of its other jobs is a part it owns (the
 // objects, the script, the faders, the sounds, the search, the hints, the zoom locations, the
-// windows it opens, the inventory and the cheat keys); the host's calls forward to them.
+// windows it opens, the inventory and the cheat keys); the host's calls forward to them, and
+// the parts see the form through the location context. What acts on the game as a whole (the
+// main menu, the panel, the hint button, the search's mode) is the game flow's.
 // A top-level location is built on the location loader's thread before it is attached and
 // activated on the main thread once it is; everything else runs on the main thread.
 #pragma once
@@ -13,11 +15,14 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/types.h"
 #include "game/location/character_set.h"
+#include "game/location/game_flow.h"
 #include "game/location/location_cheats.h"
+#include "game/location/location_context.h"
 #include "game/location/location_faders.h"
 #include "game/location/location_hints.h"
 #include "game/location/location_input.h"
@@ -28,6 +33,7 @@
 #include "game/location/location_sounds.h"
 #include "game/location/location_windows.h"
 #include "game/location/location_zooms.h"
+#include "game/location/played_location.h"
 #include "game/scenario/scenario_host.h"
 #include "scene/window.h"
 
@@ -35,14 +41,18 @@ class cGameProgress;
 struct HintRecord;
 struct ObjectState;
 
-class cLocationForm : public cWindow, public cScenarioHost, public cCharacterSetOwner {
+class cLocationForm : public cWindow,
+                      public cScenarioHost,
+                      public cCharacterSetOwner,
+                      public cLocationContext,
+                      public cPlayedLocation {
 public:
-    // Cheat keys (keyboard codes as the input manager records them).
-    static constexpr int kKeyF2 = 0x3C;
-    static constexpr int kKeyF3 = 0x3D;
-    static constexpr int kKeyF4 = 0x3E;
-    static constexpr int kKeyF5 = 0x3F;
-    static constexpr int kKeyF6 = 0x40;
+    // The cheat keys.
+    static constexpr int kKeyF2 = cLocationCheats::kKeyF2;
+    static constexpr int kKeyF3 = cLocationCheats::kKeyF3;
+    static constexpr int kKeyF4 = cLocationCheats::kKeyF4;
+    static constexpr int kKeyF5 = cLocationCheats::kKeyF5;
+    static constexpr int kKeyF6 = cLocationCheats::kKeyF6;
 
     // A null parent makes a top-level location, which becomes the current location and
     // restores itself from the progress or resets; a zoom location passes its owner.
@@ -77,11 +87,17 @@ public:
     cSceneObject* GetBackground() const { return m_objects.GetBackground(); }
 
     // Zoom locations.
-    cLocationForm* GetZoom(const std::string& name) { return m_zooms.Get(name); }
-    cLocationForm* GetOpenZoom() const { return m_zooms.GetOpen(); }
-    bool IsZoom() const { return m_ownerLocation != nullptr; }
+    // Every zoom location is one MakeZoom made: a location form.
+    cLocationForm* GetZoom(const std::string& name) {
+        return static_cast<cLocationForm*>(m_zooms.Get(name));
+    }
+    cLocationForm* GetOpenZoom() const override {
+        return static_cast<cLocationForm*>(m_zooms.GetOpen());
+    }
+    bool IsZoom() const override { return m_ownerLocation != nullptr; }
     // The location this zoom location lies in; null for a top-level one.
-    cLocationForm* GetOwnerLocation() const { return m_ownerLocation; }
+    cLocationForm* GetOwnerLocation() const override { return m_ownerLocation; }
+    cLocationContext* MakeZoom(const std::string& name) override;
 
     // Fading; the fader joins the wait set.
     void StartFade(cSceneObject* object, int direction) override;
@@ -95,20 +111,22 @@ public:
     }
 
     // Saving: into the current progress, then the profile file is written.
-    void Reset();
+    void Reset() override;
     bool Restore();
     void Save();
 
     // The hidden-object search.
     // Switches the item list of the current location on or off; `instant` skips the panel's
     // motion.
-    static void SetIspyMode(const std::string& listName, bool on, bool instant);
+    static void SetIspyMode(const std::string& listName, bool on, bool instant) {
+        cGameFlow::Instance().SetIspyMode(listName, on, instant);
+    }
     // Adds the group of the visible direct child of that name to the search list.
     void AddIspyGroup(const std::string& name) override;
     // Adds count random groups of the catalogue to the search list (current location).
     void PickIspyGroups(int count) override;
     void SetIspyNeeded(int count) { m_search.SetNeeded(count); }
-    static void StartIspySearch();
+    static void StartIspySearch() { cGameFlow::Instance().StartIspySearch(); }
     void EnableIspyHelp() override { m_search.EnableHelp(); }
     const std::vector<IspyGroup>& GetIspyCatalogue() const { return m_search.GetCatalogue(); }
     const std::vector<IspyGroup>& GetSearchList() const { return m_search.GetList(); }
@@ -119,18 +137,18 @@ public:
     // character added.
     cCharacterSet* GetCharacterSet(const std::string& name, cCharacter* character) override;
     // A random remark after an item was used where it does nothing.
-    void SayWrongRemark();
+    void SayWrongRemark() override;
 
     // The game panel as the top of the screen: shown in front of the location, or hidden.
-    static void ShowPanel(bool show);
-    void SetNextLocation(const std::string& name);
+    static void ShowPanel(bool show) { cGameFlow::Instance().ShowPanel(show); }
+    void SetNextLocation(const std::string& name) override;
     // This is the top-level location being played.
-    bool IsCurrent() const;
+    bool IsCurrent() const override;
     // The top-level location being played, or null.
     static cLocationForm* Current();
     // A found object's flight draws its effect from the object's model: it must not outlive
     // the object, nor go on from an object that a reset puts back.
-    void EndFlights();
+    void EndFlights() override;
 
     // Window slots.
     bool ProcessInput() override;
@@ -152,10 +170,7 @@ public:
     void TakeObject(const std::string& name, int count) { m_inventory.Take(name, count); }
     // An object of the location that follows the cursor, kept in the saved game.
     void AddToCursor(const std::string& name) override { m_inventory.AddToCursor(name); }
-    void RemoveFromCursor(const std::string& name) override {
-        m_inventory.RemoveFromCursor(name);
-    }
-    bool IsClosed() const { return m_closed; }
+    void RemoveFromCursor(const std::string& name) override { m_inventory.RemoveFromCursor(name); }
 
     // The hint search. With a filter name only what its click branches lead to, and only
     // records of that kind; without one everything, sorted by kind.
@@ -166,9 +181,14 @@ public:
     void GetHints(std::vector<HintRecord>& records) { m_hints.CollectFromCurrentCommand(records); }
     // Points the hint markers at the next useful action. False when this zoom location has
     // nothing left and no close button: it hides itself.
-    bool GiveHint() { return m_hints.Give(); }
+    bool GiveHint() override { return m_hints.Give(); }
     // GiveHint on the current location (the hint button).
-    static bool GiveCurrentHint();
+    static bool GiveCurrentHint() { return cGameFlow::Instance().GiveCurrentHint(); }
+
+    // cLocationContext, for the parts; cPlayedLocation, for the game flow.
+    bool IsWorking() const override { return GetState() == kWorking; }
+    bool IsPlayedLocationWorking() const override;
+    cLocationSearch& GetSearch() override { return m_search; }
 
     // cScenarioHost.
     const std::string& GetLocationName() const override { return GetName(); }
@@ -239,7 +259,7 @@ public:
     }
     cSceneObject* ShowMovie(const std::string& name) override { return m_windows.ShowMovie(name); }
     cSceneObject* OpenDiaryMap(const std::string& complete) override {
-        return cLocationWindows::OpenDiaryMap(complete);
+        return m_windows.OpenDiaryMap(complete);
     }
     bool IsWindowOpened(cSceneObject* window) override {
         return cLocationWindows::IsWindowOpened(window);
@@ -256,14 +276,16 @@ public:
 
     // Leaves the game for the main menu: every sound stops, the current location hides
     // (at once unless `turnPage`) and the main menu comes up through the shower set here.
-    static void ReturnToMainMenu(bool turnPage);
-    static void SetMainMenuShower(std::function<void()> shower);
+    static void ReturnToMainMenu(bool turnPage) {
+        cGameFlow::Instance().ReturnToMainMenu(turnPage);
+    }
+    static void SetMainMenuShower(std::function<void()> shower) {
+        cGameFlow::Instance().SetMainMenuShower(std::move(shower));
+    }
     // Stops every sound and hides the current location.
-    static void StopSoundsAndHide();
+    static void StopSoundsAndHide() { cGameFlow::Instance().StopSoundsAndHide(); }
 
 private:
-    // The clothes and the cursor's objects of the current location on the panel just shown.
-    static void DressPanel(cGameProgress* progress);
     // Construction. What both public constructors do: the parts made and the scene built,
     // nothing activated.
     struct Unactivated {};
@@ -276,8 +298,12 @@ private:
     bool HasObjectRecords(const cGameProgress& progress) const;
     void ApplyObjectRecords(cGameProgress& progress);
     void ResetCurrentGame();
-    static void ShowManagers();
-    static void HideManagers();
+    static void ShowManagers() { cGameFlow::Instance().ShowManagers(); }
+    static void HideManagers() { cGameFlow::Instance().HideManagers(); }
+    // A zoom location as the form it is (MakeZoom makes only forms).
+    static cLocationForm& Form(cLocationContext* zoom) {
+        return static_cast<cLocationForm&>(*zoom);
+    }
 
     // The frame (location_frame.cpp).
     bool UpdateClosing(float dt);
@@ -288,9 +314,9 @@ private:
     cLocationObjects m_objects;
     cLocationSounds m_sounds;
     cLocationSearch m_search;
+    cLocationHints m_hints;
     cLocationCheats m_cheats;
     cLocationInput m_input;
-    cLocationHints m_hints;
     cLocationWindows m_windows;
     cLocationZooms m_zooms;
     cLocationInventory m_inventory;

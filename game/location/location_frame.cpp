@@ -24,6 +24,10 @@ void cLocationForm::Update(float dt) {
     m_firstUpdateDone = true;
     m_sounds.UpdateAmbient(dt);
     m_script.Update();
+    // Deliberately the second ambient update of the frame: the countdown runs at twice the
+    // game's pace, and the intervals the scripts give their ambient sounds (sound_effects) are
+    // counted at that pace, so a pause lasts about half the interval named. Dropping either
+    // update would double every location's pauses between ambient sounds.
     m_sounds.UpdateAmbient(dt);
     m_cheats.Update();
     m_search.UpdateEnd();

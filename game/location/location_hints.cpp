@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "game/location/location_access.h"
-#include "game/location/location_form.h"
+#include "game/location/location_context.h"
+#include "game/location/location_script.h"
+#include "game/location/location_search.h"
 #include "game/panel/help_manager.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
@@ -29,7 +31,7 @@ void ShowHintAt(const Vec3& point, const std::string& item) {
 void cLocationHints::Collect(std::vector<HintRecord>& records, const std::string& filter,
                              int kind) {
     HintContext() = HintWalkContext();
-    cScenarioCommand* root = m_form.GetCurrentStateRoot();
+    cScenarioCommand* root = m_script.GetStateRoot();
     if (!root) return;
     if (!filter.empty()) {
         HintContext().filter = filter;
@@ -44,7 +46,7 @@ void cLocationHints::Collect(std::vector<HintRecord>& records, const std::string
 }
 
 void cLocationHints::CollectFromCurrentCommand(std::vector<HintRecord>& records) {
-    if (cScenarioCommand* command = m_form.GetCurrentCommand()) {
+    if (cScenarioCommand* command = m_script.GetCommand()) {
         command->CollectHints(records, false);
     }
 }
@@ -52,13 +54,13 @@ void cLocationHints::CollectFromCurrentCommand(std::vector<HintRecord>& records)
 bool cLocationHints::Give() {
     if (Game().ispyMode) {
         // The search's own hint: the first object still to find.
-        const std::vector<IspyGroup>& list = m_form.GetSearchList();
+        const std::vector<IspyGroup>& list = m_search.GetList();
         if (!list.empty() && !list.front().objects.empty()) {
             ShowHintAt(WorldTranslation(*list.front().objects.front()), std::string());
         }
         return true;
     }
-    cLocationForm* zoom = m_form.GetOpenZoom();
+    cLocationContext* zoom = m_location.GetOpenZoom();
     if (zoom && zoom->GiveHint()) return true;
     std::vector<HintRecord> records;
     Collect(records, std::string(), 0);
@@ -67,11 +69,11 @@ bool cLocationHints::Give() {
         ShowHintAt({best.x, best.y, kHintDepth}, best.neededItem);
         return true;
     }
-    if (m_form.IsCurrent()) return true;
-    if (cSceneObject* close = m_form.FindChildByPath("border/close")) {
+    if (m_location.IsCurrent()) return true;
+    if (cSceneObject* close = m_location.GetLocationObject().FindChildByPath("border/close")) {
         if (g_helpManager) g_helpManager->ShowHelp("rt", std::string(), close, nullptr);
         return true;
     }
-    m_form.Hide();
+    m_location.Hide();
     return false;
 }

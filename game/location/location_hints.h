@@ -1,19 +1,23 @@
 // The hint search of a location: what the player could do next, found by walking the script's
 // command trees, shown by the game panel's hint markers (the hint button) or as the lens cursor
-// over objects that open a zoom location. One per location form, which owns it; main thread
-// only.
+// over objects that open a zoom location. One per location, which owns it; main thread only.
 #pragma once
 
 #include <string>
 #include <vector>
 
-class cLocationForm;
+class cLocationContext;
+class cLocationScript;
+class cLocationSearch;
 struct HintRecord;
 
 class cLocationHints {
 public:
-    // The form outlives the hints.
-    explicit cLocationHints(cLocationForm& form) : m_form(form) {}
+    // All of them outlive the hints: the script's command trees are walked, and during a
+    // search its list is what is left to find.
+    cLocationHints(cLocationContext& location, const cLocationScript& script,
+                   const cLocationSearch& search)
+        : m_location(location), m_script(script), m_search(search) {}
 
     // With a filter name only what the current state's click branches of that name lead to,
     // and only records of that kind; without one everything, sorted by kind.
@@ -25,5 +29,7 @@ public:
     bool Give();
 
 private:
-    cLocationForm& m_form;
+    cLocationContext& m_location;
+    const cLocationScript& m_script;
+    const cLocationSearch& m_search;
 };

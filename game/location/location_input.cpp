@@ -7,7 +7,8 @@
 #include "game/location/light_object.h"
 #include "game/location/location_access.h"
 #include "game/location/location_cheats.h"
-#include "game/location/location_form.h"
+#include "game/location/location_context.h"
+#include "game/location/location_hints.h"
 #include "game/location/location_objects.h"
 #include "game/location/location_script.h"
 #include "game/location/location_search.h"
@@ -36,8 +37,8 @@ void cLocationInput::OnShow() {
 
 void cLocationInput::UpdateCursor(float dt) {
     m_cursorDelay -= dt;
-    if (m_form.GetState() != cWindow::kWorking || m_form.GetOpenZoom() || m_cursorDelay >= 0.0f ||
-        Game().loading || m_form.IsDialogBusy()) {
+    if (!m_location.IsWorking() || m_location.GetOpenZoom() || m_cursorDelay >= 0.0f ||
+        Game().loading || m_location.IsDialogBusy()) {
         return;
     }
     // The lens belongs to hovered objects that open a zoom, which the hint search tells.
@@ -45,9 +46,9 @@ void cLocationInput::UpdateCursor(float dt) {
     cSceneObject* modal = cSceneManager::Instance()->GetModalObject();
     const bool helpShown = g_helpManager && g_helpManager->IsActive();
     const std::string& hovered = m_script.GetHovered();
-    if (!hovered.empty() && !helpShown && (!modal || modal == &m_form)) {
+    if (!hovered.empty() && !helpShown && (!modal || modal == &m_location.GetLocationObject())) {
         std::vector<HintRecord> zooms;
-        m_form.CollectHints(zooms, hovered, HintRecord::kOpenZoom);
+        m_hints.Collect(zooms, hovered, HintRecord::kOpenZoom);
         m_lens = !zooms.empty();
     }
     cCursorManager::Instance()->SetCursor(m_lens ? "lens" : "cursor");
@@ -55,33 +56,33 @@ void cLocationInput::UpdateCursor(float dt) {
 
 bool cLocationInput::UpdateZoomPress(bool firstUpdateDone) {
     cSceneObject* background = m_objects.GetBackground();
-    if (!m_form.IsZoom() || !firstUpdateDone || !m_pressed || !background ||
+    if (!m_location.IsZoom() || !firstUpdateDone || !m_pressed || !background ||
         !background->IsEnabled()) {
         return false;
     }
     Ray ray;
     if (background->GetLocalPickRay(ray) && background->HitTestVisual(ray)) return false;
-    if (m_form.IsDialogBusy() || IsPanelCovering() || IsMapWorking() || IsMouseOverPanel()) {
+    if (m_location.IsDialogBusy() || IsPanelCovering() || IsMapWorking() || IsMouseOverPanel()) {
         return true;
     }
-    if (m_form.GetState() == cWindow::kWorking) m_form.Hide();
+    if (m_location.IsWorking()) m_location.Hide();
     return true;
 }
 
 bool cLocationInput::Process() {
-    if (m_form.GetState() != cWindow::kWorking) return false;
+    if (!m_location.IsWorking()) return false;
     m_pressed = false;
-    if (m_form.IsDialogBusy() || IsPanelCovering() || IsMapWorking()) return false;
+    if (m_location.IsDialogBusy() || IsPanelCovering() || IsMapWorking()) return false;
     m_script.SetClicked(std::string());
-    if (m_form.GetOpenZoom()) return false;
-    if (!m_form.IsHelpShown()) g_highlightedLight = nullptr;
+    if (m_location.GetOpenZoom()) return false;
+    if (!m_location.IsHelpShown()) g_highlightedLight = nullptr;
     if (m_cheats.ProcessInput()) return false;
     m_script.SetHovered(std::string());
     if (g_helpManager && g_helpManager->IsRedispatching()) m_search.ForgetHandedPress();
     if (cInputManager::Instance()->IsMousePressed(kLeftButton) && !IsHandedPressUsed()) {
         m_pressed = true;
-        if (m_form.IsZoom() && m_objects.IsJustClose()) {
-            if (!IsMouseOverPanel()) m_form.Hide();
+        if (m_location.IsZoom() && m_objects.IsJustClose()) {
+            if (!IsMouseOverPanel()) m_location.Hide();
             return false;
         }
     }

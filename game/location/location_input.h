@@ -1,22 +1,28 @@
 // The input of a location: the press of the left button, which picks a hidden object during
 // a search and a clickable object otherwise (its tooltip, the click and the fly start the
 // script reads), closes a zoom location when it falls outside its background, and the lens
-// cursor over objects that open a zoom. One per location form, which owns it; main thread
-// only.
+// cursor over objects that open a zoom. One per location, which owns it; main thread only.
 #pragma once
 
 class cLocationCheats;
-class cLocationForm;
+class cLocationContext;
+class cLocationHints;
 class cLocationObjects;
 class cLocationScript;
 class cLocationSearch;
 
 class cLocationInput {
 public:
-    // All of them outlive the input.
-    cLocationInput(cLocationForm& form, cLocationScript& script, cLocationObjects& objects,
-                   cLocationSearch& search, cLocationCheats& cheats)
-        : m_form(form), m_script(script), m_objects(objects), m_search(search), m_cheats(cheats) {}
+    // All of them outlive the input; the hints tell which hovered objects open a zoom.
+    cLocationInput(cLocationContext& location, cLocationScript& script,
+                   const cLocationObjects& objects, cLocationSearch& search,
+                   cLocationCheats& cheats, cLocationHints& hints)
+        : m_location(location),
+          m_script(script),
+          m_objects(objects),
+          m_search(search),
+          m_cheats(cheats),
+          m_hints(hints) {}
 
     // This frame's input while the location works; never takes it from the rest of the scene.
     bool Process();
@@ -35,11 +41,12 @@ private:
     bool IsHandedPressUsed() const;
     void PickClickable();
 
-    cLocationForm& m_form;
+    cLocationContext& m_location;
     cLocationScript& m_script;
-    cLocationObjects& m_objects;
+    const cLocationObjects& m_objects;
     cLocationSearch& m_search;
     cLocationCheats& m_cheats;
+    cLocationHints& m_hints;
     bool m_pressed = false;
     bool m_lens = false;
     float m_cursorDelay = 0.0f;

@@ -7,7 +7,7 @@
 #include "core/log.h"
 #include "core/resources/resource_manager.h"
 #include "game/location/location_access.h"
-#include "game/location/location_form.h"
+#include "game/location/location_context.h"
 #include "game/location/location_script.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
@@ -20,7 +20,8 @@ void cLocationInventory::Take(const std::string& name, int count) {
     cLocationPanel* panel = Panel();
     if (!panel) return;
     const std::string& flyStart = m_script.GetFlyStart();
-    cSceneObject* taken = flyStart.empty() ? nullptr : m_form.FindChild(flyStart);
+    cSceneObject* taken =
+        flyStart.empty() ? nullptr : m_location.GetLocationObject().FindChild(flyStart);
     if (!taken) {
         panel->AddItem(kIdentityMatrix, name, count, false);
         return;
@@ -54,13 +55,14 @@ void cLocationInventory::GiveBack() {
             panel->AddItem(kIdentityMatrix, entry.name, entry.count, false);
         } else {
             // It would take a cell that shows nothing, and no script asks for it.
-            LOG_WARNING("The saved inventory holds '%s', an item the game's data does not have; "
-                        "it is left out",
-                        entry.name.c_str());
+            LOG_WARNING(
+                "The saved inventory holds '%s', an item the game's data does not have; "
+                "it is left out",
+                entry.name.c_str());
         }
     }
     for (const std::string& name : progress->cursorObjects) {
-        if (cSceneObject* object = m_form.FindObject(name)) panel->AttachToCursor(object);
+        if (cSceneObject* object = m_location.FindObject(name)) panel->AttachToCursor(object);
     }
 }
 
@@ -69,7 +71,8 @@ void cLocationInventory::GiveBack() {
 // named by.
 std::string cLocationInventory::CursorPath(const cSceneObject& object,
                                            const std::string& named) const {
-    const cSceneObject* top = Game().currentLocation ? Game().currentLocation : &m_form;
+    const cSceneObject* top =
+        Game().currentLocation ? Game().currentLocation : &m_location.GetLocationObject();
     std::string path = object.GetName();
     for (const cSceneObject* up = object.GetParent(); up && up != top; up = up->GetParent()) {
         if (!up->GetParent()) return named;
@@ -79,10 +82,10 @@ std::string cLocationInventory::CursorPath(const cSceneObject& object,
 }
 
 void cLocationInventory::AddToCursor(const std::string& name) {
-    cSceneObject* object = m_form.FindObject(name);
+    cSceneObject* object = m_location.FindObject(name);
     if (!object) {
-        LOG_WARNING("Location '%s' has no object '%s' for the cursor", m_form.GetName().c_str(),
-                    name.c_str());
+        LOG_WARNING("Location '%s' has no object '%s' for the cursor",
+                    m_location.GetLocationName().c_str(), name.c_str());
         return;
     }
     if (Panel()) Panel()->AttachToCursor(object);
@@ -101,7 +104,7 @@ void cLocationInventory::RemoveFromCursor(const std::string& name) {
         if (progress) progress->cursorObjects.clear();
         return;
     }
-    cSceneObject* object = m_form.FindObject(name);
+    cSceneObject* object = m_location.FindObject(name);
     if (object && Panel()) Panel()->DetachFromCursor(object);
     if (progress) std::erase(progress->cursorObjects, object ? CursorPath(*object, name) : name);
 }

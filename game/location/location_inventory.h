@@ -1,20 +1,20 @@
 // The items a location gives the player and the objects of the location that follow the
 // cursor, both kept in the progress: given items fly to the panel's row from the object last
 // clicked (or named by the script), and a restored location gives the saved row and cursor
-// objects back to the panel. One per location form, which owns it; main thread only.
+// objects back to the panel. One per location, which owns it; main thread only.
 #pragma once
 
 #include <string>
 
-class cLocationForm;
+class cLocationContext;
 class cLocationScript;
 class cSceneObject;
 
 class cLocationInventory {
 public:
     // Both outlive the inventory.
-    cLocationInventory(cLocationForm& form, const cLocationScript& script)
-        : m_form(form), m_script(script) {}
+    cLocationInventory(cLocationContext& location, const cLocationScript& script)
+        : m_location(location), m_script(script) {}
 
     // Takes that many of the item into the inventory, flying from the fly-start object when
     // the location has one.
@@ -29,6 +29,6 @@ public:
 private:
     std::string CursorPath(const cSceneObject& object, const std::string& named) const;
 
-    cLocationForm& m_form;
+    cLocationContext& m_location;
     const cLocationScript& m_script;
 };

@@ -1,11 +1,12 @@
 #include "game/location/location_objects.h"
 
 #include "core/text/text_manager.h"
-#include "game/location/location_form.h"
+#include "game/location/location_context.h"
 #include "game/location/location_search.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/object_state.h"
 #include "scene/object_visual.h"
+#include "scene/scene_object.h"
 
 namespace {
 
@@ -33,9 +34,10 @@ void CaptureObject(cSceneObject& object, ObjectState& record) {
 }  // namespace
 
 void cLocationObjects::Sort(cLocationSearch& search) {
-    m_background = m_form.FindChildByProperty("background", "true");
+    cSceneObject& location = m_location.GetLocationObject();
+    m_background = location.FindChildByProperty("background", "true");
     if (m_background) m_justClose = IsTrueText(m_background->GetProperty("just_close"));
-    const std::vector<cSceneObject*> children = m_form.GetChildren().GetList();
+    const std::vector<cSceneObject*> children = location.GetChildren().GetList();
     for (cSceneObject* child : children) {
         m_saved.push_back(child);
         if (child->GetProperty("ispy") == "true") {
@@ -53,11 +55,11 @@ void cLocationObjects::Sort(cLocationSearch& search) {
 }
 
 cSceneObject* cLocationObjects::Find(const std::string& path, cSceneObject* start) const {
-    cSceneObject* object = start ? start : &m_form;
+    cSceneObject* object = start ? start : &m_location.GetLocationObject();
     size_t begin = 0;
     const size_t firstDot = path.find('.');
     if (firstDot != std::string::npos && path.compare(0, firstDot, "parent") == 0) {
-        object = m_form.GetParent();
+        object = m_location.GetLocationObject().GetParent();
         begin = firstDot + 1;
     }
     while (object) {
@@ -72,7 +74,7 @@ cSceneObject* cLocationObjects::Find(const std::string& path, cSceneObject* star
 }
 
 WString cLocationObjects::GetText(const std::string& name) const {
-    return cTextManager::Instance()->GetPhrase("default", m_form.GetName(), name);
+    return cTextManager::Instance()->GetPhrase("default", m_location.GetLocationName(), name);
 }
 
 void cLocationObjects::ResetClickable() {
@@ -101,11 +103,11 @@ cSceneObject* cLocationObjects::PickClickable() const {
 }
 
 bool cLocationObjects::HasRecords(const cGameProgress& progress) const {
-    return progress.HasObjectRecords(m_form.GetName(), m_saved);
+    return progress.HasObjectRecords(m_location.GetLocationName(), m_saved);
 }
 
 void cLocationObjects::ApplyRecords(cGameProgress& progress) {
-    progress.RestoreObjects(m_form.GetName(), m_saved);
+    progress.RestoreObjects(m_location.GetLocationName(), m_saved);
 }
 
 void cLocationObjects::Capture(ObjectState& root) const {

@@ -1,8 +1,8 @@
 // The scene objects of a location: its direct children as the scene made them (the saved
 // children, whose state the progress keeps), sorted into the hidden objects of the search,
 // the clickable objects and decor ("ignore"); the background and its "just_close" flag; the
-// objects found by dotted path and their localized texts. One per location form, which owns
-// it; main thread only.
+// objects found by dotted path and their localized texts. One per location, which owns it;
+// main thread only.
 #pragma once
 
 #include <string>
@@ -11,21 +11,21 @@
 #include "core/types.h"
 
 class cGameProgress;
-class cLocationForm;
+class cLocationContext;
 class cLocationSearch;
 class cSceneObject;
 struct ObjectState;
 
 class cLocationObjects {
 public:
-    // The form outlives the objects.
-    explicit cLocationObjects(cLocationForm& form) : m_form(form) {}
+    // The location outlives the objects.
+    explicit cLocationObjects(cLocationContext& location) : m_location(location) {}
 
-    // Sorts the form's direct children: hidden objects go to the search's catalogue
+    // Sorts the location's direct children: hidden objects go to the search's catalogue
     // (disabled, visible), the clickable ones are hidden unless they have a "tooltip".
     void Sort(cLocationSearch& search);
-    // A dotted path of direct-child names from start (null: the form); a first segment
-    // "parent" stands for the form's parent object.
+    // A dotted path of direct-child names from start (null: the location); a first segment
+    // "parent" stands for the location's parent object.
     cSceneObject* Find(const std::string& path, cSceneObject* start) const;
     // The localized text of the object ("default", the location's name, the object's name).
     WString GetText(const std::string& name) const;
@@ -46,7 +46,7 @@ public:
     bool IsJustClose() const { return m_justClose; }
 
 private:
-    cLocationForm& m_form;
+    cLocationContext& m_location;
     std::vector<cSceneObject*> m_saved;
     std::vector<cSceneObject*> m_clickable;
     cSceneObject* m_background = nullptr;

@@ -1,8 +1,8 @@
 // The script of a location: its named states, the current one and the command stepped next
 // (one step a frame while the location is played), what the script waits for, and what the
 // frame recorded for it: the object clicked and hovered, the object given items fly from, and
-// whether a command took the click. One per location form, which owns it and runs the script
-// as its host; main thread only (a top-level location reads it on the loader's thread).
+// whether a command took the click. One per location, which owns it and is the host its
+// commands act on; main thread only (a top-level location reads it on the loader's thread).
 #pragma once
 
 #include <string>
@@ -13,14 +13,17 @@
 #include "game/scenario/state_declaration.h"
 
 class cGameProgress;
-class cLocationForm;
+class cLocationContext;
+class cScenarioHost;
 
 class cLocationScript {
 public:
-    // The form and its faders outlive the script.
-    cLocationScript(cLocationForm& form, const std::vector<FadeRecord>& faders);
+    // The location, the host (the same location as its commands see it) and the location's
+    // faders outlive the script.
+    cLocationScript(cLocationContext& location, cScenarioHost& host,
+                    const std::vector<FadeRecord>& faders);
 
-    // Reads the states from the script resource of the form's name; none without one.
+    // Reads the states from the script resource of the location's name; none without one.
     void Read();
     // The root of the named state, of the current state for an empty name; null (logged) for
     // an undeclared name.
@@ -58,7 +61,8 @@ public:
     void ConsumeClick() { m_clickConsumed = true; }
 
 private:
-    cLocationForm& m_form;
+    cLocationContext& m_location;
+    cScenarioHost& m_host;
     cWaitSet m_waitSet;
     StateMap m_states;
     cScenarioCommand* m_stateRoot = nullptr;

@@ -5,7 +5,8 @@
 
 #include "core/log.h"
 #include "game/location/location_access.h"
-#include "game/location/location_form.h"
+#include "game/location/location_context.h"
+#include "game/location/location_objects.h"
 #include "game/location/random_range.h"
 #include "game/panel/help_manager.h"
 #include "game/progress/game_progress.h"
@@ -51,7 +52,8 @@ bool IsListPicture(cSceneObject* object) {
 
 }  // namespace
 
-cLocationSearch::cLocationSearch(cLocationForm& form) : m_form(form) {
+cLocationSearch::cLocationSearch(cLocationContext& location, const cLocationObjects& objects)
+    : m_location(location), m_objects(objects) {
     m_foundSound.Load("i_spy");
 }
 
@@ -111,10 +113,10 @@ void cLocationSearch::CountListPictures(cSceneObject& page) {
     const std::vector<cSceneObject*> pictures = page.GetChildren().GetList();
     for (cSceneObject* picture : pictures) {
         if (!IsListPicture(picture)) continue;
-        cSceneObject* object = m_form.FindChild(picture->GetName());
+        cSceneObject* object = m_location.GetLocationObject().FindChild(picture->GetName());
         if (!object) {
             LOG_WARNING("Location '%s' has no object '%s' of its item list",
-                        m_form.GetName().c_str(), picture->GetName().c_str());
+                        m_location.GetLocationName().c_str(), picture->GetName().c_str());
             continue;
         }
         if (!object->IsVisible()) continue;
@@ -125,14 +127,14 @@ void cLocationSearch::CountListPictures(cSceneObject& page) {
 }
 
 void cLocationSearch::AddGroup(const std::string& name) {
-    cSceneObject* object = m_form.FindChild(name);
+    cSceneObject* object = m_location.GetLocationObject().FindChild(name);
     if (!object) {
-        LOG_WARNING("Location '%s' error. Object '%s' not found", m_form.GetName().c_str(),
-                    name.c_str());
+        LOG_WARNING("Location '%s' error. Object '%s' not found",
+                    m_location.GetLocationName().c_str(), name.c_str());
         return;
     }
     if (!object->IsVisible()) return;
-    const WString text = m_form.GetObjectText(name);
+    const WString text = m_objects.GetText(name);
     AddToGroups(m_searchList, object, text);
     if (Panel()) Panel()->AddListItem(name, text);
 }
@@ -162,7 +164,7 @@ void cLocationSearch::Start() {
     m_foundCount = 0;
     cGameProgress* progress = cGameProgress::GetCurrent();
     if (!progress || progress->firstIspyHelpShown || !m_helpEnabled) return;
-    cSceneObject* anchor = m_form.FindChild("indian");
+    cSceneObject* anchor = m_location.GetLocationObject().FindChild("indian");
     if (!g_helpManager || !anchor) return;
     g_helpManager->ShowHelp("rt", "", anchor, nullptr);
     progress->firstIspyHelpShown = true;
@@ -201,7 +203,7 @@ void cLocationSearch::Pick(bool pressed) {
         Panel()->FlyToList(taken->GetName(), start, taken->GetVisual());
     }
     takenGroup->objects.remove(taken);
-    m_form.StartFade(taken, 0);
+    m_location.StartFade(taken, 0);
     if (takenGroup->objects.empty()) {
         m_searchList.erase(m_searchList.begin() + (takenGroup - m_searchList.data()));
         ++m_foundCount;

@@ -3,7 +3,7 @@
 // and has, and the help that points a player who finds nothing at the panel's hint. The
 // panel shows the item list in place of the inventory; each click takes the front-most listed
 // object under the cursor, which flies to its list line and fades out, and the search ends
-// when enough groups are complete. One per location form, which owns it; main thread only.
+// when enough groups are complete. One per location, which owns it; main thread only.
 #pragma once
 
 #include <list>
@@ -15,7 +15,8 @@
 #include "sound/sound_resource.h"
 
 class cGameProgress;
-class cLocationForm;
+class cLocationContext;
+class cLocationObjects;
 class cSceneObject;
 
 // The hidden objects that share one display text: finding any of them counts for the text.
@@ -26,8 +27,8 @@ struct IspyGroup {
 
 class cLocationSearch {
 public:
-    // The form outlives the search.
-    explicit cLocationSearch(cLocationForm& form);
+    // Both outlive the search; the objects give the display texts.
+    cLocationSearch(cLocationContext& location, const cLocationObjects& objects);
 
     // Switches the panel's item list on (the list of that name) or off; `instant` skips the
     // panel's motion. current is the search of the current location, or null.
@@ -72,7 +73,8 @@ public:
 private:
     void CountListPictures(cSceneObject& page);
 
-    cLocationForm& m_form;
+    cLocationContext& m_location;
+    const cLocationObjects& m_objects;
     std::vector<IspyGroup> m_catalogue;
     std::vector<IspyGroup> m_searchList;
     ResourceHandle<cSoundResource> m_foundSound;

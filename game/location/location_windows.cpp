@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game/location/game_flow.h"
 #include "game/location/location_access.h"
-#include "game/location/location_form.h"
+#include "game/location/location_context.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/minigame_factory.h"
 #include "game/progress/game_progress.h"
@@ -28,13 +29,13 @@ cSceneObject* FindWindow(const std::vector<cSceneObject*>& windows, const std::s
 
 cSceneObject* cLocationWindows::GetComics(const std::string& name) {
     if (cSceneObject* existing = FindWindow(m_comics, name)) return existing;
-    m_comics.push_back(new cComicsForm(name, &m_form));
+    m_comics.push_back(new cComicsForm(name, &m_location.GetLocationObject()));
     return m_comics.back();
 }
 
 cSceneObject* cLocationWindows::GetMovie(const std::string& name) {
     if (cSceneObject* existing = FindWindow(m_movies, name)) return existing;
-    m_movies.push_back(new cMovieForm(name, &m_form));
+    m_movies.push_back(new cMovieForm(name, &m_location.GetLocationObject()));
     return m_movies.back();
 }
 
@@ -53,7 +54,7 @@ cSceneObject* cLocationWindows::ShowMovie(const std::string& name) {
 }
 
 cSceneObject* cLocationWindows::OpenDiaryMap(const std::string& complete) {
-    cLocationForm::StopSoundsAndHide();
+    m_flow.StopSoundsAndHide();
     if (!g_diaryMap) return nullptr;
     cGameProgress* progress = cGameProgress::GetCurrent();
     if (progress) {
@@ -77,7 +78,7 @@ bool cLocationWindows::IsWindowOpened(cSceneObject* window) {
 }
 
 cSceneObject* cLocationWindows::CreateMinigame(const std::string& key) {
-    return cMinigameFactory::Instance()->Create(key, &m_form);
+    return cMinigameFactory::Instance()->Create(key, &m_location.GetLocationObject());
 }
 
 void cLocationWindows::OpenMinigame(cSceneObject* game, const std::string& arg) {
@@ -91,10 +92,10 @@ void cLocationWindows::OpenMinigame(cSceneObject* game, const std::string& arg) 
     world.m[3][2] = cMinigame::kGameDepth;
     minigame->GetTransform().SetWorldMatrix(world);
     minigame->Show();
-    if (!arg.empty()) minigame->ShowNeedCodePhrase(m_form.GetName(), arg);
+    if (!arg.empty()) minigame->ShowNeedCodePhrase(m_location.GetLocationName(), arg);
     // A framed game stands for a zoom location, which it covers whole; over the location
     // being played the location stays in sight around the frame.
-    if (minigame->FindChild("border") && !m_form.IsCurrent()) m_drawnMinigame = minigame;
+    if (minigame->FindChild("border") && !m_location.IsCurrent()) m_drawnMinigame = minigame;
 }
 
 bool cLocationWindows::IsMinigameOpen(cSceneObject* game) {

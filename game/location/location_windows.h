@@ -1,18 +1,20 @@
 // The windows a location's script opens over it: comics and movies (made hidden on first use,
 // kept below the location), the diary map and the minigames. A framed minigame opened in a
-// zoom location is drawn in its place. One per location form, which owns it; main thread only.
+// zoom location is drawn in its place. One per location, which owns it; main thread only.
 #pragma once
 
 #include <string>
 #include <vector>
 
-class cLocationForm;
+class cGameFlow;
+class cLocationContext;
 class cSceneObject;
 
 class cLocationWindows {
 public:
-    // The form outlives the windows.
-    explicit cLocationWindows(cLocationForm& form) : m_form(form) {}
+    // Both outlive the windows; the flow hides the location being played for the map.
+    cLocationWindows(cLocationContext& location, cGameFlow& flow)
+        : m_location(location), m_flow(flow) {}
 
     // The comics or movie window of that name, made (hidden) on first use.
     cSceneObject* GetComics(const std::string& name);
@@ -22,7 +24,7 @@ public:
     cSceneObject* ShowMovie(const std::string& name);
     // Hides the location and shows the diary map recording the completed location
     // `complete` (its one-based number); the profile is saved. Null without a map.
-    static cSceneObject* OpenDiaryMap(const std::string& complete);
+    cSceneObject* OpenDiaryMap(const std::string& complete);
     static bool IsWindowOpened(cSceneObject* window);
 
     // Minigames, made below the location.
@@ -35,7 +37,8 @@ public:
     void StopDrawingMinigame() { m_drawnMinigame = nullptr; }
 
 private:
-    cLocationForm& m_form;
+    cLocationContext& m_location;
+    cGameFlow& m_flow;
     std::vector<cSceneObject*> m_comics;
     std::vector<cSceneObject*> m_movies;
     cSceneObject* m_drawnMinigame = nullptr;

@@ -25,8 +25,6 @@ public:
     void SetSound(const ResourceHandle<cSoundResource>& sound) { m_sound = sound; }
     bool IsBusy() const;
 
-    const std::vector<std::string>& GetNames() const { return m_names; }
-
 private:
     bool IsFaderRunning(uint64_t id) const;
 

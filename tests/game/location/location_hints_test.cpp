@@ -1,17 +1,29 @@
 // The hint search on the sample courtyard: at every stage of the story the hint button points
 // at the next useful action, and the lens cursor shows over the well once it leads somewhere.
-// No minigame is played: the stages after a game are set up as its win leaves them.
+// No minigame is played: the stages after a game are set up as its win leaves them. Then the
+// hints part alone, over a stand-in location and a small script: what it points at and what it
+// asks of the location when nothing is left.
+#include "game/location/location_hints.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/resources/xml_resource.h"
 #include "game/location/location_form.h"
+#include "game/location/location_objects.h"
+#include "game/location/location_script.h"
+#include "game/location/location_search.h"
+#include "game/location/support/location_part_test.h"
 #include "game/panel/game_panel.h"
 #include "game/panel/help_manager.h"
 #include "game/panel/inventory_cell.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
+#include "game/scenario/hint_record.h"
 #include "game/support/courtyard_with_panel.h"
+#include "game/support/panel_fixtures.h"
+#include "game/support/recording_panel.h"
 #include "game/windows/dialog_manager.h"
 #include "graphics/math/matrix.h"
 #include "scene/cursor_manager.h"
@@ -185,6 +197,131 @@ TEST_F(LocationHintsTest, TheLensShowsOverTheWellOnceTheRopeLeadsIntoIt) {
     EXPECT_TRUE(location->IsLensActive());
     EXPECT_EQ(CursorAfterHovering(Object("garden_statue")), "cursor");
     EXPECT_FALSE(location->IsLensActive());
+}
+
+// The panel's hint markers, as points and items.
+class MarkerPanel : public game_testing::RecordingPanel {
+public:
+    void ShowHintAt(const Vec3& point, const std::string& item) override {
+        markers.push_back(std::to_string(int(point.x)) + " " + std::to_string(int(point.z)) +
+                          (item.empty() ? "" : " " + item));
+    }
+    std::vector<std::string> markers;
+};
+
+class HintsPartTest : public location_testing::LocationPartTest {
+protected:
+    HintsPartTest() {
+        location.UseScript(&script);
+        // A game behind the door, a coin to take from the box: taking goes first.
+        resources.Add<cXmlResource>(
+            "yard",
+            "<script><state name=\"main\"><click><game result=\"door\"><item name=\"lock\"/>"
+            "</game><addinventory result=\"box\"><item name=\"coin\"/></addinventory>"
+            "</click></state></script>");
+        script.Read();
+        Place("door", 20.0f);
+        Place("box", 10.0f);
+        objects.Sort(search);
+    }
+    cSceneObject* Place(const std::string& name, float x) {
+        cSceneObject* object = location.AddObject(name, {{"tooltip", "true"}});
+        Matrix at;
+        MakeTranslationMatrix(at, {x, 0.0f, 0.0f});
+        object->GetTransform().SetWorldMatrix(at);
+        return object;
+    }
+    void Enter(const std::string& state) {
+        script.SetState(state);
+        script.SetCommand(script.GetStateRoot());
+    }
+    std::string Kinds(const std::string& filter, int kind) {
+        std::vector<HintRecord> records;
+        hints.Collect(records, filter, kind);
+        std::string text;
+        for (const HintRecord& record : records) {
+            text += (text.empty() ? "" : ", ") + std::to_string(record.kind) + " " + record.object;
+        }
+        return text;
+    }
+
+    MarkerPanel panel;
+    panel_fixtures::ResourceSet resources;
+    std::vector<FadeRecord> faders;
+    cLocationScript script{location, location, faders};
+    cLocationObjects objects{location};
+    cLocationSearch search{location, objects};
+    cLocationHints hints{location, script, search};
+};
+
+TEST_F(HintsPartTest, TheRecordsAreSortedByKindAndTheLensTakesOneObjectsOfOneKind) {
+    Enter("main");
+    EXPECT_EQ(Kinds("", 0), "1 box, 5 door");
+    EXPECT_EQ(Kinds("door", HintRecord::kPlayMinigame), "5 door");
+    EXPECT_EQ(Kinds("door", HintRecord::kOpenZoom), "");
+    EXPECT_EQ(Kinds("box", HintRecord::kPlayMinigame), "");
+}
+
+TEST_F(HintsPartTest, TheMarkersPointAtTheBestRecordInFrontOfTheScene) {
+    Enter("main");
+    EXPECT_TRUE(hints.Give());
+    EXPECT_EQ(panel.markers, (std::vector<std::string>{"10 -1200"}));
+    EXPECT_EQ(location.Calls(), "");
+}
+
+TEST_F(HintsPartTest, AnOpenZoomHintsFirstAndItsOwnerOnlyWhenItHasNothing) {
+    Enter("main");
+    location_testing::RecordingLocation zoom("well");
+    location.openZoom = &zoom;
+    EXPECT_TRUE(hints.Give());
+    EXPECT_EQ(zoom.Calls(), "well hint");
+    EXPECT_TRUE(panel.markers.empty());
+
+    zoom.hintGiven = false;
+    EXPECT_TRUE(hints.Give());
+    EXPECT_EQ(panel.markers, (std::vector<std::string>{"10 -1200"}));
+}
+
+TEST_F(HintsPartTest, DuringASearchTheHintPointsAtTheFirstObjectStillToFind) {
+    Enter("main");
+    location.AddObject("coin", {{"ispy", "true"}})->GetTransform().SetWorldMatrix([] {
+        Matrix at;
+        MakeTranslationMatrix(at, {70.0f, 0.0f, -5.0f});
+        return at;
+    }());
+    search.AddGroup("coin");
+    Game().ispyMode = true;
+    location_testing::RecordingLocation zoom("well");
+    location.openZoom = &zoom;
+    EXPECT_TRUE(hints.Give());
+    EXPECT_EQ(panel.markers, (std::vector<std::string>{"70 -5"}));
+    EXPECT_EQ(zoom.Calls(), "");
+}
+
+TEST_F(HintsPartTest, WithNothingLeftOnlyAZoomWithoutACloseButtonHidesItself) {
+    const struct {
+        const char* what;
+        bool current;
+        bool closeButton;
+        const char* calls;
+        bool given;
+    } cases[] = {
+        {"the location being played", true, false, "", true},
+        {"a zoom without a close button", false, false, "yard hide", false},
+        {"a zoom with one, where the arrow points", false, true, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        location.calls.clear();
+        location.current = c.current;
+        if (c.closeButton && !location.FindChildByPath("border/close")) {
+            location.AddObject("close", {}, location.AddObject("border"));
+        }
+        script.SetState("ghost");  // no state: nothing to walk
+        EXPECT_EQ(hints.Give(), c.given);
+        EXPECT_EQ(location.Calls(), c.calls);
+        EXPECT_TRUE(panel.markers.empty());
+    }
 }
 
 }  // namespace
