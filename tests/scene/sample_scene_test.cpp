@@ -17,7 +17,8 @@ TEST(SampleWidgetScene, HoldsOneOfEachWidgetBuiltAndWired) {
     SingletonReset reset;
     SceneManagerWithTypes();
     LogCapture log;  // the models are not among the resources
-    const std::string bytes = testing_support::ReadSourceFile("demo/data/shell/widget_test.resource");
+    const std::string bytes =
+        testing_support::ReadSourceFile("demo/data/shell/widget_test.resource");
     ASSERT_FALSE(bytes.empty());
     cXmlDocument document(*StreamOf(bytes));
     cSceneResource scene("widget_test", {});

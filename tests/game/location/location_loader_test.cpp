@@ -66,7 +66,9 @@ size_t LocationCount(cSceneObject* parent) {
 
 class LocationLoader : public PlayedStart {
 protected:
-    static cSceneObject* LocationsParent() { return cLocationLoader::GetPageWindow()->FindChildByPath("rt/target"); }
+    static cSceneObject* LocationsParent() {
+        return cLocationLoader::GetPageWindow()->FindChildByPath("rt/target");
+    }
 };
 
 TEST_F(LocationLoader, PlayBuildsTheFirstLocationBehindTheMapAndTheMapShowsIt) {

@@ -357,8 +357,9 @@ TEST_F(TextReadabilityTest, EveryTextFitsItsBoxAndStandsOutFromItsGround) {
         if (chapter == "aims") {
             Measure(id, aimLine, "the panel's objective line", text);
             for (int i = 0; i < cGamePanel::kAimLines; ++i) {
-                Measure(id, Child(m_panel, "objectives/objectives_04/text_aim_" + std::to_string(i)),
-                        "the objectives' line " + std::to_string(i), text);
+                const std::string line = std::to_string(i);
+                Measure(id, Child(m_panel, "objectives/objectives_04/text_aim_" + line),
+                        "the objectives' line " + line, text);
             }
         } else if (section == "diary" && phrase.rfind("location", 0) == 0) {
             Measure(id, m_map->GetDescription(), "the map's line", text);
