@@ -32,11 +32,7 @@ const char kFirstStartConfig[] =
 TEST(FirstStart, SavesTheEightRegisteredKeysAtExit) {
     testing_support::TempDir home;
     const fs::path folder = home.path() / "data" / "Quenby's games" / "lk4";
-    testing_support::GameProcess game({{"XDG_DATA_HOME", (home.path() / "data").string()},
-                                       {"XDG_RUNTIME_DIR", home.path().string()},
-                                       {"HOME", home.path().string()},
-                                       {"SDL_VIDEODRIVER", "offscreen"},
-                                       {"SDL_AUDIODRIVER", "dummy"}});
+    testing_support::GameProcess game(testing_support::HeadlessEnvironment(home.path()));
     ASSERT_TRUE(game.Started());
     // The log header means start-up has passed the configuration and the log; the services
     // that register keys come after it, and a stop request is only taken in the main loop.

@@ -37,11 +37,7 @@ const char kSavedConfig[] =
 class GameSmoke : public testing::Test {
 protected:
     std::map<std::string, std::string> Environment() const {
-        return {{"XDG_DATA_HOME", (m_home.path() / "data").string()},
-                {"XDG_RUNTIME_DIR", m_home.path().string()},
-                {"HOME", m_home.path().string()},
-                {"SDL_VIDEODRIVER", "offscreen"},
-                {"SDL_AUDIODRIVER", "dummy"}};
+        return testing_support::HeadlessEnvironment(m_home.path());
     }
 
     // The game's folder below the data home, found by the file it writes there.

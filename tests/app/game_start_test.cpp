@@ -53,11 +53,7 @@ protected:
 
     GameStart Start() const {
         GameStart start;
-        start.environment = {{"XDG_DATA_HOME", (m_home.path() / "data").string()},
-                             {"XDG_RUNTIME_DIR", m_home.path().string()},
-                             {"HOME", m_home.path().string()},
-                             {"SDL_VIDEODRIVER", "offscreen"},
-                             {"SDL_AUDIODRIVER", "dummy"}};
+        start.environment = testing_support::HeadlessEnvironment(m_home.path());
         start.folder = Game();
         start.errorOutput = m_home.path() / "errors.txt";
         return start;

@@ -34,6 +34,14 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 }  // namespace
 
+std::map<std::string, std::string> HeadlessEnvironment(const std::filesystem::path& home) {
+    return {{"XDG_DATA_HOME", (home / "data").string()},
+            {"XDG_RUNTIME_DIR", home.string()},
+            {"HOME", home.string()},
+            {"SDL_VIDEODRIVER", "offscreen"},
+            {"SDL_AUDIODRIVER", "dummy"}};
+}
+
 GameProcess::GameProcess(const GameStart& start) {
     std::vector<std::string> environment = EnvironmentFor(start);
     std::vector<std::string> words{GamePath()};

@@ -13,6 +13,10 @@
 
 namespace testing_support {
 
+// A start without a window system or a sound device, whose data home, runtime folder and home
+// are below home: the player's files stay in the test's own folder.
+std::map<std::string, std::string> HeadlessEnvironment(const std::filesystem::path& home);
+
 struct GameStart {
     std::map<std::string, std::string> environment;  // added to the test's own, or replacing it
     std::vector<std::string> unset;                  // taken out of the test's own environment

@@ -36,11 +36,7 @@ PlayedGame::PlayedGame() {
 testing_support::GameStart PlayedGame::Start(const fs::path& folder,
                                              const std::string& argument) const {
     testing_support::GameStart start;
-    start.environment = {{"XDG_DATA_HOME", (Home() / "data").string()},
-                         {"XDG_RUNTIME_DIR", Home().string()},
-                         {"HOME", Home().string()},
-                         {"SDL_VIDEODRIVER", "offscreen"},
-                         {"SDL_AUDIODRIVER", "dummy"}};
+    start.environment = testing_support::HeadlessEnvironment(Home());
     start.arguments = {argument};
     start.folder = folder;
     start.errorOutput = Home() / "errors.txt";
