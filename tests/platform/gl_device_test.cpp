@@ -292,6 +292,20 @@ TEST_F(GlDeviceTest, IndexedDrawsUseTheBaseVertex) {
     ExpectRgb(48, 24, 0x00ff00);
 }
 
+// Only an alpha-testing program reads the reference, and a new reference reaches it alone.
+TEST_F(GlDeviceTest, AlphaReferenceChangesReachTheProgram) {
+    device().SetRenderState(RenderState::AlphaTestEnable, 1);
+    device().SetRenderState(RenderState::AlphaFunc, kCmpGreater);
+    device().SetTextureStageState(0, StageState::AlphaOp, kTopModulate);
+    for (const uint32_t reference : {0x80u, 0xa0u, 0x80u}) {
+        SCOPED_TRACE(reference);
+        device().SetRenderState(RenderState::AlphaRef, reference);
+        device().Clear(kClearTarget, 0xff000000, 1.0f, 0);
+        Draw(QuadVertices(0, 0, 64, 48, 0.5f, 0x90ff0000));
+        ExpectRgb(32, 24, reference < 0x90 ? 0xff0000 : 0x000000);
+    }
+}
+
 TEST_F(GlDeviceTest, ProgramsAreCachedPerStageCombination) {
     auto texture = Texture(1, 1, {0xffffffff});
     device().SetTexture(0, texture);

@@ -28,7 +28,7 @@ GlProgram* GlRenderDevice::PrepareProgram() {
     }
     if (dirty & kDirtyWorld) ++m_worldVersion;
     if (dirty & kDirtyTextureMatrices) ++m_textureMatrixVersion;
-    if (dirty & (kDirtyTextureFactor | kDirtyFixedStates)) ++m_tfactorVersion;
+    if (dirty & kDirtyTextureFactor) ++m_tfactorVersion;
     if (dirty & kDirtyClipPlanes) ++m_clipVersion;
     if (dirty & kDirtySamplers) ApplySamplers();
     // The program changes only with the stage states; the common draw keeps it.
@@ -63,13 +63,17 @@ void GlRenderDevice::UploadUniforms(GlProgram& program) {
         }
         program.textureMatrixVersion = m_textureMatrixVersion;
     }
-    if (program.tfactorVersion != m_tfactorVersion) {
+    if (program.tfactor >= 0 && program.tfactorVersion != m_tfactorVersion) {
         float factor[4];
         ArgbToFloats(m_states.Get(RenderState::TextureFactor), factor);
         glUniform4fv(program.tfactor, 1, factor);
-        glUniform1f(program.alphaRef,
-                    static_cast<float>(m_states.Get(RenderState::AlphaRef) & 0xff));
         program.tfactorVersion = m_tfactorVersion;
+    }
+    // Only programs that test alpha read the reference.
+    const float alphaRef = static_cast<float>(m_states.Get(RenderState::AlphaRef) & 0xff);
+    if (program.alphaRef >= 0 && program.alphaRefValue != alphaRef) {
+        glUniform1f(program.alphaRef, alphaRef);
+        program.alphaRefValue = alphaRef;
     }
     if (program.clip >= 0 && program.clipVersion != m_clipVersion) {
         // A disabled plane keeps everything (distance 1), whatever the clip enables say.
