@@ -88,7 +88,8 @@ public:
     std::shared_ptr<platform::DeviceSurface> GetBackBuffer() const;
     const Matrix& GetWorldMatrix() const { return m_world; }
     const Matrix& GetViewProjectionMatrix() const { return m_viewProjection; }
-    const Matrix& GetWorldViewProjectionMatrix() const { return m_worldViewProjection; }
+    // Made on request: only effects read it, while every object sets its world matrix.
+    const Matrix& GetWorldViewProjectionMatrix() const;
     // The view of the camera applied last; stays valid after that camera is gone.
     const Matrix& GetLastView() const { return m_lastView; }
     const cCamera* GetCurrentCamera() const { return m_camera; }
@@ -139,7 +140,8 @@ private:
     platform::Viewport m_viewport;
     Matrix m_world = kIdentityMatrix;
     Matrix m_viewProjection = kIdentityMatrix;
-    Matrix m_worldViewProjection = kIdentityMatrix;
+    mutable Matrix m_worldViewProjection = kIdentityMatrix;
+    mutable bool m_worldViewProjectionStale = false;
     Matrix m_lastView = kIdentityMatrix;
     std::array<bool, kStageCount> m_stageInUse{};
     const void* m_mappedInput = nullptr;

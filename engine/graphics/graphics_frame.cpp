@@ -56,7 +56,7 @@ void cGraphics::Clear(uint32_t argb) {
 
 void cGraphics::SetWorldMatrix(const Matrix& m) {
     m_world = m;
-    m_worldViewProjection = m * m_viewProjection;
+    m_worldViewProjectionStale = true;
     if (m_device) m_device->SetTransform(platform::TransformType::World, &m._11);
 }
 
@@ -183,7 +183,15 @@ void cGraphics::SetViewProjectionTransforms(const Matrix& view, const Matrix& pr
 
 void cGraphics::SetViewProjectionMatrix(const Matrix& viewProjection) {
     m_viewProjection = viewProjection;
-    m_worldViewProjection = m_world * viewProjection;
+    m_worldViewProjectionStale = true;
+}
+
+const Matrix& cGraphics::GetWorldViewProjectionMatrix() const {
+    if (m_worldViewProjectionStale) {
+        m_worldViewProjection = m_world * m_viewProjection;
+        m_worldViewProjectionStale = false;
+    }
+    return m_worldViewProjection;
 }
 
 bool cGraphics::IsStageInUse(int stage) const {

@@ -220,6 +220,16 @@ Matrix cTexture::MatrixWithOffset(float offsetU, float offsetV) const {
 }
 
 void cTexture::Apply(int stage) const {
+    ApplyWith(stage, m_matrix);
+}
+
+// The shifted matrix goes to the device directly: a shifted copy of the texture would take the
+// device-loss list's lock and search it as it dies, with every draw.
+void cTexture::Apply(int stage, float offsetU, float offsetV) const {
+    ApplyWith(stage, MatrixWithOffset(offsetU, offsetV));
+}
+
+void cTexture::ApplyWith(int stage, const Matrix& matrix) const {
     platform::RenderDevice* device = GraphicsDevice();
     cGraphics* graphics = cGraphics::InstancePointer();
     if (device == nullptr || graphics == nullptr || stage < 0 || stage >= cGraphics::kStageCount) {
@@ -233,15 +243,8 @@ void cTexture::Apply(int stage) const {
         device->SetTextureStageState(stage, StageState::AlphaArg1, platform::kTaCurrent);
         device->SetTextureStageState(stage, StageState::AlphaArg2, platform::kTaTexture);
     }
-    device->SetTransform(platform::TextureTransform(stage), &m_matrix._11);
+    device->SetTransform(platform::TextureTransform(stage), &matrix._11);
     device->SetTexture(stage, m_texture);
-}
-
-void cTexture::Apply(int stage, float offsetU, float offsetV) const {
-    cTexture shifted;
-    shifted.m_texture = m_texture;
-    shifted.m_matrix = MatrixWithOffset(offsetU, offsetV);
-    shifted.Apply(stage);
 }
 
 TextureLock cTexture::LockLevel0() {

@@ -99,6 +99,7 @@ public:
     const std::shared_ptr<platform::DeviceTexture>& GetDeviceTexture() const { return m_texture; }
 
 private:
+    void ApplyWith(int stage, const Matrix& matrix) const;
     void CreateFromImage(Image image, int formatCode, bool managed);
     // Description, rectangle, format code and alpha of the device texture just made, with the
     // identity texture matrix.

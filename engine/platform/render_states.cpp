@@ -189,6 +189,8 @@ bool RenderStateBlock::SetTransform(TransformType type, const float matrix[16]) 
         Log(LogLevel::Warning, "transform %d ignored", index);
         return false;
     }
+    // Textures set their matrix with every draw, most often the one they set before.
+    if (std::memcmp(m_transform[index].data(), matrix, sizeof(float) * 16) == 0) return true;
     std::memcpy(m_transform[index].data(), matrix, sizeof(float) * 16);
     if (type == TransformType::World) {
         m_dirty |= kDirtyWorld;

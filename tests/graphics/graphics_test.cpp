@@ -386,6 +386,13 @@ TEST(Graphics, WorldMatrixFeedsTheWorldViewProjection) {
     fixture.graphics().SetWorldMatrix(world);
     EXPECT_EQ(fixture.graphics().GetWorldViewProjectionMatrix()._41, 10.0f);
     EXPECT_EQ(fixture.device().States().Transform(platform::TransformType::World)[12], 5.0f);
+    // Each new matrix on either side shows in the product read after it.
+    world._41 = 7.0f;
+    fixture.graphics().SetWorldMatrix(world);
+    EXPECT_EQ(fixture.graphics().GetWorldViewProjectionMatrix()._41, 14.0f);
+    viewProjection._11 = 3.0f;
+    fixture.graphics().SetViewProjectionMatrix(viewProjection);
+    EXPECT_EQ(fixture.graphics().GetWorldViewProjectionMatrix()._41, 21.0f);
 }
 
 }  // namespace

@@ -163,6 +163,7 @@ TEST_F(ShaderEffectTest, MaterialStagesTakeTheOffsetAndEmptyStagesReadWhite) {
     EXPECT_EQ(device.CallsStartingWith("SetTexture("),
               (std::vector<std::string>{"SetTexture(0, null)", "SetTexture(1, texture)",
                                         "SetTexture(4, null)"}));
+    EXPECT_FLOAT_EQ(device.States().Transform(platform::TextureTransform(1))[8], 0.5f);  // _31
     EXPECT_EQ(texture.GetMatrix()._31, 0.0f);
 
     cShaderEffect effect(Bytes(EffectFile({kTint})));

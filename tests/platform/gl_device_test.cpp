@@ -4,9 +4,11 @@
 
 #include <atomic>
 #include <cstring>
+#include <iterator>
 #include <thread>
 
 #include "platform/gl/gl_render_system.h"
+#include "platform/support/gl_reference_quads.h"
 #include "platform/support/gl_support.h"
 #include "support/gl_test_window.h"
 
@@ -50,6 +52,41 @@ protected:
         ASSERT_EQ(device().DrawPrimitive(PrimitiveType::TriangleList, 0,
                                          static_cast<uint32_t>(vertices.size() / 3)),
                   RenderResult::Ok);
+    }
+
+    std::shared_ptr<DeviceBuffer> VertexBuffer(const std::vector<ColorVertex>& vertices) {
+        const uint32_t bytes = static_cast<uint32_t>(vertices.size() * sizeof(ColorVertex));
+        auto buffer = device().CreateVertexBuffer(bytes, kUsageWriteOnly, 0x142, Pool::Managed);
+        std::memcpy(buffer->Lock(0, 0, kLockNone), vertices.data(), bytes);
+        buffer->Unlock();
+        return buffer;
+    }
+
+    std::shared_ptr<DeviceBuffer> IndexBuffer(const std::vector<uint16_t>& indices) {
+        const uint32_t bytes = static_cast<uint32_t>(indices.size() * 2);
+        auto buffer = device().CreateIndexBuffer(bytes, kUsageWriteOnly, Pool::Managed);
+        std::memcpy(buffer->Lock(0, 0, kLockNone), indices.data(), bytes);
+        buffer->Unlock();
+        return buffer;
+    }
+
+    // Clears, then draws the first six indices' two triangles of the stream.
+    void DrawIndexed(const std::shared_ptr<DeviceBuffer>& vertices,
+                     const std::shared_ptr<DeviceBuffer>& indices, uint32_t fvf = 0x142) {
+        device().Clear(kClearTarget, 0xff000000, 1.0f, 0);
+        device().SetStreamSource(vertices, 0, sizeof(ColorVertex));
+        device().SetFVF(fvf);
+        device().SetIndices(indices);
+        ASSERT_EQ(device().DrawIndexedPrimitive(PrimitiveType::TriangleList, 0, 0, 12, 0, 2),
+                  RenderResult::Ok);
+    }
+
+    // Two quads side by side: vertices 0-5 the left half, 6-11 the right one.
+    std::shared_ptr<DeviceBuffer> Halves(uint32_t left, uint32_t right) {
+        auto vertices = QuadVertices(0, 0, 32, 48, 0.5f, left);
+        auto second = QuadVertices(32, 0, 64, 48, 0.5f, right);
+        vertices.insert(vertices.end(), second.begin(), second.end());
+        return VertexBuffer(vertices);
     }
 
     // A texture of the given pixels (0xAARRGGBB), managed pool.
@@ -290,6 +327,93 @@ TEST_F(GlDeviceTest, IndexedDrawsUseTheBaseVertex) {
               RenderResult::Ok);
     ExpectRgb(16, 24, 0x000000);
     ExpectRgb(48, 24, 0x00ff00);
+}
+
+// Each stream keeps its own vertex setup, and the element buffer bound with it belongs to that
+// setup: switching streams, index buffers or both draws what each pair holds.
+TEST_F(GlDeviceTest, StreamsAndIndexBuffersPairInAnyOrder) {
+    const auto first = Halves(0xffff0000, 0xff00ff00);
+    const auto second = Halves(0xff0000ff, 0xffffffff);
+    const auto left = IndexBuffer({0, 1, 2, 3, 4, 5});
+    const auto right = IndexBuffer({6, 7, 8, 9, 10, 11});
+    const struct {
+        const std::shared_ptr<DeviceBuffer>& vertices;
+        const std::shared_ptr<DeviceBuffer>& indices;
+        uint32_t left, right;
+    } draws[] = {{first, left, 0xff0000, 0x000000},   {first, right, 0x000000, 0x00ff00},
+                 {second, right, 0x000000, 0xffffff}, {first, right, 0x000000, 0x00ff00},
+                 {second, left, 0x0000ff, 0x000000},  {first, left, 0xff0000, 0x000000},
+                 {second, left, 0x0000ff, 0x000000}};
+    for (size_t i = 0; i < std::size(draws); ++i) {
+        SCOPED_TRACE(i);
+        DrawIndexed(draws[i].vertices, draws[i].indices);
+        ExpectRgb(16, 24, draws[i].left);
+        ExpectRgb(48, 24, draws[i].right);
+    }
+}
+
+// One buffer drawn as two formats: the setup follows the format, both ways.
+TEST_F(GlDeviceTest, StreamDrawnWithAnotherFormatIsSpecifiedAgain) {
+    const auto vertices = Halves(0xffff0000, 0xffff0000);
+    const auto indices = IndexBuffer({0, 1, 2, 3, 4, 5});
+    DrawIndexed(vertices, indices);
+    ExpectRgb(16, 24, 0xff0000);
+    // Without diffuse colours the stage reads opaque white.
+    DrawIndexed(vertices, indices, 0x102);
+    ExpectRgb(16, 24, 0xffffff);
+    DrawIndexed(vertices, indices);
+    ExpectRgb(16, 24, 0xff0000);
+}
+
+// A deleted buffer takes its vertex setup along, and a new index buffer in place of a deleted
+// one (which may get its name) is bound afresh in the setup that held the old one.
+TEST_F(GlDeviceTest, DeletedBuffersLeaveNoVertexSetupBehind) {
+    const auto vertices = Halves(0xffff0000, 0xff00ff00);
+    auto indices = IndexBuffer({0, 1, 2, 3, 4, 5});
+    DrawIndexed(vertices, indices);
+    auto dropped = Halves(0xff0000ff, 0xff0000ff);
+    DrawIndexed(dropped, indices);
+    ExpectRgb(16, 24, 0x0000ff);
+    const unsigned array = gl::VertexArrayOf(*dropped);
+    ASSERT_NE(array, 0u);
+    EXPECT_TRUE(gl::IsVertexArray(array));
+    dropped.reset();
+    indices.reset();
+    device().SetStreamSource(nullptr, 0, 0);
+    device().SetIndices(nullptr);
+    device().BeginScene();  // deletes them
+    EXPECT_FALSE(gl::IsVertexArray(array));
+    DrawIndexed(vertices, IndexBuffer({6, 7, 8, 9, 10, 11}));
+    ExpectRgb(16, 24, 0x000000);
+    ExpectRgb(48, 24, 0x00ff00);
+}
+
+// Foreign GL code binds vertex arrays and element buffers of its own; once the device is told,
+// it binds its own again.
+TEST_F(GlDeviceTest, StreamsDrawAfterForeignGlCode) {
+    const auto vertices = Halves(0xffff0000, 0xff00ff00);
+    const auto indices = IndexBuffer({6, 7, 8, 9, 10, 11});
+    DrawIndexed(vertices, indices);
+    const uint32_t white = 0xffffffffu;
+    { const gl::ReferenceQuads foreign(1, &white, 1, 1); }  // its own array and buffers
+    gl::ForgetGlState(device());
+    DrawIndexed(vertices, indices);
+    ExpectRgb(16, 24, 0x000000);
+    ExpectRgb(48, 24, 0x00ff00);
+}
+
+// Only an alpha-testing program reads the reference, and a new reference reaches it alone.
+TEST_F(GlDeviceTest, AlphaReferenceChangesReachTheProgram) {
+    device().SetRenderState(RenderState::AlphaTestEnable, 1);
+    device().SetRenderState(RenderState::AlphaFunc, kCmpGreater);
+    device().SetTextureStageState(0, StageState::AlphaOp, kTopModulate);
+    for (const uint32_t reference : {0x80u, 0xa0u, 0x80u}) {
+        SCOPED_TRACE(reference);
+        device().SetRenderState(RenderState::AlphaRef, reference);
+        device().Clear(kClearTarget, 0xff000000, 1.0f, 0);
+        Draw(QuadVertices(0, 0, 64, 48, 0.5f, 0x90ff0000));
+        ExpectRgb(32, 24, reference < 0x90 ? 0xff0000 : 0x000000);
+    }
 }
 
 TEST_F(GlDeviceTest, ProgramsAreCachedPerStageCombination) {

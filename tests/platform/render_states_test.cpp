@@ -91,6 +91,7 @@ TEST(RenderStateBlock, OnlyChangesMarkStatesDirty) {
     block.SetSamplerState(0, SamplerState::MinFilter, kFilterPoint);
     EXPECT_EQ(block.Dirty(), 0u);
     const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    const float moved[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 5, 6, 0, 1};
     const struct {
         TransformType type;
         uint32_t bit;
@@ -101,7 +102,12 @@ TEST(RenderStateBlock, OnlyChangesMarkStatesDirty) {
     for (const auto& c : cases) {
         block.ClearDirty(kDirtyAll);
         block.SetTransform(c.type, identity);
+        EXPECT_EQ(block.Dirty(), 0u) << static_cast<int>(c.type);
+        block.SetTransform(c.type, moved);
         EXPECT_EQ(block.Dirty(), c.bit) << static_cast<int>(c.type);
+        block.ClearDirty(kDirtyAll);
+        block.SetTransform(c.type, moved);
+        EXPECT_EQ(block.Dirty(), 0u) << static_cast<int>(c.type);
     }
 }
 

@@ -12,6 +12,10 @@
 
 struct SDL_Window;
 
+namespace platform {
+struct VertexLayout;
+}
+
 namespace platform::gl {
 
 class DeleteQueue;
@@ -20,6 +24,7 @@ class ProgramCache;
 class GlStateCache;
 struct FixedState;
 struct GlProgram;
+class GlBuffer;
 
 class GlRenderDevice : public RenderDeviceBase {
 public:
@@ -65,14 +70,17 @@ private:
     void BindUnitTexture(int unit, DeviceTexture* texture);
     // The unit's wrap for the sides of the texture it samples (null: the white texture).
     void ApplyWrap(int unit, const DeviceTexture* texture);
-    bool PrepareEffectDraw(DeviceEffect& effect, int pass);
+    // Each of these returns the buffer of the vertex stream, whose vertex array is bound then
+    // (null when nothing can be drawn).
+    GlBuffer* PrepareEffectDraw(DeviceEffect& effect, int pass);
+    GlBuffer* PrepareDraw();
+    GlBuffer* BindVertices();
     void ApplySamplers();
-    bool BindVertices();
-    void BindIndices();
-    bool PrepareDraw();
+    void SpecifyAttributes(const VertexLayout& layout);
+    void BindVertexArray(unsigned name);
+    void BindIndices(GlBuffer& vertices);
     // Empties the deletion queue and forgets the names it deleted.
     void DrainDeletions();
-    void ForgetDeletedName(bool texture, unsigned name);
     void ForgetBindings();
     void InvalidateFixedState();
     // Depth clears wait for the first draw that tests depth: frames drawn with depth off (the
@@ -112,12 +120,10 @@ private:
     DepthClear m_depthClear;  // of the current target and depth surface
     bool m_flipped = false;  // drawing into a texture: rows stored top first
     int m_targetHeight = 0;
-    // Vertex setup and index buffer last made, so unchanged streams are not specified again.
-    // Keyed by GL names, which the driver may hand out again once deleted: deletions clear them.
-    unsigned m_vertexBuffer = 0, m_indexBuffer = 0;
-    const BackendObject* m_vertexObject = nullptr;
-    const BackendObject* m_indexObject = nullptr;
-    uint32_t m_vertexOffset = 0, m_vertexStride = 0, m_vertexFvf = 0;
+    // The vertex array bound now (0: unknown), and how many deletions of buffers the element
+    // bindings kept with the streams' arrays (GlBuffer) have seen.
+    unsigned m_boundArray = 0;
+    uint64_t m_bufferEpoch = 1;
     GlProgram* m_program = nullptr;  // the program of the current stage states
     uint64_t m_wvpVersion = 1, m_worldVersion = 1, m_textureMatrixVersion = 1;
     uint64_t m_tfactorVersion = 1, m_clipVersion = 1;

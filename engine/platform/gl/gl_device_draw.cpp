@@ -28,7 +28,7 @@ GlProgram* GlRenderDevice::PrepareProgram() {
     }
     if (dirty & kDirtyWorld) ++m_worldVersion;
     if (dirty & kDirtyTextureMatrices) ++m_textureMatrixVersion;
-    if (dirty & (kDirtyTextureFactor | kDirtyFixedStates)) ++m_tfactorVersion;
+    if (dirty & kDirtyTextureFactor) ++m_tfactorVersion;
     if (dirty & kDirtyClipPlanes) ++m_clipVersion;
     if (dirty & kDirtySamplers) ApplySamplers();
     // The program changes only with the stage states; the common draw keeps it.
@@ -63,13 +63,17 @@ void GlRenderDevice::UploadUniforms(GlProgram& program) {
         }
         program.textureMatrixVersion = m_textureMatrixVersion;
     }
-    if (program.tfactorVersion != m_tfactorVersion) {
+    if (program.tfactor >= 0 && program.tfactorVersion != m_tfactorVersion) {
         float factor[4];
         ArgbToFloats(m_states.Get(RenderState::TextureFactor), factor);
         glUniform4fv(program.tfactor, 1, factor);
-        glUniform1f(program.alphaRef,
-                    static_cast<float>(m_states.Get(RenderState::AlphaRef) & 0xff));
         program.tfactorVersion = m_tfactorVersion;
+    }
+    // Only programs that test alpha read the reference.
+    const float alphaRef = static_cast<float>(m_states.Get(RenderState::AlphaRef) & 0xff);
+    if (program.alphaRef >= 0 && program.alphaRefValue != alphaRef) {
+        glUniform1f(program.alphaRef, alphaRef);
+        program.alphaRefValue = alphaRef;
     }
     if (program.clip >= 0 && program.clipVersion != m_clipVersion) {
         // A disabled plane keeps everything (distance 1), whatever the clip enables say.
@@ -149,22 +153,32 @@ void GlRenderDevice::BindUnitTexture(int unit, DeviceTexture* texture) {
     m_boundTextures[unit] = name;
 }
 
-bool GlRenderDevice::BindVertices() {
-    const bool sameSetup = m_streamOffset == m_vertexOffset && m_streamStride == m_vertexStride &&
-                           m_fvf == m_vertexFvf;
-    // The stream drawn last, unchanged: its GL buffer and attribute setup stand as they are.
-    if (sameSetup && m_vertexBuffer != 0 && m_stream->backend.get() == m_vertexObject &&
-        !m_stream->Shadow().HasChanges()) {
-        return true;
+GlBuffer* GlRenderDevice::BindVertices() {
+    GlBuffer* buffer = UploadedBuffer(*m_stream, m_id);
+    if (buffer == nullptr) {
+        EnsureBuffer(*m_stream, GL_ARRAY_BUFFER, m_id, m_queue);
+        buffer = static_cast<GlBuffer*>(m_stream->backend.get());
     }
-    const GLuint name = EnsureBuffer(*m_stream, GL_ARRAY_BUFFER, m_id, m_queue);
-    m_vertexObject = m_stream->backend.get();
-    if (name == m_vertexBuffer && sameSetup) return true;
+    const VertexSetup setup{m_streamOffset, m_streamStride, m_fvf};
+    // A stream drawn before with this setup: its array holds the attributes as they are.
+    if (buffer->vertexArray != 0 && buffer->setup == setup) {
+        BindVertexArray(buffer->vertexArray);
+        return buffer;
+    }
     const VertexLayout layout = MakeVertexLayout(m_fvf);
     if (layout.positionFloats != 3) {
         Log(LogLevel::Warning, "vertex format %#x: only untransformed positions are drawn", m_fvf);
-        return false;
+        return nullptr;
     }
+    if (buffer->vertexArray == 0) glGenVertexArrays(1, &buffer->vertexArray);
+    BindVertexArray(buffer->vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer->name);
+    SpecifyAttributes(layout);
+    buffer->setup = setup;
+    return buffer;
+}
+
+void GlRenderDevice::SpecifyAttributes(const VertexLayout& layout) {
     const GLsizei stride = static_cast<GLsizei>(m_streamStride);
     auto at = [this](int offset) {
         return reinterpret_cast<const void*>(static_cast<uintptr_t>(m_streamOffset + offset));
@@ -188,24 +202,30 @@ bool GlRenderDevice::BindVertices() {
             glDisableVertexAttribArray(location);
         }
     }
-    m_vertexBuffer = name;
-    m_vertexOffset = m_streamOffset;
-    m_vertexStride = m_streamStride;
-    m_vertexFvf = m_fvf;
-    return true;
 }
 
-void GlRenderDevice::BindIndices() {
-    if (m_indexBuffer != 0 && m_indices->backend.get() == m_indexObject &&
-        !m_indices->Shadow().HasChanges()) {
-        return;
+void GlRenderDevice::BindVertexArray(unsigned name) {
+    if (m_boundArray == name) return;
+    glBindVertexArray(name);
+    m_boundArray = name;
+}
+
+// The element buffer binding belongs to the bound vertex array, the one of `vertices`.
+void GlRenderDevice::BindIndices(GlBuffer& vertices) {
+    GLuint name = 0;
+    if (const GlBuffer* indices = UploadedBuffer(*m_indices, m_id)) {
+        name = indices->name;
+        if (vertices.elements == name && vertices.elementsEpoch == m_bufferEpoch) return;
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, name);
+    } else {
+        name = EnsureBuffer(*m_indices, GL_ELEMENT_ARRAY_BUFFER, m_id, m_queue);
     }
-    m_indexBuffer = EnsureBuffer(*m_indices, GL_ELEMENT_ARRAY_BUFFER, m_id, m_queue);
-    m_indexObject = m_indices->backend.get();
+    vertices.elements = name;
+    vertices.elementsEpoch = m_bufferEpoch;
 }
 
-bool GlRenderDevice::PrepareDraw() {
-    if (!BindFramebuffer()) return false;
+GlBuffer* GlRenderDevice::PrepareDraw() {
+    if (!BindFramebuffer()) return nullptr;
     DeviceEffect* effect = ActiveEffect();
     const bool depth = m_depthStencil != nullptr && m_states.Get(RenderState::ZEnable) != 0;
     if (m_depthClear.pending && (depth || effect != nullptr)) WriteDepthClear();
@@ -216,7 +236,7 @@ bool GlRenderDevice::PrepareDraw() {
         m_fixedStale = false;
     }
     GlProgram* program = PrepareProgram();
-    if (program == nullptr) return false;
+    if (program == nullptr) return nullptr;
     BindTextures(m_states.Key().ActiveStages(), *program);
     return BindVertices();
 }
@@ -242,8 +262,9 @@ RenderResult GlRenderDevice::DrawIndexedPrimitive(PrimitiveType, int baseVertex,
     const RenderResult valid =
         ValidateIndexedDraw(baseVertex, numVertices, startIndex, primitiveCount * 3);
     if (valid != RenderResult::Ok) return valid;
-    if (!PrepareDraw()) return RenderResult::Failed;
-    BindIndices();
+    GlBuffer* vertices = PrepareDraw();
+    if (vertices == nullptr) return RenderResult::Failed;
+    BindIndices(*vertices);
     Observe(true, baseVertex, startIndex, primitiveCount * 3);
     glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(primitiveCount * 3),
                              GL_UNSIGNED_SHORT,
@@ -253,35 +274,33 @@ RenderResult GlRenderDevice::DrawIndexedPrimitive(PrimitiveType, int baseVertex,
 
 void GlRenderDevice::DrainDeletions() {
     m_queue->Drain([this](DeleteQueue::Kind kind, GLuint name) {
-        if (kind == DeleteQueue::Kind::Buffer || kind == DeleteQueue::Kind::Texture) {
-            ForgetDeletedName(kind == DeleteQueue::Kind::Texture, name);
+        switch (kind) {
+            case DeleteQueue::Kind::Buffer:
+                // An array may still hold the deleted buffer while a new one takes its name.
+                ++m_bufferEpoch;
+                break;
+            case DeleteQueue::Kind::VertexArray:
+                if (m_boundArray == name) m_boundArray = 0;
+                break;
+            case DeleteQueue::Kind::Texture:
+                for (unsigned& bound : m_boundTextures) {
+                    if (bound == name) bound = 0;
+                }
+                break;
+            case DeleteQueue::Kind::Program:
+                // An effect's program went; a new one may get its name.
+                if (m_currentProgram == name) m_currentProgram = 0;
+                break;
+            default:
+                break;
         }
-        // An effect's program went; a new one may get its name.
-        if (kind == DeleteQueue::Kind::Program && m_currentProgram == name) m_currentProgram = 0;
     });
 }
 
-void GlRenderDevice::ForgetDeletedName(bool texture, unsigned name) {
-    if (texture) {
-        for (unsigned& bound : m_boundTextures) {
-            if (bound == name) bound = 0;
-        }
-        return;
-    }
-    if (m_vertexBuffer == name) {
-        m_vertexBuffer = 0;
-        m_vertexObject = nullptr;
-    }
-    if (m_indexBuffer == name) {
-        m_indexBuffer = 0;
-        m_indexObject = nullptr;
-    }
-}
-
+// The arrays keep what they hold: foreign code binds arrays of its own, and an array changes
+// only while it is bound.
 void GlRenderDevice::ForgetBindings() {
-    m_vertexBuffer = m_indexBuffer = 0;
-    m_vertexObject = m_indexObject = nullptr;
-    m_vertexFvf = 0;
+    m_boundArray = 0;
     m_program = nullptr;
     m_boundTextures.fill(0);
 }

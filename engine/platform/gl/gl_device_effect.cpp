@@ -14,9 +14,9 @@ bool GlRenderDevice::PrepareEffect(DeviceEffect& effect) {
     return EnsureEffect(effect, m_id, m_queue) != nullptr;
 }
 
-bool GlRenderDevice::PrepareEffectDraw(DeviceEffect& effect, int index) {
+GlBuffer* GlRenderDevice::PrepareEffectDraw(DeviceEffect& effect, int index) {
     GlEffect* compiled = EnsureEffect(effect, m_id, m_queue);
-    if (compiled == nullptr || index >= static_cast<int>(compiled->passes.size())) return false;
+    if (compiled == nullptr || index >= static_cast<int>(compiled->passes.size())) return nullptr;
     FixedState state = MakeFixedState();
     // Clip planes work on the fixed-function programs' world positions, which an effect's
     // vertex program does not write.

@@ -1,5 +1,7 @@
 #include "platform/gl/gl_objects.h"
 
+#include <typeinfo>
+
 #include "platform/gl/gl_thread.h"
 #include "platform/platform_log.h"
 
@@ -24,6 +26,9 @@ void DeleteQueue::Drain(const std::function<void(Kind, GLuint)>& deleted) {
             case Kind::Buffer:
                 glDeleteBuffers(1, &name);
                 break;
+            case Kind::VertexArray:
+                glDeleteVertexArrays(1, &name);
+                break;
             case Kind::Texture:
                 glDeleteTextures(1, &name);
                 break;
@@ -42,6 +47,7 @@ void DeleteQueue::Drain(const std::function<void(Kind, GLuint)>& deleted) {
 }
 
 GlBuffer::~GlBuffer() {
+    queue->Push(DeleteQueue::Kind::VertexArray, vertexArray);
     queue->Push(DeleteQueue::Kind::Buffer, name);
 }
 
@@ -71,6 +77,13 @@ T* Current(std::unique_ptr<BackendObject>& slot, uint64_t device,
 }
 
 }  // namespace
+
+GlBuffer* UploadedBuffer(DeviceBuffer& buffer, uint64_t device) {
+    BackendObject* object = buffer.backend.get();
+    if (object == nullptr || typeid(*object) != typeid(GlBuffer)) return nullptr;
+    auto* gl = static_cast<GlBuffer*>(object);
+    return gl->device == device && !buffer.Shadow().HasChanges() ? gl : nullptr;
+}
 
 GLuint EnsureBuffer(DeviceBuffer& buffer, GLenum target, uint64_t device,
                     const std::shared_ptr<DeleteQueue>& queue) {

@@ -18,7 +18,7 @@ namespace platform::gl {
 
 class DeleteQueue {
 public:
-    enum class Kind { Buffer, Texture, Renderbuffer, Framebuffer, Program };
+    enum class Kind { Buffer, VertexArray, Texture, Renderbuffer, Framebuffer, Program };
     void Push(Kind kind, GLuint name);
     // GL thread only. `deleted` hears of each name after its deletion (the driver may hand it
     // out again from then on).
@@ -38,11 +38,25 @@ public:
     std::shared_ptr<DeleteQueue> queue;
 };
 
-class GlBuffer : public GlObject {
+// How a vertex stream's attributes lie in its buffer.
+struct VertexSetup {
+    uint32_t offset = 0, stride = 0, fvf = 0;
+    bool operator==(const VertexSetup&) const = default;
+};
+
+class GlBuffer final : public GlObject {
 public:
     using GlObject::GlObject;
     ~GlBuffer() override;
     GLuint name = 0;
+    // Drawn as a vertex stream: the vertex array object whose attributes read this buffer as
+    // `setup` says (0 until the first such draw), and the element buffer bound in it, which
+    // holds only while no buffer was deleted after `elementsEpoch` (the driver may hand out a
+    // deleted buffer's name again, while the array still holds the deleted one).
+    GLuint vertexArray = 0;
+    VertexSetup setup;
+    GLuint elements = 0;
+    uint64_t elementsEpoch = 0;
 };
 
 class GlTexture : public GlObject {
@@ -60,6 +74,10 @@ public:
     ~GlRenderbuffer() override;
     GLuint name = 0;
 };
+
+// The buffer's GL object when `device` made it and its CPU copy holds nothing new to upload;
+// null otherwise (EnsureBuffer then makes or refreshes it).
+GlBuffer* UploadedBuffer(DeviceBuffer& buffer, uint64_t device);
 
 // Each returns the GL name, up to date with the CPU copy (0 on failure). GL thread only.
 // Buffers are bound to `target` on return.

@@ -21,6 +21,7 @@ struct GlProgram {
     uint64_t wvpVersion = 0, worldVersion = 0, textureMatrixVersion = 0;
     uint64_t tfactorVersion = 0, clipVersion = 0;
     float flipValue = 0.0f;
+    float alphaRefValue = -1.0f;  // none yet: references are 0..255
 };
 
 class ProgramCache {

@@ -33,6 +33,15 @@ void CloseHiddenGlWindow(void* window) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+unsigned VertexArrayOf(const DeviceBuffer& buffer) {
+    const auto* object = dynamic_cast<const GlBuffer*>(buffer.backend.get());
+    return object ? object->vertexArray : 0;
+}
+
+bool IsVertexArray(unsigned name) {
+    return glIsVertexArray(name) == GL_TRUE;
+}
+
 bool ReadRenderTargetPixels(RenderDevice& device, int x, int y, int width, int height,
                             std::vector<uint32_t>& argb) {
     auto* gl = dynamic_cast<GlRenderDevice*>(&device);

@@ -25,6 +25,11 @@ bool ReadRenderTargetPixels(RenderDevice& device, int x, int y, int width, int h
 bool ReadTexturePixels(RenderDevice& device, const DeviceTexture& texture,
                        std::vector<uint8_t>& bgra);
 
+// The vertex array object the OpenGL device keeps for drawing `buffer` as a vertex stream (0:
+// none yet), and whether the current context holds a vertex array object of that name.
+unsigned VertexArrayOf(const DeviceBuffer& buffer);
+bool IsVertexArray(unsigned name);
+
 // Waits until every GL command queued so far has been carried out, so that timing a frame
 // includes its drawing and not only its queueing.
 void FinishGl();
