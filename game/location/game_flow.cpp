@@ -17,6 +17,20 @@
 
 using location_access::Panel;
 
+namespace {
+
+// The window goes to the end of its parent's children and to the depth z, and shows: in front
+// of the location, in the order the windows come.
+void ShowInFront(cWindow& window, float z) {
+    window.ReorderInParent(false);
+    Matrix world = window.GetTransform().GetWorld();
+    world.m[3][2] = z;
+    window.GetTransform().SetWorldMatrix(world);
+    window.Show();
+}
+
+}  // namespace
+
 cGameFlow& cGameFlow::Instance() {
     static cGameFlow flow([]() -> cPlayedLocation* { return cLocationForm::Current(); });
     return flow;
@@ -45,11 +59,7 @@ void cGameFlow::ShowPanel(bool show) {
         return;
     }
     if (panel) {
-        panel->ReorderInParent(false);
-        Matrix world = panel->GetTransform().GetWorld();
-        world.m[3][2] = -1000.0f;
-        panel->GetTransform().SetWorldMatrix(world);
-        panel->Show();
+        ShowInFront(*panel, -1000.0f);
         DressPanel(progress);
     }
     if (progress) progress->panelShown = true;
@@ -67,13 +77,7 @@ void cGameFlow::DressPanel(cGameProgress* progress) {
 }
 
 void cGameFlow::ShowManagers() {
-    if (g_dialogManager) {
-        g_dialogManager->ReorderInParent(false);
-        Matrix world = g_dialogManager->GetTransform().GetWorld();
-        world.m[3][2] = -1050.0f;
-        g_dialogManager->GetTransform().SetWorldMatrix(world);
-        g_dialogManager->Show();
-    }
+    if (g_dialogManager) ShowInFront(*g_dialogManager, -1050.0f);
     if (g_helpManager) {
         g_helpManager->ReorderInParent(false);
         g_helpManager->Show();
