@@ -11,7 +11,7 @@
 #include "game/progress/game_state.h"
 #include "game/windows/dialog_manager.h"
 #include "game/windows/diary_map_form.h"
-#include "graphics/math/matrix.h"
+#include "game/windows/window_placement.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_player.h"
 
@@ -23,9 +23,7 @@ namespace {
 // of the location, in the order the windows come.
 void ShowInFront(cWindow& window, float z) {
     window.ReorderInParent(false);
-    Matrix world = window.GetTransform().GetWorld();
-    world.m[3][2] = z;
-    window.GetTransform().SetWorldMatrix(world);
+    SetWorldDepth(window, z);
     window.Show();
 }
 
@@ -37,10 +35,9 @@ cGameFlow& cGameFlow::Instance() {
 }
 
 void cGameFlow::ReturnToMainMenu(bool turnPage) {
-    cSoundPlayer::Instance()->StopAll();
-    cSoundManager::Instance()->FadeOutMusic();
+    // Before the hide, which turns the page or not by it.
     Game().quickSwitch = !turnPage;
-    if (cPlayedLocation* location = GetCurrent()) location->Hide();
+    StopSoundsAndHide();
     if (m_mainMenuShower) m_mainMenuShower();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/types.h"
 #include "game/panel/location_panel.h"
+#include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
 #include "game/windows/diary_map_form.h"
 
@@ -33,6 +34,15 @@ inline bool IsPanelCovering() {
 inline bool IsMouseOverPanel() {
     cSceneObject* panel = PanelObject();
     return panel && panel->IsVisible() && panel->HitTest();
+}
+
+// The hint charge is full at once (a cheat key, a script), and the button glows with it.
+inline void FillHint() {
+    if (cGameProgress* progress = cGameProgress::GetCurrent()) progress->hintCharge.Fill();
+    if (cSceneObject* panel = PanelObject()) {
+        panel->GetMotionController().PlayMotion("glow");
+        panel->GetAnimationController().PlayAnimation("glow");
+    }
 }
 
 inline bool IsMapWorking() {

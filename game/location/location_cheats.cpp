@@ -10,11 +10,9 @@
 #include "game/location/location_context.h"
 #include "game/location/location_search.h"
 #include "game/location/played_location.h"
-#include "game/progress/game_progress.h"
 #include "game/windows/diary_map_form.h"
 
 using location_access::Panel;
-using location_access::PanelObject;
 
 namespace {
 
@@ -36,13 +34,7 @@ bool cLocationCheats::IsPressed(int code) {
 }
 
 void cLocationCheats::Update() {
-    if (IsPressed(kKeyF4)) {
-        if (cGameProgress* progress = cGameProgress::GetCurrent()) progress->hintCharge.Fill();
-        if (cSceneObject* panel = PanelObject()) {
-            panel->GetAnimationController().PlayAnimation("glow");
-            panel->GetMotionController().PlayMotion("glow");
-        }
-    }
+    if (IsPressed(kKeyF4)) location_access::FillHint();
     if (IsPressed(kKeyF3)) m_search.End();
 }
 

@@ -58,11 +58,7 @@ void cLocationForm::HideGamePanel() {
 }
 
 void cLocationForm::FillHint() {
-    if (cGameProgress* progress = cGameProgress::GetCurrent()) progress->hintCharge.Fill();
-    if (cSceneObject* panel = PanelObject()) {
-        panel->GetMotionController().PlayMotion("glow");
-        panel->GetAnimationController().PlayAnimation("glow");
-    }
+    location_access::FillHint();
 }
 
 void cLocationForm::RequestRestart() {

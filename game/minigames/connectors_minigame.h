@@ -20,7 +20,6 @@ public:
 
     static constexpr int kSourceNode = 0;
     static constexpr int kGoalNode = 29;
-    // How long a piece dropped on a slot that does not take it stays red.
 
     explicit cConnectorsMinigame(cSceneObject* parent);
 

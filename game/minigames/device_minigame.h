@@ -17,7 +17,6 @@ public:
     static constexpr float kSnapDistance = 10.0f;
     static constexpr float kSnapAngle = 30.0f;
     static constexpr float kTurnDegrees = 30.0f;
-    // How long a part put down where it does not fit stays red.
 
     explicit cDeviceMinigame(cSceneObject* parent);
 

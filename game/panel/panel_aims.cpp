@@ -35,6 +35,7 @@ cPanelAims::cPanelAims(cSceneObject& window, const Objects& objects)
     : m_window(window),
       m_objectives(objects.objectives),
       m_line(objects.line),
+      m_plate(m_line ? m_line->FindChild("back") : nullptr),
       m_addFlash(objects.addFlash),
       m_solveFlash(objects.solveFlash) {
     // With n open objectives the layout at min(n, 5) - 1 shows them.
@@ -97,11 +98,8 @@ void cPanelAims::UpdateLine() {
 
 void cPanelAims::UpdatePlate() {
     UpdateLine();
-    cSceneObject* plate = m_line ? m_line->FindChild("back") : nullptr;
     const auto* line = m_line ? dynamic_cast<const cTextVisual*>(m_line->GetVisual()) : nullptr;
-    if (plate && line && plate->IsVisible() == line->GetText().empty()) {
-        plate->SetVisible(!line->GetText().empty());
-    }
+    if (m_plate && line) m_plate->SetVisible(!line->GetText().empty());
 }
 
 bool cPanelAims::IsShown() const {

@@ -70,6 +70,8 @@ private:
     cSceneObject* m_objectives;
     std::vector<cSceneObject*> m_layouts;
     cSceneObject* m_line;
+    // The line's plate, shown while the line has text.
+    cSceneObject* m_plate;
     cSceneObject* m_addFlash;
     cSceneObject* m_solveFlash;
     bool m_lineShown = true;

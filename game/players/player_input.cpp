@@ -81,10 +81,6 @@ KeyStroke KeyStrokeOf(char c) {
     return {code, code != 0};
 }
 
-int KeyCodeOf(char c) {
-    return KeyStrokeOf(c).code;
-}
-
 char CharacterOf(int code) {
     if (code < 0 || code >= kTypingCodes) return '\0';
     const char c = kPlain[code];

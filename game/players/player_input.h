@@ -41,8 +41,6 @@ struct KeyStroke {
     bool shift = false;
 };
 KeyStroke KeyStrokeOf(char c);
-// The code of the key that types c, with or without shift (KeyStrokeOf's code).
-int KeyCodeOf(char c);
 // The lower-case character a key code types, else 0.
 char CharacterOf(int code);
 // The window pixel of a point of the 1024x768 scene (x right, y up from the bottom left).

@@ -225,7 +225,7 @@ void cRandomInput::PlanRandomAction() {
 }
 
 void cRandomInput::QueueText(const std::string& text) {
-    for (char c : text) m_pending.Key(player_input::KeyCodeOf(c), std::string(1, c));
+    for (char c : text) m_pending.Type(c);
 }
 
 void cRandomInput::QueueObjectClick() {

@@ -5,7 +5,7 @@
 
 #include "core/app/win32_application.h"
 #include "core/log.h"
-#include "core/resources/resource_registry.h"
+#include "core/resources/resource_manager.h"
 #include "core/text/text_manager.h"
 #include "game/location/location_form.h"
 #include "game/location/location_loader.h"
@@ -65,7 +65,7 @@ cLoadingForm::cLoadingForm()
     ApplySceneResource(*this, "game_loading");
     m_developerLogo = new cLogoScreen("quenbys_logo", this);
     // The splash group brings its own texture and the distributor's logo in front.
-    if (cResourceRegistry<cTextureResource>::Get().Find("splash")) {
+    if (cResourceManager::Instance()->Has<cTextureResource>("splash")) {
         m_publisherLogo = new cLogoScreen("ovimex_logo_splash", m_developerLogo);
         m_portalLogo = new cLogoScreen("portal_logo", m_publisherLogo);
     } else {

@@ -3,26 +3,17 @@
 #include <cstring>
 
 #include "graphics/image/image.h"
+#include "graphics/image/image_bytes.h"
+
+using image_bytes::U32;
+using image_bytes::U16;
+using image_bytes::Fail;
 
 namespace {
 
 constexpr size_t kCoreHeader = 12;
 constexpr size_t kInfoHeader = 40;
 constexpr size_t kMaskBytes = 12;  // red, green, blue after a 40-byte header
-
-uint32_t U32(std::span<const uint8_t> b, size_t at) {
-    return uint32_t{b[at]} | uint32_t{b[at + 1]} << 8 | uint32_t{b[at + 2]} << 16 |
-           uint32_t{b[at + 3]} << 24;
-}
-
-uint16_t U16(std::span<const uint8_t> b, size_t at) {
-    return static_cast<uint16_t>(b[at] | b[at + 1] << 8);
-}
-
-bool Fail(std::string& error, const char* reason) {
-    error = reason;
-    return false;
-}
 
 // Sizes, pixel size and compression from the core header or a larger one.
 bool ReadSizes(std::span<const uint8_t> bytes, size_t infoSize, BmpHeader& header,

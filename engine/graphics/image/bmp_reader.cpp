@@ -4,13 +4,11 @@
 #include <cstring>
 
 #include "graphics/image/bmp_header.h"
+#include "graphics/image/image_bytes.h"
+
+using image_bytes::Fail;
 
 namespace {
-
-bool Fail(std::string& error, const char* reason) {
-    error = reason;
-    return false;
-}
 
 // One channel's mask: where its bits start and how many it spans (holes included).
 struct Channel {

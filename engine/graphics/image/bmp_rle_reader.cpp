@@ -3,15 +3,13 @@
 #include <cstring>
 
 #include "graphics/image/bmp_header.h"
+#include "graphics/image/image_bytes.h"
+
+using image_bytes::Fail;
 
 namespace {
 
 constexpr uint64_t kPixelsPerByte = 256;
-
-bool Fail(std::string& error, const char* reason) {
-    error = reason;
-    return false;
-}
 
 bool ReadHeader(std::span<const uint8_t> bytes, BmpHeader& header, std::string& error) {
     if (!ReadBmpHeader(bytes, header, error)) return false;

@@ -3,16 +3,15 @@
 #include <bit>
 #include <cstring>
 
+#include "graphics/image/image_bytes.h"
+
+using image_bytes::U32;
+
 namespace {
 
 constexpr size_t kHeaderEnd = 128;  // magic and the 124-byte header
 constexpr uint32_t kPixelAlpha = 0x1, kPixelFourCc = 0x4, kPixelRgb = 0x40;
 constexpr uint32_t kCaps2CubeMap = 0x200, kCaps2Volume = 0x200000;
-
-uint32_t U32(std::span<const uint8_t> b, size_t at) {
-    return uint32_t{b[at]} | uint32_t{b[at + 1]} << 8 | uint32_t{b[at + 2]} << 16 |
-           uint32_t{b[at + 3]} << 24;
-}
 
 constexpr uint32_t FourCc(const char (&s)[5]) {
     return uint32_t(uint8_t(s[0])) | uint32_t(uint8_t(s[1])) << 8 | uint32_t(uint8_t(s[2])) << 16 |

@@ -1,19 +1,15 @@
 #include "graphics/image/tga_guard.h"
 
+#include "graphics/image/image_bytes.h"
+
+using image_bytes::U16;
+using image_bytes::Fail;
+
 namespace {
 
 constexpr size_t kHeader = 18;
 constexpr uint8_t kMapped = 1, kMappedRunLength = 9;
 constexpr uint64_t kLastIndex = 0xffff;
-
-uint16_t U16(std::span<const uint8_t> b, size_t at) {
-    return static_cast<uint16_t>(b[at] | b[at + 1] << 8);
-}
-
-bool Fail(std::string& error, const char* reason) {
-    error = reason;
-    return false;
-}
 
 // The header fields of a colour-mapped TGA the decoder reads (entries of 8, 15, 16, 24 or 32
 // bits, indices of 8 or 16); false for other bytes, which are the decoder's to judge.
