@@ -26,7 +26,7 @@ void BM_LocationFirstFrame(benchmark::State& state) {
     // minimal loop drawing that frame's draws.
     for (int check = 0; check < kCheckedFrames; ++check) {
         capture = platform::FrameCapture();
-        std::vector<uint32_t> ours, theirs;
+        std::vector<uint32_t> ours;
         {
             const ShownLocation shown(*game);
             if (!game->CaptureFrame(capture, &ours)) {
@@ -35,14 +35,7 @@ void BM_LocationFirstFrame(benchmark::State& state) {
             }
         }
         game->Frame();
-        if (const std::string problems = CaptureProblems(capture); !problems.empty()) {
-            graphics_bench::FailCase(state,
-                                     "the minimal loop cannot draw this frame: " + problems);
-            return;
-        }
-        platform::gl::ReferenceFrame(capture).Draw(kClearColour, fixture.window(), &theirs);
-        platform::gl::ForgetGlState(fixture.device());
-        if (!graphics_bench::SamePicture(state, ours, theirs)) return;
+        if (!MatchedReference(state, fixture, capture, ours)) return;
     }
     using Clock = std::chrono::steady_clock;
     double oursTotal = 0.0, baselineTotal = 0.0;

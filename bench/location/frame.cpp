@@ -28,24 +28,13 @@ void BM_LocationFrame(benchmark::State& state) {
         // Each frame is compared with the minimal loop drawing that same frame's draws: the
         // location's clips and particles move from one frame to the next.
         capture = platform::FrameCapture();
-        std::vector<uint32_t> ours, drawn;
+        std::vector<uint32_t> ours;
         if (!game->CaptureFrame(capture, &ours)) {
             state.SkipWithError("the device cannot be observed");
             return;
         }
-        if (const std::string problems = CaptureProblems(capture); !problems.empty()) {
-            graphics_bench::FailCase(state,
-                                     "the minimal loop cannot draw this frame: " + problems);
-            return;
-        }
-        reference = std::make_unique<platform::gl::ReferenceFrame>(capture);
-        if (!reference->ok()) {
-            state.SkipWithError("reference program failed");
-            return;
-        }
-        reference->Draw(kClearColour, fixture.window(), &drawn);
-        platform::gl::ForgetGlState(fixture.device());
-        if (!graphics_bench::SamePicture(state, ours, drawn)) return;
+        reference = MatchedReference(state, fixture, capture, ours);
+        if (!reference) return;
     }
     graphics_bench::TimeFrames(
         state, "location_frame_ratio", [&] { game->Frame(); },

@@ -114,17 +114,10 @@ void BM_ObjectFrame(benchmark::State& state) {
     std::unique_ptr<platform::gl::ReferenceFrame> reference;
     for (int check = 0; check < kCheckedFrames; ++check) {
         capture = platform::FrameCapture();
-        std::vector<uint32_t> drawn, redrawn;
+        std::vector<uint32_t> drawn;
         platform::CaptureFrame(fixture.device(), capture, [&] { ours(&drawn); });
-        if (const std::string problems = CaptureProblems(capture); !problems.empty()) {
-            graphics_bench::FailCase(state,
-                                     "the minimal loop cannot draw this frame: " + problems);
-            return;
-        }
-        reference = std::make_unique<platform::gl::ReferenceFrame>(capture);
-        reference->Draw(kClearColour, fixture.window(), &redrawn);
-        platform::gl::ForgetGlState(fixture.device());
-        if (!graphics_bench::SamePicture(state, drawn, redrawn)) return;
+        reference = MatchedReference(state, fixture, capture, drawn);
+        if (!reference) return;
     }
     graphics_bench::TimeFrames(
         state, "object_frame_ratio", [&] { ours(nullptr); },

@@ -15,6 +15,7 @@
 #include "game/startup/game_main.h"
 #include "graphics/text/graphics_text.h"
 #include "platform/memory_release.h"
+#include "platform/support/gl_reference_quads.h"
 #include "platform/support/gl_support.h"
 #include "scene/scene_manager.h"
 #include "sound/sound_manager.h"
@@ -147,6 +148,25 @@ std::string CaptureProblems(const platform::FrameCapture& capture) {
     }
     if (capture.Draws().empty()) problems = "nothing was drawn";
     return problems;
+}
+
+std::unique_ptr<platform::gl::ReferenceFrame> MatchedReference(
+    benchmark::State& state, graphics_bench::Fixture& fixture,
+    const platform::FrameCapture& capture, const std::vector<uint32_t>& ours) {
+    if (const std::string problems = CaptureProblems(capture); !problems.empty()) {
+        graphics_bench::FailCase(state, "the minimal loop cannot draw this frame: " + problems);
+        return nullptr;
+    }
+    auto reference = std::make_unique<platform::gl::ReferenceFrame>(capture);
+    if (!reference->ok()) {
+        state.SkipWithError("reference program failed");
+        return nullptr;
+    }
+    std::vector<uint32_t> theirs;
+    reference->Draw(kClearColour, fixture.window(), &theirs);
+    platform::gl::ForgetGlState(fixture.device());
+    if (!graphics_bench::SamePicture(state, ours, theirs)) return nullptr;
+    return reference;
 }
 
 }  // namespace location_bench

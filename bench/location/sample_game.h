@@ -19,6 +19,7 @@
 #include "game/support/sample_services.h"
 #include "graphics/graphics_bench.h"
 #include "platform/support/frame_capture.h"
+#include "platform/support/gl_reference_frame.h"
 
 namespace location_bench {
 
@@ -88,5 +89,12 @@ std::vector<cResource*> LocationResources(const SampleGame& game);
 
 // Why a capture cannot be drawn again by the minimal loop, or empty when it can.
 std::string CaptureProblems(const platform::FrameCapture& capture);
+
+// The minimal loop drawing the captured frame, once it has drawn exactly the picture ours read
+// back (the fixture's GL state is then forgotten); null, with the case failed or skipped and
+// said why, when the capture cannot be drawn again or the pictures differ.
+std::unique_ptr<platform::gl::ReferenceFrame> MatchedReference(
+    benchmark::State& state, graphics_bench::Fixture& fixture,
+    const platform::FrameCapture& capture, const std::vector<uint32_t>& ours);
 
 }  // namespace location_bench
