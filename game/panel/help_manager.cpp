@@ -6,6 +6,7 @@
 #include "core/input/input_manager.h"
 #include "core/log.h"
 #include "core/text/text_manager.h"
+#include "game/panel/panel_scene.h"
 #include "game/progress/game_progress.h"
 #include "graphics/math/matrix.h"
 #include "scene/scene_manager.h"
@@ -13,13 +14,14 @@
 
 cHelpManager* g_helpManager = nullptr;
 
+using panel_scene::kScreenHeight;
+using panel_scene::kScreenWidth;
+
 namespace {
 
 constexpr float kGuardTime = 0.3f;
 constexpr int kHelpLayer = 100;
 constexpr float kLowestPulse = 0.4f;
-constexpr float kScreenWidth = 1024.0f;
-constexpr float kScreenHeight = 768.0f;
 // Room the line keeps from the screen's edges, and from its arrow.
 constexpr float kMargin = 4.0f;
 constexpr float kLineGap = 16.0f;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/input/input_manager.h"
+#include "game/panel/panel_scene.h"
 #include "graphics/graphics.h"
 #include "graphics/model/model.h"
 #include "scene/visuals/model_visual.h"
@@ -22,12 +23,6 @@ constexpr float kItemZ = -1080.0f;
 constexpr float kEffectZ = -1200.0f;
 constexpr float kCellZ = -40.0f;
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-void SetWorldTranslation(cSceneObject* object, const Vec3& at) {
-    Matrix world = object->GetTransform().GetWorld();
-    world.SetRow(3, at);
-    object->GetTransform().SetWorldMatrix(world);
-}
 
 std::unique_ptr<cModelController> MakeModel(const std::string& name) {
     auto model = std::make_unique<cModelController>(ModelHolder(name));
@@ -201,17 +196,17 @@ void cInventoryCell::Land() {
     count->SetVisible(true);
     Vec3 at = count->GetTransform().GetWorld().Translation();
     at.z = GetTransform().GetWorld().Translation().z - kCountLift;
-    SetWorldTranslation(count, at);
+    panel_scene::SetWorldTranslation(*count, at);
 }
 
 void cInventoryCell::UpdateSlide(float dt) {
     if (m_slideTimer < 0.0f) return;
     const Vec3 at = GetTransform().GetWorld().Translation();
-    SetWorldTranslation(this, at + m_slideOffset * (2.0f * dt));
+    panel_scene::SetWorldTranslation(*this, at + m_slideOffset * (2.0f * dt));
     m_slideTimer -= dt;
     if (m_slideTimer >= 0.0f) return;
     m_slideTimer = -1.0f;
-    SetWorldTranslation(this, m_slideTarget);
+    panel_scene::SetWorldTranslation(*this, m_slideTarget);
     RunPendingAction();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/panel/panel_scene.h"
 #include "scene/scene_object.h"
 #include "sound/sound_player.h"
 
@@ -9,12 +10,6 @@ namespace {
 
 Vec3 WorldTranslation(cSceneObject* object) {
     return object->GetTransform().GetWorld().Translation();
-}
-
-void SetWorldTranslation(cSceneObject* object, const Vec3& translation) {
-    Matrix world = object->GetTransform().GetWorld();
-    world.SetRow(3, translation);
-    object->GetTransform().SetWorldMatrix(world);
 }
 
 void SetAlpha(cSceneObject* object, float alpha) {
@@ -113,14 +108,14 @@ void cItemList::UpdateMoves(float dt) {
     for (size_t i = 0; i < m_moves.size();) {
         LineMove& move = m_moves[i];
         move.timeLeft -= dt;
-        SetWorldTranslation(move.line,
-                            WorldTranslation(move.line) + move.delta * (dt / move.duration));
+        panel_scene::SetWorldTranslation(
+            *move.line, WorldTranslation(move.line) + move.delta * (dt / move.duration));
         if (move.timeLeft > 0.0f) {
             ++i;
             continue;
         }
         const Vec3 at = WorldTranslation(move.line);
-        SetWorldTranslation(move.line, {move.target.x, move.target.y, at.z});
+        panel_scene::SetWorldTranslation(*move.line, {move.target.x, move.target.y, at.z});
         m_moves.erase(m_moves.begin() + long(i));
     }
 }

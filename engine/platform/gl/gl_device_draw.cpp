@@ -155,10 +155,7 @@ void GlRenderDevice::BindUnitTexture(int unit, DeviceTexture* texture) {
 
 GlBuffer* GlRenderDevice::BindVertices() {
     GlBuffer* buffer = UploadedBuffer(*m_stream, m_id);
-    if (buffer == nullptr) {
-        EnsureBuffer(*m_stream, GL_ARRAY_BUFFER, m_id, m_queue);
-        buffer = static_cast<GlBuffer*>(m_stream->backend.get());
-    }
+    if (buffer == nullptr) buffer = EnsureBuffer(*m_stream, GL_ARRAY_BUFFER, m_id, m_queue);
     const VertexSetup setup{m_streamOffset, m_streamStride, m_fvf};
     // A stream drawn before with this setup: its array holds the attributes as they are.
     if (buffer->vertexArray != 0 && buffer->setup == setup) {
@@ -218,7 +215,7 @@ void GlRenderDevice::BindIndices(GlBuffer& vertices) {
         if (vertices.elements == name && vertices.elementsEpoch == m_bufferEpoch) return;
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, name);
     } else {
-        name = EnsureBuffer(*m_indices, GL_ELEMENT_ARRAY_BUFFER, m_id, m_queue);
+        name = EnsureBuffer(*m_indices, GL_ELEMENT_ARRAY_BUFFER, m_id, m_queue)->name;
     }
     vertices.elements = name;
     vertices.elementsEpoch = m_bufferEpoch;

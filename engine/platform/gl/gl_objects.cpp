@@ -85,8 +85,8 @@ GlBuffer* UploadedBuffer(DeviceBuffer& buffer, uint64_t device) {
     return gl->device == device && !buffer.Shadow().HasChanges() ? gl : nullptr;
 }
 
-GLuint EnsureBuffer(DeviceBuffer& buffer, GLenum target, uint64_t device,
-                    const std::shared_ptr<DeleteQueue>& queue) {
+GlBuffer* EnsureBuffer(DeviceBuffer& buffer, GLenum target, uint64_t device,
+                       const std::shared_ptr<DeleteQueue>& queue) {
     bool created = false;
     auto* object = Current<GlBuffer>(buffer.backend, device, queue, created);
     if (created) glGenBuffers(1, &object->name);
@@ -103,7 +103,7 @@ GLuint EnsureBuffer(DeviceBuffer& buffer, GLenum target, uint64_t device,
                             static_cast<GLsizeiptr>(end - begin), data + begin);
         }
     });
-    return object->name;
+    return object;
 }
 
 GLuint EnsureTexture(DeviceTexture& texture, uint64_t device,

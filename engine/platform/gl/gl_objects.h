@@ -79,10 +79,11 @@ public:
 // null otherwise (EnsureBuffer then makes or refreshes it).
 GlBuffer* UploadedBuffer(DeviceBuffer& buffer, uint64_t device);
 
+// The buffer's GL object, made or refreshed so that it holds the CPU copy, and bound to
+// `target`. GL thread only.
+GlBuffer* EnsureBuffer(DeviceBuffer& buffer, GLenum target, uint64_t device,
+                       const std::shared_ptr<DeleteQueue>& queue);
 // Each returns the GL name, up to date with the CPU copy (0 on failure). GL thread only.
-// Buffers are bound to `target` on return.
-GLuint EnsureBuffer(DeviceBuffer& buffer, GLenum target, uint64_t device,
-                    const std::shared_ptr<DeleteQueue>& queue);
 GLuint EnsureTexture(DeviceTexture& texture, uint64_t device,
                      const std::shared_ptr<DeleteQueue>& queue);
 GLuint EnsureRenderbuffer(DeviceSurface& surface, uint64_t device,
