@@ -14,6 +14,9 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
+// Never reached from DecodeImage, which reads every TGA itself first: the location benchmark's
+// plain reads measure the floor of a load with stb_image's own decoders.
+#define STBI_ONLY_TGA
 #define STBI_NO_STDIO
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
