@@ -156,7 +156,8 @@ TEST_F(DataBuilderTest, EveryTextureDecodesAndTheEffectReads) {
 // pictures their recipes draw.
 TEST_F(DataBuilderTest, EveryTgaTextureDecodesToThePictureItsRecipeDraws) {
     std::ifstream file(SourceDir() + "/demo/recipes/textures.xml", std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
     cMemoryStream stream;
     stream.Write(text.data(), static_cast<int>(text.size()));
     cXmlDocument recipes;

@@ -150,8 +150,8 @@ TEST(ImageLayouts, BmpsWhoseAlphaBitsAreAllZeroAreOpaque) {
     }
     EXPECT_GT(transparent, 0);
     Image argb32;
-    ASSERT_TRUE(DecodeImage(image_fixtures::Bmp(image_fixtures::Solid(2, 2, 0x00336699)), argb32,
-                            error))
+    ASSERT_TRUE(
+        DecodeImage(image_fixtures::Bmp(image_fixtures::Solid(2, 2, 0x00336699)), argb32, error))
         << error;
     EXPECT_EQ(ArgbAt(argb32, 1, 1), 0xff336699u);
 }
