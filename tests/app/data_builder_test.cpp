@@ -4,17 +4,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <sstream>
 #include <string>
 
+#include "core/files/memory_stream.h"
 #include "core/resources/data_resource.h"
 #include "core/resources/resource_group.h"
 #include "core/resources/resource_handle.h"
 #include "core/resources/xml_resource.h"
 #include "core/text/text_manager.h"
 #include "core/text/text_resource.h"
+#include "core/xml/xml_document.h"
 #include "game/game_types.h"
 #include "game/support/sample_services.h"
 #include "graphics/effect_file.h"
@@ -24,6 +27,7 @@
 #include "scene/scene_manager.h"
 #include "scene/scene_resource.h"
 #include "scene/scene_startup.h"
+#include "tools/texture_assets.h"
 
 namespace {
 
@@ -146,6 +150,38 @@ TEST_F(DataBuilderTest, EveryTextureDecodesAndTheEffectReads) {
     EXPECT_TRUE(ParseEffectFile({reinterpret_cast<const uint8_t*>(fx.data()), fx.size()}, passes,
                                 error))
         << error;
+}
+
+// The sample game's TGAs, run-length as the engine's encoder writes them, decode to the very
+// pictures their recipes draw.
+TEST_F(DataBuilderTest, EveryTgaTextureDecodesToThePictureItsRecipeDraws) {
+    std::ifstream file(SourceDir() + "/demo/recipes/textures.xml", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    cMemoryStream stream;
+    stream.Write(text.data(), static_cast<int>(text.size()));
+    cXmlDocument recipes;
+    ASSERT_TRUE(recipes.LoadFile(stream));
+    int tgas = 0;
+    for (const cXmlNode* element = recipes.GetRoot().GetFirstChild(); element;
+         element = element->GetNext()) {
+        if (element->name != "texture" || GetAttribute(*element, "format", "") != "tga") continue;
+        ++tgas;
+        const std::string name = GetAttribute(*element, "name", "");
+        std::string error;
+        const Image drawn = texture_assets::DrawElement(*element, error);
+        ASSERT_FALSE(drawn.Empty()) << name << ": " << error;
+        const std::string bytes =
+            Read("game/" + GetAttribute(*element, "group", "data") + "/textures/" + name + ".tga");
+        Image image;
+        ASSERT_TRUE(DecodeImage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()},
+                                image, error))
+            << name << ": " << error;
+        EXPECT_EQ(image.width, drawn.width) << name;
+        EXPECT_EQ(image.height, drawn.height) << name;
+        EXPECT_TRUE(image.bgra == drawn.bgra) << name;
+    }
+    EXPECT_GE(tgas, 2);
 }
 
 // The drawn arrow cursor's hotspot is its picture's top-left corner: the arrow points there.

@@ -115,7 +115,8 @@ TEST(ImageLayouts, HeadersThatLieAreRefusedWithTheirReason) {
         {"tga: a colour map longer than the file", Patched(tga, 5, {0xff, 0xff}), "tga: colour map cut short"},
         {"tga: an ID field longer than the file", Patched(tga, 0, {0xff}), "tga: colour map cut short"},
         {"tga: a map past the last index", Patched(tga, 3, {0xf8, 0xff}), "tga: colour map past the last index"},
-        {"tga: more pixels than the file holds", Patched(tga, 12, {0xff, 0xff, 0xff, 0xff}), "tga: pixel data cut short"},
+        {"tga: more pixels than the file holds", Patched(tga, 12, {0x00, 0x20, 0x00, 0x20}), "tga: pixel data cut short"},
+        {"tga: 65535 x 65535", Patched(tga, 12, {0xff, 0xff, 0xff, 0xff}), "image size out of range"},
         {"tga: run-length packets that end early", Patched(tga, 2, {9}), "tga: pixel data cut short"},
     };
     for (const auto& c : cases) {
@@ -125,6 +126,34 @@ TEST(ImageLayouts, HeadersThatLieAreRefusedWithTheirReason) {
         EXPECT_EQ(error, c.error) << c.name;
         EXPECT_TRUE(image.Empty()) << c.name;
     }
+}
+
+// Many writers leave the alpha bits of a 16- or 32-bit BMP unset: a picture whose alpha bits
+// are all zero is opaque, while one with any alpha set keeps its zeros transparent.
+TEST(ImageLayouts, BmpsWhoseAlphaBitsAreAllZeroAreOpaque) {
+    const Bytes argb1555 = image_fixtures::File("bmp_v3_argb1555.bmp");
+    Bytes unset = argb1555;
+    constexpr size_t kPixels = 70, kStride = 12;  // 3 rows of 5 pixels, padded to 12 bytes
+    for (size_t row = 0; row < 3; ++row) {
+        for (size_t x = 0; x < 5; ++x) unset.at(kPixels + row * kStride + x * 2 + 1) &= 0x7f;
+    }
+    Image withAlpha, opaque;
+    std::string error;
+    ASSERT_TRUE(DecodeImage(argb1555, withAlpha, error)) << error;
+    ASSERT_TRUE(DecodeImage(unset, opaque, error)) << error;
+    int transparent = 0;
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            transparent += ArgbAt(withAlpha, x, y) >> 24 == 0;
+            EXPECT_EQ(ArgbAt(opaque, x, y), ArgbAt(withAlpha, x, y) | 0xff000000u) << x << "," << y;
+        }
+    }
+    EXPECT_GT(transparent, 0);
+    Image argb32;
+    ASSERT_TRUE(
+        DecodeImage(image_fixtures::Bmp(image_fixtures::Solid(2, 2, 0x00336699)), argb32, error))
+        << error;
+    EXPECT_EQ(ArgbAt(argb32, 1, 1), 0xff336699u);
 }
 
 }  // namespace

@@ -79,10 +79,6 @@ private:
     Channel m_red, m_green, m_blue, m_alpha;
 };
 
-void MakeOpaque(Image& image) {
-    for (size_t i = 3; i < image.bgra.size(); i += 4) image.bgra[i] = 255;
-}
-
 }  // namespace
 
 bool ReadBmp(std::span<const uint8_t> bytes, Image& out, std::string& error) {
@@ -107,7 +103,7 @@ bool ReadBmp(std::span<const uint8_t> bytes, Image& out, std::string& error) {
         anyAlpha = reader.Read(&header.pixels[size_t(stride) * size_t(row)], image.Pixel(0, y)) ||
                    anyAlpha;
     }
-    if (!anyAlpha) MakeOpaque(image);
+    if (!anyAlpha) image_bytes::MakeOpaque(image.bgra);
     out = std::move(image);
     return true;
 }

@@ -21,9 +21,10 @@ struct Image {
 // Larger images are refused before anything is allocated for them.
 constexpr int kMaxImageSide = 8192;
 
-// jpg, png and tga (through stb_image), dds and bmp (our own readers: uncompressed of 1 to 32
-// bits a pixel, with bit-field masks, or run-length RLE4 and RLE8), told apart by their bytes.
-// False with the reason in `error` when the bytes are not a picture we read.
+// jpg and png (through stb_image), dds, bmp (our own readers: uncompressed of 1 to 32 bits a
+// pixel, with bit-field masks, or run-length RLE4 and RLE8) and tga (ours too: colour-mapped,
+// truecolour or greyscale, uncompressed or run-length), told apart by their bytes. False with
+// the reason in `error` when the bytes are not a picture we read.
 bool DecodeImage(std::span<const uint8_t> bytes, Image& out, std::string& error);
 
 enum class ImageFileType { Png, Bmp, Tga, Jpg };

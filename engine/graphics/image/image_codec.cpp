@@ -8,11 +8,14 @@
 #include "graphics/image/dds_reader.h"
 #include "graphics/image/image.h"
 #include "graphics/image/stb_guards.h"
-#include "graphics/image/tga_guard.h"
+#include "graphics/image/tga_header.h"
+#include "graphics/image/tga_reader.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
+// Never reached from DecodeImage, which reads every TGA itself first: the location benchmark's
+// plain reads measure the floor of a load with stb_image's own decoders.
 #define STBI_ONLY_TGA
 #define STBI_NO_STDIO
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -116,14 +119,11 @@ bool DecodeWithStb(std::span<const uint8_t> bytes, Image& out, std::string& erro
     return true;
 }
 
-// The checks and repairs before stb_image: damaged JPEG tables and cut colour-mapped TGAs
-// refused, a TGA's colour map moved to start at entry 0, empty PNG data chunks dropped
-// (`bytes` then views `repaired`). False with the reason when refused.
+// The checks and repairs before stb_image: damaged JPEG tables refused, empty PNG data chunks
+// dropped (`bytes` then views `repaired`). False with the reason when refused.
 bool PrepareForStb(std::span<const uint8_t>& bytes, std::vector<uint8_t>& repaired,
                    std::string& error) {
     if (!CheckJpegTables(bytes, error)) return false;
-    if (!CheckTgaColourMap(bytes, repaired, error)) return false;
-    if (!repaired.empty()) bytes = repaired;
     if (DropEmptyPngData(bytes, repaired)) bytes = repaired;
     return true;
 }
@@ -141,6 +141,7 @@ bool DecodeImage(std::span<const uint8_t> bytes, Image& out, std::string& error)
     if (IsDds(bytes)) return ReadDds(bytes, out, error);
     if (IsRleBmp(bytes)) return ReadRleBmp(bytes, out, error);
     if (IsBmp(bytes)) return ReadBmp(bytes, out, error);
+    if (IsTga(bytes)) return ReadTga(bytes, out, error);
     std::vector<uint8_t> repaired;
     if (!PrepareForStb(bytes, repaired, error)) return false;
     Image image;

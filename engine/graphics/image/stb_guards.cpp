@@ -154,9 +154,8 @@ bool FileCanHold(std::span<const uint8_t> bytes, int width, int height) {
                                          depth * PngChannels(bytes[25]), bytes[28] != 0);
         return raw <= size * kDeflateRatio;
     }
-    const bool jpeg = size >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8;
-    const uint64_t perByte = IsPng(bytes) || jpeg ? kDeflateRatio : 64;
-    return pixels <= size * perByte;
+    // A JPEG: a few bits an 8x8 block.
+    return pixels <= size * kDeflateRatio;
 }
 
 bool CheckJpegTables(std::span<const uint8_t> bytes, std::string& error) {

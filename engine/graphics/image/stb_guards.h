@@ -16,7 +16,7 @@ bool CheckJpegTables(std::span<const uint8_t> bytes, std::string& error);
 // Whether a file of these bytes can hold the width x height picture its header states: a PNG
 // by its raw rows (a filter byte, then the samples at its bit depth and colour type, per pass
 // when interlaced), which deflate packs at most 1032:1; a JPEG by 1032 pixels a byte (a few
-// bits an 8x8 block); a TGA by 64 (a run packet gives at most 128 pixels for its two bytes).
+// bits an 8x8 block).
 bool FileCanHold(std::span<const uint8_t> bytes, int width, int height);
 // True when the bytes are a PNG holding an empty IDAT chunk; `out` is then the same file
 // without those chunks (which carry nothing of the picture).
