@@ -25,6 +25,7 @@ class GlStateCache;
 struct FixedState;
 struct GlProgram;
 class GlBuffer;
+class GlEffect;
 
 class GlRenderDevice : public RenderDeviceBase {
 public:
@@ -73,6 +74,8 @@ private:
     // Each of these returns the buffer of the vertex stream, whose vertex array is bound then
     // (null when nothing can be drawn).
     GlBuffer* PrepareEffectDraw(DeviceEffect& effect, int pass);
+    // The effect's programs, built at the first call (null when they cannot be).
+    GlEffect* CompiledEffect(DeviceEffect& effect);
     GlBuffer* PrepareDraw();
     GlBuffer* BindVertices();
     void ApplySamplers();
