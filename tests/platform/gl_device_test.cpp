@@ -9,6 +9,7 @@
 
 #include "gl_device_fixture.h"
 #include "platform/gl/gl_render_system.h"
+#include "platform/support/gl_foreign.h"
 #include "platform/support/gl_reference_quads.h"
 #include "platform/support/gl_support.h"
 #include "support/gl_test_window.h"
@@ -317,6 +318,36 @@ TEST_F(GlDeviceTest, StreamsDrawAfterForeignGlCode) {
     DrawIndexed(vertices, indices);
     ExpectRgb(16, 24, 0x000000);
     ExpectRgb(48, 24, 0x00ff00);
+}
+
+// Foreign GL code that changes the vertex array it finds bound (the device's own) changes the
+// element buffer or the attributes the device keeps with that stream; once told, the device
+// specifies them again.
+TEST_F(GlDeviceTest, StreamsDrawAfterForeignGlCodeChangedTheirVertexArray) {
+    const auto vertices = Halves(0xffff0000, 0xff00ff00);
+    const auto indices = IndexBuffer({0, 1, 2, 3, 4, 5});
+    const struct {
+        const char* name;
+        void (*change)(gl::ForeignGl& foreign);
+    } cases[] = {
+        {"element buffer",
+         [](gl::ForeignGl& foreign) {
+             foreign.BindElements({6, 7, 8, 9, 10, 11});
+         }},
+        {"positions",
+         [](gl::ForeignGl& foreign) { foreign.PointPositions(std::vector<float>(36, 0.0f)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawIndexed(vertices, indices);
+        // Deleting a buffer takes it out of the bound array, so the foreign one stays.
+        gl::ForeignGl foreign;
+        c.change(foreign);
+        gl::ForgetGlState(device());
+        DrawIndexed(vertices, indices);
+        ExpectRgb(16, 24, 0xff0000);
+        ExpectRgb(48, 24, 0x000000);
+    }
 }
 
 // Only an alpha-testing program reads the reference, and a new reference reaches it alone.
