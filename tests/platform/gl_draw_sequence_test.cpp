@@ -7,10 +7,10 @@
 // names its seed; GAME_DRAW_SEED=n runs that sequence alone.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,9 +26,8 @@ namespace {
 using namespace platform;
 
 constexpr int kWidth = 64, kHeight = 48;
-// The sanitizer build spends about 0.7 s of processor time on a sequence drawn both ways, most
-// of it in the rasteriser compiling the combinations of states it meets first: 30 sequences
-// take some 25 s.
+// Most of the time goes to the rasteriser compiling each combination of states it meets first:
+// the sanitizer build draws 30 sequences both ways in some 16 s of processor time.
 constexpr uint32_t kSequences = 30;
 constexpr int kFrames = 4;
 constexpr int kDrawsPerFrame = 14;
@@ -135,7 +134,6 @@ public:
         : m_device(device),
           m_random(seed),
           m_foreign(foreign),
-          m_naive(foreign == nullptr),
           m_seed(seed),
           m_effects(effects.effects) {}
 
@@ -163,6 +161,7 @@ public:
     }
 
 private:
+    bool Naive() const { return m_foreign == nullptr; }
     uint32_t Below(uint32_t n) { return static_cast<uint32_t>(m_random() % n); }
     bool OneIn(uint32_t n) { return Below(n) == 0; }
     float Between(float low, float high) {
@@ -266,7 +265,7 @@ private:
 
     std::vector<uint32_t> Frame() {
         m_device.BeginScene();
-        if (m_naive) gl::ForgetGlState(m_device);
+        if (Naive()) gl::ForgetGlState(m_device);
         m_device.Clear(kClearTarget | kClearZBuffer, static_cast<uint32_t>(m_random()),
                        Between(0.5f, 1), 0);
         for (int draw = 0; draw < kDrawsPerFrame; ++draw) {
@@ -434,7 +433,7 @@ private:
     // no triangles.
     void Draw() {
         if (OneIn(2) || m_vertices == 0) SelectStream();
-        if (m_naive) gl::ForgetGlState(m_device);
+        if (Naive()) gl::ForgetGlState(m_device);
         const uint32_t triangles = OneIn(12) ? 0 : 1 + Below(4);
         if (OneIn(2)) {
             const uint32_t start = OneIn(12) ? m_vertices : Below(m_vertices - 3 * triangles + 1);
@@ -469,7 +468,6 @@ private:
     RenderDevice& m_device;
     std::mt19937 m_random;
     gl::ForeignGl* m_foreign;
-    bool m_naive;
     uint32_t m_seed;
     std::vector<Stream> m_streams;
     std::vector<std::shared_ptr<DeviceBuffer>> m_indices;
