@@ -1,5 +1,5 @@
 // Pixel tests of the OpenGL device under SDL's offscreen driver: each draws a little scene with
-// fixed-function states and reads pixels back. Colours compare within 2 steps per channel.
+// fixed-function states and reads pixels back.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -7,7 +7,9 @@
 #include <iterator>
 #include <thread>
 
+#include "gl_device_fixture.h"
 #include "platform/gl/gl_render_system.h"
+#include "platform/support/gl_foreign.h"
 #include "platform/support/gl_reference_quads.h"
 #include "platform/support/gl_support.h"
 #include "support/gl_test_window.h"
@@ -17,91 +19,7 @@ namespace {
 using namespace platform;
 using testing_support::ColorVertex;
 using testing_support::QuadVertices;
-
-constexpr int kWidth = 64, kHeight = 48;
-constexpr int kTolerance = 2;
-
-class GlDeviceTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!m_window.ok()) GTEST_SKIP() << "no OpenGL 3.3 context here";
-        float projection[16];
-        testing_support::PixelProjection(kWidth, kHeight, projection);
-        device().SetTransform(TransformType::Projection, projection);
-        device().Clear(kClearTarget | kClearZBuffer, 0xff000000, 1.0f, 0);
-    }
-
-    RenderDevice& device() { return m_window.device(); }
-    uint32_t Rgb(int x, int y) { return m_window.Pixel(x, y) & 0x00ffffffu; }
-
-    void ExpectRgb(int x, int y, uint32_t expected) {
-        std::string why;
-        EXPECT_TRUE(testing_support::ColorNear(Rgb(x, y), expected, kTolerance, &why))
-            << "at " << x << "," << y << ": " << why;
-    }
-
-    // Draws the vertices as a triangle list from a fresh managed buffer.
-    void Draw(const std::vector<ColorVertex>& vertices) {
-        const uint32_t bytes = static_cast<uint32_t>(vertices.size() * sizeof(ColorVertex));
-        auto buffer = device().CreateVertexBuffer(bytes, kUsageWriteOnly, 0x142, Pool::Managed);
-        uint8_t* data = buffer->Lock(0, 0, kLockNone);
-        std::memcpy(data, vertices.data(), bytes);
-        buffer->Unlock();
-        device().SetStreamSource(buffer, 0, sizeof(ColorVertex));
-        device().SetFVF(0x142);
-        ASSERT_EQ(device().DrawPrimitive(PrimitiveType::TriangleList, 0,
-                                         static_cast<uint32_t>(vertices.size() / 3)),
-                  RenderResult::Ok);
-    }
-
-    std::shared_ptr<DeviceBuffer> VertexBuffer(const std::vector<ColorVertex>& vertices) {
-        const uint32_t bytes = static_cast<uint32_t>(vertices.size() * sizeof(ColorVertex));
-        auto buffer = device().CreateVertexBuffer(bytes, kUsageWriteOnly, 0x142, Pool::Managed);
-        std::memcpy(buffer->Lock(0, 0, kLockNone), vertices.data(), bytes);
-        buffer->Unlock();
-        return buffer;
-    }
-
-    std::shared_ptr<DeviceBuffer> IndexBuffer(const std::vector<uint16_t>& indices) {
-        const uint32_t bytes = static_cast<uint32_t>(indices.size() * 2);
-        auto buffer = device().CreateIndexBuffer(bytes, kUsageWriteOnly, Pool::Managed);
-        std::memcpy(buffer->Lock(0, 0, kLockNone), indices.data(), bytes);
-        buffer->Unlock();
-        return buffer;
-    }
-
-    // Clears, then draws the first six indices' two triangles of the stream.
-    void DrawIndexed(const std::shared_ptr<DeviceBuffer>& vertices,
-                     const std::shared_ptr<DeviceBuffer>& indices, uint32_t fvf = 0x142) {
-        device().Clear(kClearTarget, 0xff000000, 1.0f, 0);
-        device().SetStreamSource(vertices, 0, sizeof(ColorVertex));
-        device().SetFVF(fvf);
-        device().SetIndices(indices);
-        ASSERT_EQ(device().DrawIndexedPrimitive(PrimitiveType::TriangleList, 0, 0, 12, 0, 2),
-                  RenderResult::Ok);
-    }
-
-    // Two quads side by side: vertices 0-5 the left half, 6-11 the right one.
-    std::shared_ptr<DeviceBuffer> Halves(uint32_t left, uint32_t right) {
-        auto vertices = QuadVertices(0, 0, 32, 48, 0.5f, left);
-        auto second = QuadVertices(32, 0, 64, 48, 0.5f, right);
-        vertices.insert(vertices.end(), second.begin(), second.end());
-        return VertexBuffer(vertices);
-    }
-
-    // A texture of the given pixels (0xAARRGGBB), managed pool.
-    std::shared_ptr<DeviceTexture> Texture(int width, int height,
-                                           const std::vector<uint32_t>& pixels) {
-        auto texture = device().CreateTexture(width, height, kUsageNone, SurfaceFormat::A8R8G8B8,
-                                              Pool::Managed);
-        LockedRect rect = texture->LockRect();
-        std::memcpy(rect.bits, pixels.data(), pixels.size() * 4);
-        texture->UnlockRect();
-        return texture;
-    }
-
-    testing_support::GlTestWindow m_window{kWidth, kHeight};
-};
+using namespace gl_device_fixture;
 
 TEST_F(GlDeviceTest, ClearCoversTheViewportOnly) {
     ExpectRgb(10, 10, 0x000000);
@@ -400,6 +318,36 @@ TEST_F(GlDeviceTest, StreamsDrawAfterForeignGlCode) {
     DrawIndexed(vertices, indices);
     ExpectRgb(16, 24, 0x000000);
     ExpectRgb(48, 24, 0x00ff00);
+}
+
+// Foreign GL code that changes the vertex array it finds bound (the device's own) changes the
+// element buffer or the attributes the device keeps with that stream; once told, the device
+// specifies them again.
+TEST_F(GlDeviceTest, StreamsDrawAfterForeignGlCodeChangedTheirVertexArray) {
+    const auto vertices = Halves(0xffff0000, 0xff00ff00);
+    const auto indices = IndexBuffer({0, 1, 2, 3, 4, 5});
+    const struct {
+        const char* name;
+        void (*change)(gl::ForeignGl& foreign);
+    } cases[] = {
+        {"element buffer",
+         [](gl::ForeignGl& foreign) {
+             foreign.BindElements({6, 7, 8, 9, 10, 11});
+         }},
+        {"positions",
+         [](gl::ForeignGl& foreign) { foreign.PointPositions(std::vector<float>(36, 0.0f)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawIndexed(vertices, indices);
+        // Deleting a buffer takes it out of the bound array, so the foreign one stays.
+        gl::ForeignGl foreign;
+        c.change(foreign);
+        gl::ForgetGlState(device());
+        DrawIndexed(vertices, indices);
+        ExpectRgb(16, 24, 0xff0000);
+        ExpectRgb(48, 24, 0x000000);
+    }
 }
 
 // Only an alpha-testing program reads the reference, and a new reference reaches it alone.

@@ -97,11 +97,7 @@ GlRenderDevice::~GlRenderDevice() {
 void GlRenderDevice::InitObjects() {
     glGenVertexArrays(1, &m_vao);
     glBindVertexArray(m_vao);
-    // Elements a format lacks read these constants: opaque white and (0, 0).
-    glVertexAttrib4f(kAttribDiffuse, 1.0f, 1.0f, 1.0f, 1.0f);
-    for (int set = 0; set < kMaxTexCoordSets; ++set) {
-        glVertexAttrib4f(kAttribTexCoord0 + set, 0.0f, 0.0f, 0.0f, 1.0f);
-    }
+    RestoreContextStates();
     const uint32_t white = 0xffffffffu;
     glGenTextures(1, &m_white);
     glBindTexture(GL_TEXTURE_2D, m_white);
@@ -109,8 +105,6 @@ void GlRenderDevice::InitObjects() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &white);
     glGenSamplers(kMaxStages, m_samplers.data());
     for (int stage = 0; stage < kMaxStages; ++stage) glBindSampler(stage, m_samplers[stage]);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
     m_boundTextures.fill(0);
     m_activeUnit = 0;
     glActiveTexture(GL_TEXTURE0);
@@ -330,12 +324,39 @@ void GlRenderDevice::InvalidateFixedState() {
     m_fixedStale = true;
 }
 
+// The context states that no draw sets, as the device keeps them.
+void GlRenderDevice::RestoreContextStates() {
+    // Elements a format lacks read these constants: opaque white and (0, 0).
+    glVertexAttrib4f(kAttribDiffuse, 1.0f, 1.0f, 1.0f, 1.0f);
+    for (int set = 0; set < kMaxTexCoordSets; ++set) {
+        glVertexAttrib4f(kAttribTexCoord0 + set, 0.0f, 0.0f, 0.0f, 1.0f);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBlendEquation(GL_FUNC_ADD);
+    // Uploads and read-backs move whole rows of 4-byte pixels from and to memory.
+    glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    for (const GLenum row : {GL_UNPACK_ROW_LENGTH, GL_UNPACK_SKIP_ROWS, GL_UNPACK_SKIP_PIXELS,
+                             GL_PACK_ROW_LENGTH, GL_PACK_SKIP_ROWS, GL_PACK_SKIP_PIXELS}) {
+        glPixelStorei(row, 0);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+}
+
 void GlRenderDevice::ForgetGlState() {
     CheckGlThread("ForgetGlState");
     InvalidateFixedState();
     m_framebufferDirty = true;
     m_currentProgram = 0;
     ForgetBindings();
+    // Foreign code changes the vertex array it finds bound, one of the streams': every array's
+    // attributes and element buffer are specified again at its next draw.
+    ++m_bufferEpoch;
+    ++m_arrayEpoch;
+    RestoreContextStates();
     m_activeUnit = 0;
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(m_vao);

@@ -25,6 +25,7 @@ class GlStateCache;
 struct FixedState;
 struct GlProgram;
 class GlBuffer;
+class GlEffect;
 
 class GlRenderDevice : public RenderDeviceBase {
 public:
@@ -73,6 +74,8 @@ private:
     // Each of these returns the buffer of the vertex stream, whose vertex array is bound then
     // (null when nothing can be drawn).
     GlBuffer* PrepareEffectDraw(DeviceEffect& effect, int pass);
+    // The effect's programs, built at the first call (null when they cannot be).
+    GlEffect* CompiledEffect(DeviceEffect& effect);
     GlBuffer* PrepareDraw();
     GlBuffer* BindVertices();
     void ApplySamplers();
@@ -82,6 +85,7 @@ private:
     // Empties the deletion queue and forgets the names it deleted.
     void DrainDeletions();
     void ForgetBindings();
+    void RestoreContextStates();
     void InvalidateFixedState();
     // Depth clears wait for the first draw that tests depth: frames drawn with depth off (the
     // sprites, texts and particles of most frames) never pay for one. The target they clear
@@ -120,10 +124,12 @@ private:
     DepthClear m_depthClear;  // of the current target and depth surface
     bool m_flipped = false;  // drawing into a texture: rows stored top first
     int m_targetHeight = 0;
-    // The vertex array bound now (0: unknown), and how many deletions of buffers the element
-    // bindings kept with the streams' arrays (GlBuffer) have seen.
+    // The vertex array bound now (0: unknown), and counts of what makes the streams' arrays
+    // (GlBuffer) stale: deletions of buffers and runs of foreign code for the element bindings
+    // kept with them, runs of foreign code for their attributes.
     unsigned m_boundArray = 0;
     uint64_t m_bufferEpoch = 1;
+    uint64_t m_arrayEpoch = 1;
     GlProgram* m_program = nullptr;  // the program of the current stage states
     uint64_t m_wvpVersion = 1, m_worldVersion = 1, m_textureMatrixVersion = 1;
     uint64_t m_tfactorVersion = 1, m_clipVersion = 1;

@@ -158,7 +158,7 @@ GlBuffer* GlRenderDevice::BindVertices() {
     if (buffer == nullptr) buffer = EnsureBuffer(*m_stream, GL_ARRAY_BUFFER, m_id, m_queue);
     const VertexSetup setup{m_streamOffset, m_streamStride, m_fvf};
     // A stream drawn before with this setup: its array holds the attributes as they are.
-    if (buffer->vertexArray != 0 && buffer->setup == setup) {
+    if (buffer->vertexArray != 0 && buffer->setup == setup && buffer->setupEpoch == m_arrayEpoch) {
         BindVertexArray(buffer->vertexArray);
         return buffer;
     }
@@ -172,6 +172,7 @@ GlBuffer* GlRenderDevice::BindVertices() {
     glBindBuffer(GL_ARRAY_BUFFER, buffer->name);
     SpecifyAttributes(layout);
     buffer->setup = setup;
+    buffer->setupEpoch = m_arrayEpoch;
     return buffer;
 }
 
@@ -294,8 +295,7 @@ void GlRenderDevice::DrainDeletions() {
     });
 }
 
-// The arrays keep what they hold: foreign code binds arrays of its own, and an array changes
-// only while it is bound.
+// Only which names are bound is forgotten: what each stream's array holds, the epochs tell.
 void GlRenderDevice::ForgetBindings() {
     m_boundArray = 0;
     m_program = nullptr;

@@ -11,12 +11,27 @@ namespace platform::gl {
 
 bool GlRenderDevice::PrepareEffect(DeviceEffect& effect) {
     CheckGlThread("BeginEffect");
-    return EnsureEffect(effect, m_id, m_queue) != nullptr;
+    return CompiledEffect(effect) != nullptr;
+}
+
+GlEffect* GlRenderDevice::CompiledEffect(DeviceEffect& effect) {
+    const BackendObject* before = effect.backend.get();
+    GlEffect* compiled = EnsureEffect(effect, m_id, m_queue);
+    // Building binds each pass's program to find its parameters, whether or not a pass then
+    // draws.
+    if (effect.backend.get() != before) m_currentProgram = 0;
+    return compiled;
 }
 
 GlBuffer* GlRenderDevice::PrepareEffectDraw(DeviceEffect& effect, int index) {
-    GlEffect* compiled = EnsureEffect(effect, m_id, m_queue);
+    GlEffect* compiled = CompiledEffect(effect);
     if (compiled == nullptr || index >= static_cast<int>(compiled->passes.size())) return nullptr;
+    // The effect's textures are read through the stages' samplers too. The other states stay
+    // dirty for the next draw with the stage states.
+    if (m_states.Dirty() & kDirtySamplers) {
+        ApplySamplers();
+        m_states.ClearDirty(kDirtySamplers);
+    }
     FixedState state = MakeFixedState();
     // Clip planes work on the fixed-function programs' world positions, which an effect's
     // vertex program does not write.

@@ -50,11 +50,14 @@ public:
     ~GlBuffer() override;
     GLuint name = 0;
     // Drawn as a vertex stream: the vertex array object whose attributes read this buffer as
-    // `setup` says (0 until the first such draw), and the element buffer bound in it, which
-    // holds only while no buffer was deleted after `elementsEpoch` (the driver may hand out a
-    // deleted buffer's name again, while the array still holds the deleted one).
+    // `setup` says (0 until the first such draw), and the element buffer bound in it. Both
+    // hold only while no foreign code ran after `setupEpoch` or `elementsEpoch` (it changes
+    // the array it finds bound), and the element buffer only while no buffer was deleted
+    // after `elementsEpoch` (the driver may hand out a deleted buffer's name again, while the
+    // array still holds the deleted one). The epochs are the device's counts of those events.
     GLuint vertexArray = 0;
     VertexSetup setup;
+    uint64_t setupEpoch = 0;
     GLuint elements = 0;
     uint64_t elementsEpoch = 0;
 };
