@@ -44,7 +44,7 @@ bool cLocationCheats::ProcessInput() {
         if (Panel()) Panel()->ClearList();
         m_search.ClearList();
         Game().searchStarted = false;
-        if (cPlayedLocation* location = m_flow.GetCurrent()) location->Reset();
+        if (cPlayedLocation* location = m_flow.GetCurrent()) location->Restart();
     }
     if (!m_location.IsCurrent()) return false;
     const int number = LocationNumber(m_location.GetLocationName());

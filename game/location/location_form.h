@@ -111,7 +111,7 @@ public:
     }
 
     // Saving: into the current progress, then the profile file is written.
-    void Reset() override;
+    void Reset();
     bool Restore();
     void Save();
 
@@ -142,6 +142,9 @@ public:
     // The game panel as the top of the screen: shown in front of the location, or hidden.
     static void ShowPanel(bool show) { cGameFlow::Instance().ShowPanel(show); }
     void SetNextLocation(const std::string& name) override;
+    // Reset, then shown as on arrival: a script that waits for the location to be shown (its
+    // panel, its greeting) goes on.
+    void Restart() override;
     // This is the top-level location being played.
     bool IsCurrent() const override;
     // The top-level location being played, or null.
@@ -298,6 +301,7 @@ private:
     bool HasObjectRecords(const cGameProgress& progress) const;
     void ApplyObjectRecords(cGameProgress& progress);
     void ResetCurrentGame();
+    void ForgetDialogueChanges();
     static void ShowManagers() { cGameFlow::Instance().ShowManagers(); }
     static void HideManagers() { cGameFlow::Instance().HideManagers(); }
     // A zoom location as the form it is (MakeZoom makes only forms).
