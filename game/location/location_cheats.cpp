@@ -41,7 +41,7 @@ void cLocationCheats::Update() {
 bool cLocationCheats::ProcessInput() {
     if (IsPressed(kKeyF2)) {
         m_flow.SetIspyMode(std::string(), false, false);
-        if (Panel()) Panel()->ClearList();
+        if (Panel()) Panel()->ClearItemList();
         m_search.ClearList();
         Game().searchStarted = false;
         if (cPlayedLocation* location = m_flow.GetCurrent()) location->Restart();

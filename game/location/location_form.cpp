@@ -235,7 +235,7 @@ void cLocationForm::ResetCurrentGame() {
         progress->inventory.clear();
     }
     if (Panel()) {
-        Panel()->ClearList();
+        Panel()->ClearItemList();
         Panel()->ClearInventory();
     }
     m_search.ClearList();

@@ -237,12 +237,13 @@ public:
     void SolveAim(const std::string& name) override;
     void TakeItems(const std::string& name, int count) override { TakeObject(name, count); }
     void RemoveItems(const std::string& name, int count) override;
+    void AddExtraModel(const std::string& name) override { m_inventory.KeepModel(name); }
     void CombineItems(const std::vector<std::pair<std::string, std::string>>& parts) override;
     void RedirectDialog(const std::string& from, const std::string& to) override;
     void StartDialog(const std::string& dialog) override;
     bool IsDialogBusy() override;
     void PlayMusic(const std::string& name) override { m_sounds.PlayMusic(name); }
-    void PreloadMusic(const std::string& name) override { m_sounds.PreloadMusic(name); }
+    void PreloadSound(const std::string& name) override { m_sounds.PreloadSound(name); }
     void PlaySound(const std::string& name) override { m_sounds.PlaySound(name, GetWaitSet()); }
     void PlaySoundLoop(const std::string& name) override { m_sounds.PlaySoundLoop(name); }
     void StopSound(const std::string& name) override { m_sounds.StopSound(name); }
@@ -255,8 +256,12 @@ public:
     cSceneObject* FindPanelObject(const std::string& path) override;
     void CreateListPage(const std::string& name) override;
     void RemoveListPage(const std::string& name) override;
-    cSceneObject* GetComics(const std::string& name) override { return m_windows.GetComics(name); }
-    cSceneObject* GetMovie(const std::string& name) override { return m_windows.GetMovie(name); }
+    cSceneObject* GetComicsForm(const std::string& name) override {
+        return m_windows.GetComicsForm(name);
+    }
+    cSceneObject* GetMovieForm(const std::string& name) override {
+        return m_windows.GetMovieForm(name);
+    }
     cSceneObject* ShowComics(const std::string& name) override {
         return m_windows.ShowComics(name);
     }

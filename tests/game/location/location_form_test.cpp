@@ -9,6 +9,7 @@
 #include <map>
 
 #include "core/files/memory_stream.h"
+#include "core/resources/resource_handle.h"
 #include "core/resources/xml_resource.h"
 #include "core/strings.h"
 #include "game/minigames/minigame.h"
@@ -21,6 +22,7 @@
 #include "game/support/panel_fixtures.h"
 #include "game/support/recording_panel.h"
 #include "game/windows/dialog_manager.h"
+#include "graphics/model/model_resource.h"
 #include "scene/draw_list.h"
 #include "scene/recording_objects.h"
 #include "scene/scene_manager.h"
@@ -546,6 +548,25 @@ TEST_F(LocationFormTest, AZoomNamingItselfOrALocationAroundItIsNotMade) {
     EXPECT_EQ(zoom->FindChild("loop_zoom"), nullptr);
     EXPECT_EQ(LogCapture::Count("is this location or one it lies in"), 3u);
     delete location;
+}
+
+// The script names the items it gives and takes: their models stay loaded, one hold each, for
+// as long as the location lives.
+TEST_F(LocationFormTest, TheModelsOfTheItemsItsScriptNamesStayLoadedWithTheLocation) {
+    const SceneOverride scene("gear_yard",
+                              "<geometry name=\"floor\" model=\"movie_sky\" ignore=\"true\"/>");
+    panel_fixtures::ResourceSet scripts;
+    scripts.Add<cXmlResource>(
+        "gear_yard",
+        "<script><state name=\"main\"><addinventory><item name=\"gear\"/></addinventory>"
+        "<dropinventory><item name=\"gear#2\"/></dropinventory></state></script>");
+    const ResourceHandle<cModelResource> gear("gear");
+    ASSERT_TRUE(gear);
+    const int before = gear->GetRefCount();
+    auto* location = new cLocationForm("gear_yard", nullptr);
+    EXPECT_EQ(gear->GetRefCount(), before + 1);
+    delete location;
+    EXPECT_EQ(gear->GetRefCount(), before);
 }
 
 struct LocationKeyCase {
