@@ -124,6 +124,11 @@ bool cSceneObject::HitTestVisual(const Ray& localRay) const {
     return m_visual && m_visual->HitTest(localRay);
 }
 
+bool cSceneObject::HitTestVisualBox() {
+    Ray ray;
+    return m_visual && GetLocalPickRay(ray) && m_visual->GetLocalBox().IntersectsRay(ray);
+}
+
 bool cSceneObject::HitTest() {
     Ray ray;
     if (m_visual && GetLocalPickRay(ray) && m_visual->HitTest(ray)) return true;

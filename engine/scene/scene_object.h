@@ -108,6 +108,9 @@ public:
     // the world matrix cannot be inverted, as with a scale of 0.
     bool GetLocalPickRay(Ray& out);
     bool HitTestVisual(const Ray& localRay) const;
+    // The pick ray meets the visual's local box (false without a visual): the whole box, where
+    // HitTestVisual asks the visual itself.
+    bool HitTestVisualBox();
     // The visual, or else a visible and enabled descendant, meets the pick ray.
     bool HitTest();
     // The visual's local box, or the empty box without a visual.

@@ -41,10 +41,10 @@ void cLocationCheats::Update() {
 bool cLocationCheats::ProcessInput() {
     if (IsPressed(kKeyF2)) {
         m_flow.SetIspyMode(std::string(), false, false);
-        if (Panel()) Panel()->ClearList();
+        if (Panel()) Panel()->ClearItemList();
         m_search.ClearList();
         Game().searchStarted = false;
-        if (cPlayedLocation* location = m_flow.GetCurrent()) location->Reset();
+        if (cPlayedLocation* location = m_flow.GetCurrent()) location->Restart();
     }
     if (!m_location.IsCurrent()) return false;
     const int number = LocationNumber(m_location.GetLocationName());

@@ -1,4 +1,4 @@
-// The cheat keys of a location, live only in the profile's cheat mode: F2 resets the current
+// The cheat keys of a location, live only in the profile's cheat mode: F2 restarts the current
 // location, F3 ends the search, F4 charges the hint, F5 and F6 go to the location numbered one
 // below or above this one. One per location, which owns it; main thread only.
 #pragma once

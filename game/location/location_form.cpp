@@ -9,11 +9,13 @@
 #include "core/resources/resource_handle.h"
 #include "game/location/location_access.h"
 #include "game/location/random_range.h"
+#include "game/panel/help_manager.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
 #include "game/windows/dialog_manager.h"
 #include "graphics/math/matrix.h"
 #include "scene/scene_resource.h"
+#include "scene/widgets/particle_object.h"
 #include "sound/sound_player.h"
 
 using location_access::Panel;
@@ -32,6 +34,19 @@ cWindow* PageWindow(cSceneObject* location) {
     cSceneObject* page = target ? target->GetParent() : nullptr;
     page = page ? page->GetParent() : nullptr;
     return dynamic_cast<cWindow*>(page);
+}
+
+// The scene's effects (a fountain's spray) come in front of everything by their own layer; in
+// the location's layer they lie, as its other objects do, under every window opened over it.
+// Every other object keeps the layer its description gave it.
+void GiveLayerToEffects(cSceneObject& object, int layer) {
+    for (cSceneObject* child : object.GetChildren().GetList()) {
+        if (dynamic_cast<cParticleObject*>(child)) {
+            child->SetLayer(layer);
+        } else {
+            GiveLayerToEffects(*child, layer);
+        }
+    }
 }
 
 }  // namespace
@@ -63,10 +78,7 @@ void cLocationForm::Build() {
     const ResourceHandle<cSceneResource> scene(GetName());
     if (scene && scene->GetRoot()) {
         ApplyDescription(*scene->GetRoot());
-        // The scene's effects (a fountain's spray) come in front of everything by their own
-        // layer; in the location's layer they lie, as its other objects do, under every window
-        // opened over it.
-        SetLayer(GetLayer());
+        GiveLayerToEffects(*this, GetLayer());
         m_objects.Sort(m_search);
         m_script.Read();
     } else {
@@ -78,11 +90,15 @@ void cLocationForm::Build() {
 cLocationForm::~cLocationForm() {
     cSoundPlayer::Instance()->StopAll();
     EndFlights();
+    if (g_helpManager) g_helpManager->ForgetTargetIn(*this);
     if (IsCurrent()) {
         // The panel would go on moving objects that are about to be deleted; the progress
         // keeps their names, so a restored location attaches them again.
         if (Panel()) Panel()->DetachFromCursor(nullptr);
         Save();
+        // The search ran here: its flag would send the clicks of whatever comes next to a
+        // search that no location runs.
+        Game().searchStarted = false;
         Game().currentLocation = nullptr;
     }
     if (Game().pendingLeaveLocation == this) Game().pendingLeaveLocation = nullptr;
@@ -187,7 +203,25 @@ void cLocationForm::Reset() {
     m_objects.ResetClickable();
     m_search.ResetCatalogue();
     m_script.Reset();
+    ForgetDialogueChanges();
     for (cLocationContext* zoom : m_zooms.GetAll()) Form(zoom).Reset();
+}
+
+void cLocationForm::Restart() {
+    Reset();
+    Show();
+}
+
+// A location that starts anew tells its story from the start: the changes its script made to
+// its own dialogues go, from this player's game and from the dialogues being played. Those of
+// the other locations stay with them.
+void cLocationForm::ForgetDialogueChanges() {
+    cGameProgress* progress = cGameProgress::GetCurrent();
+    if (!progress || !g_dialogManager) return;
+    std::erase_if(progress->dialogRedirects, [this](const auto& redirect) {
+        return g_dialogManager->HasDialog(GetName(), redirect.first);
+    });
+    g_dialogManager->SetRedirects(progress->dialogRedirects);
 }
 
 void cLocationForm::ResetCurrentGame() {
@@ -201,7 +235,7 @@ void cLocationForm::ResetCurrentGame() {
         progress->inventory.clear();
     }
     if (Panel()) {
-        Panel()->ClearList();
+        Panel()->ClearItemList();
         Panel()->ClearInventory();
     }
     m_search.ClearList();

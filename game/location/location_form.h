@@ -111,7 +111,7 @@ public:
     }
 
     // Saving: into the current progress, then the profile file is written.
-    void Reset() override;
+    void Reset();
     bool Restore();
     void Save();
 
@@ -142,6 +142,9 @@ public:
     // The game panel as the top of the screen: shown in front of the location, or hidden.
     static void ShowPanel(bool show) { cGameFlow::Instance().ShowPanel(show); }
     void SetNextLocation(const std::string& name) override;
+    // Reset, then shown as on arrival: a script that waits for the location to be shown (its
+    // panel, its greeting) goes on.
+    void Restart() override;
     // This is the top-level location being played.
     bool IsCurrent() const override;
     // The top-level location being played, or null.
@@ -234,12 +237,13 @@ public:
     void SolveAim(const std::string& name) override;
     void TakeItems(const std::string& name, int count) override { TakeObject(name, count); }
     void RemoveItems(const std::string& name, int count) override;
+    void AddExtraModel(const std::string& name) override { m_inventory.KeepModel(name); }
     void CombineItems(const std::vector<std::pair<std::string, std::string>>& parts) override;
     void RedirectDialog(const std::string& from, const std::string& to) override;
     void StartDialog(const std::string& dialog) override;
     bool IsDialogBusy() override;
     void PlayMusic(const std::string& name) override { m_sounds.PlayMusic(name); }
-    void PreloadMusic(const std::string& name) override { m_sounds.PreloadMusic(name); }
+    void PreloadSound(const std::string& name) override { m_sounds.PreloadSound(name); }
     void PlaySound(const std::string& name) override { m_sounds.PlaySound(name, GetWaitSet()); }
     void PlaySoundLoop(const std::string& name) override { m_sounds.PlaySoundLoop(name); }
     void StopSound(const std::string& name) override { m_sounds.StopSound(name); }
@@ -252,8 +256,12 @@ public:
     cSceneObject* FindPanelObject(const std::string& path) override;
     void CreateListPage(const std::string& name) override;
     void RemoveListPage(const std::string& name) override;
-    cSceneObject* GetComics(const std::string& name) override { return m_windows.GetComics(name); }
-    cSceneObject* GetMovie(const std::string& name) override { return m_windows.GetMovie(name); }
+    cSceneObject* GetComicsForm(const std::string& name) override {
+        return m_windows.GetComicsForm(name);
+    }
+    cSceneObject* GetMovieForm(const std::string& name) override {
+        return m_windows.GetMovieForm(name);
+    }
     cSceneObject* ShowComics(const std::string& name) override {
         return m_windows.ShowComics(name);
     }
@@ -298,6 +306,7 @@ private:
     bool HasObjectRecords(const cGameProgress& progress) const;
     void ApplyObjectRecords(cGameProgress& progress);
     void ResetCurrentGame();
+    void ForgetDialogueChanges();
     static void ShowManagers() { cGameFlow::Instance().ShowManagers(); }
     static void HideManagers() { cGameFlow::Instance().HideManagers(); }
     // A zoom location as the form it is (MakeZoom makes only forms).

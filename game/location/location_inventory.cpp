@@ -34,6 +34,12 @@ void cLocationInventory::Take(const std::string& name, int count) {
     panel->FlyToList(m_script.GetClicked(), kIdentityMatrix, nullptr);
 }
 
+void cLocationInventory::KeepModel(const std::string& item) {
+    if (m_keptModels.count(item)) return;
+    ModelHolder holder(item);
+    if (holder.resource) m_keptModels.emplace(item, std::move(holder));
+}
+
 namespace {
 
 // An item is the model of its name.

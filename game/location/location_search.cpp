@@ -230,7 +230,7 @@ void cLocationSearch::UpdateEnd() {
 }
 
 void cLocationSearch::End() {
-    if (Panel()) Panel()->ClearList();
+    if (Panel()) Panel()->ClearItemList();
     m_searchList.clear();
     Game().searchStarted = false;
 }

@@ -43,7 +43,7 @@ void cLocationSounds::PlayMusic(const std::string& name) {
     cSoundManager::Instance()->PlayMusic(m_music);
 }
 
-void cLocationSounds::PreloadMusic(const std::string& name) {
+void cLocationSounds::PreloadSound(const std::string& name) {
     ResourceHandle<cSoundResource> music = Sound(name);
     if (!music) return;
     const bool held = std::any_of(m_preloadedMusic.begin(), m_preloadedMusic.end(),

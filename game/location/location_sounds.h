@@ -18,7 +18,7 @@ public:
     // Plays the music and makes it the progress's current music; an empty name or one without
     // a sound resource fades the music out.
     void PlayMusic(const std::string& name);
-    void PreloadMusic(const std::string& name);
+    void PreloadSound(const std::string& name);
     // Plays the sound once; the wait set is cleared and then waits for it.
     void PlaySound(const std::string& name, cWaitSet& waitSet);
     void PlaySoundLoop(const std::string& name);

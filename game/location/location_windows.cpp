@@ -27,13 +27,13 @@ cSceneObject* FindWindow(const std::vector<cSceneObject*>& windows, const std::s
 
 }  // namespace
 
-cSceneObject* cLocationWindows::GetComics(const std::string& name) {
+cSceneObject* cLocationWindows::GetComicsForm(const std::string& name) {
     if (cSceneObject* existing = FindWindow(m_comics, name)) return existing;
     m_comics.push_back(new cComicsForm(name, &m_location.GetLocationObject()));
     return m_comics.back();
 }
 
-cSceneObject* cLocationWindows::GetMovie(const std::string& name) {
+cSceneObject* cLocationWindows::GetMovieForm(const std::string& name) {
     if (cSceneObject* existing = FindWindow(m_movies, name)) return existing;
     m_movies.push_back(new cMovieForm(name, &m_location.GetLocationObject()));
     return m_movies.back();

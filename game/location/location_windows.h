@@ -17,9 +17,9 @@ public:
         : m_location(location), m_flow(flow) {}
 
     // The comics or movie window of that name, made (hidden) on first use.
-    cSceneObject* GetComics(const std::string& name);
-    cSceneObject* GetMovie(const std::string& name);
-    // Shows the window GetComics or GetMovie made and returns it; null when none was made.
+    cSceneObject* GetComicsForm(const std::string& name);
+    cSceneObject* GetMovieForm(const std::string& name);
+    // Shows the window GetComicsForm or GetMovieForm made and returns it; null when none was made.
     cSceneObject* ShowComics(const std::string& name);
     cSceneObject* ShowMovie(const std::string& name);
     // Hides the location and shows the diary map recording the completed location

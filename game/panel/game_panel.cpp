@@ -3,6 +3,7 @@
 #include "core/input/input_manager.h"
 #include "core/log.h"
 #include "core/strings.h"
+#include "game/panel/inventory_cell.h"
 #include "game/panel/panel_scene.h"
 #include "game/progress/game_state.h"
 #include "game/windows/dialog_manager.h"
@@ -120,6 +121,7 @@ void cGamePanel::Show() {
     m_tooltip.Set(WString());
     m_aims->AfterShow();
     m_hint->OnShown();
+    for (cInventoryCell* cell : m_inventory->GetCellsInUse()) cell->UpdateCountText();
 }
 
 void cGamePanel::Hide() {

@@ -169,7 +169,7 @@ public:
     void SetTooltip(const WString& text) override { m_tooltip.Set(text); }
     cSceneObject* ShowList(const std::string& name) override;
     void AddListItem(const std::string& name, const WString& text) override;
-    void ClearList() override { m_itemList.Clear(); }
+    void ClearItemList() override { m_itemList.Clear(); }
     bool IsListIdle() const override { return m_itemList.IsIdle(); }
     void FlyToList(const std::string& name, const Matrix& start, cObjectVisual* visual) override;
     void EndFlightsFrom(const cSceneObject& root) override { m_pages->EndFlightsFrom(root); }

@@ -158,11 +158,17 @@ void cHelpManager::Dismiss() {
     MarkHelpShown(m_helpId);
     SetModal(false);
     m_helpWindow->Hide();
-    if (m_target) {
-        m_target->SetColor(Color{1.0f, 1.0f, 1.0f, 1.0f});
-        m_target = nullptr;
-    }
+    ReleaseTarget();
     HandOnClick();
+}
+
+void cHelpManager::ReleaseTarget() {
+    if (m_target) m_target->SetColor(Color{1.0f, 1.0f, 1.0f, 1.0f});
+    m_target = nullptr;
+}
+
+void cHelpManager::ForgetTargetIn(const cSceneObject& root) {
+    if (m_target && m_target->IsBelow(&root)) m_target = nullptr;
 }
 
 // The click that closes a help is also the player's click on the scene (on the target, when
@@ -207,13 +213,17 @@ void cHelpManager::PulseTarget(float dt) {
     m_target->SetColor(Color{alpha, world.r, world.g, world.b});
 }
 
+// A help that goes with its manager lets go of its target: the next one shown picks its own,
+// and the location of this one may be gone by then.
 void cHelpManager::Show() {
     m_helpWindow->SetVisible(false);
     cWindow::Show();
     m_active = false;
+    ReleaseTarget();
 }
 
 void cHelpManager::Hide() {
     SetModal(false);
     cWindow::Hide();
+    ReleaseTarget();
 }

@@ -28,6 +28,10 @@ public:
     void ShowHelp(const std::string& arrowKey, const std::string& helpId, cSceneObject* anchor,
                   cSceneObject* target);
 
+    // The objects of root's subtree (a location about to be deleted) are no help's target any
+    // more: nothing pulses or hit-tests them after they have gone.
+    void ForgetTargetIn(const cSceneObject& root);
+
     // A help is shown and waits for its click.
     bool IsActive() const { return m_active; }
     // The closing click is handed on to the scene in two passes: the first, and again for a
@@ -50,6 +54,8 @@ private:
     static Vec3 LinePlace(const cSceneObject* arrow, const Vec3& half, const Vec3& at);
     bool TargetHit();
     void Dismiss();
+    // The target shows as it did before it pulsed, and is forgotten.
+    void ReleaseTarget();
     void HandOnClick();
     void PulseTarget(float dt);
 

@@ -51,9 +51,7 @@ bool cHintButton::IsHit() const {
 }
 
 bool cHintButton::IsCursorOver() const {
-    if (!m_button || !m_button->GetVisual()) return false;
-    Ray ray;
-    return m_button->GetLocalPickRay(ray) && m_button->GetLocalBounds().IntersectsRay(ray);
+    return m_button && m_button->HitTestVisualBox();
 }
 
 void cHintButton::Update(float dt) {

@@ -43,7 +43,7 @@ public:
     // has no such page.
     virtual cSceneObject* ShowList(const std::string& name) = 0;
     virtual void AddListItem(const std::string& name, const WString& text) = 0;
-    virtual void ClearList() = 0;
+    virtual void ClearItemList() = 0;
     // No line of the list still animates.
     virtual bool IsListIdle() const = 0;
     // Flies a found object, drawn by its visual from the world matrix start, to its list

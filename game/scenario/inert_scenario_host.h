@@ -55,6 +55,7 @@ public:
     void SolveAim(const std::string&) override {}
     void TakeItems(const std::string&, int) override {}
     void RemoveItems(const std::string&, int) override {}
+    void AddExtraModel(const std::string&) override {}
     void CombineItems(const std::vector<std::pair<std::string, std::string>>&) override {}
     void SetFlyStartName(const std::string&) override {}
     void AddToCursor(const std::string&) override {}
@@ -65,7 +66,7 @@ public:
     bool IsDialogBusy() override { return false; }
 
     void PlayMusic(const std::string&) override {}
-    void PreloadMusic(const std::string&) override {}
+    void PreloadSound(const std::string&) override {}
     void PlaySound(const std::string&) override {}
     void PlaySoundLoop(const std::string&) override {}
     void StopSound(const std::string&) override {}
@@ -82,8 +83,8 @@ public:
     void CreateListPage(const std::string&) override {}
     void RemoveListPage(const std::string&) override {}
 
-    cSceneObject* GetComics(const std::string&) override { return nullptr; }
-    cSceneObject* GetMovie(const std::string&) override { return nullptr; }
+    cSceneObject* GetComicsForm(const std::string&) override { return nullptr; }
+    cSceneObject* GetMovieForm(const std::string&) override { return nullptr; }
     cSceneObject* ShowComics(const std::string&) override { return nullptr; }
     cSceneObject* ShowMovie(const std::string&) override { return nullptr; }
     cSceneObject* OpenDiaryMap(const std::string&) override { return nullptr; }

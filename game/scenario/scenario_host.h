@@ -104,6 +104,8 @@ public:
     // Gives the player count of the item, flying from the fly-start object.
     virtual void TakeItems(const std::string& name, int count) = 0;
     virtual void RemoveItems(const std::string& name, int count) = 0;
+    // Keeps the item's model loaded while the location lives (the script names the item).
+    virtual void AddExtraModel(const std::string& name) = 0;
     // Merges the held items named by the values into the item the first value names ("rope"
     // or "rope#2" for two); nothing when the player holds none of them.
     virtual void CombineItems(const std::vector<std::pair<std::string, std::string>>& parts) = 0;
@@ -125,7 +127,7 @@ public:
     // Plays the music and makes it the progress's current music; an empty name fades out.
     virtual void PlayMusic(const std::string& name) = 0;
     // Keeps the music loaded for the rest of the run.
-    virtual void PreloadMusic(const std::string& name) = 0;
+    virtual void PreloadSound(const std::string& name) = 0;
     // Plays the sound once; the wait set is cleared and then waits for it.
     virtual void PlaySound(const std::string& name) = 0;
     // Plays the sound looped and keeps it among the progress's looping sounds.
@@ -153,9 +155,9 @@ public:
 
     // Comics, movies and the diary map: windows that report whether they are still open.
     // The comics window of that name, made (hidden) on first use; null when none can be.
-    virtual cSceneObject* GetComics(const std::string& name) = 0;
-    virtual cSceneObject* GetMovie(const std::string& name) = 0;
-    // Shows the window GetComics or GetMovie made and returns it.
+    virtual cSceneObject* GetComicsForm(const std::string& name) = 0;
+    virtual cSceneObject* GetMovieForm(const std::string& name) = 0;
+    // Shows the window GetComicsForm or GetMovieForm made and returns it.
     virtual cSceneObject* ShowComics(const std::string& name) = 0;
     virtual cSceneObject* ShowMovie(const std::string& name) = 0;
     // Stops the sounds, hides the location and shows the diary map recording the completed

@@ -34,6 +34,8 @@ public:
     void RedirectDialog(const std::string& from, const std::string& to);
     // The redirects of the game being played, in place of those of any game played before.
     void SetRedirects(const std::map<std::string, std::string>& redirects);
+    // The group (a location's name) holds a dialogue of that name.
+    bool HasDialog(const std::string& group, const std::string& dialog) const;
     bool IsBusy() const;
     void HideSpeakers();
 

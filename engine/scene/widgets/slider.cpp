@@ -73,7 +73,7 @@ void cSlider::MoveKnob() {
 }
 
 bool cSlider::KnobHit() const {
-    return m_knob && widget_input::PickRayHitsBox(*m_knob);
+    return m_knob && m_knob->HitTestVisualBox();
 }
 
 bool cSlider::ProcessInput() {

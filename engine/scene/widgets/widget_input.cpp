@@ -1,7 +1,6 @@
 #include "scene/widgets/widget_input.h"
 
 #include "core/input/input_manager.h"
-#include "scene/object_visual.h"
 #include "scene/scene_object.h"
 #include "sound/sound_player.h"
 
@@ -33,17 +32,11 @@ bool LeftDown() {
 }
 
 bool Pointer::TrackHover(cSceneObject& widget) {
-    const bool hit = PickRayHitsBox(widget);
+    const bool hit = widget.HitTestVisualBox();
     if (hit == hover) return false;
     hover = hit;
     if (!hit) pressed = false;
     return true;
-}
-
-bool PickRayHitsBox(cSceneObject& object) {
-    if (!object.GetVisual()) return false;
-    Ray ray;
-    return object.GetLocalPickRay(ray) && object.GetLocalBounds().IntersectsRay(ray);
 }
 
 void PlaySound(const ResourceHandle<cSoundResource>& sound) {

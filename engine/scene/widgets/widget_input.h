@@ -1,6 +1,5 @@
 // What the widgets share: the left mouse button as the input manager saw it this frame and the
-// frame before, the hit test of the pick ray in the widget's local space against its visual's
-// box, and the one-shot sound of a click or a keystroke. Main thread.
+// frame before, and the one-shot sound of a click or a keystroke. Main thread.
 #pragma once
 
 #include "core/resources/resource_handle.h"
@@ -24,8 +23,6 @@ bool LeftPressed();
 // Up this frame and down the frame before.
 bool LeftReleased();
 bool LeftDown();
-// The box only, not the model's triangles; false without a visual.
-bool PickRayHitsBox(cSceneObject& object);
 // Nothing for an empty handle (a name that named no sound).
 void PlaySound(const ResourceHandle<cSoundResource>& sound);
 // Calls the delegate in the event entry with the object; a copy of it, so the handler may

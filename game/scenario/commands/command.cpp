@@ -25,9 +25,9 @@ void cCommand::ParseItem(const cXmlNode& item) {
         m_arguments.emplace_back(attribute->name.str(), attribute->value.str());
     }
     if (m_subCommand == "comics") {
-        GetOwner().GetComics(Arg(1));
+        GetOwner().GetComicsForm(Arg(1));
     } else if (m_subCommand == "movie") {
-        GetOwner().GetMovie(Arg(1));
+        GetOwner().GetMovieForm(Arg(1));
     } else if (OpensListPage()) {
         GetOwner().CreateListPage(Arg(2));
     }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/xml/xml_node.h"
+#include "game/scenario/scenario_host.h"
 
 void cInventoryCommand::ParseItem(const cXmlNode& item) {
     m_item = GetAttribute(item, "name", "");
@@ -12,4 +13,5 @@ void cInventoryCommand::ParseItem(const cXmlNode& item) {
         m_count = std::atoi(m_item.c_str() + mark + 1);
         m_item.resize(mark);
     }
+    if (!m_item.empty()) GetOwner().AddExtraModel(m_item);
 }

@@ -1,5 +1,5 @@
 // A command that names one inventory item, as "key" (one of it) or "coin#3" (three); the last
-// item wins.
+// item wins. The location keeps each named item's model loaded, from the reading of the script.
 #pragma once
 
 #include <string>

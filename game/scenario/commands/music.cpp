@@ -4,7 +4,7 @@
 
 void cMusic::ParseItem(const cXmlNode& item) {
     cSoundCommand::ParseItem(item);
-    if (!m_sound.empty()) GetOwner().PreloadMusic(m_sound);
+    if (!m_sound.empty()) GetOwner().PreloadSound(m_sound);
 }
 
 void cMusic::Start() {

@@ -1,5 +1,5 @@
 // The cheat keys of a stand-in location: live only in cheat mode, F5 and F6 only on the location
-// being played, F2 resetting the location being played whichever location takes the key.
+// being played, F2 restarting the location being played whichever location takes the key.
 #include "game/location/location_cheats.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +89,7 @@ TEST_F(LocationCheatsTest, F5AndF6GoToTheNeighbouringLocationOfTheOneBeingPlayed
     }
 }
 
-TEST_F(LocationCheatsTest, F2ResetsTheLocationBeingPlayedAndEndsTheSearch) {
+TEST_F(LocationCheatsTest, F2RestartsTheLocationBeingPlayedAndEndsTheSearch) {
     location.AddObject("shell", {{"ispy", "true"}});
     objects.Sort(search);
     search.AddGroup("shell");
@@ -98,7 +98,7 @@ TEST_F(LocationCheatsTest, F2ResetsTheLocationBeingPlayedAndEndsTheSearch) {
     played.flyStart = "door";
     Press(cLocationCheats::kKeyF2);
     EXPECT_FALSE(cheats.ProcessInput());  // a zoom's key too: it stays
-    EXPECT_EQ(played.Calls(), "reset");
+    EXPECT_EQ(played.Calls(), "restart");
     EXPECT_EQ(location.Calls(), "");
     EXPECT_TRUE(search.GetList().empty());
     EXPECT_FALSE(Game().searchStarted);

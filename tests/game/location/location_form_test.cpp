@@ -9,10 +9,12 @@
 #include <map>
 
 #include "core/files/memory_stream.h"
+#include "core/resources/resource_handle.h"
 #include "core/resources/xml_resource.h"
 #include "core/strings.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/support/scene_override.h"
+#include "game/panel/help_manager.h"
 #include "game/progress/game_progress.h"
 #include "game/progress/game_state.h"
 #include "game/progress/object_state.h"
@@ -20,6 +22,7 @@
 #include "game/support/panel_fixtures.h"
 #include "game/support/recording_panel.h"
 #include "game/windows/dialog_manager.h"
+#include "graphics/model/model_resource.h"
 #include "scene/draw_list.h"
 #include "scene/recording_objects.h"
 #include "scene/scene_manager.h"
@@ -223,6 +226,21 @@ TEST_F(LocationFormTest, TheLocationsParticlesAreDrawnBeforeAWindowOverIt) {
     EXPECT_LT(lastSpray, firstOfGame);
 }
 
+// The spray takes the location's layer; an object whose own layer the scene gives it keeps it.
+TEST_F(LocationFormTest, OnlyTheScenesEffectsTakeTheLocationsLayer) {
+    const SceneOverride scene("layered_yard",
+                              "<geometry name=\"floor\" model=\"movie_sky\" ignore=\"true\">"
+                              "<psystem name=\"spray\" particles=\"spray\"/></geometry>"
+                              "<render_target name=\"page\" ignore=\"true\"/>");
+    auto* location = new cLocationForm("layered_yard", nullptr);
+    cSceneObject* spray = location->FindObject("floor.spray", nullptr);
+    ASSERT_NE(spray, nullptr);
+    EXPECT_EQ(spray->GetLayer(), location->GetLayer());
+    ASSERT_NE(location->FindChild("page"), nullptr);
+    EXPECT_EQ(location->FindChild("page")->GetLayer(), 10);
+    delete location;
+}
+
 TEST_F(LocationFormTest, AClickNoBranchTakesBringsARemarkOnlyWithAnItemOnTheCursor) {
     cLocationForm* location = OpenCourtyardWithDialogues();
     // The gate takes only its key; the keeper would talk.
@@ -349,6 +367,26 @@ TEST_F(LocationFormTest, SearchStopsPickingOnceTheNeededGroupsAreFound) {
     EXPECT_TRUE(Game().searchStarted);
     panel.listIdle = true;
     ASSERT_TRUE(RunUntil([] { return !Game().searchStarted; }));
+}
+
+// A location deleted under a help that points at one of its objects, in the middle of its
+// search: nothing of it is pulsed afterwards, and no click goes to its search.
+TEST_F(LocationFormTest, ADeletedLocationLeavesNoHelpTargetNorSearchBehind) {
+    auto* page = new cWindow("effect", Root(), false);
+    page->Show();
+    auto* help = new cHelpManager(page);
+    cLocationForm* location = Open("location1");
+    Object(location, "cup")->SetEnabled(true);
+    location->AddIspyGroup("cup");
+    cLocationForm::StartIspySearch();
+    ASSERT_TRUE(Game().searchStarted);
+    cSceneObject* keeper = Object(location, "keeper");
+    help->ShowHelp("d", "", keeper, keeper);
+    RunFor(0.2f);
+    delete location;
+    EXPECT_FALSE(Game().searchStarted);
+    RunFor(0.2f);
+    EXPECT_TRUE(help->IsActive());
 }
 
 TEST_F(LocationFormTest, AnItemListPageCountsTheVisibleObjectsItPictures) {
@@ -512,6 +550,25 @@ TEST_F(LocationFormTest, AZoomNamingItselfOrALocationAroundItIsNotMade) {
     delete location;
 }
 
+// The script names the items it gives and takes: their models stay loaded, one hold each, for
+// as long as the location lives.
+TEST_F(LocationFormTest, TheModelsOfTheItemsItsScriptNamesStayLoadedWithTheLocation) {
+    const SceneOverride scene("gear_yard",
+                              "<geometry name=\"floor\" model=\"movie_sky\" ignore=\"true\"/>");
+    panel_fixtures::ResourceSet scripts;
+    scripts.Add<cXmlResource>(
+        "gear_yard",
+        "<script><state name=\"main\"><addinventory><item name=\"gear\"/></addinventory>"
+        "<dropinventory><item name=\"gear#2\"/></dropinventory></state></script>");
+    const ResourceHandle<cModelResource> gear("gear");
+    ASSERT_TRUE(gear);
+    const int before = gear->GetRefCount();
+    auto* location = new cLocationForm("gear_yard", nullptr);
+    EXPECT_EQ(gear->GetRefCount(), before + 1);
+    delete location;
+    EXPECT_EQ(gear->GetRefCount(), before);
+}
+
 struct LocationKeyCase {
     const char* location;
     int key;
@@ -563,6 +620,21 @@ TEST_F(LocationFormTest, CheatKeysEndTheSearchResetTheLocationAndFillTheHint) {
     cGameProgress::GetCurrent()->hintCharge.Restore(0.2f);
     PressKey(cLocationForm::kKeyF4);
     EXPECT_FLOAT_EQ(cGameProgress::GetCurrent()->hintCharge.Value(), 1.0f);
+}
+
+// The restart key takes the courtyard back to its introduction, which waits for the location
+// to be shown: it is shown again, as on arrival, and the introduction plays on into the game.
+TEST_F(LocationFormTest, TheRestartKeyPlaysTheLocationFromItsStartAsOnArrival) {
+    SelectPlayer();
+    SetCheatMode(true);
+    cLocationForm* location = Open("location1");
+    ASSERT_EQ(location->GetStateName(), "main");
+    Object(location, "niche")->SetVisible(true);
+    PressKey(cLocationForm::kKeyF2);
+    EXPECT_FALSE(Object(location, "niche")->IsVisible());
+    EXPECT_TRUE(RunUntil([&] { return location->GetStateName() == "main"; }));
+    ClickOn(Object(location, "garden_statue"));
+    EXPECT_TRUE(RunUntil([&] { return Object(location, "statue")->IsVisible(); }));
 }
 
 TEST_F(LocationFormTest, AmbientSoundsPlayOnlyWithAPositiveInterval) {

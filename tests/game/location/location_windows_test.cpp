@@ -24,13 +24,13 @@ protected:
 
 TEST_F(LocationWindowsTest, AComicIsMadeOnceHiddenBelowTheLocationAndShownOnlyOnceMade) {
     EXPECT_EQ(windows.ShowComics("intro"), nullptr);
-    cSceneObject* comic = windows.GetComics("intro");
+    cSceneObject* comic = windows.GetComicsForm("intro");
     ASSERT_NE(comic, nullptr);
-    EXPECT_EQ(windows.GetComics("intro"), comic);
+    EXPECT_EQ(windows.GetComicsForm("intro"), comic);
     EXPECT_EQ(comic->GetParent(), &location);
     EXPECT_FALSE(cLocationWindows::IsWindowOpened(comic));
     // A movie of the same name is a window of its own.
-    EXPECT_NE(windows.GetMovie("intro"), comic);
+    EXPECT_NE(windows.GetMovieForm("intro"), comic);
 
     panel.tooltip = u"Door";
     EXPECT_EQ(windows.ShowComics("intro"), comic);

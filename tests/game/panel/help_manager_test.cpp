@@ -68,6 +68,20 @@ TEST_F(HelpManagerTest, ShowsTheArrowAndWaitsForAClickOnTheTarget) {
     EXPECT_TRUE(m_progress->helpShown["tut_statue"]);
 }
 
+// A help that goes with its manager (the location hides) lets go of its target: shown again,
+// the manager pulses nothing, and the target shows as before the help.
+TEST_F(HelpManagerTest, AHiddenHelpLetsGoOfItsTarget) {
+    m_manager->ShowHelp("d", "tut_statue", m_target, m_target);
+    RunFor(0.35f);
+    ASSERT_LT(m_target->GetTransform().GetColor().a, 1.0f);
+    m_manager->Hide();
+    EXPECT_EQ(m_target->GetTransform().GetColor().a, 1.0f);
+    m_manager->Show();
+    RunFor(0.35f);
+    EXPECT_EQ(m_target->GetTransform().GetColor().a, 1.0f);
+    EXPECT_FALSE(m_manager->IsActive());
+}
+
 // The box an object covers on the screen.
 BoundingBox ScreenBox(cSceneObject* object) {
     BoundingBox box = object->GetLocalBounds();

@@ -129,6 +129,17 @@ TEST_F(InventoryTest, CountsShowAtOnceWithoutAFlyAndNotForOne) {
     EXPECT_EQ(Saved(m_progress, "rope"), -1);
 }
 
+// Showing the panel writes each count in use anew, whatever its text was left showing.
+TEST_F(InventoryTest, ShowingThePanelRefreshesTheCountOfEveryCellInUse) {
+    m_panel->AddItem(kIdentityMatrix, "key", 3, false);
+    m_panel->AddItem(kIdentityMatrix, "rope", 1, false);
+    for (const char* item : {"key", "rope"})
+        Cell(item)->FindChild("count")->SetProperty("text", "9");
+    m_panel->Show();
+    EXPECT_EQ(CountShown(Cell("key")), "3");
+    EXPECT_EQ(CountShown(Cell("rope")), "");
+}
+
 TEST_F(InventoryTest, ACellEmptiedOfSeveralItemsShowsNoCountInItsSlot) {
     m_panel->AddItem(kIdentityMatrix, "gear", 2, false);
     cInventoryCell* cell = Cell("gear");

@@ -65,9 +65,13 @@ TEST_F(ItemSoundCommands, AddInventoryGivesItemsFromTheFlyStartObject) {
     EXPECT_EQ(host.Calls(), "take coin 3 from chest");
 }
 
-TEST_F(ItemSoundCommands, MusicIsPreloadedWhileTheScriptIsRead) {
-    Load("<state name='main'><music><item name='theme'/></music></state>");
+TEST_F(ItemSoundCommands, MusicAndItemModelsAreKeptWhileTheScriptIsRead) {
+    Load(
+        "<state name='main'><music><item name='theme'/></music>"
+        "<addinventory><item name='coin#3'/></addinventory>"
+        "<dropinventory><item name='key'/></dropinventory><addinventory/></state>");
     EXPECT_EQ(host.preloaded, std::vector<std::string>{"theme"});
+    EXPECT_EQ(host.keptModels, (std::vector<std::string>{"coin", "key"}));
     EXPECT_EQ(host.Calls(), "");
 }
 

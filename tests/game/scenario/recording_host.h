@@ -67,6 +67,7 @@ public:
     void SolveAim(const std::string& name) override { Record("solveaim " + name); }
     void TakeItems(const std::string& name, int count) override;
     void RemoveItems(const std::string& name, int count) override;
+    void AddExtraModel(const std::string& name) override { keptModels.push_back(name); }
     void CombineItems(const std::vector<std::pair<std::string, std::string>>& parts) override;
     void SetFlyStartName(const std::string& name) override { flyStart = name; }
     void AddToCursor(const std::string& path) override { Record("cursor add " + path); }
@@ -75,7 +76,7 @@ public:
     void StartDialog(const std::string& dialog) override { Record("dialog " + dialog); }
     bool IsDialogBusy() override { return dialogBusy; }
     void PlayMusic(const std::string& name) override { Record("music " + name); }
-    void PreloadMusic(const std::string& name) override { preloaded.push_back(name); }
+    void PreloadSound(const std::string& name) override { preloaded.push_back(name); }
     void PlaySound(const std::string& name) override;
     void PlaySoundLoop(const std::string& name) override { Record("loop " + name); }
     void StopSound(const std::string& name) override { Record("stop " + name); }
@@ -90,8 +91,8 @@ public:
     cSceneObject* FindPanelObject(const std::string& path) override;
     void CreateListPage(const std::string& name) override { Record("create page " + name); }
     void RemoveListPage(const std::string& name) override { Record("remove page " + name); }
-    cSceneObject* GetComics(const std::string& name) override { return Window("comics", name); }
-    cSceneObject* GetMovie(const std::string& name) override { return Window("movie", name); }
+    cSceneObject* GetComicsForm(const std::string& name) override { return Window("comics", name); }
+    cSceneObject* GetMovieForm(const std::string& name) override { return Window("movie", name); }
     cSceneObject* ShowComics(const std::string& name) override;
     cSceneObject* ShowMovie(const std::string& name) override;
     cSceneObject* OpenDiaryMap(const std::string& complete) override;
@@ -144,6 +145,7 @@ public:
     std::vector<std::string> calls;
     std::vector<std::string> waitClips;
     std::vector<std::string> preloaded;
+    std::vector<std::string> keptModels;
     std::string flyStart;
     float ambientInterval = 0.0f;
     bool dialogBusy = false;

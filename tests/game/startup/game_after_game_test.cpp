@@ -3,6 +3,7 @@
 // the program would show it, whatever the game before left behind.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "core/profiles/profile_manager.h"
@@ -135,6 +136,32 @@ TEST_F(GameAfterGame, EachGameHasItsOwnDialoguesAndNoneOfAnotherGamesLines) {
     TalkToTheKeeper();
     EXPECT_TRUE(g_dialogManager->GetSpeaker("keeper")->IsVisible());
     EXPECT_TRUE(Says("keeper", still));
+}
+
+// A saved courtyard that no longer fits the data (a state the script does not declare) starts
+// anew, and so does its story: the keeper tells where the key is again. A change the player's
+// game made to another place's dialogue stays.
+TEST_F(GameAfterGame, ALocationThatStartsAnewStartsItsDialoguesAnew) {
+    const std::string where =
+        "The gate to the workshop is locked. The key fell into the well long ago.";
+    ReachTheMainMenu();
+    PlayAs(u"Ada");
+    PastTheGreeting();
+    TalkToTheKeeper();
+    ListenToTheEnd();
+    LeaveForTheMenu();
+    cGameProgress* progress = cGameProgress::GetCurrent();
+    ASSERT_EQ(progress->dialogRedirects.count("keeper_talk"), 1u);
+    progress->dialogRedirects["wrong1"] = "wrong2";
+    progress->SetLocationState("location1", "no_such_state");
+    progress->Save();
+
+    PlayAs(u"Ada");
+    PastTheGreeting();
+    EXPECT_EQ(cGameProgress::GetCurrent()->dialogRedirects,
+              (std::map<std::string, std::string>{{"wrong1", "wrong2"}}));
+    TalkToTheKeeper();
+    EXPECT_TRUE(Says("keeper", where));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void RecordingPanel::AddListItem(const std::string& name, const WString& text) {
     listItems.push_back(name + "=" + WideToUtf8(text));
 }
 
-void RecordingPanel::ClearList() {
+void RecordingPanel::ClearItemList() {
     listItems.clear();
     ++listClears;
 }

@@ -22,7 +22,7 @@ public:
     void ShowClothes(const std::string&) override {}
     cSceneObject* ShowList(const std::string& name) override;
     void AddListItem(const std::string& name, const WString& text) override;
-    void ClearList() override;
+    void ClearItemList() override;
     bool IsListIdle() const override { return listIdle; }
     void FlyToList(const std::string& name, const Matrix& start, cObjectVisual* visual) override;
     void EndFlightsFrom(const cSceneObject& root) override { flightEnds.push_back(&root); }

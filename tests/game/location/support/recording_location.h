@@ -67,7 +67,7 @@ public:
     void SayWrongRemark() override { Record("wrong remark"); }
 
     // cPlayedLocation (its name, Hide and GiveHint as above).
-    void Reset() override { Record("reset"); }
+    void Restart() override { Record("restart"); }
     cLocationSearch& GetSearch() override { return *search; }
     void AddToCursor(const std::string& path) override { Record("cursor " + path); }
     void SetFlyStartName(const std::string& name) override { flyStart = name; }
