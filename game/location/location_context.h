@@ -45,8 +45,8 @@ public:
     virtual bool IsHelpShown() = 0;
     // The inventory item on the cursor, or empty.
     virtual std::string GetCursorItemName() const = 0;
-    // A random remark after an item was used where it does nothing.
-    virtual void SayWrongRemark() = 0;
+    // The remark after an item was used on an object where it does nothing.
+    virtual void SayWrongRemark(const std::string& object, const std::string& item) = 0;
 
 protected:
     ~cLocationContext() = default;

@@ -184,8 +184,13 @@ cCharacterSet* cLocationForm::GetCharacterSet(const std::string& name, cCharacte
     return set;
 }
 
-void cLocationForm::SayWrongRemark() {
+void cLocationForm::SayWrongRemark(const std::string& object, const std::string& item) {
     if (!g_dialogManager || g_dialogManager->IsBusy()) return;
+    const std::string own = "remark_" + item + "_" + object;
+    if (g_dialogManager->HasDialog(GetLocationName(), own)) {
+        g_dialogManager->StartDialog(GetLocationName(), own);
+        return;
+    }
     g_dialogManager->StartDialog("special", "wrong" + std::to_string(RandomRange(1, 16)));
 }
 

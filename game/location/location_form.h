@@ -136,8 +136,10 @@ public:
     // The character set of that name, made below this location on first use, with the
     // character added.
     cCharacterSet* GetCharacterSet(const std::string& name, cCharacter* character) override;
-    // A random remark after an item was used where it does nothing.
-    void SayWrongRemark() override;
+    // The remark after an item was used on an object where it does nothing: the location's
+    // own dialogue "remark_<item>_<object>" when it has one (it says what is missing), else a
+    // random one.
+    void SayWrongRemark(const std::string& object, const std::string& item) override;
 
     // The game panel as the top of the screen: shown in front of the location, or hidden.
     static void ShowPanel(bool show) { cGameFlow::Instance().ShowPanel(show); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/input/input_manager.h"
+#include "core/text/text_manager.h"
 #include "game/location/light_object.h"
 #include "game/location/location_access.h"
 #include "game/location/location_cheats.h"
@@ -17,6 +18,7 @@
 #include "game/scenario/hint_record.h"
 #include "scene/cursor_manager.h"
 #include "scene/scene_manager.h"
+#include "sound/sound_player.h"
 
 using location_access::IsMapWorking;
 using location_access::IsMouseOverPanel;
@@ -27,6 +29,7 @@ namespace {
 
 constexpr int kLeftButton = 0;
 constexpr float kCursorDelay = 0.5f;
+const char kAfterSearch[] = "help\\after_search";
 
 }  // namespace
 
@@ -87,7 +90,7 @@ bool cLocationInput::Process() {
         }
     }
     if (Game().searchStarted) {
-        m_search.Pick(m_pressed);
+        if (!m_search.Pick(m_pressed)) AnswerBesideSearch();
         return false;
     }
     PickClickable();
@@ -99,6 +102,21 @@ bool cLocationInput::Process() {
 bool cLocationInput::IsHandedPressUsed() const {
     return g_helpManager && g_helpManager->IsHandingOnAgain() &&
            (m_search.HasPickedHandedPress() || m_script.IsClickConsumed());
+}
+
+// During a search the location's other objects neither open nor take a click: each still
+// shows its name, which says that it waits for the search, and a click on it is refused
+// aloud. A line would stop the search at every stray click.
+void cLocationInput::AnswerBesideSearch() {
+    cSceneObject* other = IsMouseOverPanel() ? nullptr : m_objects.PickClickable();
+    if (!other) return;
+    if (Panel()) {
+        Panel()->SetTooltip(m_objects.GetText(other->GetName()) + u" " +
+                            cTextManager::Instance()->GetText(kAfterSearch));
+    }
+    if (!m_pressed) return;
+    if (!m_refusal) m_refusal.Load("nope");
+    if (m_refusal) cSoundPlayer::Instance()->Play(m_refusal, false);
 }
 
 void cLocationInput::PickClickable() {

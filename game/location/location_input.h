@@ -1,8 +1,12 @@
 // The input of a location: the press of the left button, which picks a hidden object during
 // a search and a clickable object otherwise (its tooltip, the click and the fly start the
-// script reads), closes a zoom location when it falls outside its background, and the lens
-// cursor over objects that open a zoom. One per location, which owns it; main thread only.
+// script reads; during a search its tooltip and a line that the search comes first), closes a zoom
+// location when it falls outside its background, and the lens cursor over objects that open a zoom.
+// One per location, which owns it; main thread only.
 #pragma once
+
+#include "core/resources/resource_handle.h"
+#include "sound/sound_resource.h"
 
 class cLocationCheats;
 class cLocationContext;
@@ -40,6 +44,7 @@ public:
 private:
     bool IsHandedPressUsed() const;
     void PickClickable();
+    void AnswerBesideSearch();
 
     cLocationContext& m_location;
     cLocationScript& m_script;
@@ -50,4 +55,6 @@ private:
     bool m_pressed = false;
     bool m_lens = false;
     float m_cursorDelay = 0.0f;
+    // Loaded the first time a click beside a search is refused.
+    ResourceHandle<cSoundResource> m_refusal;
 };

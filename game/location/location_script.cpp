@@ -70,7 +70,7 @@ void cLocationScript::Update() {
         m_command = m_command->Step();
         if (g_diaryMap) g_diaryMap->SetNextMode(true);
         if (!m_clickConsumed && !m_clicked.empty() && !m_location.GetCursorItemName().empty()) {
-            m_location.SayWrongRemark();
+            m_location.SayWrongRemark(m_clicked, m_location.GetCursorItemName());
         }
     }
     m_clicked.clear();

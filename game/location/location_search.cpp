@@ -170,12 +170,12 @@ void cLocationSearch::Start() {
     progress->firstIspyHelpShown = true;
 }
 
-void cLocationSearch::Pick(bool pressed) {
+bool cLocationSearch::Pick(bool pressed) {
     ClearTooltip();
-    if (!pressed) return;
+    if (!pressed) return false;
     cSceneObject* panel = PanelObject();
-    if (panel && panel->GetMotionController().IsMotionPlaying("ispy_open")) return;
-    if (m_neededCount != 0 && m_neededCount == m_foundCount) return;
+    if (panel && panel->GetMotionController().IsMotionPlaying("ispy_open")) return false;
+    if (m_neededCount != 0 && m_neededCount == m_foundCount) return false;
     cSceneObject* taken = nullptr;
     IspyGroup* takenGroup = nullptr;
     float takenZ = 0.0f;
@@ -192,7 +192,7 @@ void cLocationSearch::Pick(bool pressed) {
             }
         }
     }
-    if (!taken) return;
+    if (!taken) return false;
     if (g_helpManager && g_helpManager->IsRedispatching()) m_pickedHandedPress = true;
     m_helpTimer = kHelpDelayAfterFind;
     if (m_foundSound) cSoundPlayer::Instance()->Play(m_foundSound, false);
@@ -208,6 +208,7 @@ void cLocationSearch::Pick(bool pressed) {
         m_searchList.erase(m_searchList.begin() + (takenGroup - m_searchList.data()));
         ++m_foundCount;
     }
+    return true;
 }
 
 // A long search without a find points the player at the panel's hint.

@@ -51,7 +51,8 @@ public:
     // shows its help once.
     void Start();
     // Takes the front-most listed object under the cursor when the button went down.
-    void Pick(bool pressed);
+    // True when the press took a searched object.
+    bool Pick(bool pressed);
     void UpdateHelp(float dt);
     // Ends the search once enough groups are complete and the list is still.
     void UpdateEnd();

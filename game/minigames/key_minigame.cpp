@@ -53,6 +53,7 @@ cKeyMinigame::cKeyMinigame(cSceneObject* parent) : cMinigame("key", parent) {
         LOG_WARNING("Key game: no cloth 'platok'; there is nothing to rub with");
     }
     AddSound("cloth_rub", "cloth_rub");
+    AddSound("error", "error");
 }
 
 float cKeyMinigame::FillFor(const std::vector<float>& keyAlphas) {
@@ -74,6 +75,8 @@ void cKeyMinigame::Show() {
     cMinigame::Show();
     m_returnTimer = 0.0f;
     m_grabbed = false;
+    m_carried = false;
+    SetDescription("minigame\\key");
     // Filled afresh, so a reopened game does not hold (and thin) every part twice.
     m_dirtParts.clear();
     m_keyParts.clear();
@@ -91,6 +94,7 @@ void cKeyMinigame::Hide() {
     // Closed while rubbing (the cheat key's win, say), the looping rub must not go on.
     if (m_rubSoundOn) StopRubSound(kRubFadeOut);
     m_grabbed = false;
+    m_carried = false;
     if (!m_cloth) return;
     Matrix world = m_cloth->GetTransform().GetWorld();
     world._41 = m_clothStart._41;
@@ -117,19 +121,65 @@ bool cKeyMinigame::ProcessInput() {
     const cInputManager* input = cInputManager::InstancePointer();
     const cSceneManager* manager = cSceneManager::InstancePointer();
     if (!input || !manager || !m_cloth || IsSolved() || m_returnTimer > 0.0f) return false;
+    const Vec3 cursor = manager->GetPickRay().origin;
     if (input->IsMousePressed(0)) {
+        if (m_carried) {
+            LetGo();
+            return false;
+        }
         Ray ray;
-        m_grabbed = m_cloth->GetLocalPickRay(ray) && m_cloth->HitTestVisual(ray);
+        if (m_cloth->GetLocalPickRay(ray) && m_cloth->HitTestVisual(ray)) {
+            Grab(cursor);
+        } else {
+            AnswerBareHand();
+        }
         return false;
     }
     if (!m_grabbed) return false;
-    if (input->IsMouseDown(0)) {
-        Rub(manager->GetPickRay().origin);
-    } else {
-        StopRubSound(kRubFadeOut);
-        Release();
+    if (m_carried || input->IsMouseDown(0)) {
+        Rub(cursor);
+        return false;
     }
+    const Vec3 moved = cursor - m_grabCursor;
+    if (Vec3(moved.x, moved.y, 0.0f).Length() <= kClickSlop) {
+        m_carried = true;
+        return false;
+    }
+    LetGo();
     return false;
+}
+
+void cKeyMinigame::Grab(const Vec3& cursor) {
+    m_grabbed = true;
+    m_carried = false;
+    m_grabCursor = cursor;
+    SetDescription("minigame\\key");
+}
+
+void cKeyMinigame::LetGo() {
+    StopRubSound(kRubFadeOut);
+    Release();
+}
+
+void cKeyMinigame::AnswerBareHand() {
+    if (!IsOverDirt()) return;
+    PlaySound("error", false, true);
+    SetDescription("minigame\\key_by_hand");
+}
+
+bool cKeyMinigame::IsOverDirt() {
+    std::vector<cSceneObject*> parts = m_dirtParts;
+    if (cSceneObject* picture = FindChild("key_picture")) parts.push_back(picture);
+    Ray ray;
+    return std::any_of(parts.begin(), parts.end(), [&ray](cSceneObject* part) {
+        return part->IsVisible() && part->GetLocalPickRay(ray) && part->HitTestVisual(ray);
+    });
+}
+
+void cKeyMinigame::SetDescription(const std::string& textId) {
+    if (cSceneObject* description = FindChildByPath("border/description")) {
+        description->SetProperty("text_id", textId);
+    }
 }
 
 void cKeyMinigame::Rub(const Vec3& cursor) {
@@ -205,6 +255,7 @@ void cKeyMinigame::StopRubSound(float seconds) {
 
 void cKeyMinigame::Release() {
     m_grabbed = false;
+    m_carried = false;
     const Vec3 at = Translation(m_cloth->GetTransform().GetWorld());
     m_clothStart._43 = at.z;
     m_returnVector = Vec3(m_clothStart._41 - at.x, m_clothStart._42 - at.y, 0.0f);

@@ -1,7 +1,10 @@
 // The dirty key: the player drags a cloth over the dirt lying on the key; every stroke of the
 // moving cloth thins the dirt it touches. An indicator fills with the square of the key's mean
 // cleanliness; once the dirt over the key is thin enough the game is won. Let go (or once the
-// key is clean), the cloth flies home and input waits for it.
+// key is clean), the cloth flies home and input waits for it. A click on the cloth that does
+// not drag it picks it up: it then follows the cursor and rubs without the button, until the
+// next press puts it back. A press on the dirt without the cloth is answered with the error
+// sound and a line that says to take the cloth.
 #pragma once
 
 #include <vector>
@@ -20,6 +23,8 @@ public:
     static constexpr float kCleanAlpha = 0.4f;
     // The cloth flies home at this speed (units per second).
     static constexpr float kReturnSpeed = 1000.0f;
+    // A press on the cloth let go within this distance (units) was a click, not a drag.
+    static constexpr float kClickSlop = 6.0f;
 
     explicit cKeyMinigame(cSceneObject* parent);
 
@@ -33,6 +38,8 @@ public:
     static float FillFor(const std::vector<float>& keyAlphas);
 
     bool IsGrabbed() const { return m_grabbed; }
+    // Picked up by a click: it follows the cursor with the button up.
+    bool IsCarried() const { return m_carried; }
     // The looping rub was started and has not been faded out since.
     bool IsRubSoundOn() const { return m_rubSoundOn; }
     bool IsReturning() const { return m_returnTimer > 0.0f; }
@@ -41,6 +48,12 @@ public:
     float GetFill() const { return m_fill; }
 
 private:
+    void Grab(const Vec3& cursor);
+    void LetGo();
+    // A press beside the cloth: on the dirt or the key it is told to take the cloth.
+    void AnswerBareHand();
+    bool IsOverDirt();
+    void SetDescription(const std::string& textId);
     void Rub(const Vec3& cursor);
     bool RubDirt(const Vec3& cursor);
     void EvaluateKey();
@@ -52,6 +65,9 @@ private:
     float m_rubCheckTimer = 0.0f;
     Matrix m_clothStart = kIdentityMatrix;
     bool m_grabbed = false;
+    bool m_carried = false;
+    // Where the cursor was when the cloth was grabbed.
+    Vec3 m_grabCursor;
     bool m_rubSoundOn = false;
     float m_rubSoundTimer = 0.0f;
     cSceneObject* m_cloth = nullptr;

@@ -98,9 +98,9 @@ void cSafeMinigame::Turn(const Ray& pickRay) {
 void cSafeMinigame::Release() {
     m_dragging = false;
     const int symbol = SymbolAt(m_dialPosition);
-    if (symbol < 0) return;
-    // A symbol out of turn counts for nothing, and says so.
-    if (symbol != m_combination[size_t(m_progress)]) {
+    // A let-go between two symbols, or at a symbol out of turn, counts for nothing, and says
+    // so: a dial let go a little off its symbol must not look as if it had been taken.
+    if (symbol < 0 || symbol != m_combination[size_t(m_progress)]) {
         PlaySound("miss", false, true);
         if (m_missGlow) m_missGlow->GetMotionController().PlayMotion("miss");
         return;

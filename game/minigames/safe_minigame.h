@@ -1,8 +1,8 @@
 // The safe's combination lock: the player drags the dial round its centre; the dial's place is
 // a fraction of a turn, and eight windows of that fraction stand for eight symbols. Letting go
 // inside the window of the combination's next symbol lights it; four in order open the safe.
-// Letting go at another symbol sounds a miss, flashes a red glow round the dial and keeps the
-// progress.
+// Letting go at another symbol, or between two, sounds a miss, flashes a red glow round the
+// dial and keeps the progress.
 #pragma once
 
 #include <array>

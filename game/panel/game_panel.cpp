@@ -87,6 +87,10 @@ bool cGamePanel::ProcessInput() {
 }
 
 void cGamePanel::Update(float dt) {
+    // A click the panel took holds back the location's pick in its own frame only: the
+    // location may take a frame's input before the panel does, and a later press (the pointer
+    // brought to an object and pressed in one slow frame) is the player's click there.
+    m_panelClick = false;
     m_aims->Update(dt);
     m_pages->Update(dt);
     cWindow::Update(dt);

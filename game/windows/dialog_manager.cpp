@@ -116,14 +116,18 @@ void cDialogManager::HideSpeakers() {
 void cDialogManager::HideLeftPortraits() {
     // Only once the end sequence has let go of it: a portrait it still counts stays shown.
     std::erase_if(m_leavingSpeakers, [this](cWindow* speaker) {
-        if (speaker->IsAnimating() ||
-            std::find(m_activeSpeakers.begin(), m_activeSpeakers.end(), speaker) !=
-                m_activeSpeakers.end()) {
+        if (speaker->IsAnimating() || std::find(m_activeSpeakers.begin(), m_activeSpeakers.end(),
+                                                speaker) != m_activeSpeakers.end()) {
             return false;
         }
         speaker->SetVisible(false);
         return true;
     });
+}
+
+bool cDialogManager::HasDialog(const std::string& group, const std::string& dialog) const {
+    const auto found = m_dialogs.find(group);
+    return found != m_dialogs.end() && found->second.contains(dialog);
 }
 
 void cDialogManager::StartDialog(const std::string& group, const std::string& dialog) {

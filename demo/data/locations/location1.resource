@@ -48,5 +48,7 @@
 		<!-- Where the first search's arrow points: the first line of the list page that the
 		     search raises over the panel. -->
 		<object name="indian" local="1 0 0 0 1 0 0 0 1 385 90 50" ignore="true"/>
+		<!-- Enabled until the keeper has been talked to: while it is, the hint marks her. -->
+		<object name="keeper_news" local="1 0 0 0 1 0 0 0 1 150 300 50" ignore="true"/>
 	</resource>
 </resources>

@@ -29,9 +29,10 @@
 		<geometry name="wall_safe_b" model="wall_safe" local="1 0 0 0 1 0 0 0 1 560 690 50" tooltip="true"/>
 		<geometry name="gear_slot" model="gear" local="1 0 0 0 1 0 0 0 1 640 330 45"/>
 		<geometry name="door_open" model="door_open" local="1 0 0 0 1 0 0 0 1 880 360 45"/>
-		<!-- A note to read, pinned above the lamp: the small box's code. -->
-		<geometry name="note_box" model="note_box" local="1 0 0 0 1 0 0 0 1 300 523 52" ignore="true">
-			<text name="text" model="frame_210_32" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="0" alignment="cc" text_id="location2\note_box" ignore="true"/>
+		<!-- A note to read, pinned above the lamp: the code of the small box on the workbench,
+		     and that the safes' codes lie there too. -->
+		<geometry name="note_box" model="note_box" local="1 0 0 0 1 0 0 0 1 335 505 52" ignore="true">
+			<text name="text" model="frame_386_56" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="0" alignment="cc" text_id="location2\note_box" ignore="true"/>
 		</geometry>
 		<geometry name="spring" model="spring" local="1 0 0 0 1 0 0 0 1 180 160 20" ispy="true"/>
 		<geometry name="bolt" model="bolt" local="1 0 0 0 1 0 0 0 1 420 150 20" ispy="true"/>

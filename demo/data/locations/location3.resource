@@ -22,5 +22,13 @@
 		<geometry name="compass" model="compass" local="1 0 0 0 1 0 0 0 1 760 160 20" ispy="true"/>
 		<geometry name="hourglass" model="hourglass" local="1 0 0 0 1 0 0 0 1 900 200 20" ispy="true"/>
 		<geometry name="lens_cap" model="lens_cap" local="1 0 0 0 1 0 0 0 1 220 200 20" ispy="true"/>
+		<!-- The end of the story, shown over everything after the last words: "The End", a
+		     line, the credits and what a click does. -->
+		<geometry name="the_end" model="the_end_sky" local="1 0 0 0 1 0 0 0 1 512 384 2" ignore="true" visible="false">
+			<text name="title" model="frame_600_60" local="1.5 0 0 0 1.5 0 0 0 1 0 180 -1" text_id="the_end_title" font_id="22" alignment="cc" ignore="true"/>
+			<text name="line" model="frame_600_40" local="1 0 0 0 1 0 0 0 1 0 80 -1" text_id="the_end_line" font_id="0" alignment="cc" ignore="true"/>
+			<text name="credits" model="frame_600_100" local="1 0 0 0 1 0 0 0 1 0 -50 -1" text_id="the_end_credits" font_id="0" alignment="cc" ignore="true"/>
+			<text name="prompt" model="frame_600_40" local="1 0 0 0 1 0 0 0 1 0 -230 -1" text_id="the_end_prompt" font_id="1" alignment="cc" ignore="true"/>
+		</geometry>
 	</resource>
 </resources>

@@ -1,7 +1,7 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <resources>
 	<!-- The terminal with ten buttons: at most two stay pressed (hidden over their pressed look);
-	     a third press lets the earliest one up. -->
+	     a third press lets the earliest one up. The star chart lies beside it. -->
 	<resource name="l10_terminal" type="scene_resource">
 		<!-- The frame: its bounds are the frame box (a click outside it closes the game). A bar
 		     along its top holds the description, the skip button with its fill and the close
@@ -29,6 +29,9 @@
 			<geometry name="screen" model="mg_screen" local="1 0 0 0 1 0 0 0 1 0 55 1"/>
 		</geometry>
 		<geometry name="panel" model="l10_panel" local="1 0 0 0 1 0 0 0 1 512 384 0"/>
+		<!-- The star chart the player brought, shown beside the keypad: the frame covers the
+		     inventory, and the chart marks the two buttons. -->
+		<geometry name="chart" model="l10_chart" local="1 0 0 0 1 0 0 0 1 166 400 -10"/>
 		<geometry name="lamp" model="l10_lamp" local="1 0 0 0 1 0 0 0 1 512 570 -10"/>
 		<geometry name="pressed_0" model="l10_key_down" local="1 0 0 0 1 0 0 0 1 362 440 -20">
 			<text name="label" model="frame_80_50" local="1 0 0 0 1 0 0 0 1 0 0 -1" font_id="2" alignment="cc" text="0"/>

@@ -243,13 +243,16 @@ TEST_F(LocationFormTest, OnlyTheScenesEffectsTakeTheLocationsLayer) {
 
 TEST_F(LocationFormTest, AClickNoBranchTakesBringsARemarkOnlyWithAnItemOnTheCursor) {
     cLocationForm* location = OpenCourtyardWithDialogues();
-    // The gate takes only its key; the keeper would talk.
-    ClickOn(Object(location, "gate"));
+    // The open shed takes no click (its search is over); the keeper or the gate would talk.
+    cSceneObject* shed = Object(location, "shed_open");
+    shed->SetVisible(true);
+    shed->SetEnabled(true);
+    ClickOn(shed);
     RunFor(0.2f);
     EXPECT_FALSE(g_dialogManager->IsBusy());
 
     panel.cursorItem = "rope";
-    ClickOn(Object(location, "gate"));
+    ClickOn(shed);
     EXPECT_TRUE(RunUntil([] { return g_dialogManager->IsBusy(); }, 1.0f));
 }
 

@@ -70,14 +70,18 @@ protected:
 };
 
 TEST_F(LocationHintsTest, TheHintFollowsTheStoryOfTheCourtyard) {
-    // The introduction leads into the main state. There the shed door's game leads into the
-    // search, at whose end the rope is taken: something to take goes before any game.
+    // The introduction leads into the main state, whose newest goal is to talk to the keeper:
+    // the script marks the keeper until they have talked.
     Enter("intro");
-    ExpectHintAt(Object("shed_door"));
+    ExpectHintAt(Object("keeper"));
     Enter("main");
-    ExpectHintAt(Object("shed_door"));
+    ExpectHintAt(Object("keeper"));
     // Without an item to use the second marker waits off screen.
     EXPECT_FLOAT_EQ(Marker("hint_fx_2").x, -1000.0f);
+    // Talked to: the first game. The rope the shed's search gives is no thing to take at the
+    // shed door before it opens.
+    Object("keeper_news")->SetEnabled(false);
+    ExpectHintAt(Object("garden_statue"));
 
     // The statue won: the hook in its niche is there to take.
     SolveStatue();
@@ -161,7 +165,8 @@ TEST_F(LocationHintsTest, AnEmptiedZoomWithoutACloseButtonHidesAndTheLocationHin
     EXPECT_FALSE(zoom->GiveHint());
     EXPECT_EQ(zoom->GetState(), cWindow::kDisappear);
     // Nothing is left in the well, so the well is no hint either.
-    ExpectHintAt(Object("shed_door"));
+    Object("keeper_news")->SetEnabled(false);
+    ExpectHintAt(Object("garden_statue"));
 }
 
 TEST_F(LocationHintsTest, TheHintButtonGivesTheCurrentLocationsHint) {
@@ -170,7 +175,7 @@ TEST_F(LocationHintsTest, TheHintButtonGivesTheCurrentLocationsHint) {
     cGameProgress::GetCurrent()->hintCharge.Fill();
     ASSERT_TRUE(RunUntil([&] { return panel->GetHintButton()->IsEnabled(); }));
     ClickOn(panel->GetHintButton());
-    EXPECT_FLOAT_EQ(Marker("hint_fx").x, At(Object("shed_door")).x);
+    EXPECT_FLOAT_EQ(Marker("hint_fx").x, At(Object("keeper")).x);
     EXPECT_LT(cGameProgress::GetCurrent()->hintCharge.Value(), 0.01f);
 
     cGameProgress::GetCurrent()->hintCharge.Fill();
@@ -182,7 +187,7 @@ TEST_F(LocationHintsTest, TheHintButtonGivesTheCurrentLocationsHint) {
     new cSceneObject("target", new cSceneObject("rt", page));
     page->Show();
     (new cDialogManager(page))->Show();
-    location->SayWrongRemark();
+    location->SayWrongRemark("old_well", "rope");
     ASSERT_TRUE(RunUntil([] { return g_dialogManager->IsBusy(); }, 1.0f));
     cGameProgress::GetCurrent()->hintCharge.Fill();
     panel->GetHintButton()->RaiseEvent("on_click");

@@ -93,7 +93,7 @@ TEST_F(LocationScriptTest, AClickNoCommandTakesWithAnItemOnTheCursorGetsARemark)
         location.cursorItem = c.item;
         script.SetClicked(c.clicked);
         script.Update();
-        EXPECT_EQ(location.Calls(), c.remark ? "wrong remark" : "");
+        EXPECT_EQ(location.Calls(), c.remark ? "wrong remark: key on door" : "");
         EXPECT_EQ(script.GetClicked(), "");
     }
 }

@@ -3,7 +3,9 @@
 // needs the same strokes again.
 #include "game/minigames/key_minigame.h"
 
+#include "core/strings.h"
 #include "game/minigames/support/minigame_harness.h"
+#include "scene/visuals/text_visual.h"
 #include "scene/window.h"
 
 namespace {
@@ -175,3 +177,37 @@ TEST_F(KeyMinigame, ClosingWhileRubbingEndsTheRub) {
 }
 
 }  // namespace
+
+// A click on the cloth picks it up: it follows the cursor and rubs with the button up, and the
+// next click puts it back. A press on the dirt without it is answered, with a line that says
+// to take the cloth, until the cloth is taken.
+TEST_F(KeyMinigame, AClickPicksTheClothUpAndABareHandIsToldToTakeIt) {
+    ASSERT_NE(key, nullptr);
+    Sounds().Watch({"error"});
+    WaitUntilWorking();
+    const auto* description =
+        dynamic_cast<const cTextVisual*>(Find("border/description")->GetVisual());
+    ASSERT_NE(description, nullptr);
+    const auto text = [&] { return WideToUtf8(description->GetText()); };
+    const std::string line = text();
+    EXPECT_NE(line.find("cloth"), std::string::npos);
+
+    PressAt(WipePoint(5));
+    Release();
+    EXPECT_EQ(Sounds().Count("error"), 1);
+    EXPECT_NE(text().find("by hand"), std::string::npos);
+    EXPECT_FALSE(key->IsGrabbed());
+
+    Click("platok");
+    ASSERT_TRUE(key->IsCarried()) << "the click picked it up";
+    EXPECT_EQ(text(), line);
+    MoveTo(WipePoint(5));
+    Strokes(5, 5);
+    EXPECT_LT(Alpha(5), 0.6f) << "it rubs with the button up";
+    EXPECT_FALSE(key->IsReturning());
+
+    ClickAt(WipePoint(5));
+    EXPECT_FALSE(key->IsCarried());
+    EXPECT_TRUE(key->IsReturning()) << "the next click put it back";
+    EXPECT_EQ(Sounds().Count("error"), 1);
+}

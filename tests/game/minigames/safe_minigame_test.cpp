@@ -129,11 +129,19 @@ TEST_F(SafeMinigame, TheDialFollowsTheCursorRoundItsCentre) {
         std::vector<Vec3> path;
         float turns;
     } cases[] = {
-        {"out to the right", {centre + Vec3(40, 0, 0), centre + Vec3(70, 0, 0), centre + Vec3(100, 0, 0)}, 0},
+        {"out to the right",
+         {centre + Vec3(40, 0, 0), centre + Vec3(70, 0, 0), centre + Vec3(100, 0, 0)},
+         0},
         {"out up and left", {centre + Vec3(-30, -40, 0), centre + Vec3(-60, -80, 0)}, 0},
-        {"out, 2 px below the line", {centre + Vec3(40, 0, 0), centre + Vec3(100, 2, 0)}, offRadius},
-        {"out, 2 px above the line", {centre + Vec3(40, 0, 0), centre + Vec3(100, -2, 0)}, -offRadius},
-        {"a quarter clockwise", {centre + Vec3(100, 0, 0), centre + Vec3(71, 71, 0), centre + Vec3(0, 100, 0)}, 0.25f},
+        {"out, 2 px below the line",
+         {centre + Vec3(40, 0, 0), centre + Vec3(100, 2, 0)},
+         offRadius},
+        {"out, 2 px above the line",
+         {centre + Vec3(40, 0, 0), centre + Vec3(100, -2, 0)},
+         -offRadius},
+        {"a quarter clockwise",
+         {centre + Vec3(100, 0, 0), centre + Vec3(71, 71, 0), centre + Vec3(0, 100, 0)},
+         0.25f},
         {"a circle at 40 px", circle(40.0f), 1.0f},
         {"a circle at 110 px", circle(110.0f), 1.0f},
     };
@@ -188,6 +196,7 @@ TEST_F(SafeMinigame, DiallingTwoFiveZeroSevenOpensTheSafe) {
     EXPECT_FALSE(safe->IsSolved());
 }
 
+// A symbol out of turn and a let-go between two symbols are both answered as misses.
 TEST_F(SafeMinigame, AWrongOrMissedSymbolKeepsTheProgress) {
     ASSERT_NE(safe, nullptr);
     WaitUntilWorking();
@@ -202,10 +211,10 @@ TEST_F(SafeMinigame, AWrongOrMissedSymbolKeepsTheProgress) {
     EXPECT_TRUE(RunUntil([&] { return glow->GetTransform().GetColor().a > 0.9f; }, 1.0f))
         << "a red glow flashes round the dial";
     EXPECT_TRUE(RunUntil([&] { return glow->GetTransform().GetColor().a < 0.01f; }, 1.0f));
-    DialTo(0.95f, true);  // between 7 and 0: no symbol at all
+    DialTo(0.95f, true);  // between 7 and 0: no symbol at all, and a miss too
     EXPECT_EQ(safe->GetProgress(), 2);
-    EXPECT_EQ(Sounds().Count("error"), 1);
-    EXPECT_FALSE(glow->GetMotionController().IsAnyMotionPlaying());
+    EXPECT_EQ(Sounds().Count("error"), 2);
+    EXPECT_TRUE(glow->GetMotionController().IsAnyMotionPlaying());
     EXPECT_EQ(Sounds().Count("bingo"), 2);
     EXPECT_FALSE(Lit(6));
     DialTo(0.99f, true);

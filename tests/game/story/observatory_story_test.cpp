@@ -163,13 +163,17 @@ TEST_F(ObservatoryStory, TheTelescopeEndsTheGameWithTheCometAndReturnsToTheMainM
     EXPECT_TRUE(movie->IsOpened());
     ASSERT_TRUE(RunUntil([&] { return !movie->IsOpened(); }, 6.0f));
 
-    // Everything fades back but the secret door, the panel returns, the last words are said.
+    // Everything fades back but the secret door, the last words are said.
     ASSERT_TRUE(RunUntil([] { return cGameProgress::GetCurrent()->restartRequested; }, 4.0f));
-    EXPECT_TRUE(panel->IsVisible());
     EXPECT_FALSE(Object(location, "door_secret")->IsVisible());
     EXPECT_TRUE(Object(location, "cabinet")->IsVisible());
     EXPECT_TRUE(Object(location, "cabinet")->IsEnabled());
-    RunFor(1.0f);
+    // The end says so over everything, and waits for a click to go back to the main menu.
+    cSceneObject* end = Object(location, "the_end");
+    ASSERT_TRUE(RunUntil(
+        [&] { return end->IsVisible() && end->GetTransform().GetWorldColor().a >= 1.0f; }, 3.0f));
+    EXPECT_FALSE(panel->IsVisible());
+    RunFor(30.0f);
     EXPECT_EQ(mainMenuShown, 0) << "the game waits for a click";
     ClickAt(512, 650);
     ASSERT_TRUE(RunUntil([&] { return mainMenuShown == 1; }, 1.0f));

@@ -64,6 +64,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The lines a puzzle writes on its description in place of its own, by the puzzle they are of.
+const std::map<std::string, std::string> kOtherDescriptions = {{"key_by_hand", "key"}};
+
 using text_grounds::Contrast;
 using text_grounds::FromHex;
 using text_grounds::Ground;
@@ -366,11 +369,18 @@ TEST_F(TextReadabilityTest, EveryTextFitsItsBoxAndStandsOutFromItsGround) {
         } else if (section == "help") {
             Measure(id, Child(m_help->GetHelpWindow(), "line/text"), "the help's line", text);
         } else if (section == "minigame") {
+            // A line a puzzle writes on its description in place of its own.
+            const auto other = kOtherDescriptions.find(phrase);
+            const std::string owner = other == kOtherDescriptions.end() ? phrase : other->second;
             for (cSceneObject* game : m_minigames) {
-                if (game->GetName() != phrase) continue;
+                if (game->GetName() != owner) continue;
                 // A puzzle without a description line shows its text nowhere.
                 cSceneObject* description = game->FindChildByPath("border/description");
-                if (description) Check(id, description, phrase + "'s description");
+                if (description && other != kOtherDescriptions.end()) {
+                    Measure(id, description, owner + "'s description", text);
+                } else if (description) {
+                    Check(id, description, phrase + "'s description");
+                }
                 m_placed.insert(id);
             }
         } else if (section == "inventory") {

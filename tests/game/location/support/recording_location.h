@@ -64,7 +64,9 @@ public:
     bool IsDialogBusy() override { return dialogBusy; }
     bool IsHelpShown() override { return helpShown; }
     std::string GetCursorItemName() const override { return cursorItem; }
-    void SayWrongRemark() override { Record("wrong remark"); }
+    void SayWrongRemark(const std::string& object, const std::string& item) override {
+        Record("wrong remark: " + item + " on " + object);
+    }
 
     // cPlayedLocation (its name, Hide and GiveHint as above).
     void Restart() override { Record("restart"); }
