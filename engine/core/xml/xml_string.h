@@ -9,13 +9,21 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 
-class cXmlString {
+// Twelve bytes, aligned to four, so that a node's name and value take 24 bytes: a document of
+// several MiB holds one node per element and attribute, and what they weigh is what loading
+// and freeing them cost.
+class __attribute__((packed, aligned(4))) cXmlString {
 public:
+    // Longer texts do not fit the size field.
+    static constexpr size_t kMaxSize = (size_t(1) << 31) - 1;
+
     cXmlString() = default;
     explicit cXmlString(std::string_view text) { Assign(text); }
     explicit cXmlString(const std::string& text) { Assign(text); }
@@ -83,7 +91,7 @@ private:
     void Borrow(const char* data, size_t size) noexcept {
         Release();
         m_data = size ? data : "";
-        m_size = uint32_t(size);
+        m_size = uint32_t(size) & kMaxSize;
     }
 
     // Empty text holds nothing, and nodes are made with empty names by the thousand.
@@ -91,6 +99,9 @@ private:
         if (!text.empty()) Copy(text);
     }
     void Copy(std::string_view text);
+    static std::unique_ptr<char[]> Duplicate(std::string_view text);
+    // Takes a copy of `size` bytes that Duplicate made.
+    void Adopt(char* copy, size_t size) noexcept;
     // A borrowed string is copied; `other` is left empty either way (it may be this string).
     void Take(cXmlString& other) noexcept {
         if (!other.m_owned) {
@@ -115,9 +126,10 @@ private:
     }
 
     const char* m_data = "";
-    uint32_t m_size = 0;
-    bool m_owned = false;
+    uint32_t m_size : 31 = 0;
+    uint32_t m_owned : 1 = false;
 };
+static_assert(sizeof(cXmlString) == 12);
 
 std::string operator+(const std::string& a, const cXmlString& b);
 std::string operator+(const cXmlString& a, const std::string& b);
