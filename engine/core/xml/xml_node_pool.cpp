@@ -2,11 +2,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <mutex>
 #include <new>
 #include <vector>
-
-#include "platform/page_memory.h"
 
 namespace xml_node_pool {
 namespace {
@@ -28,20 +27,12 @@ Chunk* ChunkOf(void* block) {
 }
 
 // Emptied chunks kept for the next document, so that loading one after another does not
-// return memory to the system and fault it back in; bounded, the rest goes back to the
-// system.
+// return memory to the system and fault it back in; bounded, the rest goes to the heap.
 constexpr int kSpareLimit = 512;  // 32 MiB
-
-// Chunks are cut from blocks of pages of this size, taken from the system as needed; a
-// chunk that the spares have no room for goes back to the system by itself.
-constexpr size_t kBlockOfChunks = 32 * kChunkSize;
 
 struct Spares {
     std::mutex mutex;
     std::vector<void*> chunks;
-    // The part of the last block of pages not cut into chunks yet.
-    char* uncut = nullptr;
-    char* uncutEnd = nullptr;
 };
 
 Spares& TheSpares() {
@@ -51,20 +42,16 @@ Spares& TheSpares() {
 
 void* NewChunkMemory() {
     Spares& spares = TheSpares();
-    std::lock_guard lock(spares.mutex);
-    if (!spares.chunks.empty()) {
-        void* memory = spares.chunks.back();
-        spares.chunks.pop_back();
-        return memory;
+    {
+        std::lock_guard lock(spares.mutex);
+        if (!spares.chunks.empty()) {
+            void* memory = spares.chunks.back();
+            spares.chunks.pop_back();
+            return memory;
+        }
     }
-    if (spares.uncut == spares.uncutEnd) {
-        void* block = platform::MapPages(kBlockOfChunks, kChunkSize);
-        if (!block) throw std::bad_alloc();
-        spares.uncut = static_cast<char*>(block);
-        spares.uncutEnd = spares.uncut + kBlockOfChunks;
-    }
-    void* memory = spares.uncut;
-    spares.uncut += kChunkSize;
+    void* memory = std::aligned_alloc(kChunkSize, kChunkSize);
+    if (!memory) throw std::bad_alloc();
     return memory;
 }
 
@@ -79,7 +66,7 @@ void Drop(Chunk* chunk, int count) {
             return;
         }
     }
-    platform::UnmapPages(chunk, kChunkSize);
+    std::free(chunk);
 }
 
 // Gives back the blocks of this thread's chunk that it did not hand out.

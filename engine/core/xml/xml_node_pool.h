@@ -4,7 +4,7 @@
 // and freeing large documents (scene descriptions of several MiB) quick.
 // Any thread may allocate and free. A chunk is emptied once every node in it has been freed
 // and no thread is still filling it; up to 32 MiB of emptied chunks are kept for the next
-// document, the rest go back to the system.
+// document, the rest go back to the heap.
 #pragma once
 
 #include <cstddef>
