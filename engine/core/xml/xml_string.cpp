@@ -29,8 +29,7 @@ std::unique_ptr<char[]> cXmlString::Duplicate(std::string_view text) {
 
 void cXmlString::Adopt(char* copy, size_t size) noexcept {
     m_data = copy;
-    m_size = uint32_t(size);
-    m_owned = true;
+    m_bits = uint32_t(size) | ~uint32_t(kMaxSize);
 }
 
 void cXmlString::Copy(std::string_view text) {
@@ -42,14 +41,11 @@ void swap(cXmlString& a, cXmlString& b) noexcept {
     b.MakeOwned();
     // Packed fields do not bind to the references std::swap takes.
     const char* data = a.m_data;
-    const uint32_t size = a.m_size;
+    const uint32_t bits = a.m_bits;
     a.m_data = b.m_data;
-    a.m_size = b.m_size;
+    a.m_bits = b.m_bits;
     b.m_data = data;
-    b.m_size = size;
-    const bool owned = a.m_owned;
-    a.m_owned = b.m_owned;
-    b.m_owned = owned;
+    b.m_bits = bits;
 }
 
 std::string operator+(const std::string& a, const cXmlString& b) {

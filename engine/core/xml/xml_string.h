@@ -31,7 +31,7 @@ public:
     cXmlString(const cXmlString& other) { Assign(other.view()); }
     cXmlString(cXmlString&& other) noexcept { Take(other); }
     ~cXmlString() {
-        if (m_owned) delete[] m_data;
+        if (Owned()) delete[] m_data;
     }
 
     cXmlString& operator=(const cXmlString& other);
@@ -48,15 +48,15 @@ public:
 
     const char* data() const { return m_data; }
     const char* c_str() const { return m_data; }
-    size_t size() const { return m_size; }
-    size_t length() const { return m_size; }
-    bool empty() const { return m_size == 0; }
+    size_t size() const { return Size(); }
+    size_t length() const { return Size(); }
+    bool empty() const { return Size() == 0; }
     const char* begin() const { return m_data; }
-    const char* end() const { return m_data + m_size; }
+    const char* end() const { return m_data + Size(); }
     char operator[](size_t at) const { return m_data[at]; }
 
-    std::string_view view() const { return {m_data, m_size}; }
-    std::string str() const { return std::string(m_data, m_size); }
+    std::string_view view() const { return {m_data, Size()}; }
+    std::string str() const { return std::string(m_data, Size()); }
     operator std::string_view() const { return view(); }
     operator std::string() const { return str(); }
 
@@ -80,7 +80,7 @@ public:
 
     // Holds its own copy from now on.
     void MakeOwned() noexcept {
-        if (!m_owned) Take(*this);
+        if (!Owned()) Take(*this);
     }
 
 private:
@@ -91,7 +91,7 @@ private:
     void Borrow(const char* data, size_t size) noexcept {
         Release();
         m_data = size ? data : "";
-        m_size = uint32_t(size) & kMaxSize;
+        m_bits = uint32_t(size) & kMaxSize;
     }
 
     // Empty text holds nothing, and nodes are made with empty names by the thousand.
@@ -104,30 +104,30 @@ private:
     void Adopt(char* copy, size_t size) noexcept;
     // A borrowed string is copied; `other` is left empty either way (it may be this string).
     void Take(cXmlString& other) noexcept {
-        if (!other.m_owned) {
+        if (!other.Owned()) {
             const std::string_view text = other.view();
             other.m_data = "";
-            other.m_size = 0;
+            other.m_bits = 0;
             Assign(text);
             return;
         }
         m_data = other.m_data;
-        m_size = other.m_size;
-        m_owned = other.m_owned;
+        m_bits = other.m_bits;
         other.m_data = "";
-        other.m_size = 0;
-        other.m_owned = false;
+        other.m_bits = 0;
     }
     void Release() noexcept {
-        if (m_owned) delete[] m_data;
+        if (Owned()) delete[] m_data;
         m_data = "";
-        m_size = 0;
-        m_owned = false;
+        m_bits = 0;
     }
 
     const char* m_data = "";
-    uint32_t m_size : 31 = 0;
-    uint32_t m_owned : 1 = false;
+    // The size, and in the top bit whether the string holds its own copy: one word, always
+    // written whole, as bit fields would read and rewrite it at every string loading sets.
+    uint32_t m_bits = 0;
+    size_t Size() const { return m_bits & kMaxSize; }
+    bool Owned() const { return m_bits >> 31; }
 };
 static_assert(sizeof(cXmlString) == 12);
 
