@@ -2,7 +2,10 @@
 // and ours accept alike, ours builds the same tree.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <pugixml.hpp>
+#include <sstream>
 
 #include "core/files/memory_stream.h"
 #include "core/random.h"
@@ -160,6 +163,31 @@ TEST(XmlRoundTripTest, PlainXmlReadsAsAStandardReaderReadsIt) {
                   DescribeReference(reference.document_element()))
             << text;
     }
+}
+
+// The files the game reads keep to the XML both readers take alike.
+TEST(XmlRoundTripTest, TheSampleGamesFilesReadAsAStandardReaderReadsThem) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             std::filesystem::path(GAME_SOURCE_DIR) / "demo")) {
+        if (entry.path().extension() != ".xml") continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << file.rdbuf();
+        const std::string text = bytes.str();
+        pugi::xml_document reference;
+        ASSERT_TRUE(
+            reference.load_string(text.c_str(), pugi::parse_default | pugi::parse_trim_pcdata))
+            << entry.path();
+        cXmlDocument document;
+        ASSERT_TRUE(Load(document, text)) << entry.path();
+        EXPECT_FALSE(document.IsCutShort()) << entry.path();
+        EXPECT_EQ(testing_support::DescribeXml(document.GetRoot()),
+                  DescribeReference(reference.document_element()))
+            << entry.path();
+        ++files;
+    }
+    EXPECT_GT(files, 10);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "core/xml/xml_entities.h"
 
-#include <cstring>
+#include <string>
+
+#include "core/xml/xml_scan.h"
 
 namespace xml_entities {
 namespace {
@@ -29,57 +31,59 @@ bool BlankReference(std::string_view rest, char& byte, size_t& length) {
     return true;
 }
 
-// The entity at the start of `rest` (which starts with '&'): how many bytes it takes and
-// what it stands for; false for an ampersand that starts no entity.
-bool Entity(std::string_view rest, bool text, std::string_view& replacement, size_t& length) {
-    static constexpr char kBytes[] = "&\"\n<";
-    const struct {
-        std::string_view entity;
-        std::string_view replacement;
-        bool textOnly;
-    } entities[] = {
-        {kAmp, {kBytes, 1}, false},        {kQuot, {kBytes + 1, 1}, false},
-        {kReturn, {kBytes + 2, 1}, false}, {kLineFeed, {kBytes, 0}, false},
-        {kLess, {kBytes + 3, 1}, true},
-    };
-    for (const auto& entry : entities) {
-        if ((text || !entry.textOnly) && rest.starts_with(entry.entity)) {
-            replacement = entry.replacement;
-            length = entry.entity.size();
-            return true;
+// The entity at the start of `rest` (which starts with '&'): how many bytes it takes, or 0
+// for an ampersand that starts no entity, and the byte it stands for in `byte` unless it
+// stands for nothing (`none`). The byte after the ampersand picks the one entity it can be.
+size_t Entity(std::string_view rest, bool text, char& byte, bool& none) {
+    none = false;
+    if (rest.size() < 2) return 0;
+    switch (rest[1]) {
+        case 'a':
+            byte = '&';
+            return rest.starts_with(kAmp) ? kAmp.size() : 0;
+        case 'q':
+            byte = '"';
+            return rest.starts_with(kQuot) ? kQuot.size() : 0;
+        case 'l':
+            byte = '<';
+            return text && rest.starts_with(kLess) ? kLess.size() : 0;
+        case '#': {
+            if (rest.starts_with(kReturn)) {
+                byte = '\n';
+                return kReturn.size();
+            }
+            if (rest.starts_with(kLineFeed)) {
+                none = true;
+                return kLineFeed.size();
+            }
+            size_t length = 0;
+            return text && BlankReference(rest, byte, length) ? length : 0;
         }
+        default:
+            return 0;
     }
-    return false;
 }
 
+// Values are short and entities few: the plain bytes between them move one by one rather
+// than through a library call per piece.
 size_t Decode(char* bytes, size_t size, bool text) {
-    const void* first = std::memchr(bytes, '&', size);
-    if (!first) return size;
-    size_t read = size_t(static_cast<const char*>(first) - bytes);
-    size_t kept = read;
-    while (read < size) {
-        const std::string_view rest(bytes + read, size - read);
-        std::string_view replacement;
-        size_t length = 0;
-        char blank = 0;
-        if (Entity(rest, text, replacement, length)) {
-            std::memcpy(bytes + kept, replacement.data(), replacement.size());
-            kept += replacement.size();
-            read += length;
-        } else if (text && BlankReference(rest, blank, length)) {
-            bytes[kept++] = blank;
-            read += length;
+    char* const end = bytes + size;
+    char* read = xml_scan::Find(bytes, end, '&', '&');
+    char* kept = read;
+    while (read < end) {
+        char byte = 0;
+        bool none = false;
+        const size_t length = Entity({read, size_t(end - read)}, text, byte, none);
+        if (length == 0) {
+            *kept++ = *read++;
         } else {
-            bytes[kept++] = bytes[read++];
+            if (!none) *kept++ = byte;
+            read += length;
         }
-        // Plain bytes up to the next ampersand move in one piece.
-        const void* next = std::memchr(bytes + read, '&', size - read);
-        const size_t stop = next ? size_t(static_cast<const char*>(next) - bytes) : size;
-        std::memmove(bytes + kept, bytes + read, stop - read);
-        kept += stop - read;
-        read = stop;
+        char* const next = xml_scan::Find(read, end, '&', '&');
+        while (read < next) *kept++ = *read++;
     }
-    return kept;
+    return size_t(kept - bytes);
 }
 
 void AppendEscapedByte(char c, bool text, std::string& out) {

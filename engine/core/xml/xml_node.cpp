@@ -26,30 +26,10 @@ cXmlNode* FindNamed(cXmlNode* first, const std::string& wanted) {
 
 }  // namespace
 
-// Under AddressSanitizer nodes come from the general heap, so that it sees every use of a
-// freed node.
-#if defined(__SANITIZE_ADDRESS__)
-void* cXmlNode::operator new(size_t size) {
-    return ::operator new(size);
-}
-void cXmlNode::operator delete(void* block, size_t) {
-    ::operator delete(block);
-}
-#else
+// A large document is mostly nodes: a larger node shows in every load's time and memory.
+static_assert(sizeof(void*) != 8 || sizeof(cXmlNode) == 64);
+
 static_assert(alignof(cXmlNode) <= xml_node_pool::kAlignment);
-
-void* cXmlNode::operator new(size_t size) {
-    return size <= xml_node_pool::kMaxBlock ? xml_node_pool::Allocate(size) : ::operator new(size);
-}
-
-void cXmlNode::operator delete(void* block, size_t size) {
-    if (size <= xml_node_pool::kMaxBlock) {
-        xml_node_pool::Release(block);
-    } else {
-        ::operator delete(block);
-    }
-}
-#endif
 
 cXmlNode::cXmlNode(std::string nodeName) : name(nodeName) {}
 
@@ -78,39 +58,12 @@ void cXmlNode::DeleteChildren() {
     m_firstAttribute = nullptr;
 }
 
-void cXmlNode::Append(cXmlNode*& first, cXmlNode* node) {
-    node->m_next = nullptr;
-    if (!first) {
-        first = node;
-    } else {
-        cXmlNode* last = first->m_previous;
-        last->m_next = node;
-        node->m_previous = last;
-    }
-    first->m_previous = node;
-}
-
-void cXmlNode::AppendChild(cXmlNode* node) {
-    node->m_parent = this;
-    Append(m_firstChild, node);
-}
-
-void cXmlNode::AddChildNode(cXmlNode* node) {
-    if (node && !node->m_parent) AppendChild(node);
-}
-
 cXmlNode* cXmlNode::AddAttribute(std::string attributeName) {
     return AppendAttribute(new cXmlNode(attributeName));
 }
 
 cXmlNode* cXmlNode::AddAttribute(cXmlString attributeName) {
     return AppendAttribute(new cXmlNode(std::move(attributeName)));
-}
-
-cXmlNode* cXmlNode::AppendAttribute(cXmlNode* node) {
-    node->m_parent = this;
-    Append(m_firstAttribute, node);
-    return node;
 }
 
 cXmlNode* cXmlNode::FindAttribute(const std::string& attributeName) const {

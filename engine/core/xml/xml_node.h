@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "core/xml/xml_node_pool.h"
 #include "core/xml/xml_string.h"
 
 class cXmlNode final {
@@ -36,7 +37,9 @@ public:
     cXmlNode* GetFirstAttribute() const { return m_firstAttribute; }
 
     // Takes a node without a parent as the last child.
-    void AddChildNode(cXmlNode* node);
+    void AddChildNode(cXmlNode* node) {
+        if (node && !node->m_parent) AppendChild(node);
+    }
     // A new attribute with an empty value as the last one; the caller sets its value.
     cXmlNode* AddAttribute(std::string attributeName);
     cXmlNode* AddAttribute(const char* attributeName) {
@@ -65,9 +68,27 @@ private:
     bool IsFirst() const {
         return !m_parent || m_parent->m_firstChild == this || m_parent->m_firstAttribute == this;
     }
-    static void Append(cXmlNode*& first, cXmlNode* node);
-    void AppendChild(cXmlNode* node);
-    cXmlNode* AppendAttribute(cXmlNode* node);
+    // Inline, as loading appends every node.
+    static void Append(cXmlNode*& first, cXmlNode* node) {
+        node->m_next = nullptr;
+        if (!first) {
+            first = node;
+        } else {
+            cXmlNode* last = first->m_previous;
+            last->m_next = node;
+            node->m_previous = last;
+        }
+        first->m_previous = node;
+    }
+    void AppendChild(cXmlNode* node) {
+        node->m_parent = this;
+        Append(m_firstChild, node);
+    }
+    cXmlNode* AppendAttribute(cXmlNode* node) {
+        node->m_parent = this;
+        Append(m_firstAttribute, node);
+        return node;
+    }
     static void DeleteList(cXmlNode* first);
 
     cXmlNode* m_parent = nullptr;
@@ -78,6 +99,28 @@ private:
     cXmlNode* m_firstChild = nullptr;
     cXmlNode* m_firstAttribute = nullptr;
 };
+
+// Inline, as loading takes one per element and attribute and freeing gives each back. Under
+// AddressSanitizer nodes come from the general heap, so that it sees every use of a freed node.
+inline void* cXmlNode::operator new(size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+    return ::operator new(size);
+#else
+    return size <= xml_node_pool::kMaxBlock ? xml_node_pool::Allocate(size) : ::operator new(size);
+#endif
+}
+
+inline void cXmlNode::operator delete(void* block, size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+    ::operator delete(block);
+#else
+    if (size <= xml_node_pool::kMaxBlock) {
+        xml_node_pool::Release(block);
+    } else {
+        ::operator delete(block);
+    }
+#endif
+}
 
 // The value of the attribute `attributeName`, else `defaultValue`.
 std::string GetAttribute(const cXmlNode& element, const std::string& attributeName,

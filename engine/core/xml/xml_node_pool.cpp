@@ -10,8 +10,6 @@
 namespace xml_node_pool {
 namespace {
 
-constexpr size_t kChunkSize = 64 * 1024;  // chunks are aligned to their size
-
 // Most blocks a chunk can hand out.
 constexpr int kMaxBlocks = int(kChunkSize / kAlignment);
 
@@ -71,76 +69,63 @@ void Drop(Chunk* chunk, int count) {
     std::free(chunk);
 }
 
-// The chunk this thread fills, and how far it is filled.
-struct Filling {
-    Chunk* chunk = nullptr;
-    size_t used = 0;
-    int handedOut = 0;
+// Gives back the blocks of this thread's chunk that it did not hand out.
+void Retire(detail::Filling& filling) {
+    if (filling.chunk)
+        Drop(reinterpret_cast<Chunk*>(filling.chunk), kMaxBlocks - filling.handedOut);
+    filling = detail::Filling();
+}
 
-    void Retire() {
-        if (chunk) Drop(chunk, kMaxBlocks - handedOut);
-        chunk = nullptr;
-    }
-    ~Filling() { Retire(); }
+// Lets go of a thread's chunk when the thread ends; made when the thread takes its first.
+struct FillingRetirer {
+    bool armed = false;
+    ~FillingRetirer() { Retire(detail::t_filling); }
 };
 
-thread_local Filling t_filling;
+thread_local FillingRetirer t_retirer;
 
-// Releases not yet handed back to their chunk, while a ReleaseBatch is alive.
-struct Pending {
-    int batches = 0;
-    Chunk* chunk = nullptr;
-    int count = 0;
-
-    void Flush() {
-        if (chunk) Drop(chunk, count);
-        chunk = nullptr;
-        count = 0;
-    }
-};
-
-thread_local Pending t_pending;
+void Flush(detail::Pending& pending) {
+    if (pending.chunk) Drop(reinterpret_cast<Chunk*>(pending.chunk), pending.count);
+    pending.chunk = nullptr;
+    pending.count = 0;
+}
 
 }  // namespace
 
-void* Allocate(size_t size) {
-    size = (size + kAlignment - 1) & ~(kAlignment - 1);
+namespace detail {
+
+constinit thread_local Filling t_filling;
+constinit thread_local Pending t_pending;
+
+void* AllocateFromNewChunk(size_t size) {
+    void* memory = NewChunkMemory();
     Filling& filling = t_filling;
-    if (!filling.chunk || filling.used + size > kChunkSize) {
-        void* memory = NewChunkMemory();
-        filling.Retire();
-        filling.chunk = new (memory) Chunk;
-        filling.used = kFirstBlock;
-        filling.handedOut = 0;
-    }
-    void* block = reinterpret_cast<char*>(filling.chunk) + filling.used;
-    filling.used += size;
-    ++filling.handedOut;
-    return block;
+    Retire(filling);
+    t_retirer.armed = true;
+    filling.chunk = reinterpret_cast<char*>(new (memory) Chunk);
+    filling.used = kFirstBlock + size;
+    filling.handedOut = 1;
+    return filling.chunk + kFirstBlock;
 }
 
-void Release(void* block) {
-    if (!block) return;
-    Chunk* chunk = ChunkOf(block);
-    Pending& pending = t_pending;
-    if (pending.batches == 0) {
-        Drop(chunk, 1);
-        return;
-    }
-    if (chunk != pending.chunk) {
-        pending.Flush();
-        pending.chunk = chunk;
-    }
-    ++pending.count;
+void ReleaseNow(void* block) {
+    Drop(ChunkOf(block), 1);
 }
+
+void StartRun(char* chunk) {
+    Flush(t_pending);
+    t_pending.chunk = chunk;
+}
+
+}  // namespace detail
 
 ReleaseBatch::ReleaseBatch() {
-    ++t_pending.batches;
+    ++detail::t_pending.batches;
 }
 
 ReleaseBatch::~ReleaseBatch() {
-    Pending& pending = t_pending;
-    if (--pending.batches == 0) pending.Flush();
+    detail::Pending& pending = detail::t_pending;
+    if (--pending.batches == 0) Flush(pending);
 }
 
 }  // namespace xml_node_pool

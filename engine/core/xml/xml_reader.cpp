@@ -1,12 +1,11 @@
 #include "core/xml/xml_reader.h"
 
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <cstring>
 #include <string_view>
 
 #include "core/xml/xml_entities.h"
+#include "core/xml/xml_scan.h"
 
 namespace {
 
@@ -31,23 +30,17 @@ bool IsTrimmed(char c) {
     return static_cast<unsigned char>(c) <= 32;
 }
 
-// The first byte from `at` on that is `a` or `b`, else `end`. Values are short, so eight bytes
-// are tested at a time in a register rather than through a library search per value.
-char* Find(char* at, char* end, char a, char b) {
-    static_assert(std::endian::native == std::endian::little);
-    constexpr uint64_t kOnes = 0x0101010101010101;
-    constexpr uint64_t kHighs = 0x8080808080808080;
-    while (end - at >= 8) {
-        uint64_t word;
-        std::memcpy(&word, at, sizeof word);
-        const uint64_t x = word ^ (kOnes * static_cast<unsigned char>(a));
-        const uint64_t y = word ^ (kOnes * static_cast<unsigned char>(b));
-        // The lowest high bit set marks the first byte equal to `a` or `b`.
-        const uint64_t found = (((x - kOnes) & ~x) | ((y - kOnes) & ~y)) & kHighs;
-        if (found) return at + (std::countr_zero(found) >> 3);
-        at += 8;
+// The first delimiter from `at` on, else `end`: where a run of name bytes ends. Four bytes a
+// round, as names are a good part of a document's bytes.
+char* NameEnd(char* at, char* end) {
+    while (end - at >= 4) {
+        if (Is(at[0], kDelimiter)) return at;
+        if (Is(at[1], kDelimiter)) return at + 1;
+        if (Is(at[2], kDelimiter)) return at + 2;
+        if (Is(at[3], kDelimiter)) return at + 3;
+        at += 4;
     }
-    while (at < end && *at != a && *at != b) ++at;
+    while (at < end && !Is(*at, kDelimiter)) ++at;
     return at;
 }
 
@@ -72,13 +65,7 @@ inline bool cXmlReader::Next(Token& token) {
     m_at = at;
     if (at == end) return false;
     token.begin = at;
-    if (Is(*at, kDelimiter)) {
-        ++at;
-    } else {
-        do {
-            ++at;
-        } while (at < end && !Is(*at, kDelimiter));
-    }
+    at = Is(*at, kDelimiter) ? at + 1 : NameEnd(at + 1, end);
     token.size = size_t(at - token.begin);
     m_at = at;
     return true;
@@ -134,16 +121,13 @@ void cXmlReader::SkipComment(const Token& token) {
 }
 
 bool cXmlReader::Read(cXmlNode& top) {
-    bool insideTag = false;
     while (!m_done) {
-        if (insideTag) {
-            if (!ReadInsideTag(insideTag)) return false;
-            continue;
-        }
         Token token;
         if (!Next(token)) return true;
         if (token.Is('<')) {
+            bool insideTag = false;
             if (!ReadAfterOpen(top, insideTag)) return false;
+            if (insideTag && !ReadInsideTag()) return false;
         } else if (!StartsWith(token.begin, token.size, "\xEF\xBB\xBF")) {
             return Fail(token, "text outside an element's start");
         }
@@ -193,48 +177,58 @@ bool cXmlReader::ReadClosingTag() {
     return SkipTokensThroughClose();
 }
 
-bool cXmlReader::ReadInsideTag(bool& insideTag) {
-    Token token;
-    if (!Next(token)) return End();
-    if (token.Is('/')) {
-        Token close;
-        if (!Next(close)) return End();
-        if (!close.Is('>')) return Fail(close, "'/' not followed by '>'");
-        m_current = m_current->GetParent();
-        --m_depth;
-        insideTag = false;
-    } else if (token.Is('>')) {
-        ReadText();
-        insideTag = false;
-    } else if (!Is(*token.begin, kDelimiter) && token.begin + token.size < m_end &&
-               token.begin[token.size] == '=') {
+bool cXmlReader::ReadInsideTag() {
+    // A start tag's attributes come one after another here, not through the loop of Read.
+    while (!m_done) {
+        Token token;
+        if (!Next(token)) return End();
+        if (token.Is('/')) {
+            Token close;
+            if (!Next(close)) return End();
+            if (!close.Is('>')) return Fail(close, "'/' not followed by '>'");
+            m_current = m_current->GetParent();
+            --m_depth;
+            return true;
+        }
+        if (token.Is('>')) {
+            ReadText();
+            return true;
+        }
+        if (!ReadAttribute(token)) return false;
+    }
+    return true;
+}
+
+bool cXmlReader::ReadAttribute(Token& token) {
+    if (!Is(*token.begin, kDelimiter) && token.begin + token.size < m_end &&
+        token.begin[token.size] == '=') {
         // The common name="value": the '=' needs no trip through the pending token.
         token.begin[token.size] = '\0';
         ++m_at;
         cXmlNode* attribute = m_current->AddAttribute("");
         attribute->name.Borrow(token.begin, token.size);
         ReadValue(*attribute);
-    } else {
-        cXmlNode* attribute = m_current->AddAttribute("");
-        Keep(token, attribute->name);
-        Token equals;
-        if (!Next(equals)) return End();
-        if (!equals.Is('=')) return Fail(equals, "attribute without '='");
-        ReadValue(*attribute);
+        return true;
     }
+    cXmlNode* attribute = m_current->AddAttribute("");
+    Keep(token, attribute->name);
+    Token equals;
+    if (!Next(equals)) return End();
+    if (!equals.Is('=')) return Fail(equals, "attribute without '='");
+    ReadValue(*attribute);
     return true;
 }
 
 void cXmlReader::ReadValue(cXmlNode& attribute) {
-    char* open = m_at < m_end && *m_at == '"' ? m_at : Find(m_at, m_end, '"', '"');
+    char* open = m_at < m_end && *m_at == '"' ? m_at : xml_scan::Find(m_at, m_end, '"', '"');
     if (open == m_end) {
         m_at = m_end;
         return;
     }
     char* const begin = open + 1;
-    char* close = Find(begin, m_end, '"', '&');
+    char* close = xml_scan::Find(begin, m_end, '"', '&');
     const bool entities = close < m_end && *close == '&';
-    if (entities) close = Find(close, m_end, '"', '"');
+    if (entities) close = xml_scan::Find(close, m_end, '"', '"');
     m_at = close < m_end ? close + 1 : m_end;
     size_t size = size_t(close - begin);
     if (entities) size = xml_entities::DecodeAttribute(begin, size);

@@ -60,7 +60,8 @@ private:
 
     bool ReadAfterOpen(cXmlNode& top, bool& insideTag);
     bool ReadClosingTag();
-    bool ReadInsideTag(bool& insideTag);
+    bool ReadInsideTag();
+    bool ReadAttribute(Token& token);
     void ReadValue(cXmlNode& attribute);
     void ReadText();
 

@@ -9,13 +9,21 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 
-class cXmlString {
+// Twelve bytes, aligned to four, so that a node's name and value take 24 bytes: a document of
+// several MiB holds one node per element and attribute, and what they weigh is what loading
+// and freeing them cost.
+class __attribute__((packed, aligned(4))) cXmlString {
 public:
+    // Longer texts do not fit the size field.
+    static constexpr size_t kMaxSize = (size_t(1) << 31) - 1;
+
     cXmlString() = default;
     explicit cXmlString(std::string_view text) { Assign(text); }
     explicit cXmlString(const std::string& text) { Assign(text); }
@@ -23,7 +31,7 @@ public:
     cXmlString(const cXmlString& other) { Assign(other.view()); }
     cXmlString(cXmlString&& other) noexcept { Take(other); }
     ~cXmlString() {
-        if (m_owned) delete[] m_data;
+        if (Owned()) delete[] m_data;
     }
 
     cXmlString& operator=(const cXmlString& other);
@@ -40,15 +48,15 @@ public:
 
     const char* data() const { return m_data; }
     const char* c_str() const { return m_data; }
-    size_t size() const { return m_size; }
-    size_t length() const { return m_size; }
-    bool empty() const { return m_size == 0; }
+    size_t size() const { return Size(); }
+    size_t length() const { return Size(); }
+    bool empty() const { return Size() == 0; }
     const char* begin() const { return m_data; }
-    const char* end() const { return m_data + m_size; }
+    const char* end() const { return m_data + Size(); }
     char operator[](size_t at) const { return m_data[at]; }
 
-    std::string_view view() const { return {m_data, m_size}; }
-    std::string str() const { return std::string(m_data, m_size); }
+    std::string_view view() const { return {m_data, Size()}; }
+    std::string str() const { return std::string(m_data, Size()); }
     operator std::string_view() const { return view(); }
     operator std::string() const { return str(); }
 
@@ -72,7 +80,7 @@ public:
 
     // Holds its own copy from now on.
     void MakeOwned() noexcept {
-        if (!m_owned) Take(*this);
+        if (!Owned()) Take(*this);
     }
 
 private:
@@ -83,7 +91,7 @@ private:
     void Borrow(const char* data, size_t size) noexcept {
         Release();
         m_data = size ? data : "";
-        m_size = uint32_t(size);
+        m_bits = uint32_t(size) & kMaxSize;
     }
 
     // Empty text holds nothing, and nodes are made with empty names by the thousand.
@@ -91,33 +99,37 @@ private:
         if (!text.empty()) Copy(text);
     }
     void Copy(std::string_view text);
+    static std::unique_ptr<char[]> Duplicate(std::string_view text);
+    // Takes a copy of `size` bytes that Duplicate made.
+    void Adopt(char* copy, size_t size) noexcept;
     // A borrowed string is copied; `other` is left empty either way (it may be this string).
     void Take(cXmlString& other) noexcept {
-        if (!other.m_owned) {
+        if (!other.Owned()) {
             const std::string_view text = other.view();
             other.m_data = "";
-            other.m_size = 0;
+            other.m_bits = 0;
             Assign(text);
             return;
         }
         m_data = other.m_data;
-        m_size = other.m_size;
-        m_owned = other.m_owned;
+        m_bits = other.m_bits;
         other.m_data = "";
-        other.m_size = 0;
-        other.m_owned = false;
+        other.m_bits = 0;
     }
     void Release() noexcept {
-        if (m_owned) delete[] m_data;
+        if (Owned()) delete[] m_data;
         m_data = "";
-        m_size = 0;
-        m_owned = false;
+        m_bits = 0;
     }
 
     const char* m_data = "";
-    uint32_t m_size = 0;
-    bool m_owned = false;
+    // The size, and in the top bit whether the string holds its own copy: one word, always
+    // written whole, as bit fields would read and rewrite it at every string loading sets.
+    uint32_t m_bits = 0;
+    size_t Size() const { return m_bits & kMaxSize; }
+    bool Owned() const { return m_bits >> 31; }
 };
+static_assert(sizeof(cXmlString) == 12);
 
 std::string operator+(const std::string& a, const cXmlString& b);
 std::string operator+(const cXmlString& a, const std::string& b);
