@@ -36,6 +36,10 @@ struct Event {
     int dy = 0;
     int wheel = 0;
     std::string text;
+    // When it happened, in seconds of the clock the loop runs on (IClock::Now): a hold is
+    // timed by its own press and release, however long the frames that show them. A source
+    // that cannot tell stamps the moment it hands the event over.
+    double time = 0.0;
 };
 
 // Owned by whoever created it; used by the main thread only.

@@ -232,6 +232,8 @@ void cConnectorsMinigame::Take() {
     size_t index = 0;
     while (index < m_pieces.size() && !IsHit(m_pieces[index])) ++index;
     if (index == m_pieces.size()) return;
+    // The next move ends the answer to the last one.
+    m_wrongTint.End();
     m_dragged = m_pieces[index];
     PlaySound("take", false, true);
     Matrix local = m_dragged->GetTransform().GetLocal();

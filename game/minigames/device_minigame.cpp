@@ -45,6 +45,7 @@ cDeviceMinigame::cDeviceMinigame(cSceneObject* parent) : cMinigame("device", par
     }
     m_liftedZ = m_restZ - 10.0f;
     FindNumberedChildren(m_outlines, "place_", 1);
+    for (cSceneObject* outline : m_outlines) m_marks.push_back(outline->FindChild("mark"));
     m_background = FindChild("background");
     minigame_hits::ClipTo(GetCamera(), m_background);
     AddSound("wire_rotate", "wire_rotate");
@@ -56,14 +57,10 @@ float cDeviceMinigame::AngleOf(const Matrix& m) {
     return DegreesBetween(m.Row(0), Vec3(0.0f, 1.0f, 0.0f));
 }
 
-float cDeviceMinigame::TurnBetween(const Matrix& a, const Matrix& b) {
-    return DegreesBetween(a.Row(0), b.Row(0));
-}
-
 bool cDeviceMinigame::Fits(const Matrix& home, const Matrix& current) {
     const float dx = current._41 - home._41;
     const float dy = current._42 - home._42;
-    const float turn = TurnBetween(home, current);
+    const float turn = std::fabs(AngleOf(home) - AngleOf(current));
     return std::sqrt(dx * dx + dy * dy) < kSnapDistance && turn < kSnapAngle - kAngleRounding;
 }
 
@@ -74,6 +71,7 @@ void cDeviceMinigame::Show() {
     m_placed.assign(m_parts.size(), false);
     m_held = nullptr;
     LightOutline(nullptr);
+    ShowMarks();
 }
 
 size_t cDeviceMinigame::IndexOf(const cSceneObject* part) const {
@@ -88,6 +86,17 @@ cSceneObject* cDeviceMinigame::OutlineOf(const cSceneObject* part) const {
 void cDeviceMinigame::LightOutline(const cSceneObject* lit) {
     for (cSceneObject* outline : m_outlines) {
         outline->SetColor(outline == lit ? kOutlineFitColor : kOutlineColor);
+    }
+}
+
+void cDeviceMinigame::ShowMarks() {
+    for (size_t i = 0; i < m_marks.size(); ++i) {
+        const bool free = i >= m_placed.size() || !m_placed[i];
+        if (m_held && free) {
+            minigame_hits::ShowObject(m_marks[i]);
+        } else {
+            minigame_hits::HideObject(m_marks[i]);
+        }
     }
 }
 
@@ -153,6 +162,7 @@ void cDeviceMinigame::PutDown() {
         AnswerMisfit(m_held);
     }
     m_held = nullptr;
+    ShowMarks();
 }
 
 bool cDeviceMinigame::IsOverAnOutline() const {
@@ -164,7 +174,6 @@ void cDeviceMinigame::AnswerMisfit(cSceneObject* part) {
     m_wrongTint.Start(part);
     PlaySound("error", false, true);
 }
-
 
 void cDeviceMinigame::PickUp() {
     m_wrongTint.End();
@@ -179,6 +188,7 @@ void cDeviceMinigame::PickUp() {
         m_held = m_parts[i];
         m_held->ReorderInParent(false);
         m_held->SetColor(kHeldColor);
+        ShowMarks();
         return;
     }
 }

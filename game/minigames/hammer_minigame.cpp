@@ -60,19 +60,25 @@ bool cHammerMinigame::ProcessInput() {
     const cInputManager* input = cInputManager::InstancePointer();
     if (!input || IsSolved() || m_goodStrikes >= kStrikesToWin || !IsReady()) return false;
     if (!m_holding && input->IsMouseDown(0)) {
-        BeginHold();
+        BeginHold(*input);
     } else if (m_holding && m_holdTime >= kAutoStrikeHold) {
         StrikeNow();
     } else if (IsReleased(*input)) {
         // Also a release whose press came while input was ignored: its hold counts from the
         // last press that was taken.
+        if (m_pressTimed) {
+            const double held = input->GetReleaseTime(0) - m_pressTime;
+            m_holdTime = float(std::max(held, 0.0)) * TimeScale(m_goodStrikes);
+        }
         StrikeNow();
     }
     return false;
 }
 
-void cHammerMinigame::BeginHold() {
+void cHammerMinigame::BeginHold(const cInputManager& input) {
     m_holdTime = 0.0f;
+    m_pressTimed = input.IsMousePressed(0);
+    m_pressTime = input.GetPressTime(0);
     m_holding = true;
     cMotionController& motion = GetMotionController();
     motion.PlayMotion("down");

@@ -2,11 +2,15 @@
 // A hold of the right length is a good strike that breaks the stone one stage further; one
 // too short or too long is a miss. Seven good strikes win. Every good strike makes the game
 // faster: while no strike is in flight its time runs (good strikes / 3 + 0.8) times as fast.
+// A hold lasts from its press to its release as the events tell, not the frames that showed
+// them: on a slow machine a short hold may fall within one frame, or span two long ones.
 #pragma once
 
 #include <string>
 
 #include "game/minigames/minigame.h"
+
+class cInputManager;
 
 class cHammerMinigame : public cMinigame {
 public:
@@ -43,7 +47,7 @@ public:
     bool IsReady() const { return !m_striking && m_inputLock < 0.0f; }
 
 private:
-    void BeginHold();
+    void BeginHold(const cInputManager& input);
     void StrikeNow();
     void UpdateImpact();
     void Impact();
@@ -53,7 +57,12 @@ private:
     cSceneObject* m_background = nullptr;
     cSceneObject* m_strike = nullptr;
     std::string m_strikeClip;
+    // The game's time since the hold began, which lifts the hammer and ends a hold too long.
     float m_holdTime = 0.0f;
+    // When the hold's press happened, on the main loop's clock; untimed for a button already
+    // down when the game began to take input, whose hold counts from then in the game's time.
+    double m_pressTime = 0.0;
+    bool m_pressTimed = false;
     float m_inputLock = 0.0f;
     int m_goodStrikes = 0;
     bool m_holding = false;

@@ -47,11 +47,17 @@ void cWrongTint::Start(cSceneObject* object) {
     m_object = object;
     m_own = object->GetTransform().GetColor();
     m_left = kSeconds;
+    m_shown = false;
     object->SetColor(kRed);
 }
 
 void cWrongTint::Update(float dt) {
     if (!m_object) return;
+    // The time up to the first frame that draws the red passed before anyone saw it.
+    if (!m_shown) {
+        m_shown = true;
+        return;
+    }
     m_left -= dt;
     if (m_left <= 0.0f) End();
 }

@@ -28,10 +28,12 @@ void ShowObject(cSceneObject* object);
 void HideObject(cSceneObject* object);
 
 // One piece at a time stands red after a wrong move and takes back its own colour when the
-// moment is over or an earlier end is asked for (a new move, the game shown again).
+// moment is over or an earlier end is asked for (a new move, the game shown again). The
+// moment is long enough to be seen however slow the frames, and counts from the first frame
+// that shows the red, not from the update of the frame that made it.
 class cWrongTint {
 public:
-    static constexpr float kSeconds = 0.4f;
+    static constexpr float kSeconds = 1.0f;
     static constexpr Color kRed{1.0f, 1.0f, 0.35f, 0.3f};
 
     void Start(cSceneObject* object);
@@ -44,6 +46,7 @@ private:
     cSceneObject* m_object = nullptr;
     Color m_own;
     float m_left = 0.0f;
+    bool m_shown = false;
 };
 
 }  // namespace minigame_hits

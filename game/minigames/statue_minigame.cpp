@@ -27,6 +27,7 @@ cStatueMinigame::cStatueMinigame(cSceneObject* parent) : cMinigame("statue", par
 
 void cStatueMinigame::Show() {
     cMinigame::Show();
+    m_refused.End();
     m_states.clear();
     m_allInPlace = false;
     m_doorsOpened = false;
@@ -74,6 +75,8 @@ void cStatueMinigame::Refuse(cSceneObject* part) {
         part->GetName() + (IsDone(part->GetName()) ? kRefusedAtHome : kRefused);
     part->GetAnimationController().PlayAnimation(clip);
     part->GetMotionController().PlayMotion(clip);
+    // The shake is over within a slow machine's frame or two; the red stays to be seen.
+    m_refused.Start(part);
 }
 
 bool cStatueMinigame::ProcessInput() {
@@ -83,6 +86,7 @@ bool cStatueMinigame::ProcessInput() {
     }
     cSceneObject* part = FindHitPart(m_body);
     if (!part) return false;
+    m_refused.End();
     if (MayTurn(part->GetName())) {
         Turn(part);
     } else {
@@ -93,6 +97,7 @@ bool cStatueMinigame::ProcessInput() {
 
 void cStatueMinigame::Update(float dt) {
     cMinigame::Update(dt);
+    m_refused.Update(dt);
     if (!m_allInPlace || IsPlayingClip()) return;
     if (!m_doorsOpened) {
         GetMotionController().PlayMotion("open_doors");

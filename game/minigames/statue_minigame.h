@@ -3,13 +3,15 @@
 // waits for the clips before it; once every part is in place the statue's doors open
 // ("open_doors") and, when they have, the victory sound wins the game. A part clicked out of
 // its turn stays as it is: it shakes ("<part>_refused", or "<part>_refused_home" when it is
-// already turned) to the error sound.
+// already turned) to the error sound, and stands red until the next click or for as long as
+// a slow machine needs to show it.
 #pragma once
 
 #include <map>
 #include <string>
 
 #include "game/minigames/minigame.h"
+#include "game/minigames/minigame_hits.h"
 
 class cStatueMinigame : public cMinigame {
 public:
@@ -27,6 +29,8 @@ public:
 
     // Whether the named part reads as turned.
     bool IsTurned(const std::string& part) const;
+    // The part shown red for a click out of its turn, or null.
+    cSceneObject* GetRefusedPart() const { return m_refused.Object(); }
     bool AreDoorsOpened() const { return m_doorsOpened; }
 
 private:
@@ -42,4 +46,5 @@ private:
     std::map<std::string, std::string> m_states;
     bool m_allInPlace = false;
     bool m_doorsOpened = false;
+    minigame_hits::cWrongTint m_refused;
 };

@@ -170,12 +170,17 @@ cSceneObject* cInputScript::FindObject(const std::string& path) {
 }
 
 bool cInputScript::Poll(Event& out) {
-    if (m_inner.Poll(out)) return true;
+    // The script is the clock, so the window's events happen on it too.
+    if (m_inner.Poll(out)) {
+        out.time = Now();
+        return true;
+    }
     if (!m_pending.queue.empty()) {
         const std::optional<Event> next = m_pending.queue.front();
         m_pending.queue.pop_front();
         if (next) {
             out = *next;
+            out.time = Now();
             return true;
         }
     } else if (m_next < m_steps.size() && IsReady(m_steps[m_next])) {

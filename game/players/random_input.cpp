@@ -80,7 +80,10 @@ void LogSave(const std::string&) {
 
 cRandomInput::cRandomInput(std::unique_ptr<platform::IEventSource> inner, uint32_t seed,
                            int64_t frames)
-    : m_inner(std::move(inner)), m_generator(seed), m_frames(frames) {
+    : m_inner(std::move(inner)),
+      m_clock(platform::CreateClock()),
+      m_generator(seed),
+      m_frames(frames) {
     LOG_INFO("Random input: seed %u, %lld frames", seed, static_cast<long long>(frames));
     SetProfileSaveHook(&LogSave);
 }
@@ -131,6 +134,7 @@ bool cRandomInput::Poll(Event& out) {
     m_pending.queue.pop_front();
     if (next) {
         out = *next;
+        out.time = m_clock->Now();
         return true;
     }
     ++m_frame;

@@ -59,6 +59,8 @@ private:
     void ToWindow(float sceneX, float sceneY, int& x, int& y) const;
 
     std::unique_ptr<platform::IEventSource> m_inner;
+    // The main loop's clock when no script is: the player's events happen on it.
+    std::unique_ptr<platform::IClock> m_clock;
     std::mt19937 m_generator;
     int64_t m_frames;
     int64_t m_frame = 0;

@@ -18,6 +18,7 @@ cFrameDriver::cFrameDriver(std::function<void(float)> update)
 void cFrameDriver::Step(float dt) {
     if (m_drop == SoundDrop::kFirst) cSoundPlayer::Instance()->DropFinished();
     Update(dt);
+    m_time += dt;
     if (m_observer) m_observer();
     if (m_drop == SoundDrop::kLast) cSoundPlayer::Instance()->DropFinished();
 }

@@ -37,6 +37,8 @@ public:
     // The same, where the sum of the frames may fall a rounding short of `seconds`: that
     // shortfall adds no frame, so 0.3 s are always 18 frames.
     void RunWholeFrames(float seconds);
+    // The game time all the frames so far have run.
+    double Time() const { return m_time; }
 
 private:
     void Update(float dt);
@@ -44,4 +46,5 @@ private:
     SoundDrop m_drop;
     std::function<void(float)> m_update;
     std::function<void()> m_observer;
+    double m_time = 0.0;
 };

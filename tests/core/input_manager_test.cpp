@@ -350,6 +350,52 @@ TEST_F(InputManager, RepeatedTapsWithinOneFrameAreEachSeenInALaterFrame) {
     }
 }
 
+// A slow machine: clicks of either button, and of both mixed, all made within one frame, are
+// each seen once and in order over the frames that follow, each press and release with the
+// time it happened at, so that a hold is as long as the hand made it.
+TEST_F(InputManager, QuickClicksOfEitherButtonWithinOneFrameEachKeepTheirTimes) {
+    const std::vector<int> cases[] = {{kRight, kRight, kRight}, {kLeft, kRight, kRight, kLeft}};
+    double time = 10.0;
+    for (const std::vector<int>& buttons : cases) {
+        struct Click {
+            int button;
+            double press, release;
+        };
+        std::vector<Click> made;
+        for (int button : buttons) {
+            Event event;
+            event.button = button;
+            event.type = EventType::MouseButtonDown;
+            event.time = time += 0.05;
+            m_input.HandleEvent(event);
+            event.type = EventType::MouseButtonUp;
+            event.time = time += 0.03 * (button + 1);
+            m_input.HandleEvent(event);
+            made.push_back({button, time - 0.03 * (button + 1), time});
+        }
+        std::vector<Click> seen;
+        for (size_t frame = 0; frame < 2 * made.size() + 2; ++frame) {
+            Frame();
+            for (int button : {kLeft, kRight}) {
+                const ButtonState& mouse = m_input.GetState(cInputManager::kMouse);
+                if (mouse.WasPressed(button)) seen.push_back({button, 0.0, 0.0});
+                if (mouse.previous[static_cast<size_t>(button)] && !mouse.IsDown(button)) {
+                    ASSERT_FALSE(seen.empty());
+                    seen.back().press = m_input.GetPressTime(button);
+                    seen.back().release = m_input.GetReleaseTime(button);
+                }
+            }
+        }
+        ASSERT_EQ(seen.size(), made.size());
+        for (size_t i = 0; i < made.size(); ++i) {
+            EXPECT_EQ(seen[i].button, made[i].button) << i;
+            EXPECT_DOUBLE_EQ(seen[i].press, made[i].press) << i;
+            EXPECT_DOUBLE_EQ(seen[i].release, made[i].release) << i;
+        }
+        EXPECT_FALSE(m_input.HasWaitingEvents());
+    }
+}
+
 // Keys pressed within one frame and still held are all that frame's presses, in order, with
 // what each typed, whatever comes with them.
 TEST_F(InputManager, TheFramesPressesComeInTheOrderPressed) {

@@ -139,4 +139,25 @@ TEST_F(SdlEvents, TextMotionAndWheelKeepTheirValues) {
     EXPECT_EQ(Translate(wheel).wheel, -1);
 }
 
+// Events that waited in SDL's queue keep the times they happened at, on SDL's clock: a hold
+// pressed and released before one slow frame still lasts as long as the hand held it.
+TEST_F(SdlEvents, EachEventKeepsTheTimeItHappenedAt) {
+    const Uint32 ticks = SDL_GetTicks();
+    SDL_Event press = Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+    SDL_Event release = Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+    press.common.timestamp = ticks >= 300 ? ticks - 300 : 0;
+    release.common.timestamp = press.common.timestamp + (ticks - press.common.timestamp) / 2;
+    // Added as they are, where pushing would stamp them now.
+    ASSERT_EQ(SDL_PeepEvents(&press, 1, SDL_ADDEVENT, 0, 0), 1) << SDL_GetError();
+    ASSERT_EQ(SDL_PeepEvents(&release, 1, SDL_ADDEVENT, 0, 0), 1) << SDL_GetError();
+    const platform::Event down = Next();
+    const platform::Event up = Next();
+    ASSERT_EQ(down.type, platform::EventType::MouseButtonDown);
+    ASSERT_EQ(up.type, platform::EventType::MouseButtonUp);
+    // SDL counts in whole milliseconds, its counter finer.
+    EXPECT_NEAR(up.time - down.time,
+                double(release.common.timestamp - press.common.timestamp) / 1000.0, 0.003);
+    EXPECT_LE(up.time, platform::SdlClock().Now());
+}
+
 }  // namespace

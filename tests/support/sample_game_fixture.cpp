@@ -41,6 +41,7 @@ void SampleGameFixture::SendMouse(platform::EventType type, int x, int y, int bu
     event.x = x;
     event.y = y;
     event.button = button;
+    event.time = EventTime();
     cInputManager::Instance()->HandleEvent(event);
 }
 

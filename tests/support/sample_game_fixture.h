@@ -41,8 +41,14 @@ protected:
     bool RunUntil(const std::function<bool()>& condition, float seconds = 10.0f);
     void RunFor(float seconds);
 
-    // A mouse event at the screen point, without a frame.
-    static void SendMouse(platform::EventType type, int x, int y, int button = 0);
+    // A mouse event at the screen point, without a frame, happening now (EventTime).
+    void SendMouse(platform::EventType type, int x, int y, int button = 0);
+    // The time of an event sent now: the game time of the frames so far and the time that
+    // passed outside them.
+    double EventTime() const { return m_frames.Time() + m_elapsed; }
+    // Time passes that no frame counts, as on a slow machine, where a frame takes longer than
+    // the longest step of game time the main loop gives it.
+    void Elapse(double seconds) { m_elapsed += seconds; }
     // A key event (DirectInput key codes), without a frame.
     static void SendKey(platform::EventType type, int code);
     // The mouse moves to the point; one frame runs.
@@ -72,6 +78,7 @@ private:
     GraphicsFixture m_graphics;
     std::unique_ptr<cSampleServices> m_services;
     cFrameDriver m_frames;
+    double m_elapsed = 0.0;
 };
 
 // The child at path below object, failing the test when it is missing.

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <resources>
-	<!-- The machine: four parts, each at home in its outline with its x axis along +x; every opening scatters and turns them over the table. Each part's picture shows which way round it goes (a dot towards its x axis, the arrow's tip down), and so does its outline; turned any other way it does not fit. The outlines are tinted by the game. -->
+	<!-- The machine: four parts, each at home in its outline with its x axis along +x; every opening scatters and turns them over the table. Each part's picture shows which way round it goes (a dot towards its x axis, the arrow's tip down), and so does its outline, whose mark (its edge and dot) the game draws over the part in hand; a part fits the right way round or turned half round (then the game sets it the right way round), not turned any other way. The outlines are tinted by the game. -->
 	<resource name="device" type="scene_resource">
 		<!-- The frame: its bounds are the frame box (a click outside it closes the game). A bar
 		     along its top holds the description, the skip button with its fill and the close
@@ -28,10 +28,18 @@
 			<geometry name="screen" model="mg_screen" local="1 0 0 0 1 0 0 0 1 0 55 1"/>
 		</geometry>
 		<geometry name="background" model="dev_table" local="1 0 0 0 1 0 0 0 1 512 384 0"/>
-		<geometry name="place_1" model="dev_place_1" local="1 0 0 0 1 0 0 0 1 392 474 -5"/>
-		<geometry name="place_2" model="dev_place_2" local="1 0 0 0 1 0 0 0 1 632 474 -5"/>
-		<geometry name="place_3" model="dev_place_3" local="1 0 0 0 1 0 0 0 1 392 294 -5"/>
-		<geometry name="place_4" model="dev_place_4" local="1 0 0 0 1 0 0 0 1 632 294 -5"/>
+		<geometry name="place_1" model="dev_place_1" local="1 0 0 0 1 0 0 0 1 392 474 -5">
+			<geometry name="mark" model="dev_mark_1" local="1 0 0 0 1 0 0 0 1 0 0 -20"/>
+		</geometry>
+		<geometry name="place_2" model="dev_place_2" local="1 0 0 0 1 0 0 0 1 632 474 -5">
+			<geometry name="mark" model="dev_mark_2" local="1 0 0 0 1 0 0 0 1 0 0 -20"/>
+		</geometry>
+		<geometry name="place_3" model="dev_place_3" local="1 0 0 0 1 0 0 0 1 392 294 -5">
+			<geometry name="mark" model="dev_mark_3" local="1 0 0 0 1 0 0 0 1 0 0 -20"/>
+		</geometry>
+		<geometry name="place_4" model="dev_place_4" local="1 0 0 0 1 0 0 0 1 632 294 -5">
+			<geometry name="mark" model="dev_mark_4" local="1 0 0 0 1 0 0 0 1 0 0 -20"/>
+		</geometry>
 		<geometry name="mashine_1" model="dev_part_1" local="1 0 0 0 1 0 0 0 1 392 474 -10"/>
 		<geometry name="mashine_2" model="dev_part_2" local="1 0 0 0 1 0 0 0 1 632 474 -10"/>
 		<geometry name="mashine_3" model="dev_part_3" local="1 0 0 0 1 0 0 0 1 392 294 -10"/>

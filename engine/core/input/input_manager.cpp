@@ -180,12 +180,8 @@ void cInputManager::Apply(const platform::Event& event) {
             SetCursorFromEvent(event.x, event.y);
             break;
         case EventType::MouseButtonDown:
-            m_mouse.ButtonDown(event.button);
-            SetCursorFromEvent(event.x, event.y);
-            break;
         case EventType::MouseButtonUp:
-            m_mouse.ButtonUp(event.button);
-            SetCursorFromEvent(event.x, event.y);
+            ApplyButton(event, event.type == EventType::MouseButtonDown);
             break;
         case EventType::MouseWheel:
             m_mouse.Wheel(event.wheel);
@@ -194,6 +190,20 @@ void cInputManager::Apply(const platform::Event& event) {
             return;
     }
     m_mouseEvent = true;
+}
+
+void cInputManager::ApplyButton(const platform::Event& event, bool down) {
+    SetCursorFromEvent(event.x, event.y);
+    if (event.button < 0 || event.button >= cMouseState::kButtons) return;
+    const bool wasDown = m_mouse.Held(event.button) != 0;
+    if (down) {
+        m_mouse.ButtonDown(event.button);
+    } else {
+        m_mouse.ButtonUp(event.button);
+    }
+    // A press outside the window is no press, and a repeated state no change.
+    if (wasDown == (m_mouse.Held(event.button) != 0)) return;
+    (down ? m_pressTimes : m_releaseTimes)[ButtonSlot(event.button)] = event.time;
 }
 
 void cInputManager::ApplyKey(int code, bool down) {

@@ -86,6 +86,11 @@ public:
     bool IsKeyPressed(int code) const { return m_records[kKeyboard].WasPressed(code); }
     bool IsMouseDown(int button) const { return m_records[kMouse].IsDown(button); }
     bool IsMousePressed(int button) const { return m_records[kMouse].WasPressed(button); }
+    // When the newest press and the newest release of the button that the frames have taken
+    // happened: the events' own times, in seconds of the main loop's clock, however many frames
+    // lie between them or however many of them waited for one frame; 0 before the first.
+    double GetPressTime(int button) const { return m_pressTimes[ButtonSlot(button)]; }
+    double GetReleaseTime(int button) const { return m_releaseTimes[ButtonSlot(button)]; }
     // Motion of this frame: x, y in window pixels, z the wheel (120 a notch).
     const InputVector& GetMouseMovement() const { return m_mouseMovement; }
     // The cursor in the logical screen (x to the right, y downwards), z 0.
@@ -102,7 +107,11 @@ public:
     void OnActivate(bool active);
 
 private:
+    static size_t ButtonSlot(int button) {
+        return static_cast<size_t>(button) % static_cast<size_t>(cMouseState::kButtons);
+    }
     void Apply(const platform::Event& event);
+    void ApplyButton(const platform::Event& event, bool down);
     void ApplyKey(int code, bool down);
     void ApplyText(const std::string& utf8);
     void SetCursor(int x, int y);
@@ -121,6 +130,8 @@ private:
     int m_newestKey = 0;
     cInputQueue m_queue;
     cMouseState m_mouse;
+    std::array<double, cMouseState::kButtons> m_pressTimes{};
+    std::array<double, cMouseState::kButtons> m_releaseTimes{};
     bool m_mouseEvent = false;
     bool m_cursorFromWindow = false;  // no mouse event since the start or the reactivation
     bool m_active = true;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/sdl/key_codes.h"
+#include "platform/sdl/x11_event_time.h"
 
 namespace platform {
 namespace {
@@ -114,15 +115,48 @@ void Translate(const SDL_Event& event, uint32_t quitType, Event& out) {
     }
 }
 
+bool IsInput(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
-SdlEventSource::SdlEventSource() : m_quitType(SDL_RegisterEvents(1)) {}
+SdlEventSource::SdlEventSource() : m_quitType(SDL_RegisterEvents(1)) {
+    RequestX11EventTimes();
+}
 
 bool SdlEventSource::Poll(Event& out) {
     SDL_Event event;
-    if (SDL_PollEvent(&event) == 0) return false;
-    Translate(event, m_quitType, out);
-    return true;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_SYSWMEVENT) {
+            m_serverTimeWaits = X11EventTime(event, m_serverTime);
+            continue;
+        }
+        Translate(event, m_quitType, out);
+        out.time = TimeOf(event);
+        return true;
+    }
+    return false;
+}
+
+double SdlEventSource::TimeOf(const SDL_Event& event) {
+    const double now = m_clock.Now();
+    const bool fromServer = m_serverTimeWaits && IsInput(event);
+    m_serverTimeWaits = false;
+    if (fromServer) return m_serverTimes.ToLocal(m_serverTime, now);
+    // SDL's stamp and its counter run on one clock; a stamp from the future waited nothing.
+    const auto waited = static_cast<int32_t>(SDL_GetTicks() - event.common.timestamp);
+    return waited > 0 ? now - static_cast<double>(waited) / 1000.0 : now;
 }
 
 void SdlEventSource::Wait() {

@@ -191,11 +191,21 @@ TEST_F(ConnectorsMinigame, APieceDroppedOnASlotThatDoesNotTakeItAnswersWithAnErr
             EXPECT_EQ(game->GetWrongPiece(), Find("wire_02")) << c.what;
             EXPECT_GT(shown.r, 0.9f) << c.what;
             EXPECT_LT(shown.b, 0.5f) << c.what << " stands red";
-            ASSERT_TRUE(RunUntil([&] { return game->GetWrongPiece() == nullptr; }, 1.0f));
+            RunFor(0.9f);
+            EXPECT_EQ(game->GetWrongPiece(), Find("wire_02")) << c.what << ", long enough";
+            ASSERT_TRUE(RunUntil([&] { return game->GetWrongPiece() == nullptr; }, 0.3f));
         }
         EXPECT_EQ(Find("wire_02")->GetTransform().GetColor(), plain) << c.what;
     }
     EXPECT_EQ(Sounds().Count("connect"), 2);
+
+    // The next move ends the red at once.
+    const Color plain01 = Find("wire_01")->GetTransform().GetColor();
+    Put("wire_01", "v_place_1");
+    ASSERT_EQ(game->GetWrongPiece(), Find("wire_01"));
+    Click("wire_03");
+    EXPECT_EQ(game->GetWrongPiece(), nullptr);
+    EXPECT_EQ(Find("wire_01")->GetTransform().GetColor(), plain01);
 }
 
 TEST_F(ConnectorsMinigame, TakingAPieceOffCutsItsLinkAndTheBoardsOwnBetweenTheSameNodes) {

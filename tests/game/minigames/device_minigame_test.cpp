@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "game/minigames/support/minigame_harness.h"
 #include "graphics/math/math_helpers.h"
+#include "platform/events.h"
 
 namespace {
 
@@ -20,7 +21,9 @@ Matrix Turned(int steps, float x = 100.0f, float y = 100.0f) {
     return m;
 }
 
-TEST(DeviceRules, APartSnapsInOnlyCloseToItsPlaceAndNearlyRightTurned) {
+// A part fits by the angle its x axis makes with the y axis: turned right, or half round
+// (its x axis then makes the same angle), never a step off either.
+TEST(DeviceRules, APartSnapsInOnlyCloseToItsPlaceAndTurnedRightOrHalfRound) {
     const Matrix home = Turned(0);
     struct Case {
         const char* what;
@@ -31,9 +34,10 @@ TEST(DeviceRules, APartSnapsInOnlyCloseToItsPlaceAndNearlyRightTurned) {
         {"at home", Turned(0), true},
         {"7 units off", Turned(0, 105.0f, 105.0f), true},
         {"10 units off", Turned(0, 110.0f, 100.0f), false},
-        {"turned half round: its x axis mirrors across y, yet it points the other way",
-         Turned(6), false},
+        {"turned half round", Turned(6), true},
+        {"half round and 10 units off", Turned(6, 100.0f, 110.0f), false},
         {"five steps turned", Turned(5), false},
+        {"seven steps turned", Turned(7), false},
         {"one step turned", Turned(1), false},
         {"one step back", Turned(11), false},
         {"two steps turned", Turned(2), false},
@@ -54,12 +58,7 @@ TEST(DeviceRules, TheAngleAgainstTheYAxisHasAValueEvenForAParallelAxis) {
     EXPECT_NEAR(cDeviceMinigame::AngleOf(parallel), 0.0f, 0.01f);
     Matrix flat = kIdentityMatrix;
     flat.SetRow(0, Vec3());
-    EXPECT_FALSE(std::isnan(cDeviceMinigame::AngleOf(flat)));
-    EXPECT_NEAR(cDeviceMinigame::TurnBetween(kIdentityMatrix, flat), 90.0f, 0.01f);
-    Matrix longer = kIdentityMatrix;
-    longer.SetRow(0, Vec3(1.0000001f, 0.0f, 0.0f));
-    EXPECT_NEAR(cDeviceMinigame::TurnBetween(kIdentityMatrix, longer), 0.0f, 0.01f);
-    EXPECT_NEAR(cDeviceMinigame::TurnBetween(Turned(1), Turned(12)), 30.0f, 0.01f);
+    EXPECT_NEAR(cDeviceMinigame::AngleOf(flat), 90.0f, 0.01f);
 }
 
 class DeviceMinigame : public MinigameHarness {
@@ -75,8 +74,10 @@ protected:
     cSceneObject* Part(int i) { return Find("mashine_" + std::to_string(i)); }
     Vec3 Home(int i) { return ScreenPoint(Find("place_" + std::to_string(i))); }
     int PartNumber(const cSceneObject* part) { return std::stoi(part->GetName().substr(8)); }
+    // How far the part's angle to the y axis lies from the one of its place (its x axis
+    // along x there).
     float Turn(const cSceneObject* part) {
-        return cDeviceMinigame::TurnBetween(kIdentityMatrix, part->GetTransform().GetLocal());
+        return std::fabs(90.0f - cDeviceMinigame::AngleOf(part->GetTransform().GetLocal()));
     }
 
     // Picks up whatever loose part lies under part i's centre; returns it.
@@ -145,7 +146,7 @@ TEST_F(DeviceMinigame, APartPutDownTooFarStaysLooseAndAPlacedPartCannotBeTaken) 
     ClickAt(off);
     EXPECT_EQ(game->GetHeldPart(), nullptr);
     EXPECT_FALSE(game->IsPlaced(size_t(number - 1)));
-    ASSERT_TRUE(RunUntil([&] { return game->GetWrongPart() == nullptr; }, 1.0f));
+    ASSERT_TRUE(RunUntil([&] { return game->GetWrongPart() == nullptr; }, 1.5f));
     EXPECT_EQ(held->GetTransform().GetColor(), (Color{0.8f, 0.6f, 0.6f, 0.6f}));
     EXPECT_NEAR(held->GetTransform().GetLocal()._41, held->GetLocalBounds().Center().x + off.x,
                 0.5f);
@@ -240,8 +241,54 @@ TEST_F(DeviceMinigame, APartPutOnAnOutlineWhereItDoesNotFitAnswersWithAnErrorAnd
         const Color shown = held->GetTransform().GetColor();
         EXPECT_GT(shown.r, 0.9f) << c.what;
         EXPECT_LT(shown.b, 0.5f) << c.what << " stands red";
-        ASSERT_TRUE(RunUntil([&] { return game->GetWrongPart() == nullptr; }, 1.0f));
+        ASSERT_TRUE(RunUntil([&] { return game->GetWrongPart() == nullptr; }, 1.5f));
         EXPECT_EQ(held->GetTransform().GetColor(), (Color{0.8f, 0.6f, 0.6f, 0.6f})) << c.what;
+    }
+}
+
+// A slow machine: every right click turns the part in hand once, also several made before
+// one frame, each answered by its sound; and while a part is carried, the marks of the free
+// places stand over it, the part's own mark hidden again once it is put down.
+TEST_F(DeviceMinigame, EveryRightClickTurnsThePartInHandAndTheMarksShowOverIt) {
+    OpenSeeded(5);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_FALSE(Find("place_" + std::to_string(i) + "/mark")->IsVisible()) << i;
+    }
+    cSceneObject* held = PickUp(1);
+    ASSERT_NE(held, nullptr);
+    for (int i = 1; i <= 4; ++i) {
+        cSceneObject* mark = Find("place_" + std::to_string(i) + "/mark");
+        EXPECT_TRUE(mark->IsVisible()) << i;
+        mark->GetTransform().UpdateWorld();
+        EXPECT_LT(mark->GetTransform().GetWorld()._43, held->GetTransform().GetWorld()._43)
+            << "mark " << i << " lies in front of the part in hand";
+    }
+    Sounds().Clear();
+    const Vec3 at = ScreenPoint(held);
+    const int x = int(at.x + 0.5f), y = int(at.y + 0.5f);
+    for (int clicks : {1, 3, 5}) {
+        Matrix expected = held->GetTransform().GetLocal();
+        for (int k = 0; k < clicks; ++k) RotateZ(expected, kStep);
+        for (int k = 0; k < clicks; ++k) {
+            Elapse(0.08);
+            SendMouse(platform::EventType::MouseButtonDown, x, y, 1);
+            Elapse(0.02);
+            SendMouse(platform::EventType::MouseButtonUp, x, y, 1);
+        }
+        for (int frame = 0; frame < 2 * clicks + 1; ++frame) Frame(0.1f);
+        const Matrix& turned = held->GetTransform().GetLocal();
+        EXPECT_NEAR(turned._11, expected._11, 1e-3f) << clicks << " right clicks";
+        EXPECT_NEAR(turned._12, expected._12, 1e-3f) << clicks << " right clicks";
+    }
+    EXPECT_EQ(Sounds().Count("wire_rotate"), 9);
+    EXPECT_EQ(game->GetHeldPart(), held);
+
+    const Vec3 away(512, 384, 0);
+    MoveTo(away);
+    ClickAt(away);
+    ASSERT_EQ(game->GetHeldPart(), nullptr);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_FALSE(Find("place_" + std::to_string(i) + "/mark")->IsVisible()) << i;
     }
 }
 

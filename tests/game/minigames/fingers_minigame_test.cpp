@@ -85,7 +85,7 @@ TEST_F(FingersMinigame, APieceDroppedAnywhereButItsPlaceGoesBack) {
         const bool red = Find(Piece(1))->GetTransform().GetColor().b < 0.5f;
         EXPECT_EQ(red, c.errors > 0) << c.what << ": red only after the error";
         EXPECT_TRUE(
-            RunUntil([&] { return Find(Piece(1))->GetTransform().GetColor() == kFree; }, 1.0f))
+            RunUntil([&] { return Find(Piece(1))->GetTransform().GetColor() == kFree; }, 1.5f))
             << c.what << ": plain again";
     }
     EXPECT_EQ(game->GetRemaining(), 4);

@@ -105,7 +105,7 @@ TEST_F(GlobeMinigame, FiveRightPricksOpenTheGlobe) {
     const Color red = nail->GetTransform().GetColor();
     EXPECT_GT(red.r, 0.9f);
     EXPECT_LT(red.b, 0.5f) << "the nail stands red";
-    EXPECT_TRUE(RunUntil([&] { return nail->GetTransform().GetColor().b > 0.99f; }, 1.0f))
+    EXPECT_TRUE(RunUntil([&] { return nail->GetTransform().GetColor().b > 0.99f; }, 1.5f))
         << "and plain again";
     WaitForStill();
     EXPECT_EQ(Sounds().Count("roll"), 1);

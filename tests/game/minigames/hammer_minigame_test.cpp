@@ -62,6 +62,33 @@ protected:
         Release();
     }
 
+    // A slow machine: a frame every half second, of which the main loop counts only its
+    // longest step, 0.1 s, as game time. The hand presses over the stone `after` seconds past
+    // a frame and lets go `held` seconds later, the events waiting for the frames to take them.
+    void HoldOnASlowMachine(double after, double held) {
+        constexpr double kFrameEvery = 0.5;
+        constexpr float kLongestStep = 0.1f;
+        const Vec3 stone = ScreenPoint(Find("stone"));
+        const int x = int(stone.x + 0.5f), y = int(stone.y + 0.5f);
+        const double start = EventTime();
+        double nextFrame = start + kFrameEvery;
+        const auto liveUntil = [&](double t) {
+            for (; nextFrame <= t; nextFrame += kFrameEvery) {
+                Elapse(nextFrame - kLongestStep - EventTime());
+                Frame(kLongestStep);
+            }
+            Elapse(t - EventTime());
+        };
+        liveUntil(start + after);
+        SendMouse(platform::EventType::MouseMotion, x, y);
+        SendMouse(platform::EventType::MouseButtonDown, x, y);
+        liveUntil(start + after + held);
+        SendMouse(platform::EventType::MouseButtonUp, x, y);
+        // The frames that take the release (the one after the press's, when both waited for
+        // the same frame).
+        for (int frame = 0; frame < 2 && !hammer->IsStriking(); ++frame) liveUntil(nextFrame);
+    }
+
     std::string HammerClip() {
         return Find("molotok")->GetMotionController().GetCurrentMotionName();
     }
@@ -127,6 +154,35 @@ TEST_F(HammerMinigame, ShortAndLongHoldsMissAndAVeryLongOneStrikesByItself) {
     WaitUntilReady();
     RunFor(1.0f);
     EXPECT_TRUE(hammer->IsReady()) << "the release during the strike struck nothing";
+}
+
+// However slow the frames, a hold lasts from its press to its release: a short one is a good
+// blow whether it falls between two frames or across one, and the good hold narrows as the
+// stone cracks.
+TEST_F(HammerMinigame, OnASlowMachineAHoldLastsFromItsPressToItsRelease) {
+    ASSERT_NE(hammer, nullptr);
+    Settle();
+    const struct {
+        const char* what;
+        double after, held;
+        int clip;  // 6 too short, 1 too long
+        int goodAfter;
+    } cases[] = {
+        {"0.3 s between two frames", 0.1, 0.3, 2, 1},
+        {"0.3 s across a frame", 0.35, 0.3, 2, 2},
+        {"a tap of 0.1 s is too short", 0.1, 0.1, 6, 2},
+        {"0.9 s is too long", 0.1, 0.9, 1, 2},
+        {"0.5 s across a frame", 0.2, 0.5, 3, 3},
+        {"after three good blows 0.35 s is too long", 0.1, 0.35, 1, 3},
+        {"but 0.25 s is good", 0.4, 0.25, 3, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HoldOnASlowMachine(c.after, c.held);
+        EXPECT_EQ(HammerClip(), "hit" + std::to_string(c.clip));
+        EXPECT_EQ(hammer->GetGoodStrikes(), c.goodAfter);
+        WaitUntilReady();
+    }
 }
 
 TEST_F(HammerMinigame, AHoldCutShortByClosingDoesNotStrikeOnReopening) {

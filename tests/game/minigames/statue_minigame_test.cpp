@@ -118,10 +118,36 @@ TEST_F(StatueMinigame, APartTurnsOnlyInItsGroupsTurn) {
         EXPECT_EQ(Sounds().Count("stone_take"), test.turns ? 1 : 0);
         EXPECT_EQ(Sounds().Count("error"), test.turns ? 0 : 1);
         RunUntil([&] { return !statue->IsAnimating(); }, 2.0f);
+        // Past the shake a refused part still stands red, to be seen on a slow machine too.
+        EXPECT_EQ(statue->GetRefusedPart(), test.turns ? nullptr : Find("body/" + test.click));
         EXPECT_EQ(statue->IsTurned(test.click), wasTurned || test.turns);
         // The shake ends where the part stood.
         EXPECT_NEAR(Angle(test.click), wasTurned || test.turns ? 0.0f : std::sin(1.0472f), 1e-3f);
     }
+}
+
+// The red of a refused part lasts a second of the game's time, or until the next click on a
+// part, whichever comes first.
+TEST_F(StatueMinigame, ARefusedPartStandsRedForASecondOrUntilTheNextClick) {
+    ASSERT_NE(statue, nullptr);
+    Settle();
+    cSceneObject* head = Find("body/head");
+    const Color own = head->GetTransform().GetColor();
+    Click("body/head");
+    ASSERT_EQ(statue->GetRefusedPart(), head);
+    EXPECT_LT(head->GetTransform().GetColor().b, 0.5f);
+    RunFor(0.9f);
+    EXPECT_EQ(statue->GetRefusedPart(), head);
+    EXPECT_TRUE(RunUntil([&] { return statue->GetRefusedPart() == nullptr; }, 0.3f));
+    EXPECT_EQ(head->GetTransform().GetColor(), own);
+
+    Click("body/head");
+    ASSERT_TRUE(RunUntil([&] { return !statue->IsAnimating(); }, 2.0f));
+    ASSERT_EQ(statue->GetRefusedPart(), head);
+    Click("body/1_pero");
+    EXPECT_EQ(statue->GetRefusedPart(), nullptr) << "the next click ends it";
+    EXPECT_EQ(head->GetTransform().GetColor(), own);
+    EXPECT_TRUE(statue->IsTurned("1_pero"));
 }
 
 TEST_F(StatueMinigame, AClickWhileAPartTurnsIsIgnoredAndTheBodyItselfIsNoPart) {

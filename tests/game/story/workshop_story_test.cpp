@@ -117,6 +117,19 @@ TEST_F(WorkshopStory, TheKeypadDoorBeforeTheMachineSaysWhyItStaysShut) {
     EXPECT_EQ(OpenGame(location), nullptr);
 }
 
+// So is one who tries the machine before its gears are in.
+TEST_F(WorkshopStory, TheMachineWithoutItsGearsSaysWhyItStaysShut) {
+    auto* dialogs = new cDialogManager(dynamic_cast<cWindow*>(Root()->FindChild("effect")));
+    dialogs->Show();
+    cLocationForm* location = PowerAndSearch();
+    ASSERT_FALSE(Object(location, "gear_slot")->IsVisible());
+    ASSERT_FALSE(dialogs->IsBusy());
+    Click(location, "machine");
+    EXPECT_TRUE(IsPlaying("nope"));
+    EXPECT_TRUE(RunUntil([&] { return dialogs->IsBusy(); }, 1.0f)) << "a line beside the sound";
+    EXPECT_EQ(OpenGame(location), nullptr);
+}
+
 TEST_F(WorkshopStory, ThePictureSearchGivesTheGearsAndTheMachineOpensTheKeypad) {
     SkipHelp("tut_fuse");
     cLocationForm* location = Arrive();
