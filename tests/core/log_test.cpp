@@ -220,9 +220,8 @@ private:
 };
 
 TEST_F(LogTest, AFileWithoutRoomIsSaidOnceAndLaterMessagesGoOnWhenThereIsRoom) {
-    const std::string failure =
-        "Error: Could not write the log file " + (m_dir.path() / "lk4.txt").string() +
-        " (File too large)";
+    const std::string failure = "Error: Could not write the log file " +
+                                (m_dir.path() / "lk4.txt").string() + " (File too large)";
     for (const bool hardLog : {false, true}) {
         SCOPED_TRACE(hardLog ? "hard log" : "file kept open");
         g_debugLines.clear();
