@@ -2,12 +2,17 @@
 // game's effects do, each living about a second and reborn at the emitter) updated and drawn
 // every frame, against a minimal loop in the same run that moves the same 10,000 points by
 // the same linear rule, builds their camera-facing quads and draws them in one call. The
-// counter particle_frame_ratio is ours over the minimal loop's.
+// counter particle_frame_ratio is ours over the minimal loop's. Each compared frame (one before
+// the timed frames, one after) starts the minimal loop's points from the system's particles of
+// that moment and shows what the loop's own move and quads draw from there, as each timed frame
+// does; it also counts the particles the loop draws, since one lost inside the cloud of the
+// others leaves the picture as it was.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/random.h"
@@ -74,14 +79,15 @@ struct Points {
     std::vector<Vec3> position, velocity;
     std::vector<float> age;
 
-    explicit Points(const cParticleSystem& system) {
-        for (const auto& particle : system.GetParticles()) {
+    // The system's particles as they are now, in its draw order.
+    void Take(const cParticleSystem& system) {
+        position.clear();
+        velocity.clear();
+        age.clear();
+        for (const cParticle* particle : system.GetParticles()) {
             position.push_back(particle->GetPosition());
+            velocity.push_back(particle->GetVelocity());
             age.push_back(particle->GetAge());
-            const Vec3 ahead = particle->GetPosition() - kEmitter;
-            const float length = ahead.Length();
-            velocity.push_back(length > 0 ? ahead * (10 * kSpeed / length)
-                                          : Vec3{0, 10 * kSpeed, 0});
         }
     }
 
@@ -91,21 +97,6 @@ struct Points {
             position[i] = age[i] < kLife ? position[i] + dt * velocity[i] : kEmitter;
             if (age[i] >= kLife) age[i] = 0;
         }
-    }
-
-    // The quads the particle system made for its last frame, where it put them: for the frame
-    // whose picture is compared, so that both sides draw the same particles (the plain move
-    // does the same work but not on the same bits, and particles die and are born in between).
-    static void Take(const cParticleSystem& system, std::vector<QuadVertex>& out) {
-        out.clear();
-        for (const cParticle* particle : system.GetParticles()) {
-            for (int corner = 0; corner < 4; ++corner) {
-                const ParticleVertex& v = particle->GetVertices()[corner];
-                out.push_back({v.x, graphics_bench::kHeight - v.y, 0.5f, v.color, v.u, v.v});
-            }
-        }
-        // The minimal loop draws kParticles quads; empty ones draw nothing.
-        out.resize(size_t(kParticles) * 4);
     }
 
     // Quads facing a camera that looks along +z, at the depth the minimal loop's projection
@@ -122,6 +113,17 @@ struct Points {
             out.push_back({p.x + h, y - h, z, kColour, 0, 0});
             out.push_back({p.x + h, y + h, z, kColour, 0, 1});
         }
+        // The minimal loop draws kParticles quads; empty ones draw nothing.
+        out.resize(size_t(kParticles) * 4);
+    }
+
+    // The quads of `quads` that cover anything.
+    static size_t Drawn(const std::vector<QuadVertex>& quads) {
+        size_t drawn = 0;
+        for (size_t i = 0; i + 3 < quads.size(); i += 4) {
+            if (quads[i].x != quads[i + 2].x && quads[i].y != quads[i + 2].y) ++drawn;
+        }
+        return drawn;
     }
 };
 
@@ -155,9 +157,17 @@ void BM_ParticleFrame(benchmark::State& state) {
         MakeTranslationMatrix(stand, {0, 0, -1800});
         camera.SetView(stand);
         for (int i = 0; i < 60; ++i) system.Update(kStep);  // to the steady state
-        Points points(system);
+        Points points;
+        points.Take(system);
         std::vector<QuadVertex> vertices;
+        size_t compared = 0;  // the particles a compared frame starts from
         auto ours = [&](std::vector<uint32_t>* picture) {
+            // A compared frame starts both sides from the same particles: the minimal loop's
+            // own move from there is what its picture shows.
+            if (picture) {
+                points.Take(system);
+                compared = system.GetParticles().size();
+            }
             fixture->graphics().BeginFrame();
             camera.Apply(fixture->graphics());
             system.Update(kStep);
@@ -167,7 +177,12 @@ void BM_ParticleFrame(benchmark::State& state) {
         auto baseline = [&](std::vector<uint32_t>* picture) {
             points.Move(kStep);
             points.Build(vertices);
-            if (picture) Points::Take(system, vertices);
+            // Deep in the cloud of the others one particle more or less draws the same picture.
+            if (picture && Points::Drawn(vertices) != compared) {
+                graphics_bench::FailCase(state, "the baseline draws " +
+                                                    std::to_string(Points::Drawn(vertices)) +
+                                                    " particles of " + std::to_string(compared));
+            }
             reference.DrawFrame(vertices.data(), graphics_bench::kWidth, graphics_bench::kHeight,
                                 fixture->window(), picture);
         };

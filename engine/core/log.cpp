@@ -3,11 +3,13 @@
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
+#include <system_error>
 
 #include "core/config.h"
 #include "core/files/file_stream.h"
 #include "core/files/file_system.h"
 #include "core/properties/property_value.h"
+#include "platform/native_path.h"
 #include "platform/platform_log.h"
 
 namespace {
@@ -116,13 +118,14 @@ void cLog::Init(const std::string& shortName, bool enabled, bool hardLog,
     m_enabled = enabled;
     m_hardLog = hardLog;
     m_unavailableSaid = false;
+    m_writeFailureSaid = false;
     CreateDirectoryTree(logDirectory);
     m_path = logDirectory + "\\" + shortName + ".txt";
     if (!m_enabled) return;
     m_file = OpenForAppend();
     if (m_file) m_file->SetSize(0);
     const std::string header = "======== " + m_shortName + " Log: " + Now() + " ========\n\n";
-    if (m_file) m_file->Write(header.data(), int(header.size()));
+    if (m_file) WriteToOpenFile(header);
     if (m_hardLog) m_file.reset();
 }
 
@@ -140,8 +143,25 @@ std::unique_ptr<cFileStream> cLog::OpenForAppend() {
 
 void cLog::WriteToFile(const std::string& entry) {
     if (m_hardLog) m_file = OpenForAppend();
-    if (m_file) m_file->Write(entry.data(), int(entry.size()));
+    if (m_file) WriteToOpenFile(entry);
     if (m_hardLog) m_file.reset();
+}
+
+void cLog::WriteToOpenFile(const std::string& entry) {
+    const int startedAt = m_file->GetPosition();
+    if (m_file->Write(entry.data(), int(entry.size())) == int(entry.size())) {
+        m_writeFailureSaid = false;
+        return;
+    }
+    const int error = m_file->GetError();
+    // A cut entry would run into the first one written once there is room again.
+    m_file->SetSize(startedAt);
+    if (m_writeFailureSaid) return;
+    m_writeFailureSaid = true;
+    const std::string text = "Could not write the log file " + platform::ToNativePath(m_path) +
+                             " (" + std::generic_category().message(error) +
+                             "); its messages are missing until it can be written again";
+    g_debugOutput(Line(kLogError, __FILE__, __LINE__, text) + "\n");
 }
 
 void cLog::Write(int level, const char* file, int line, const std::string& text) {

@@ -1,8 +1,9 @@
 // The program's diagnostic log: information, warnings, errors and fatal messages go to the log
 // file in the user's log folder and, as one line each (without a line feed the message itself
-// ends with), to standard error. A log file that cannot be opened is said once there. Call sites use the
-// LOG_* macros, which pass the source file and line with the message in one call; messages
-// from several threads are written one at a time.
+// ends with), to standard error. A log file that cannot be opened, or written (a full disk), is
+// said once there; each later message tries the file again. Call sites use the LOG_* macros,
+// which pass the source file and line with the message in one call; messages from several
+// threads are written one at a time.
 #pragma once
 
 #include <memory>
@@ -51,6 +52,8 @@ private:
     // The log file opened for appending, or null when it cannot be opened.
     std::unique_ptr<cFileStream> OpenForAppend();
     void WriteToFile(const std::string& entry);
+    // A write that fails is cut back to a whole entry and said once on the debug output.
+    void WriteToOpenFile(const std::string& entry);
     // The file entry of `text` at `level`, and `outputLine` on the debug output.
     void WriteEntry(int level, const char* file, int line, const std::string& text,
                     const std::string& outputLine);
@@ -65,6 +68,8 @@ private:
     bool m_openingFile = false;
     // The failure to open the log file is on the debug output already.
     bool m_unavailableSaid = false;
+    // A write to the log file failed, and the debug output says so; a whole write ends it.
+    bool m_writeFailureSaid = false;
     std::recursive_mutex m_mutex;
 };
 

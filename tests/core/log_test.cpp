@@ -1,7 +1,9 @@
 #include "core/log.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <regex>
 #include <thread>
@@ -193,6 +195,63 @@ TEST_F(LogTest, AnUnopenableFileNeverComesBackIntoTheLogAndIsSaidOnce) {
     EXPECT_NE(g_debugLines[4].find("Could not open file"), std::string::npos);
     EXPECT_EQ(g_debugLines[6], "fifth\n");
     EXPECT_EQ(m_dir.Read("blocked"), "not a folder");
+}
+
+// While it lives no file of this process grows past `bytes`: a write beyond fails as on a full
+// disk (stopping root too), and its end makes room again.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(size_t bytes) : m_oldSignal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldSignal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldSignal)(int);
+};
+
+TEST_F(LogTest, AFileWithoutRoomIsSaidOnceAndLaterMessagesGoOnWhenThereIsRoom) {
+    const std::string failure = "Error: Could not write the log file " +
+                                (m_dir.path() / "lk4.txt").string() + " (File too large)";
+    for (const bool hardLog : {false, true}) {
+        SCOPED_TRACE(hardLog ? "hard log" : "file kept open");
+        g_debugLines.clear();
+        cLog log;
+        log.Init("lk4", true, hardLog, Folder());
+        log.Printf(kLogInfo, "a.cpp", 1, "before");
+        const std::string before = m_dir.Read("lk4.txt");
+        {
+            // Room for a few bytes of the first message only.
+            const FileSizeLimit full(before.size() + 4);
+            log.Printf(kLogInfo, "a.cpp", 1, "lost while full");
+            log.Printf(kLogInfo, "a.cpp", 1, "also lost");
+        }
+        log.Printf(kLogInfo, "a.cpp", 1, "after");
+        // Whole entries only: the cut one is gone.
+        EXPECT_EQ(m_dir.Read("lk4.txt"), before + "after\n");
+        {
+            const FileSizeLimit full(0);
+            log.Printf(kLogInfo, "a.cpp", 1, "lost again");
+        }
+        ASSERT_EQ(g_debugLines.size(), 7u);
+        EXPECT_EQ(g_debugLines[0], "before\n");
+        EXPECT_NE(g_debugLines[1].find(failure), std::string::npos) << g_debugLines[1];
+        EXPECT_EQ(g_debugLines[2], "lost while full\n");
+        EXPECT_EQ(g_debugLines[3], "also lost\n");
+        EXPECT_EQ(g_debugLines[4], "after\n");
+        // Written again in between, so a new failure is news again.
+        EXPECT_NE(g_debugLines[5].find(failure), std::string::npos) << g_debugLines[5];
+        EXPECT_EQ(g_debugLines[6], "lost again\n");
+    }
 }
 
 TEST_F(LogTest, PlatformMessagesReachTheLog) {

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "child_process.h"
 #include "core/config.h"
+#include "core/log.h"
 #include "core/profiles/profile_file.h"
 #include "core/profiles/profile_manager.h"
 #include "profile_test_support.h"
@@ -111,6 +115,84 @@ TEST(Profile, MakeCurrentDeactivatesThePreviousProfile) {
             (std::vector<std::string>{"activate a", "deactivate a", "write a", "activate b"}));
     }
     EXPECT_EQ(cProfile::GetCurrent(), nullptr);
+}
+
+std::vector<std::string> g_logLines;
+
+// A saved game that is there but does not open (no read permission, an I/O error) is no empty
+// game: it is kept aside as a damaged one is, and no save ever lands on it. A link to itself
+// stands for it here, since it fails to open even for root, whom no mode stops.
+class ProfileUnopenableFile : public testing::Test {
+protected:
+    void SetUp() override {
+        cConfig::Instance()->SetValue("engine_directory", m_dir.path().string());
+        g_logLines.clear();
+        cLog::SetDebugOutput([](const std::string& line) { g_logLines.push_back(line); });
+    }
+    void TearDown() override { cLog::SetDebugOutput(nullptr); }
+
+    // The player of that name, whose saved game is the unopenable file.
+    void Plant(const WString& name) {
+        m_profile.SetName(name);
+        m_file = ProfileDigits(name) + ".profile";
+        std::filesystem::create_symlink(m_file, Path(m_file));
+    }
+    std::filesystem::path Path(const std::string& name) const { return m_dir.path() / name; }
+    // What stands at `name` is the unopenable file still: the link, pointing where it did.
+    bool IsTheUnopenableFile(const std::string& name) const {
+        return std::filesystem::is_symlink(Path(name)) &&
+               std::filesystem::read_symlink(Path(name)) == m_file;
+    }
+    static size_t LogCount(const std::string& text) {
+        return size_t(std::ranges::count_if(g_logLines, [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        }));
+    }
+
+    TempDir m_dir;
+    RecordingProfile m_profile;
+    std::string m_file;
+};
+
+TEST_F(ProfileUnopenableFile, IsKeptAsideAndTheNextSaveWritesAFreshGame) {
+    Plant(u"A");
+    m_profile.progress = 5;
+    m_profile.Load();
+    EXPECT_EQ(m_profile.progress, 5u);  // nothing was read
+    EXPECT_TRUE(IsTheUnopenableFile("65.profile.corrupt"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Path("65.profile"))));
+    EXPECT_EQ(LogCount("The saved game " + Path("65.profile").string() +
+                       " could not be opened (Too many levels of symbolic links); it is kept as " +
+                       Path("65.profile.corrupt").string()),
+              1u);
+
+    ASSERT_TRUE(m_profile.Save());
+    EXPECT_EQ(m_dir.Read("65.profile"), Bytes({5, 0, 0, 0}));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("65.profile.corrupt")));
+}
+
+// When it cannot be moved either, it stays where it is and no save of this player replaces it,
+// until a later load opens it. The longest name a player may have leaves no room for the
+// suffix of a kept copy.
+TEST_F(ProfileUnopenableFile, ThatCannotBeKeptAsideIsNeverSavedOver) {
+    Plant(WString(82, u'd'));
+    m_profile.MakeCurrent();
+    EXPECT_FALSE(m_profile.Save());
+    m_profile.Deactivate();
+    EXPECT_TRUE(IsTheUnopenableFile(m_file));
+    EXPECT_FALSE(std::filesystem::exists(Path("temp_file")));
+    EXPECT_EQ(LogCount(m_file + " could not be opened (Too many levels of symbolic links) nor "
+                                "kept aside"),
+              1u);
+    EXPECT_EQ(LogCount(m_file + " could not be read; this player's game is not saved over it"), 2u);
+
+    std::filesystem::remove(Path(m_file));
+    m_dir.Write(m_file, Bytes({7, 0, 0, 0}));
+    m_profile.Load();
+    EXPECT_EQ(m_profile.progress, 7u);
+    m_profile.progress = 8;
+    EXPECT_TRUE(m_profile.Save());
+    EXPECT_EQ(m_dir.Read(m_file), Bytes({8, 0, 0, 0}));
 }
 
 [[noreturn]] void KillSelf(const std::string&) {

@@ -21,7 +21,10 @@ public:
     virtual void Deactivate();
     // The profile's own data; the file holds nothing else.
     virtual void WriteBody(cStream& stream);
-    // Reads the profile's file when there is one; a new profile keeps its initial state.
+    // Reads the profile's file when there is one; a new profile keeps its initial state. A file
+    // that is there but does not open is kept aside as "<file>.corrupt" (".corrupt.2" and on
+    // when that is taken), as a damaged one is; one that cannot be moved stays, and Save
+    // refuses to replace it until a later Load opens it.
     virtual void Load();
     virtual void ReadBody(cStream& stream);
     // A destroyed current profile leaves no current profile behind.
@@ -44,6 +47,10 @@ public:
     static void ClearCurrent() { s_current = nullptr; }
 
 private:
+    void KeepUnopenedFileAside(const std::string& path, int error);
+
     WString m_name;
+    // The file at the path could not be read, nor moved: it may be a whole saved game.
+    bool m_keepsUnreadFile = false;
     static inline cProfile* s_current = nullptr;
 };

@@ -34,6 +34,8 @@ public:
     float GetSize() const { return m_size; }
     uint32_t GetColor() const { return m_color; }
     Vec3 GetPosition() const { return m_spawnPosition + m_offset; }
+    // Along the emitter's axes at birth, in units a second.
+    const Vec3& GetVelocity() const { return m_velocity; }
 
 private:
     // Where in its life the colour keys see the particle (0..1, beyond 1 past the last key).

@@ -1,0 +1,2 @@
+// A layer the order does not place.
+#pragma once

@@ -1,0 +1,2 @@
+// The game, above the engine.
+#pragma once

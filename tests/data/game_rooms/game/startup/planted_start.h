@@ -1,0 +1,2 @@
+// The start-up, above the game object, as the order allows.
+#pragma once

@@ -1,0 +1,102 @@
+# Shared by the include order checks (game_rooms_check.cmake, engine_layers_check.cmake): where
+# an include lands, whatever its form, and the order of the rooms of one folder of the project.
+cmake_policy(VERSION 3.25)
+
+# The file (relative to `root`) that `#include` of `name` in `file` reaches, as the compiler
+# finds it: a quoted name beside the including file first, then the include folders engine/ and
+# the root, so "game/location/a.h", <game/location/a.h>, "../location/a.h" and
+# "../game/location/a.h" all land on game/location/a.h. A name found in none of them (a planted
+# tree, a header gone) is placed by its spelling: a path from the root, a path from engine/, or
+# one from the including file's folder; `out` is empty for any other (the system's headers).
+function(included_file root file name quoted out)
+  cmake_path(GET file PARENT_PATH folder)
+  set(bases "${root}/engine" "${root}")
+  if(quoted)
+    list(PREPEND bases "${root}/${folder}")
+  endif()
+  foreach(base ${bases})
+    cmake_path(APPEND base "${name}" OUTPUT_VARIABLE candidate)
+    cmake_path(NORMAL_PATH candidate)
+    if(EXISTS "${candidate}" AND NOT IS_DIRECTORY "${candidate}")
+      cmake_path(RELATIVE_PATH candidate BASE_DIRECTORY "${root}" OUTPUT_VARIABLE found)
+      set(${out} "${found}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(guess)
+  if(name MATCHES "^(game|engine|app|tools|bench|tests)/")
+    set(guess "${name}")
+  elseif(name MATCHES "^(platform|core|sound|graphics|scene|shell)/")
+    set(guess "engine/${name}")
+  elseif(quoted AND name MATCHES "^\\.\\.?/")
+    set(guess "${folder}/${name}")
+  endif()
+  if(guess)
+    cmake_path(NORMAL_PATH guess)
+  endif()
+  set(${out} "${guess}" PARENT_SCOPE)
+endfunction()
+
+# Fails when a source of `root`/`tree` includes a file of a room of `tree` that is not below its
+# own room, or of one of the project's folders in `foreign` (which `tree` may never build on),
+# and when a source lies in a room the order does not place. A room (`word` in the messages:
+# "room", "layer") is a folder right below `tree`, whose own files are the room "."; `ARGN`
+# lists the levels from the bottom, each a string of the rooms on it. Rooms on one level do not
+# include each other.
+function(check_include_order root tree word foreign)
+  set(level 0)
+  foreach(rooms ${ARGN})
+    separate_arguments(rooms)
+    foreach(room ${rooms})
+      set(level_of_${room} ${level})
+    endforeach()
+    math(EXPR level "${level} + 1")
+  endforeach()
+  set(include_pattern "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"]")
+  file(GLOB_RECURSE files RELATIVE "${root}/${tree}" "${root}/${tree}/*")
+  set(offenders)
+  set(checked 0)
+  foreach(file ${files})
+    if(NOT file MATCHES "\\.(h|hpp|cc|cpp)$")
+      continue()
+    endif()
+    room_in("${file}" room)
+    if(NOT DEFINED level_of_${room})
+      list(APPEND offenders "${tree}/${file}: its ${word} ${tree}/${room} has no place in the order")
+      continue()
+    endif()
+    math(EXPR checked "${checked} + 1")
+    file(STRINGS "${root}/${tree}/${file}" lines REGEX "${include_pattern}")
+    foreach(line ${lines})
+      string(REGEX MATCH "${include_pattern}" match "${line}")
+      string(COMPARE EQUAL "${CMAKE_MATCH_1}" "\"" quoted)
+      included_file("${root}" "${tree}/${file}" "${CMAKE_MATCH_2}" ${quoted} target)
+      if(target MATCHES "^${tree}/(.+)$")
+        room_in("${CMAKE_MATCH_1}" target_room)
+        if(target_room STREQUAL room)
+          continue()
+        endif()
+        if(NOT DEFINED level_of_${target_room} OR NOT level_of_${target_room} LESS level_of_${room})
+          list(APPEND offenders
+               "${tree}/${file}: ${line} (${tree}/${room} may not build on ${tree}/${target_room})")
+        endif()
+      elseif(target MATCHES "^([^/]+)/" AND CMAKE_MATCH_1 IN_LIST foreign)
+        list(APPEND offenders "${tree}/${file}: ${line} (${tree} may not build on ${CMAKE_MATCH_1})")
+      endif()
+    endforeach()
+  endforeach()
+  if(offenders)
+    list(JOIN offenders "\n  " text)
+    message(FATAL_ERROR "includes against the order of ${tree}/'s ${word}s:\n  ${text}")
+  endif()
+  message(STATUS "${checked} files of ${tree}/ keep the order of its ${word}s")
+endfunction()
+
+# The room of a path inside the checked folder: its first folder, or "." for a file of its own.
+function(room_in path out)
+  if(path MATCHES "^([^/]+)/")
+    set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+  else()
+    set(${out} "." PARENT_SCOPE)
+  endif()
+endfunction()
