@@ -170,11 +170,6 @@ void cDialogManager::SetRedirects(const std::map<std::string, std::string>& redi
     m_redirects = redirects;
 }
 
-bool cDialogManager::HasDialog(const std::string& group, const std::string& dialog) const {
-    const auto found = m_dialogs.find(group);
-    return found != m_dialogs.end() && found->second.count(dialog) != 0;
-}
-
 bool cDialogManager::IsBusy() const {
     if (!m_lineQueue.empty()) return true;
     return std::any_of(m_activeSpeakers.begin(), m_activeSpeakers.end(),

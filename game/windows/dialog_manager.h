@@ -32,12 +32,10 @@ public:
     void StartDialog(const std::string& group, const std::string& dialog);
     // From now on a request for dialogue `from`, in any group, plays dialogue `to`.
     void RedirectDialog(const std::string& from, const std::string& to);
-    // The table holds that dialogue (redirects are not followed).
+    // The group (a location's name) holds a dialogue of that name (redirects are not followed).
     bool HasDialog(const std::string& group, const std::string& dialog) const;
     // The redirects of the game being played, in place of those of any game played before.
     void SetRedirects(const std::map<std::string, std::string>& redirects);
-    // The group (a location's name) holds a dialogue of that name.
-    bool HasDialog(const std::string& group, const std::string& dialog) const;
     bool IsBusy() const;
     void HideSpeakers();
 
