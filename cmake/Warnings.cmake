@@ -14,6 +14,11 @@ if(GAME_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow
                       -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+  # Every test case runs in a process of its own, and a position-independent test program
+  # carries millions of relative relocations (the sanitizers' descriptors of each check and
+  # global): the loader's relocating them cost about a third of each short test's processor
+  # time. Fixed-address programs load without them.
+  add_link_options(-no-pie)
 endif()
 
 if(GAME_TSAN)
