@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "core/log.h"
 #include "game/location/location_access.h"
@@ -166,7 +167,12 @@ void cLocationSearch::Start() {
     if (!progress || progress->firstIspyHelpShown || !m_helpEnabled) return;
     cSceneObject* anchor = m_location.GetLocationObject().FindChild("indian");
     if (!g_helpManager || !anchor) return;
-    g_helpManager->ShowHelp("rt", "", anchor, nullptr);
+    // The tip's line must not hide the things it asks the player to find.
+    std::vector<const cSceneObject*> sought;
+    for (const IspyGroup& group : m_searchList) {
+        sought.insert(sought.end(), group.objects.begin(), group.objects.end());
+    }
+    g_helpManager->ShowHelp("rt", "", anchor, nullptr, sought);
     progress->firstIspyHelpShown = true;
 }
 

@@ -15,9 +15,10 @@ class cGlobeMinigame : public cMinigame {
 public:
     static constexpr int kAnimalCount = 8;
     static constexpr int kSteps = 5;
-    // Cursor pixels per second of the globe's and the ruler's clips.
+    // Cursor pixels per second of the globe's and the ruler's clips; the ruler's clip moves it
+    // 300 px a second, so it keeps under the cursor that slides it.
     static constexpr float kTurnPixels = 300.0f;
-    static constexpr float kRulerPixels = 200.0f;
+    static constexpr float kRulerPixels = 300.0f;
 
     explicit cGlobeMinigame(cSceneObject* parent);
 

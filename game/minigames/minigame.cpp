@@ -7,6 +7,8 @@
 #include "core/profiles/profile_manager.h"
 #include "game/minigames/minigame_effect.h"
 #include "game/panel/game_panel.h"
+#include "game/panel/panel_scene.h"
+#include "game/panel/panel_tooltip.h"
 #include "game/windows/dialog_manager.h"
 #include "graphics/graphics.h"
 #include "graphics/math/matrix.h"
@@ -27,6 +29,10 @@ void SetUpCamera(cCamera& camera) {
     LookAt(placement, Vec3(0, 0, 0));
     camera.SetView(placement);
 }
+
+// The need-code dialogue stands under the frame's bar, which begins 54 units below the
+// screen's top, so that the game's own line stays in sight beside the remark.
+constexpr float kUnderBar = 100.0f;
 
 bool IsDialogBusy() {
     return g_dialogManager && g_dialogManager->IsBusy();
@@ -259,7 +265,7 @@ void cMinigame::OnSkipClicked(cSceneObject*) {
 }
 
 void cMinigame::ShowNeedCodePhrase(const std::string& locationName, const std::string&) {
-    if (g_dialogManager) g_dialogManager->StartDialog(locationName, "need_code");
+    if (g_dialogManager) g_dialogManager->StartDialog(locationName, "need_code", kUnderBar);
     SetEnabled(false);
     SetModal(false);
 }
@@ -276,7 +282,10 @@ void cMinigame::SetSolvedQuietly(float victoryDelay) {
 
 void cMinigame::ShowVictory() {
     m_result = "win";
-    if (cWindow* effect = GetMinigameEffect()) effect->Show();
+    cWindow* effect = GetMinigameEffect();
+    if (!effect) return;
+    PlaceMinigameEffect(cPanelTooltip::CursorClearance(panel_scene::CursorPosition()));
+    effect->Show();
 }
 
 void cMinigame::AddSound(const std::string& key, const std::string& soundName) {

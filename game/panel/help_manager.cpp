@@ -60,7 +60,8 @@ cSceneObject* cHelpManager::GetArrow(const std::string& key) const {
 }
 
 void cHelpManager::ShowHelp(const std::string& arrowKey, const std::string& helpId,
-                            cSceneObject* anchor, cSceneObject* target) {
+                            cSceneObject* anchor, cSceneObject* target,
+                            const std::vector<const cSceneObject*>& uncovered) {
     if (IsHelpShown(helpId)) return;
     m_guardTime = kGuardTime;
     m_helpId = helpId;
@@ -78,7 +79,7 @@ void cHelpManager::ShowHelp(const std::string& arrowKey, const std::string& help
         Matrix placement;
         MakeTranslationMatrix(placement, at);
         m_helpWindow->GetTransform().SetWorldMatrix(placement);
-        ShowLine(arrow, helpId, *anchor, at);
+        ShowLine(arrow, helpId, *anchor, at, uncovered);
     }
     m_helpWindow->SetLayer(kHelpLayer);
     m_helpWindow->Show();
@@ -98,7 +99,8 @@ cSceneObject* cHelpManager::ShowArrow(const std::string& arrowKey, const Vec3& a
 }
 
 void cHelpManager::ShowLine(const cSceneObject* arrow, const std::string& helpId,
-                            const cSceneObject& anchor, const Vec3& at) {
+                            const cSceneObject& anchor, const Vec3& at,
+                            const std::vector<const cSceneObject*>& uncovered) {
     cSceneObject* text = m_line ? m_line->FindChild("text") : nullptr;
     const cSceneObject* plate = m_line ? m_line->FindChild("back") : nullptr;
     if (!text || !plate) return;
@@ -106,7 +108,7 @@ void cHelpManager::ShowLine(const cSceneObject* arrow, const std::string& helpId
     if (cTextManager::Instance()->GetText(id).empty()) return;
     text->SetProperty("text_id", id);
     const Vec3 half = plate->GetLocalBounds().Extent() * 0.5f;
-    const Vec3 place = LinePlace(arrow, half, at);
+    const Vec3 place = Uncovering(LinePlace(arrow, half, at), half, uncovered);
     Matrix local = m_line->GetTransform().GetLocal();
     local.SetRow(3, {place.x - at.x, place.y - at.y, local._43});
     m_line->GetTransform().SetLocal(local);
@@ -132,6 +134,29 @@ Vec3 cHelpManager::LinePlace(const cSceneObject* arrow, const Vec3& half, const 
     const Vec3 beside = inside({from.x + side * (reach + kLineGap + half.x), 0.0f, 0.0f});
     if (std::abs(beside.x - (at.x + from.x)) >= half.x + reach) return beside;
     return inside(above);
+}
+
+Vec3 cHelpManager::Uncovering(Vec3 place, const Vec3& half,
+                              const std::vector<const cSceneObject*>& uncovered) {
+    // Each pass lifts the line over the lowest object it covers, so as many passes as objects
+    // clear them all.
+    for (size_t pass = 0; pass < uncovered.size(); ++pass) {
+        bool covers = false;
+        float lift = 0.0f;
+        for (const cSceneObject* object : uncovered) {
+            BoundingBox box = object->GetLocalBounds();
+            box.Transform(object->GetTransform().GetWorld());
+            const bool covered = place.x - half.x < box.max.x && box.min.x < place.x + half.x &&
+                                 place.y - half.y < box.max.y && box.min.y < place.y + half.y;
+            if (covered && (!covers || box.max.y < lift)) lift = box.max.y;
+            covers = covers || covered;
+        }
+        if (!covers) return place;
+        const float y = lift + kLineGap + half.y;
+        if (y + half.y + kMargin > kScreenHeight) return place;
+        place.y = y;
+    }
+    return place;
 }
 
 bool cHelpManager::ProcessInput() {

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "graphics/math/bounding_box.h"
 #include "scene/modal_window.h"
@@ -24,9 +25,10 @@ public:
 
     // arrowKey is "d", "lt" or "rt" (any other shows no arrow); an empty helpId is shown on
     // every request. The anchor places the window and has its lights glow; the target, when
-    // given, is the only object a dismissing click may hit.
+    // given, is the only object a dismissing click may hit. The line leaves the objects of
+    // `uncovered` (what it asks the player to find) in sight.
     void ShowHelp(const std::string& arrowKey, const std::string& helpId, cSceneObject* anchor,
-                  cSceneObject* target);
+                  cSceneObject* target, const std::vector<const cSceneObject*>& uncovered = {});
 
     // The objects of root's subtree (a location about to be deleted) are no help's target any
     // more: nothing pulses or hit-tests them after they have gone.
@@ -47,11 +49,16 @@ private:
     // The arrow of the key, or its mirror when the key's side of the anchor lies off the screen.
     cSceneObject* ShowArrow(const std::string& arrowKey, const Vec3& anchor);
     // The line's text is "help\<id>", or "help\<anchor's name>" for a help without an id;
-    // it stands beside the arrow, away from the target, and inside the screen.
+    // it stands beside the arrow, away from the target, clear of `uncovered`, and inside the
+    // screen.
     void ShowLine(const cSceneObject* arrow, const std::string& helpId, const cSceneObject& anchor,
-                  const Vec3& at);
+                  const Vec3& at, const std::vector<const cSceneObject*>& uncovered);
     // The line's centre for a plate of that half size, with its arrow (or none) at at.
     static Vec3 LinePlace(const cSceneObject* arrow, const Vec3& half, const Vec3& at);
+    // The place moved up past each of the objects its plate would cover, while the screen has
+    // room above them.
+    static Vec3 Uncovering(Vec3 place, const Vec3& half,
+                           const std::vector<const cSceneObject*>& uncovered);
     bool TargetHit();
     void Dismiss();
     // The target shows as it did before it pulsed, and is forgotten.

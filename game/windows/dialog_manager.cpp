@@ -81,9 +81,7 @@ cWindow* cDialogManager::GetSpeaker(const std::string& name) const {
 
 void cDialogManager::Show() {
     cWindow::Show();
-    Matrix placement;
-    MakeTranslationMatrix(placement, Vec3(0.0f, 0.0f, -1500.0f));
-    GetTransform().SetWorldMatrix(placement);
+    Place(0.0f);
     m_lineTimer = 0.0f;
     m_advanceRequested = false;
     m_waitingForEntrances = false;
@@ -93,7 +91,7 @@ void cDialogManager::Show() {
         const std::string dialog = m_pendingDialog;
         m_pendingGroup.clear();
         m_pendingDialog.clear();
-        StartDialog(group, dialog);
+        StartDialog(group, dialog, m_pendingLowered);
     }
     m_skipButton->SetVisible(false);
 }
@@ -130,12 +128,21 @@ bool cDialogManager::HasDialog(const std::string& group, const std::string& dial
     return found != m_dialogs.end() && found->second.contains(dialog);
 }
 
-void cDialogManager::StartDialog(const std::string& group, const std::string& dialog) {
+void cDialogManager::Place(float lowered) {
+    Matrix placement;
+    MakeTranslationMatrix(placement, Vec3(0.0f, -lowered, -1500.0f));
+    GetTransform().SetWorldMatrix(placement);
+}
+
+void cDialogManager::StartDialog(const std::string& group, const std::string& dialog,
+                                 float lowered) {
     if (!IsVisible()) {
         m_pendingGroup = group;
         m_pendingDialog = dialog;
+        m_pendingLowered = lowered;
         return;
     }
+    Place(lowered);
     cCursorManager::Instance()->SetCursor("dialog");
     const auto redirect = m_redirects.find(dialog);
     const std::string& name = redirect == m_redirects.end() ? dialog : redirect->second;

@@ -28,8 +28,9 @@ public:
     void Hide() override;
 
     // While the manager is hidden the request waits for the next Show (a later one replaces
-    // it). A group or dialogue the table does not hold plays nothing.
-    void StartDialog(const std::string& group, const std::string& dialog);
+    // it). A group or dialogue the table does not hold plays nothing. The dialogue stands
+    // `lowered` units below the portraits' own places (over a puzzle's frame, under its bar).
+    void StartDialog(const std::string& group, const std::string& dialog, float lowered = 0.0f);
     // From now on a request for dialogue `from`, in any group, plays dialogue `to`.
     void RedirectDialog(const std::string& from, const std::string& to);
     // The group (a location's name) holds a dialogue of that name (redirects are not followed).
@@ -44,6 +45,8 @@ public:
     cSceneObject* GetSkipButton() const { return m_skipButton; }
 
 private:
+    // The portraits stand `lowered` units below their own places.
+    void Place(float lowered);
     void OnSkip(cSceneObject* sender);
     void ReadDialogues();
     void ShowNextLine();
@@ -54,6 +57,7 @@ private:
 
     std::string m_pendingGroup;
     std::string m_pendingDialog;
+    float m_pendingLowered = 0.0f;
     DialogTable m_dialogs;
     std::map<std::string, cWindow*> m_speakers;
     std::map<std::string, std::string> m_redirects;

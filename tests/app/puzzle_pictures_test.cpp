@@ -69,7 +69,9 @@ TEST_F(MinigameRecipes, WhatThePuzzlesNameIsAPictureOfIt) {
                             "globe_table_sprut", "globe_table_alifant", "globe_table_tiger",
                             "globe_table_shark",
                             // the hammer's stone and the mark of a missed blow
-                            "hammer_stone", "hammer_miss"};
+                            "hammer_stone", "hammer_miss",
+                            // the stone heads set on the board
+                            "fc_head"};
     for (const char* model : models) {
         const cXmlNode* texture = TextureOf(model);
         ASSERT_NE(texture, nullptr) << model;

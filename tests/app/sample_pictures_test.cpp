@@ -125,4 +125,22 @@ TEST(SamplePictures, EverySearchedAndCarriedThingIsDrawnAsAPicture) {
     }
 }
 
+// The panel's keepsake of each place (the README names them: badge, lantern, star pin).
+TEST(SamplePictures, ThePanelsKeepsakesArePictures) {
+    const Recipes recipes = ReadRecipes();
+    std::set<std::string> keepsakes;
+    WalkFiles(fs::path(GAME_SOURCE_DIR) / "demo" / "data" / "game", ".resource",
+              [&](const cXmlNode& node) {
+                  for (const char* place : {"location1", "location2", "location3"}) {
+                      if (Attribute(node, place) == "true") keepsakes.insert(Attribute(node, "model"));
+                  }
+              });
+    EXPECT_EQ(keepsakes, (std::set<std::string>{"badge_courtyard", "lantern_icon", "star_pin"}));
+    for (const std::string& model : keepsakes) {
+        const auto texture = recipes.textureOfModel.find(model);
+        ASSERT_NE(texture, recipes.textureOfModel.end()) << model;
+        EXPECT_TRUE(recipes.isPicture.at(texture->second)) << model << " is a bare shape";
+    }
+}
+
 }  // namespace

@@ -1,9 +1,9 @@
 // The shell's windows drawn on the OpenGL backend under SDL's offscreen driver from the sample
 // game's data, as a person sees them: the main menu's picture holds more than the cleared
 // background; each box and window stands centred and whole in front of what lies behind it (a
-// window drawn over the menu looks exactly as it does over nothing); the menu behind the options
-// window is dimmed, neither black nor drawn over the window; a ticked checkbox is told apart at
-// a glance.
+// window drawn over the menu looks exactly as it does over nothing, from its first frame); the
+// menu behind the options window is dimmed, neither black nor drawn over the window; a ticked
+// checkbox is told apart at a glance.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -202,9 +202,12 @@ protected:
     }
 
     // The window over the scene looks as it does with `behind` hidden (over a dimmed or black
-    // screen), and it stands centred.
+    // screen), and it stands centred. It is so from its first frame: what is behind never shows
+    // through it as it comes in.
     void ExpectStandsWholeInFront(cWindow* window, std::initializer_list<cSceneObject*> behind,
                                   const char* what) {
+        Frame();
+        const Picture first = Draw();
         ASSERT_TRUE(Settled(window)) << what;
         const Picture over = Draw();
         const Picture alone = DrawWithout(behind);
@@ -214,6 +217,7 @@ protected:
         EXPECT_NEAR(area.CentreY(), kHeight / 2.0f, 1.5f) << what;
         // Inside its soft outer edge.
         EXPECT_EQ(DifferingPixels(over, alone, area.Shrunk(4)), 0) << what;
+        EXPECT_EQ(DifferingPixels(first, over, area.Shrunk(4)), 0) << what << " on its first frame";
     }
 
     cMainMenu* menu = nullptr;

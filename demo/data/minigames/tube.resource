@@ -32,6 +32,14 @@
 			<geometry name="screen" model="mg_screen" local="1 0 0 0 1 0 0 0 1 0 55 1"/>
 		</geometry>
 		<geometry name="flute" model="tube_flute" local="1 0 0 0 1 0 0 0 1 512 400 0"/>
+		<!-- The flute's six finger holes, dark; each lights up as the melody gets to it, the
+		     first at once, where the melody starts. -->
+		<geometry name="hole_1" model="tube_hole" local="1 0 0 0 1 0 0 0 1 262 530 -5"/>
+		<geometry name="hole_2" model="tube_hole" local="1 0 0 0 1 0 0 0 1 362 530 -5"/>
+		<geometry name="hole_3" model="tube_hole" local="1 0 0 0 1 0 0 0 1 462 530 -5"/>
+		<geometry name="hole_4" model="tube_hole" local="1 0 0 0 1 0 0 0 1 562 530 -5"/>
+		<geometry name="hole_5" model="tube_hole" local="1 0 0 0 1 0 0 0 1 662 530 -5"/>
+		<geometry name="hole_6" model="tube_hole" local="1 0 0 0 1 0 0 0 1 762 530 -5"/>
 		<geometry name="open_1" model="tube_opening" motion="m_fade" local="1 0 0 0 1 0 0 0 1 262 530 -10">
 			<add_motion name="start" first="0" last="0" length="0.05"/>
 			<add_motion name="open_1_on" first="0" last="1" length="0.2"/>

@@ -1,10 +1,10 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <resources>
-	<!-- The OK message box, at the screen's centre over a dimmed screen: the frame fades in and
-	     out with the motion library's m_fade. -->
+	<!-- The OK message box, at the screen's centre over a dimmed screen: it comes in whole, so
+	     that nothing behind shows through it, and fades out with the motion library's m_fade. -->
 	<resource name="mb_ok" type="scene_resource">
 		<object name="window_profile_small" motion="m_fade" local="1 0 0 0 1 0 0 0 1 512 384 -1000">
-			<add_motion name="appear" first="0" last="1" length="0.3"/>
+			<add_motion name="appear" first="1" last="1" length="0.3"/>
 			<add_motion name="disappear" first="1" last="2" length="0.3"/>
 			<geometry name="dim" model="screen_dim" local="1 0 0 0 1 0 0 0 1 0 0 1"/>
 			<geometry name="back" model="box_back"/>

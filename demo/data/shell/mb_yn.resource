@@ -1,9 +1,10 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <resources>
-	<!-- The yes/no box, as the OK box: centred over a dimmed screen, fading in and out. -->
+	<!-- The yes/no box, as the OK box: centred over a dimmed screen, whole from its first frame,
+	     fading out. -->
 	<resource name="mb_yn" type="scene_resource">
 		<object name="window_profile_small" motion="m_fade" local="1 0 0 0 1 0 0 0 1 512 384 -1000">
-			<add_motion name="appear" first="0" last="1" length="0.3"/><add_motion name="disappear" first="1" last="2" length="0.3"/>
+			<add_motion name="appear" first="1" last="1" length="0.3"/><add_motion name="disappear" first="1" last="2" length="0.3"/>
 			<geometry name="dim" model="screen_dim" local="1 0 0 0 1 0 0 0 1 0 0 1"/>
 			<geometry name="back" model="box_back"/>
 			<text name="text_title" model="frame_400_40" local="1 0 0 0 1 0 0 0 1 0 90 -1" font_id="1" alignment="cc"/>

@@ -1,9 +1,11 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <resources>
-	<!-- The settings window of the main menu: each control with its word on its left. -->
+	<!-- The settings window of the main menu: each control with its word on its left. The
+	     settings windows come in whole, so that the menu's buttons never show through them,
+	     and fade out as they go. -->
 	<resource name="options" type="scene_resource">
 		<object name="window_options" motion="m_fade" local="1 0 0 0 1 0 0 0 1 512 384 0">
-			<add_motion name="appear" first="0" last="1" length="0.3"/><add_motion name="disappear" first="1" last="2" length="0.3"/>
+			<add_motion name="appear" first="1" last="1" length="0.3"/><add_motion name="disappear" first="1" last="2" length="0.3"/>
 			<geometry name="back" model="options_back"/>
 			<text name="title" model="frame_400_40" local="1 0 0 0 1 0 0 0 1 0 152 -1" text_id="menu_options" font_id="1" alignment="cc"/>
 			<slider name="sound" local="1 0 0 0 1 0 0 0 1 60 104 -1" min="0" max="100">
@@ -36,7 +38,7 @@
 	<!-- The settings window of the game panel, with the same controls. -->
 	<resource name="in_game_options" type="scene_resource">
 		<object name="window_options" motion="m_fade" local="1 0 0 0 1 0 0 0 1 512 384 0">
-			<add_motion name="appear" first="0" last="1" length="0.3"/><add_motion name="disappear" first="1" last="2" length="0.3"/>
+			<add_motion name="appear" first="1" last="1" length="0.3"/><add_motion name="disappear" first="1" last="2" length="0.3"/>
 			<geometry name="back" model="options_back"/>
 			<text name="title" model="frame_400_40" local="1 0 0 0 1 0 0 0 1 0 152 -1" text_id="menu_options" font_id="1" alignment="cc"/>
 			<slider name="sound" local="1 0 0 0 1 0 0 0 1 60 104 -1" min="0" max="100">

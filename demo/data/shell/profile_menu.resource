@@ -1,10 +1,11 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <resources>
 	<!-- The players, over the dimmed menu: five name items (so at most five profiles) and the
-	     buttons to create, rename and delete a player and to close the window. -->
+	     buttons to create, rename and delete a player and to close the window. It comes in
+	     whole and fades out. -->
 	<resource name="profile_menu" type="scene_resource">
 		<object name="window_users" motion="m_fade" local="1 0 0 0 1 0 0 0 1 512 384 -900">
-			<add_motion name="appear" first="0" last="1" length="0.3"/><add_motion name="disappear" first="1" last="2" length="0.3"/>
+			<add_motion name="appear" first="1" last="1" length="0.3"/><add_motion name="disappear" first="1" last="2" length="0.3"/>
 			<geometry name="dim" model="screen_dim" local="1 0 0 0 1 0 0 0 1 0 0 1"/>
 			<geometry name="back" model="users_back"/>
 			<text name="title" model="frame_400_40" local="1 0 0 0 1 0 0 0 1 0 152 -1" text_id="menu_players" font_id="1" alignment="cc"/>

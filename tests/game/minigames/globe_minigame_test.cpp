@@ -1,5 +1,5 @@
 // The globe game played with real drags: the globe turned sideways by computed pixel amounts
-// (300 px a second of its clip), the ruler slid up and down (200 px a second), the nail
+// (300 px a second of its clip), the ruler slid up and down (300 px a second), the nail
 // clicked over each of the five animals in turn; a prick beside the animal wanted answers with
 // an error and a red nail.
 #include "game/minigames/globe_minigame.h"
@@ -151,7 +151,7 @@ TEST_F(GlobeMinigame, TheGlobeWrapsRoundAndTheRulerStopsAtItsEnds) {
 
     DragBy("glob_stoika/ruller", 0, -60);
     EXPECT_EQ(globe->GetRulerPosition(), 0.0f);
-    DragBy("glob_stoika/ruller", 0, 300);
+    DragBy("glob_stoika/ruller", 0, 400);
     EXPECT_FLOAT_EQ(globe->GetRulerPosition(), 1.0f);
     // While the nail draws back, drags are ignored.
     Click("glob_stoika/ruller/nail");
@@ -162,8 +162,9 @@ TEST_F(GlobeMinigame, TheGlobeWrapsRoundAndTheRulerStopsAtItsEnds) {
 }
 
 // What the player sees: the globe turns with the drag, so the picture under the cursor moves
-// as the cursor does; the nail is drawn over the animals it pricks; a plate lies whole inside
-// the picture, whose bounds clip the game's drawing.
+// as the cursor does, and the ruler slides as far as the cursor; the nail is drawn over the
+// animals it pricks; a plate lies whole inside the picture, whose bounds clip the game's
+// drawing.
 TEST_F(GlobeMinigame, TheGlobeTurnsWithTheDragAndThePinAndPlatesAreSeen) {
     ASSERT_NE(globe, nullptr);
     WaitForStill();
@@ -177,6 +178,15 @@ TEST_F(GlobeMinigame, TheGlobeTurnsWithTheDragAndThePinAndPlatesAreSeen) {
         Step();
         EXPECT_NEAR(ScreenPoint(house).x - houseX, dx, 1.0f) << "dragged by " << dx;
         EXPECT_NEAR(ScreenPoint(octopus).x - octopusX, dx, 1.0f) << "dragged by " << dx;
+    }
+    // The ruler keeps under the cursor that slides it.
+    cSceneObject* ruler = Find("glob_stoika/ruller");
+    for (const float dy : {90.0f, -60.0f}) {
+        WaitForStill();
+        const float rulerY = ScreenPoint(ruler).y;
+        DragBy("glob_stoika/ruller", 0, dy);
+        Step();
+        EXPECT_NEAR(ScreenPoint(ruler).y - rulerY, dy, 1.0f) << "dragged by " << dy;
     }
 
     const cSceneObject* nail = Find("glob_stoika/ruller/nail");

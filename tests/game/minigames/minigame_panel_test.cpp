@@ -1,15 +1,27 @@
 // The minigame base beside the game panel and the dialog manager: the hint and the objective
-// line are off while a game is open, clicks the panel takes never close the game, and the need-code dialogue
-// takes the game out of input until it is over.
+// line are off while a game is open, clicks the panel takes never close the game, and the
+// need-code dialogue takes the game out of input until it is over, standing under the game's
+// own line.
 #include "game/minigames/support/minigame_harness.h"
 #include "game/panel/game_panel.h"
 #include "game/windows/dialog_manager.h"
+#include "graphics/math/bounding_box.h"
 #include "scene/modal_window.h"
 #include "scene/scene_manager.h"
 #include "scene/window.h"
 #include "shell/shell_scene.h"
 
 namespace {
+
+BoundingBox WorldBox(const cSceneObject& object) {
+    BoundingBox box = object.GetLocalBounds();
+    box.Transform(object.GetTransform().GetWorld());
+    return box;
+}
+
+bool Overlap(const BoundingBox& a, const BoundingBox& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
 
 class MinigameBesidePanel : public MinigameHarness {
 protected:
@@ -82,6 +94,20 @@ TEST_F(MinigameBesidePanel, TheNeedCodeDialogueTakesTheGameOutOfInputUntilItEnds
     game->ShowNeedCodePhrase("location1", "");
     Step();
     ASSERT_TRUE(dialogs->IsBusy());
+    // The remark leaves the game's own line in sight.
+    RunFor(0.5f);
+    const BoundingBox line = WorldBox(*Find("border/description"));
+    int speakers = 0;
+    for (const char* name : {"heroine", "keeper"}) {
+        cWindow* speaker = dialogs->GetSpeaker(name);
+        if (!speaker || !speaker->IsVisible()) continue;
+        ++speakers;
+        for (const char* part : {"portrait", "cloud/cloud_bg"}) {
+            EXPECT_FALSE(Overlap(WorldBox(*Child(speaker, part)), line))
+                << name << "'s " << part << " covers the game's line";
+        }
+    }
+    EXPECT_GT(speakers, 0);
     EXPECT_FALSE(game->IsEnabled());
     EXPECT_NE(cSceneManager::Instance()->GetModalObject(), game);
     ClickAt({30, 30, 0});

@@ -1,15 +1,29 @@
 // "Well done!" as a person sees it at the end of a puzzle: the puzzles that play no victory
 // sound of their own still show the banner once solved, and keep it up until it has been seen
-// before they close; the banner stands in the middle of the screen on a dark ground of its own.
+// before they close; the banner stands in the middle of the screen on a dark ground of its own,
+// clear of the pointer (above or below it where the pointer rests in the middle).
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "game/minigames/minigame_effect.h"
 #include "game/minigames/support/minigame_harness.h"
+#include "game/panel/panel_scene.h"
+#include "game/panel/panel_tooltip.h"
+#include "graphics/math/bounding_box.h"
 #include "scene/window.h"
 
 namespace {
+
+BoundingBox WorldBox(const cSceneObject& object) {
+    BoundingBox box = object.GetLocalBounds();
+    box.Transform(object.GetTransform().GetWorld());
+    return box;
+}
+
+bool Overlap(const BoundingBox& a, const BoundingBox& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
 
 class VictoryBanner : public MinigameHarness {
 protected:
@@ -89,9 +103,11 @@ TEST_F(VictoryBanner, EveryQuietPuzzleShowsItCentredOnItsGroundBeforeItCloses) {
         ASSERT_NE(banner, nullptr);
         const Vec3 middle = ScreenPoint(banner);
         EXPECT_NEAR(middle.x, 512.0f, 2.0f);
-        EXPECT_NEAR(middle.y, 384.0f, 2.0f);
         cSceneObject* ground = banner->FindChild("ground");
         ASSERT_NE(ground, nullptr);
+        const BoundingBox pointer = cPanelTooltip::CursorClearance(panel_scene::CursorPosition());
+        EXPECT_FALSE(Overlap(WorldBox(*ground), pointer))
+            << "the pointer that solved it hides a part of the banner";
         EXPECT_NEAR(ScreenPoint(ground).x, middle.x, 1.0f);
         EXPECT_GE(ground->GetLocalBounds().max.x * ground->GetTransform().GetLocal()._11,
                   banner->GetLocalBounds().max.x)
@@ -100,6 +116,34 @@ TEST_F(VictoryBanner, EveryQuietPuzzleShowsItCentredOnItsGroundBeforeItCloses) {
 
         EXPECT_TRUE(RunUntilClosed(3.0f));
         EXPECT_EQ(opened->GetResult(), "win");
+    }
+}
+
+TEST_F(VictoryBanner, StandsInTheMiddleUnlessThePointerRestsThere) {
+    ASSERT_NE(GetMinigameEffect(), nullptr);
+    struct Case {
+        Vec3 pointer;  // world units, y up
+        bool middle;
+    };
+    const Case cases[] = {
+        {{900, 700, 0}, true},  {{100, 100, 0}, true},  {{512, 384, 0}, false},
+        {{330, 395, 0}, false}, {{690, 362, 0}, false}, {{512, 660, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pointer at " << c.pointer.x << ", " << c.pointer.y);
+        const BoundingBox pointer = cPanelTooltip::CursorClearance(c.pointer);
+        PlaceMinigameEffect(pointer);
+        cSceneObject* banner = Banner();
+        ASSERT_NE(banner, nullptr);
+        const BoundingBox ground = WorldBox(*banner->FindChild("ground"));
+        EXPECT_FALSE(Overlap(ground, pointer));
+        EXPECT_GE(ground.min.y, 0.0f);
+        EXPECT_LE(ground.max.y, 768.0f);
+        const Vec3 centre = banner->GetTransform().GetWorld().Translation();
+        EXPECT_NEAR(centre.x, 512.0f, 1.0f);
+        if (c.middle) {
+            EXPECT_NEAR(centre.y, 384.0f, 1.0f);
+        }
     }
 }
 

@@ -83,7 +83,7 @@ TEST_F(HelpManagerTest, AHiddenHelpLetsGoOfItsTarget) {
 }
 
 // The box an object covers on the screen.
-BoundingBox ScreenBox(cSceneObject* object) {
+BoundingBox ScreenBox(const cSceneObject* object) {
     BoundingBox box = object->GetLocalBounds();
     box.Transform(object->GetTransform().GetWorld());
     return box;
@@ -142,6 +142,37 @@ TEST_F(HelpManagerTest, TheLineSaysWhatToDoBesideItsArrowOnTheScreen) {
     // A help with no line of its own shows its arrow alone.
     m_manager->ShowHelp("d", "tut_statue", m_target, nullptr);
     EXPECT_FALSE(m_manager->GetLine()->IsVisible());
+}
+
+// The first search's tip points at the list just above the panel, where the courtyard's cup
+// and coin lie: its line stands clear of every thing the list asks for.
+TEST_F(HelpManagerTest, TheLineLeavesWhatItAsksForInSight) {
+    auto* anchor = new cGeometryObject("indian", Root());
+    Matrix placement;
+    MakeTranslationMatrix(placement, Vec3(385, 90, 50));
+    anchor->GetTransform().SetLocal(placement);
+    std::vector<const cSceneObject*> sought;
+    for (const Vec3& at : {Vec3(420, 150, 20), Vec3(440, 160, 10), Vec3(600, 130, 20),
+                           Vec3(240, 120, 20), Vec3(100, 150, 20), Vec3(860, 160, 20)}) {
+        auto* thing = new cGeometryObject("thing", Root());
+        thing->SetModel("cup");
+        MakeTranslationMatrix(placement, at);
+        thing->GetTransform().SetLocal(placement);
+        sought.push_back(thing);
+    }
+    Frame();
+    m_manager->ShowHelp("rt", "", anchor, nullptr, sought);
+    RunFor(0.7f);
+    cSceneObject* line = m_manager->GetLine();
+    ASSERT_TRUE(line->IsVisible());
+    const BoundingBox plate = ScreenBox(Child(line, "back"));
+    for (const cSceneObject* thing : sought) {
+        const Vec3 at = thing->GetTransform().GetWorld().Translation();
+        EXPECT_FALSE(Overlap(plate, ScreenBox(thing)))
+            << "the line covers the thing at " << at.x << ", " << at.y;
+    }
+    EXPECT_FALSE(Overlap(plate, ScreenBox(m_manager->GetArrow("rt"))));
+    EXPECT_LE(plate.max.y, 768.0f);
 }
 
 TEST_F(HelpManagerTest, AHelpIsShownOncePerPlayer) {
