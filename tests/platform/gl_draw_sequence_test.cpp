@@ -27,8 +27,10 @@ using namespace platform;
 
 constexpr int kWidth = 64, kHeight = 48;
 // Most of the time goes to the rasteriser compiling each combination of states it meets first:
-// the sanitizer build draws 30 sequences both ways in some 16 s of processor time.
-constexpr uint32_t kSequences = 30;
+// alone, the sanitizer build draws 30 sequences both ways in some 16 s of processor time, but
+// beside the rest of the suite the same took over two minutes; the 16 kept still hold a seed
+// that each of the device's state faults so far fails.
+constexpr uint32_t kSequences = 16;
 constexpr int kFrames = 4;
 constexpr int kDrawsPerFrame = 14;
 

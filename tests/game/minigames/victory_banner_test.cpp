@@ -15,16 +15,6 @@
 
 namespace {
 
-BoundingBox WorldBox(const cSceneObject& object) {
-    BoundingBox box = object.GetLocalBounds();
-    box.Transform(object.GetTransform().GetWorld());
-    return box;
-}
-
-bool Overlap(const BoundingBox& a, const BoundingBox& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 class VictoryBanner : public MinigameHarness {
 protected:
     void Settle() {

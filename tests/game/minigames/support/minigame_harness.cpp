@@ -9,6 +9,16 @@
 #include "scene/widgets/camera_object.h"
 #include "sound/sound_player.h"
 
+BoundingBox WorldBox(const cSceneObject& object) {
+    BoundingBox box = object.GetLocalBounds();
+    box.Transform(object.GetTransform().GetWorld());
+    return box;
+}
+
+bool Overlap(const BoundingBox& a, const BoundingBox& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
 namespace {
 
 // The camera object the draw walk uses for `target`: the last camera object met before it,

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/minigames/minigame.h"
+#include "graphics/math/bounding_box.h"
 #include "graphics/math/vec3.h"
 #include "shell/shell_harness.h"
 
@@ -21,6 +22,11 @@
 // listed by the sound player. The harness drops finished sounds every frame as the game loop
 // does; without a sound device a started sound is dropped in the next frame, so each start is
 // seen once.
+// An object's local box in world space, and whether two such boxes overlap on the screen's
+// plane (x and y): what a test asks of two things that must not cover each other.
+BoundingBox WorldBox(const cSceneObject& object);
+bool Overlap(const BoundingBox& a, const BoundingBox& b);
+
 class SoundRecorder {
 public:
     void Watch(const std::vector<std::string>& names);
